@@ -1,0 +1,190 @@
+#include "ddatamanager.h"
+
+#include "logcollectclass.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetrics>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const char kDefaultIni[] = ":/images/configDir/QarvixDefaultConfig.ini";
+const char kMilestone[] = "********************--------------------";
+
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
+}
+
+void makeDir(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        dir.mkdir(path);
+}
+
+} // namespace
+
+DDataManager *DDataManager::getInstance()
+{
+    static DDataManager *instance = new DDataManager();
+    return instance;
+}
+
+DDataManager::DDataManager()
+{
+    appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    makeDir(appDataDir);
+
+    const QString folders[] = {QStringLiteral("UserConfig"), QStringLiteral("UserGifTempDir"),
+                               QStringLiteral("UserDownloadingTempDir"),
+                               QStringLiteral("UserLastDownloadTempDir"), QStringLiteral("LogCollect")};
+    QString paths[5];
+    for (int i = 0; i < 5; ++i) {
+        paths[i] = QStringLiteral("%1/%2").arg(appDataDir, folders[i]);
+        makeDir(paths[i]);
+    }
+    userConfigDir = paths[0];
+    userGifTempDir = paths[1];
+    userDownloadingTempDir = paths[2];
+    userLastDownloadTempDir = paths[3];
+
+    log = new LogCollectClass();
+    log->open(paths[4].toLocal8Bit().constData(), true);
+    writeLog(QLatin1String(kMilestone) + QStringLiteral("Start collect log:") + nowText());
+
+    int themeIndex = 0;
+    {
+        QSettings user(getUserIniPath(), QSettings::IniFormat);
+        if (user.contains(QStringLiteral("Theme/selectThemeIndex")))
+            themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
+        else
+            user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing")))
+            bgImageIsUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+        else
+            user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+
+        QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
+        userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+
+        if (!userConfig && themeIndex == 4) {
+            themeIndex = 0;
+            user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        }
+
+        loadThemeColors(themeIndex);
+        updateTitleFont();
+        updateTextFont();
+        defaultFont = QFont();
+        defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
+
+        const QString appVersion =
+            defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+        QString stored;
+        if (user.contains(QStringLiteral("oldVersion/VersionInfo")))
+            stored = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+        else
+            user.setValue(QStringLiteral("oldVersion/VersionInfo"), appVersion);
+        if (appVersion == stored) {
+            versionChanged = false;
+        } else {
+            user.setValue(QStringLiteral("oldVersion/VersionInfo"), appVersion);
+            versionChanged = true;
+        }
+
+        isSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+        currentAppIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+        isSupportAnimation =
+            defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+    }
+}
+
+DDataManager::~DDataManager() = default;
+
+QString DDataManager::getAppDirPath()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+int DDataManager::getLanguageNum(const QString &hidName) const
+{
+    const auto it = hidListMap.constFind(hidName);
+    return it == hidListMap.constEnd() ? kDefaultLanguageNum : it->LanguageNum;
+}
+
+void DDataManager::writeLog(const QString &text)
+{
+    log->write(text.toLocal8Bit().constData());
+}
+
+QFont DDataManager::getFont(int type) const
+{
+    if (!useFontStatus)
+        return defaultFont;
+    if (type == 0)
+        return titleFont;
+    if (type == 1)
+        return textFont;
+    return defaultFont;
+}
+
+void DDataManager::updateTitleFont()
+{
+    titleFont = QFont(themeColors.TextFont, 10, 75, false);
+}
+
+void DDataManager::updateTextFont()
+{
+    textFont = QFont(themeColors.TextFont, 10, 50, false);
+}
+
+QString DDataManager::elideText(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) < width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+QString DDataManager::themeFilePath(int index) const
+{
+    static const char *const files[] = {"BlackThemeConfig.ini", "LightThemeConfig.ini",
+                                        "BlueThemeConfig.ini", "PinkThemeConfig.ini",
+                                        "OtherThemeConfig.ini"};
+    if (index == 4 && userConfig)
+        return getAppDirPath() + QStringLiteral("/configDir/OtherThemeConfig.ini");
+    if (index < 0 || index > 4)
+        index = 0;
+    return QStringLiteral(":/images/StyleQss/") + QLatin1String(files[index]);
+}
+
+void DDataManager::loadThemeColors(int index)
+{
+    QSettings file(themeFilePath(index), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+
+    ThemeColors colors;
+    for (int i = 0; i < ThemeColors::colorCount; ++i) {
+        QString v = file.value(QStringLiteral("ThemeColor/") + QLatin1String(ThemeColors::fieldName(i)))
+                        .toString();
+        v.replace(QLatin1Char('.'), QLatin1Char(','));
+        colors.field(i) = normalizeColor(v);
+    }
+    colors.TextFont = file.value(QStringLiteral("ThemeColor/TextFont")).toString();
+    themeColors = colors;
+    updateTitleFont();
+    updateTextFont();
+}
+
+QString DDataManager::normalizeColor(const QString &value) const
+{
+    if (bgImageIsUsing)
+        return value;
+    if (value.count(QLatin1Char(',')) == 3)
+        return value.left(value.lastIndexOf(QLatin1Char(',')));
+    return value;
+}

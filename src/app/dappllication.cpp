@@ -1,0 +1,229 @@
+#include "dappllication.h"
+
+#include "crashhandler.h"
+#include "ddatamanager.h"
+#include "dloginwidget.h"
+#include "dmainwidget.h"
+#include "instancescope.h"
+#include "qtlinguist.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+const int kConnectTimeoutMs = 500;
+const int kWriteTimeoutMs = 30000;
+const int kReadTimeoutMs = 1000;
+// While the segment is held but no server answers, the holder may still be
+// starting up: try a few times before starting on our own.
+const int kConnectTries = 3;
+const int kRetryPauseMs = 200;
+} // namespace
+
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool segmentHeld)
+    : QtSingleApplication(appId, argc, argv)
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    CrashHandler::setDumpDir(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/dump"));
+
+    // A second start that reaches the running instance only hands over its
+    // argument: no translation, no windows, no devices.
+    initLocalServer(segmentHeld);
+    if (m_alreadyRunning)
+        return;
+    initSettings();
+    showLoginWidget();
+}
+
+DAppllication *DAppllication::instance()
+{
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!m_linguist)
+        m_linguist = new QtLinguist();
+    return m_linguist;
+}
+
+bool DAppllication::setLanguage(int language)
+{
+    return getLinguist()->installLanguage(language);
+}
+
+void DAppllication::initSettings()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    int language = getLinguist()->defaultLanguage();
+    const QString configDir = QStringLiteral("%1/UserConfig")
+                                  .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString iniPath = configDir + QStringLiteral("/QarvixConfig.ini");
+    if (QDir(configDir).exists()) {
+        int stored = -1;
+        {
+            QSettings ini(iniPath, QSettings::IniFormat);
+            if (ini.contains(QStringLiteral("Language/selectLanguageIndex")))
+                stored = ini.value(QStringLiteral("Language/selectLanguageIndex")).toInt();
+        }
+        if (stored != -1)
+            language = stored;
+    }
+    getLinguist()->installLanguage(language);
+
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Language"));
+    ini.setValue(QStringLiteral("selectLanguageIndex"), language);
+    ini.endGroup();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initLocalServer(bool segmentHeld)
+{
+    m_alreadyRunning = false;
+    m_localServer = nullptr;
+    m_activationWindow = nullptr;
+    m_serverName = InstanceScope::localServerName(InstanceScope::executableFileName());
+    qDebug() << "--------------- local server:" << m_serverName;
+
+    const int tries = segmentHeld ? kConnectTries : 1;
+    for (int i = 0; i < tries; ++i) {
+        if (i > 0)
+            QThread::msleep(kRetryPauseMs);
+        if (connectOrListen())
+            return;
+    }
+    startLocalServer();
+}
+
+bool DAppllication::connectOrListen()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+
+    m_alreadyRunning = true;
+    const QStringList args = QCoreApplication::arguments();
+    QTextStream stream(&socket);
+    stream << (args.size() >= 2 ? args.last() : QString());
+    stream.flush();
+    socket.waitForBytesWritten(kWriteTimeoutMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void DAppllication::startLocalServer()
+{
+    m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (m_localServer->listen(m_serverName))
+        return;
+    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        // A socket file left by an instance that ended without cleaning up.
+        QLocalServer::removeServer(m_serverName);
+        m_localServer->listen(m_serverName);
+    }
+}
+
+void DAppllication::releaseInstance()
+{
+    if (m_localServer)
+        m_localServer->close();
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
+    if (!socket)
+        return;
+    // The handed-over text has no effect; read it without blocking the GUI
+    // thread and drop the connection when the peer is done or after 1 s.
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kReadTimeoutMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+
+    if (QWidget *w = m_activationWindow) {
+        w->raise();
+        w->activateWindow();
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        w->show();
+    }
+}
+
+void DAppllication::showLoginWidget()
+{
+    m_loginWidget = new DLoginWidget();
+    setActivationWindow(m_loginWidget, true);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished);
+    m_loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->fadeOut();
+
+    m_mainWidget = new DMainWidget();
+    m_mainWidget->activateWindow();
+    m_mainWidget->setFocus();
+    m_mainWidget->show();
+    m_activationWindow = m_mainWidget;
+    setActivationWindow(m_mainWidget, true);
+
+    const QSettings ini(DDataManager::getInstance()->getUserIniPath(), QSettings::IniFormat);
+    const bool autoStart = ini.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
+    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive))
+        m_mainWidget->hide();
+
+    reportPreviousCrash();
+}
+
+void DAppllication::reportPreviousCrash()
+{
+    const QString dumpDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/dump");
+    const QString report = CrashHandler::takePendingReport(dumpDir);
+    if (report.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Exe Crash"),
+                                QStringLiteral("<FONT size=3><div><b>%1</b></div><div>%2</div>")
+                                    .arg(QObject::tr("I'm very sorroy for this crash !"),
+                                         QObject::tr("A crash report was written to %1").arg(report.toHtmlEscaped())),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool DAppllication::notify(QObject *receiver, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && m_mainWidget) {
+        const auto *me = static_cast<QMouseEvent *>(event);
+        m_mainWidget->updateResizeRegion(me->globalX(), me->globalY());
+    }
+    return QApplication::notify(receiver, event);
+}

@@ -1,0 +1,6 @@
+#include "qarvixmain.h"
+
+int main(int argc, char *argv[])
+{
+    return qarvixMain(argc, argv);
+}

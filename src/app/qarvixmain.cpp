@@ -1,0 +1,73 @@
+#include "qarvixmain.h"
+
+#include "crashhandler.h"
+#include "dappllication.h"
+#include "instancescope.h"
+
+#include <QDebug>
+#include <QProcess>
+#include <QSharedMemory>
+
+namespace {
+
+const char kSegmentKey[] = "TALOSYNStrivolta1.0";
+const char kAppId[] = "TALOSYNStrivolta1.0.0.0";
+const int kRestartCode = 123;
+
+// Creates the one-byte segment. A segment left by a crashed instance (no one
+// attached) is cleared by attaching and detaching, then created once more.
+bool createSegment(QSharedMemory &segment)
+{
+    if (segment.create(1, QSharedMemory::ReadWrite))
+        return true;
+    if (segment.error() == QSharedMemory::AlreadyExists && segment.attach()) {
+        segment.detach();
+        if (segment.create(1, QSharedMemory::ReadWrite))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool restartApplication(const QString &program, const QString &argument)
+{
+    return QProcess::startDetached(program, QStringList{argument});
+}
+
+int getWindowsVersion()
+{
+    return 0;
+}
+
+int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec)
+{
+    const QString exeName = InstanceScope::executableFileName();
+    CrashHandler::install(InstanceScope::appDataDirFor(exeName) + QStringLiteral("/dump"));
+
+    QSharedMemory segment(InstanceScope::sharedMemoryKey(QLatin1String(kSegmentKey), exeName));
+    bool segmentHeld = false;
+    if (!createSegment(segment)) {
+        qDebug() << "--------------- EXE already runing -----------------";
+        segmentHeld = true;
+    }
+
+    if (getWindowsVersion() != 1)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication app(QLatin1String(kAppId), argc, argv, segmentHeld);
+    if (!app.isInitOk())
+        return -1;
+    if (app.isAlreadyRunning())
+        return 1;
+
+    if (beforeExec)
+        beforeExec();
+    const int code = app.exec();
+    if (code == kRestartCode) {
+        app.releaseInstance();
+        segment.detach();
+        restartApplication(QCoreApplication::applicationFilePath(), QStringLiteral("reopen"));
+    }
+    return code;
+}
