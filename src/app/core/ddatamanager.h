@@ -99,6 +99,7 @@ signals:
     void sigLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
 
 private:
+    friend class TestDataManager;
     DDataManager();
     ~DDataManager() override;
 

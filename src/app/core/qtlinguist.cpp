@@ -18,7 +18,11 @@ QtLinguist::QtLinguist()
 
 int QtLinguist::systemLanguage()
 {
-    const QLocale locale = QLocale::system();
+    return languageForLocale(QLocale::system());
+}
+
+int QtLinguist::languageForLocale(const QLocale &locale)
+{
     switch (locale.language()) {
     case QLocale::Arabic: return Arabic;
     case QLocale::Chinese: return locale.country() == QLocale::China ? Zh_SM : Zh_TR;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,7 @@ public:
 
     // The language of the system locale (English when unsupported).
     static int systemLanguage();
+    static int languageForLocale(const QLocale &locale);
     int defaultLanguage() const { return systemLanguage(); }
 
     // Loads and installs a language's file; false when the value is unknown

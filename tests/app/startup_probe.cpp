@@ -1,0 +1,76 @@
+// Runs the program's real start-up and reports what happened through files
+// in $PROBE_OUT, so tests can drive several instances at once.
+//   PROBE_ACTION=idle      stay up until killed or until "<out>/quit" exists
+//   PROBE_ACTION=restart   end the event loop with 123 (as "reopen": note it and end)
+//   PROBE_ACTION=crash     die of SIGSEGV once started
+//   PROBE_ACTION=tray      hide the main window and note when it is shown again
+#include "dappllication.h"
+#include "dmainwidget.h"
+#include "qarvixmain.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+QString outPath(const QString &name)
+{
+    return qEnvironmentVariable("PROBE_OUT") + QLatin1Char('/') + name;
+}
+
+void note(const QString &name, const QByteArray &text)
+{
+    QFile f(outPath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(text);
+}
+
+class ShowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            note(QStringLiteral("activated"), "1");
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return qarvixMain(argc, argv, [] {
+        DAppllication *app = DAppllication::instance();
+        DMainWidget *w = app->mainWidget();
+        const QString action = qEnvironmentVariable("PROBE_ACTION");
+        const QStringList args = QCoreApplication::arguments();
+        note(QStringLiteral("started-%1").arg(getpid()), args.mid(1).join(QLatin1Char(' ')).toUtf8());
+        note(QStringLiteral("visible-%1").arg(getpid()), w && w->isVisible() ? "1" : "0");
+
+        auto *poll = new QTimer(app);
+        QObject::connect(poll, &QTimer::timeout, app, [] {
+            if (QFile::exists(outPath(QStringLiteral("quit"))))
+                QCoreApplication::exit(0);
+        });
+        poll->start(50);
+
+        if (action == QLatin1String("restart")) {
+            if (args.contains(QStringLiteral("reopen"))) {
+                note(QStringLiteral("reopened"), args.mid(1).join(QLatin1Char(' ')).toUtf8());
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            } else {
+                QTimer::singleShot(0, [] { QCoreApplication::exit(123); });
+            }
+        } else if (action == QLatin1String("crash")) {
+            QTimer::singleShot(0, [] { raise(SIGSEGV); });
+        } else if (action == QLatin1String("tray") && w) {
+            w->hide();
+            w->installEventFilter(new ShowWatcher(w));
+        }
+    });
+}
