@@ -1,0 +1,74 @@
+#include "testsupport.h"
+
+#include <QIcon>
+#include <QImageReader>
+
+// The pictures that the main window, its title bar and its tray name, as the
+// resource tree holds them.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void picture_data();
+    void picture();
+    void trayIcon();
+};
+
+void TestPictures::picture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("application logo") << QStringLiteral(":/images/qarvixLogo.png") << QSize(30, 30);
+    QTest::newRow("form logo") << QStringLiteral(":/images/leftTopLogo.png") << QSize(200, 30);
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+        QTest::newRow(theme) << QStringLiteral(":/images/mainpage/leftTopLogo_%1.png").arg(QLatin1String(theme))
+                             << QSize(200, 30);
+    for (const char *button : {"setting", "minWindow", "maxWindow", "intoMaxWindow", "closeWindow"})
+        for (const char *state : {"Def", "Sel"})
+            QTest::newRow(qPrintable(QString::fromLatin1(button) + QLatin1String(state)))
+                << QStringLiteral(":/images/mainpage/%1%2.png").arg(QLatin1String(button), QLatin1String(state))
+                << QSize(18, 18);
+    QTest::newRow("function list, normal") << QStringLiteral(":/images/device/defaultDef.png") << QSize(16, 16);
+    QTest::newRow("function list, selected") << QStringLiteral(":/images/device/defaultSel.png") << QSize(16, 16);
+}
+
+void TestPictures::picture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.hasAlphaChannel());
+
+    // The double-density copy that style sheets and icons pick up.
+    const QString hiResPath = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+    const QImage hiRes(hiResPath);
+    QVERIFY2(!hiRes.isNull(), qPrintable(hiResPath));
+    QCOMPARE(hiRes.size(), size * 2);
+
+    // Something is drawn, and not everywhere.
+    int opaque = 0;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            opaque += qAlpha(argb.pixel(x, y)) > 128;
+    QVERIFY(opaque >= 8);
+    QVERIFY(opaque < argb.width() * argb.height());
+}
+
+void TestPictures::trayIcon()
+{
+    QImageReader reader(QStringLiteral(":/images/trayLogo.ico"));
+    QVERIFY(reader.canRead());
+    QVERIFY(reader.imageCount() >= 4);
+    const QIcon icon(QStringLiteral(":/images/trayLogo.ico"));
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const QSize &size : {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48)})
+        QVERIFY2(!icon.pixmap(size).isNull(), qPrintable(QString::number(size.width())));
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+QARVIX_TEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

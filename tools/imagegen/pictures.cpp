@@ -1,0 +1,197 @@
+#include "pictures.h"
+
+#include "painting.h"
+
+#include <QPainterPathStroker>
+#include <QTransform>
+
+using namespace Paint;
+
+namespace {
+
+// ---- Brand ------------------------------------------------------------------
+
+void paintAppLogo(QPainter &p, int size)
+{
+    const qreal radius = size * 0.23;
+    drawBadge(p, QRectF(0, 0, size, size), radius);
+    const int inset = size <= 24 ? qRound(size * 0.16) : qRound(size * 0.23);
+    const int box = size - 2 * inset;
+    const qreal stroke = qMax<qreal>(2, qRound(box * 0.14));
+    fillGradient(p, emblemPath(QRectF(inset, inset, box, box), stroke), Colors::Lime, Colors::LimeDeep);
+}
+
+struct LogoColors
+{
+    QColor markTop;
+    QColor markBottom;
+    QColor text;
+};
+
+// The 200 x 30 logo of the title row: the emblem and the word mark.
+void paintTitleLogo(QPainter &p, const LogoColors &colors)
+{
+    fillGradient(p, emblemPath(QRectF(3, 4, 22, 22), 3), colors.markTop, colors.markBottom);
+    fill(p, wordMarkPath(35, 22, 14, 2), colors.text);
+}
+
+// ---- Window buttons -----------------------------------------------------------
+
+enum class Glyph { Setting, Min, Max, Restore, Close };
+
+QPainterPath glyphPath(Glyph glyph)
+{
+    // Drawn on an 18 x 18 button; one logical pixel strokes centred on half
+    // pixels stay sharp at 1x and 2x.
+    switch (glyph) {
+    case Glyph::Min:
+        return strokePolyline({QPointF(4.5, 9.5), QPointF(13.5, 9.5)}, 1);
+    case Glyph::Max: {
+        return strokePolyline({QPointF(4.5, 4.5), QPointF(13.5, 4.5), QPointF(13.5, 13.5),
+                               QPointF(4.5, 13.5)},
+                              1, true);
+    }
+    case Glyph::Restore: {
+        QPainterPath front = strokePolyline({QPointF(4.5, 6.5), QPointF(11.5, 6.5), QPointF(11.5, 13.5),
+                                             QPointF(4.5, 13.5)},
+                                            1, true);
+        QPainterPath back = strokePolyline({QPointF(6.5, 6.0), QPointF(6.5, 4.5), QPointF(13.5, 4.5),
+                                            QPointF(13.5, 11.5), QPointF(12.0, 11.5)},
+                                           1);
+        return front.united(back);
+    }
+    case Glyph::Close: {
+        QPainterPathStroker stroker;
+        stroker.setWidth(1.5);
+        stroker.setCapStyle(Qt::FlatCap);
+        QPainterPath a;
+        a.moveTo(4.75, 4.75);
+        a.lineTo(13.25, 13.25);
+        QPainterPath b;
+        b.moveTo(13.25, 4.75);
+        b.lineTo(4.75, 13.25);
+        return stroker.createStroke(a).united(stroker.createStroke(b));
+    }
+    case Glyph::Setting: {
+        // A gear: eight teeth round a ring.
+        const QPointF centre(9, 9);
+        QPainterPath gear;
+        gear.addEllipse(centre, 5.1, 5.1);
+        for (int k = 0; k < 8; ++k) {
+            QPainterPath tooth;
+            tooth.addRect(QRectF(-1.3, -7.2, 2.6, 3.5));
+            QTransform t;
+            t.translate(centre.x(), centre.y());
+            t.rotate(k * 45.0);
+            gear = gear.united(t.map(tooth));
+        }
+        QPainterPath hole;
+        hole.addEllipse(centre, 2.2, 2.2);
+        return gear.subtracted(hole);
+    }
+    }
+    return QPainterPath();
+}
+
+void paintWindowButton(QPainter &p, Glyph glyph, bool hot)
+{
+    if (hot) {
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(0, 0, 18, 18), 4, 4);
+        fill(p, plate, glyph == Glyph::Close ? Colors::ClosePlate : Colors::HotPlate);
+        fill(p, glyphPath(glyph), Colors::GlyphHot);
+    } else {
+        // A dark edge keeps the light glyph readable on the light themes; on
+        // the dark ones it disappears into the title bar.
+        QPainterPathStroker halo;
+        halo.setWidth(2 * devicePixel(p));
+        halo.setJoinStyle(Qt::MiterJoin);
+        const QPainterPath shape = glyphPath(glyph);
+        fill(p, halo.createStroke(shape).united(shape), QColor(0, 0, 0, 120));
+        fill(p, shape, Colors::Glyph);
+    }
+}
+
+// ---- Device page function list --------------------------------------------------
+
+void paintFunctionGrid(QPainter &p, const QColor &color)
+{
+    // Four tiles: the generic "function" icon of the function list.
+    QPainterPath tiles;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            tiles.addRoundedRect(QRectF(1 + col * 8, 1 + row * 8, 6, 6), 1.5, 1.5);
+    fill(p, tiles, color);
+}
+
+} // namespace
+
+QList<Picture> pictures()
+{
+    QList<Picture> list;
+    list << Picture{QStringLiteral("qarvixLogo.png"), QSize(30, 30), true,
+                    [](QPainter &p) { paintAppLogo(p, 30); }};
+
+    // Before any theme applies, the form shows the default logo.
+    list << Picture{QStringLiteral("leftTopLogo.png"), QSize(200, 30), true, [](QPainter &p) {
+                        paintTitleLogo(p, {Colors::Red, Colors::Red.darker(135), Colors::Ink});
+                    }};
+
+    struct ThemeLogo
+    {
+        const char *name;
+        LogoColors colors;
+    };
+    const ThemeLogo themeLogos[] = {
+        {"Black", {Colors::Lime, Colors::LimeDeep, Colors::Ink}},
+        {"Light", {Colors::Red, Colors::Red.darker(130), Colors::InkDark}},
+        {"Blue", {QColor(255, 255, 255), QColor(215, 232, 255), QColor(255, 255, 255)}},
+        {"Pink", {QColor(255, 255, 255), QColor(255, 222, 255), QColor(255, 255, 255)}},
+        {"Other", {Colors::Azure.lighter(118), Colors::Azure, Colors::Ink}},
+    };
+    for (const ThemeLogo &logo : themeLogos) {
+        const LogoColors colors = logo.colors;
+        list << Picture{QStringLiteral("mainpage/leftTopLogo_%1.png").arg(QLatin1String(logo.name)),
+                        QSize(200, 30), true, [colors](QPainter &p) { paintTitleLogo(p, colors); }};
+    }
+
+    struct Button
+    {
+        const char *name;
+        Glyph glyph;
+    };
+    const Button buttons[] = {
+        {"setting", Glyph::Setting}, {"minWindow", Glyph::Min},   {"maxWindow", Glyph::Max},
+        {"intoMaxWindow", Glyph::Restore}, {"closeWindow", Glyph::Close},
+    };
+    for (const Button &button : buttons) {
+        const Glyph glyph = button.glyph;
+        list << Picture{QStringLiteral("mainpage/%1Def.png").arg(QLatin1String(button.name)), QSize(18, 18),
+                        true, [glyph](QPainter &p) { paintWindowButton(p, glyph, false); }};
+        list << Picture{QStringLiteral("mainpage/%1Sel.png").arg(QLatin1String(button.name)), QSize(18, 18),
+                        true, [glyph](QPainter &p) { paintWindowButton(p, glyph, true); }};
+    }
+
+    list << Picture{QStringLiteral("device/defaultDef.png"), QSize(16, 16), true,
+                    [](QPainter &p) { paintFunctionGrid(p, QColor(185, 185, 185)); }};
+    list << Picture{QStringLiteral("device/defaultSel.png"), QSize(16, 16), true,
+                    [](QPainter &p) { paintFunctionGrid(p, Colors::Lime); }};
+    return list;
+}
+
+QList<IconFile> iconFiles()
+{
+    return {IconFile{QStringLiteral("trayLogo.ico"), {16, 20, 24, 32, 40, 48, 64, 128, 256},
+                     [](QPainter &p, int size) { paintAppLogo(p, size); }}};
+}
+
+QList<ThemeBackground> themeBackgrounds()
+{
+    return {
+        {QStringLiteral("Black"), QColor(50, 50, 50), QColor(20, 20, 20)},
+        {QStringLiteral("Light"), QColor(250, 250, 250), QColor(220, 220, 220)},
+        {QStringLiteral("Blue"), QColor(100, 149, 237), QColor(65, 105, 225)},
+        {QStringLiteral("Pink"), QColor(255, 140, 255), QColor(255, 100, 255)},
+        {QStringLiteral("Other"), QColor(50, 50, 50), QColor(20, 20, 20)},
+    };
+}
