@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <cerrno>
 #include <climits>
@@ -166,48 +167,248 @@ TiXmlElement *previousElement(TiXmlElement *e)
     return nullptr;
 }
 
-TiXmlElement *newStepElement(const MacroStepInfo &s)
+// ---- Record fields --------------------------------------------------------------
+
+// One attribute of a record R: its name in the file and how its text moves
+// into and out of the record's member. Integers are read with readInt and
+// written in decimal; texts are cut to their field by setFixedText; paths are
+// taken whole or not at all (setFixedPath).
+template<class R>
+struct Field
+{
+    const char *name;
+    void (*read)(R &record, const char *value);
+    void (*write)(TiXmlElement *e, const char *name, const R &record);
+};
+
+template<class M>
+struct MemberOf;
+template<class R, class T>
+struct MemberOf<T R::*>
+{
+    using Record = R;
+    using Type = T;
+};
+template<auto Member>
+using RecordOf = typename MemberOf<decltype(Member)>::Record;
+template<auto Member>
+constexpr bool isNumberMember = std::is_same_v<typename MemberOf<decltype(Member)>::Type, int32_t>;
+
+template<auto Member>
+void readMember(RecordOf<Member> &record, const char *value)
+{
+    if constexpr (isNumberMember<Member>)
+        record.*Member = readInt(value);
+    else
+        setFixedText(record.*Member, value);
+}
+
+template<auto Member, const char *What>
+void readPathMember(RecordOf<Member> &record, const char *value)
+{
+    setFixedPath(record.*Member, value, What);
+}
+
+template<auto Member>
+void writeMember(TiXmlElement *e, const char *name, const RecordOf<Member> &record)
+{
+    if constexpr (isNumberMember<Member>)
+        e->SetAttribute(name, record.*Member);
+    else
+        e->SetAttribute(name, fieldText(record.*Member).c_str());
+}
+
+// An int32_t or fixed-text member kept in the attribute `name`.
+template<auto Member>
+constexpr Field<RecordOf<Member>> field(const char *name)
+{
+    return {name, &readMember<Member>, &writeMember<Member>};
+}
+
+// A fixed-text member holding a path; What names it in the warning.
+template<auto Member, const char *What>
+constexpr Field<RecordOf<Member>> pathField(const char *name)
+{
+    return {name, &readPathMember<Member, What>, &writeMember<Member>};
+}
+
+// Sets each field of the record whose attribute the element has, in the
+// element's attribute order; fields without an attribute stay as they are.
+template<class R, size_t N>
+void readFields(const TiXmlElement *e, R &record, const Field<R> (&table)[N])
+{
+    for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+        for (const Field<R> &f : table) {
+            if (!strcmp(a->Name(), f.name)) {
+                f.read(record, a->Value());
+                break;
+            }
+        }
+    }
+}
+
+// Sets the attributes of the table from the record, in the table's order
+// (which is the attribute order of a new element).
+template<class R, size_t N>
+void writeFields(TiXmlElement *e, const R &record, const Field<R> (&table)[N])
+{
+    for (const Field<R> &f : table)
+        f.write(e, f.name, record);
+}
+
+// A new `item` element with the attributes of the table from the record.
+template<class R, size_t N>
+TiXmlElement *newItem(const R &record, const Field<R> (&table)[N])
 {
     auto *item = new TiXmlElement("item");
-    item->SetAttribute("mark", fieldText(s.mark).c_str());
-    item->SetAttribute("delay", fieldText(s.delay).c_str());
-    item->SetAttribute("type", fieldText(s.type).c_str());
-    item->SetAttribute("keyCode", fieldText(s.keyCode).c_str());
-    item->SetAttribute("codeName", fieldText(s.codeName).c_str());
-    item->SetAttribute("operateExplain", fieldText(s.operateExplain).c_str());
+    writeFields(item, record, table);
     return item;
+}
+
+// Appends one record per child element of parent (only those named
+// childName, or of any name when null), each read with readFields.
+template<class R, size_t N>
+void readList(const TiXmlElement *parent, const char *childName, const Field<R> (&table)[N],
+              QList<R> &list)
+{
+    const TiXmlElement *e = childName ? parent->FirstChildElement(childName) : parent->FirstChildElement();
+    for (; e; e = childName ? e->NextSiblingElement(childName) : e->NextSiblingElement()) {
+        R record;
+        readFields(e, record, table);
+        list.append(record);
+    }
+}
+
+// The attributes of each record, in the order a new element gets them.
+
+constexpr Field<MacroStepInfo> kStepFields[] = {
+    field<&MacroStepInfo::mark>("mark"),
+    field<&MacroStepInfo::delay>("delay"),
+    field<&MacroStepInfo::type>("type"),
+    field<&MacroStepInfo::keyCode>("keyCode"),
+    field<&MacroStepInfo::codeName>("codeName"),
+    field<&MacroStepInfo::operateExplain>("operateExplain"),
+};
+
+// What editing a step rewrites: its mark and explanation stay.
+constexpr Field<MacroStepInfo> kStepEditFields[] = {
+    field<&MacroStepInfo::delay>("delay"),
+    field<&MacroStepInfo::type>("type"),
+    field<&MacroStepInfo::keyCode>("keyCode"),
+    field<&MacroStepInfo::codeName>("codeName"),
+};
+
+constexpr Field<CustomKeyInfo> kKeyFields[] = {
+    field<&CustomKeyInfo::keyCode>("keyCode"),
+    field<&CustomKeyInfo::keyChar>("keyChar"),
+    field<&CustomKeyInfo::operateType>("operateType"),
+    field<&CustomKeyInfo::repeatNum>("repeatNum"),
+    field<&CustomKeyInfo::mode>("mode"),
+    field<&CustomKeyInfo::Value>("Value"),
+};
+
+constexpr char kProgramPath[] = "the program path of a profile";
+constexpr char kIconPath[] = "the program icon path of a profile";
+constexpr Field<ProfileInfo> kProfileFields[] = {
+    field<&ProfileInfo::index>("index"),
+    field<&ProfileInfo::name>("name"),
+    pathField<&ProfileInfo::proFileAppName, kProgramPath>("proFileAppName"),
+    pathField<&ProfileInfo::proFileAppIco, kIconPath>("proFileAppIco"),
+};
+
+constexpr Field<colorInfoData> kLightFields[] = {
+    field<&colorInfoData::ledKeyboardOrSide>("ledKeyboardOrSide"),
+    field<&colorInfoData::ledType>("ledType"),
+    field<&colorInfoData::ledBrightness>("ledBrightness"),
+    field<&colorInfoData::ledSpeed>("ledSpeed"),
+    field<&colorInfoData::ledModeR>("ledModeR"),
+    field<&colorInfoData::ledModeG>("ledModeG"),
+    field<&colorInfoData::ledModeB>("ledModeB"),
+    field<&colorInfoData::ledBgR>("ledBgR"),
+    field<&colorInfoData::ledBgG>("ledBgG"),
+    field<&colorInfoData::ledBgB>("ledBgB"),
+    field<&colorInfoData::ledDirection>("ledDirection"),
+    field<&colorInfoData::ledModeType>("ledModeType"),
+    field<&colorInfoData::ledOpenOrClose>("ledOpenOrClose"),
+    field<&colorInfoData::ledUpdate>("ledUpdate"),
+};
+
+constexpr Field<CustomColorInfo> kColorFields[] = {
+    field<&CustomColorInfo::index>("index"),
+    field<&CustomColorInfo::actionStatus>("actionStatus"),
+    field<&CustomColorInfo::colorR>("colorR"),
+    field<&CustomColorInfo::colorG>("colorG"),
+    field<&CustomColorInfo::colorB>("colorB"),
+    field<&CustomColorInfo::transparentNum>("transparentNum"),
+};
+
+constexpr Field<CustomLightInfo> kLightSetFields[] = {
+    field<&CustomLightInfo::index>("index"),
+    field<&CustomLightInfo::name>("name"),
+    field<&CustomLightInfo::isUsing>("isUsing"),
+    field<&CustomLightInfo::usingFlagIndex>("usingFlagIndex"),
+};
+
+constexpr Field<CustomLightKeyInfo> kLightKeyFields[] = {
+    field<&CustomLightKeyInfo::keyCode>("keyCode"),
+    field<&CustomLightKeyInfo::codeName>("codeName"),
+    field<&CustomLightKeyInfo::indexX>("indexX"),
+    field<&CustomLightKeyInfo::indexY>("indexY"),
+    field<&CustomLightKeyInfo::colorR>("colorR"),
+    field<&CustomLightKeyInfo::colorG>("colorG"),
+    field<&CustomLightKeyInfo::colorB>("colorB"),
+    field<&CustomLightKeyInfo::transparentNum>("transparentNum"),
+};
+
+// The file puts `index` first; the record holds `selectStatus` first.
+constexpr Field<DpiConfigInfo> kDpiFields[] = {
+    field<&DpiConfigInfo::index>("index"),
+    field<&DpiConfigInfo::selectStatus>("selectStatus"),
+    field<&DpiConfigInfo::isXY>("isXY"),
+    field<&DpiConfigInfo::dpiX>("dpiX"),
+    field<&DpiConfigInfo::dpiY>("dpiY"),
+    field<&DpiConfigInfo::dpiColorR>("dpiColorR"),
+    field<&DpiConfigInfo::dpiColorG>("dpiColorG"),
+    field<&DpiConfigInfo::dpiColorB>("dpiColorB"),
+};
+
+constexpr Field<SupportedHidInfo> kSupportedHidFields[] = {
+    field<&SupportedHidInfo::hidType>("hidType"),
+    field<&SupportedHidInfo::addTime>("addTime"),
+    field<&SupportedHidInfo::Vid>("Vid"),
+    field<&SupportedHidInfo::Pid>("Pid"),
+    field<&SupportedHidInfo::type>("type"),
+    field<&SupportedHidInfo::nucName>("nucName"),
+};
+
+constexpr Field<HidListItem> kHidListFields[] = {
+    field<&HidListItem::hidType>("hidType"),
+    field<&HidListItem::addTime>("addTime"),
+    field<&HidListItem::transparentImg>("transparentImg"),
+    field<&HidListItem::SizeWidth>("SizeWidth"),
+    field<&HidListItem::SizeHeight>("SizeHeight"),
+    field<&HidListItem::LanguageNum>("LanguageNum"),
+    field<&HidListItem::hidName>("hidName"),
+    field<&HidListItem::keyNum>("keyNum"),
+    field<&HidListItem::productName>("productName"),
+    field<&HidListItem::likeName>("likeName"),
+};
+
+// ---- Element content ----------------------------------------------------------
+
+// A `macro` element with its `index` and `name` and no steps yet.
+TiXmlElement *newMacroElement(const char *index, const char *name)
+{
+    auto *macro = new TiXmlElement("macro");
+    macro->SetAttribute("index", index);
+    macro->SetAttribute("name", name);
+    return macro;
 }
 
 void appendSteps(TiXmlElement *macro, const QList<MacroStepInfo> &steps)
 {
     for (const MacroStepInfo &s : steps)
-        macro->LinkEndChild(newStepElement(s));
-}
-
-// One step per child element of macro, each field from the attribute of the
-// same name; a missing attribute leaves its field empty.
-void readSteps(const TiXmlElement *macro, QList<MacroStepInfo> &list)
-{
-    for (const TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        MacroStepInfo s;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const char *v = a->Value();
-            if (!strcmp(n, "mark"))
-                setFixedText(s.mark, v);
-            else if (!strcmp(n, "delay"))
-                setFixedText(s.delay, v);
-            else if (!strcmp(n, "type"))
-                setFixedText(s.type, v);
-            else if (!strcmp(n, "keyCode"))
-                setFixedText(s.keyCode, v);
-            else if (!strcmp(n, "codeName"))
-                setFixedText(s.codeName, v);
-            else if (!strcmp(n, "operateExplain"))
-                setFixedText(s.operateExplain, v);
-        }
-        list.append(s);
-    }
+        macro->LinkEndChild(newItem(s, kStepFields));
 }
 
 void readIndexNameList(const TiXmlElement *root, QList<IndexNamePair> &list)
@@ -222,83 +423,6 @@ void readIndexNameList(const TiXmlElement *root, QList<IndexNamePair> &list)
     std::stable_sort(list.begin(), list.end(), [](const IndexNamePair &a, const IndexNamePair &b) {
         return readInt(a.index) < readInt(b.index);
     });
-}
-
-// Sets each listed integer attribute of a light item from the record, in the
-// record's order (which is the file order of a new item).
-void setLightAttributes(TiXmlElement *item, const colorInfoData &d)
-{
-    item->SetAttribute("ledKeyboardOrSide", d.ledKeyboardOrSide);
-    item->SetAttribute("ledType", d.ledType);
-    item->SetAttribute("ledBrightness", d.ledBrightness);
-    item->SetAttribute("ledSpeed", d.ledSpeed);
-    item->SetAttribute("ledModeR", d.ledModeR);
-    item->SetAttribute("ledModeG", d.ledModeG);
-    item->SetAttribute("ledModeB", d.ledModeB);
-    item->SetAttribute("ledBgR", d.ledBgR);
-    item->SetAttribute("ledBgG", d.ledBgG);
-    item->SetAttribute("ledBgB", d.ledBgB);
-    item->SetAttribute("ledDirection", d.ledDirection);
-    item->SetAttribute("ledModeType", d.ledModeType);
-    item->SetAttribute("ledOpenOrClose", d.ledOpenOrClose);
-    item->SetAttribute("ledUpdate", d.ledUpdate);
-}
-
-void readLightAttributes(const TiXmlElement *item, colorInfoData &d)
-{
-    struct Field { const char *name; int32_t colorInfoData::*member; };
-    static const Field fields[] = {
-        {"ledKeyboardOrSide", &colorInfoData::ledKeyboardOrSide},
-        {"ledType", &colorInfoData::ledType},
-        {"ledBrightness", &colorInfoData::ledBrightness},
-        {"ledSpeed", &colorInfoData::ledSpeed},
-        {"ledModeR", &colorInfoData::ledModeR},
-        {"ledModeG", &colorInfoData::ledModeG},
-        {"ledModeB", &colorInfoData::ledModeB},
-        {"ledBgR", &colorInfoData::ledBgR},
-        {"ledBgG", &colorInfoData::ledBgG},
-        {"ledBgB", &colorInfoData::ledBgB},
-        {"ledDirection", &colorInfoData::ledDirection},
-        {"ledModeType", &colorInfoData::ledModeType},
-        {"ledOpenOrClose", &colorInfoData::ledOpenOrClose},
-        {"ledUpdate", &colorInfoData::ledUpdate},
-    };
-    for (const TiXmlAttribute *a = item->FirstAttribute(); a; a = a->Next()) {
-        for (const Field &f : fields) {
-            if (!strcmp(a->Name(), f.name)) {
-                d.*(f.member) = readInt(a->Value());
-                break;
-            }
-        }
-    }
-}
-
-void readCustomLedItems(const TiXmlElement *set, QList<CustomLightKeyInfo> &list)
-{
-    for (const TiXmlElement *e = set->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        CustomLightKeyInfo k;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const char *v = a->Value();
-            if (!strcmp(n, "keyCode"))
-                setFixedText(k.keyCode, v);
-            else if (!strcmp(n, "codeName"))
-                setFixedText(k.codeName, v);
-            else if (!strcmp(n, "indexX"))
-                k.indexX = readInt(v);
-            else if (!strcmp(n, "indexY"))
-                k.indexY = readInt(v);
-            else if (!strcmp(n, "colorR"))
-                k.colorR = readInt(v);
-            else if (!strcmp(n, "colorG"))
-                k.colorG = readInt(v);
-            else if (!strcmp(n, "colorB"))
-                k.colorB = readInt(v);
-            else if (!strcmp(n, "transparentNum"))
-                k.transparentNum = readInt(v);
-        }
-        list.append(k);
-    }
 }
 
 const char *featureName(int n)
@@ -592,6 +716,62 @@ private:
     TiXmlDocument *doc = nullptr;
 };
 
+// The store's lock, as the first base of LockedFrame.
+class StoreLock
+{
+protected:
+    explicit StoreLock(xmlInterface::Private *d) : lock(&d->mutex) {}
+
+private:
+    QMutexLocker lock;
+};
+
+// The frame of an operation on one file that holds the store's lock for
+// itself: the lock is taken before the document and given up after it.
+class LockedFrame : private StoreLock, public Frame
+{
+public:
+    LockedFrame(xmlInterface::Private *d, const QString &path) : StoreLock(d), Frame(d, path) {}
+};
+
+// The writing operations follow one of two saving rules.
+
+// A change to a document (the macro library, the list of profiles): made and
+// saved whenever the root was read, even when the element the change looks
+// for is missing.
+template<class Change>
+void changeDocument(xmlInterface::Private *d, const QString &path, Change change)
+{
+    LockedFrame f(d, path);
+    if (TiXmlElement *root = f.root()) {
+        change(root);
+        f.save();
+    }
+}
+
+// A change inside the profile that matches key by any attribute: made and
+// saved only when the profile was found.
+template<class Change>
+void changeProfile(xmlInterface::Private *d, const QString &path, const char *key, Change change)
+{
+    LockedFrame f(d, path);
+    if (TiXmlElement *config = f.top(key)) {
+        change(config);
+        f.save();
+    }
+}
+
+// As changeProfile, with the profile found by its `index` only.
+template<class Change>
+void changeProfileByIndex(xmlInterface::Private *d, const QString &path, const char *key, Change change)
+{
+    LockedFrame f(d, path);
+    if (TiXmlElement *config = f.topByIndex(key)) {
+        change(config);
+        f.save();
+    }
+}
+
 } // namespace
 
 // ---- Object and kept documents ------------------------------------------------
@@ -664,98 +844,73 @@ void xmlInterface::createXmlFile(const QString &path)
 
 int xmlInterface::getProfileIndex(const QString &path)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const char *v = f.root() ? f.root()->Attribute("profileIndex") : nullptr;
     return v ? readInt(v) : 1;
 }
 
 void xmlInterface::setProfileIndex(const QString &path, int value)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    f.root()->SetAttribute("profileIndex", value);
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) { root->SetAttribute("profileIndex", value); });
 }
 
 XmlElementCopy xmlInterface::findElementByIndex(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     TiXmlElement *e = f.top(key.c_str());
     return XmlElementCopy(e ? static_cast<TiXmlElement *>(e->Clone()) : nullptr);
 }
 
 void xmlInterface::removeElementByIndex(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    if (TiXmlElement *e = f.top(key.c_str()))
-        f.root()->RemoveChild(e);
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        if (TiXmlElement *e = findByAnyAttribute(root, key.c_str()))
+            root->RemoveChild(e);
+    });
 }
 
 void xmlInterface::setElementName(const QString &path, const XmlText &key, const XmlText &name)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    if (TiXmlElement *e = f.top(key.c_str()))
-        e->SetAttribute("name", name.c_str());
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        if (TiXmlElement *e = findByAnyAttribute(root, key.c_str()))
+            e->SetAttribute("name", name.c_str());
+    });
 }
 
 void xmlInterface::getMacroList(const QString &path, QList<IndexNamePair> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     if (f.root())
         readIndexNameList(f.root(), list);
 }
 
 void xmlInterface::addMacro(const QString &path, const XmlText &index, const XmlText &name)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    auto *macro = new TiXmlElement("macro");
-    macro->SetAttribute("index", index.c_str());
-    macro->SetAttribute("name", name.c_str());
-    f.root()->LinkEndChild(macro);
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        root->LinkEndChild(newMacroElement(index.c_str(), name.c_str()));
+    });
 }
 
 void xmlInterface::addMacroItems(const QString &path, const QList<MacroStepInfo> &steps,
                                  const XmlText &macroKey)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    if (TiXmlElement *macro = f.top(macroKey.c_str()))
-        appendSteps(macro, steps);
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        if (TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str()))
+            appendSteps(macro, steps);
+    });
 }
 
 void xmlInterface::getMacroItems(const QString &path, const XmlText &macroKey,
                                  QList<MacroStepInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (TiXmlElement *macro = f.top(macroKey.c_str()))
-        readSteps(macro, list);
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *macro = f.top(macroKey.c_str()))
+        readList(macro, nullptr, kStepFields, list);
 }
 
 void xmlInterface::getMacroInfo(const QString &path, const XmlText &key, MacroIndexName &info)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     if (!f.root())
         return;
     for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -772,17 +927,14 @@ void xmlInterface::getMacroInfo(const QString &path, const XmlText &key, MacroIn
 void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey,
                                     const XmlText &text)
 {
-    QMutexLocker lock(&d->mutex);
     if (!*text.c_str()) {
         qWarning().noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
                                     .arg(path);
         return;
     }
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    if (TiXmlElement *macro = f.top(macroKey.c_str())) {
-        TiXmlElement *e = macro->FirstChildElement();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr;
         while (e) {
             TiXmlElement *next = e->NextSiblingElement();
             for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
@@ -793,35 +945,27 @@ void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey
             }
             e = next;
         }
-    }
-    f.save();
+    });
 }
 
 void xmlInterface::modifyMacroItem(const QString &path, const XmlText &macroKey,
                                    const XmlText &mark, int secondOfPair, const MacroStepInfo &step)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    if (TiXmlElement *e = findStep(f.top(macroKey.c_str()), mark.c_str(), secondOfPair)) {
-        e->SetAttribute("delay", fieldText(step.delay).c_str());
-        e->SetAttribute("type", fieldText(step.type).c_str());
-        e->SetAttribute("keyCode", fieldText(step.keyCode).c_str());
-        e->SetAttribute("codeName", fieldText(step.codeName).c_str());
-    }
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        if (TiXmlElement *e = findStep(macro, mark.c_str(), secondOfPair))
+            writeFields(e, step, kStepEditFields);
+    });
 }
 
 void xmlInterface::moveMacroItem(const QString &path, const XmlText &macroKey,
                                  const XmlText &mark, int direction, int secondOfPair)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    TiXmlElement *macro = f.top(macroKey.c_str());
-    if (TiXmlElement *e = findStep(macro, mark.c_str(), secondOfPair)) {
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = findStep(macro, mark.c_str(), secondOfPair);
+        if (!e)
+            return;
         if (direction == 1) {
             if (TiXmlElement *prev = previousElement(e)) {
                 macro->InsertBeforeChild(prev, *e);
@@ -833,26 +977,22 @@ void xmlInterface::moveMacroItem(const QString &path, const XmlText &macroKey,
                 macro->RemoveChild(e);
             }
         }
-    }
-    f.save();
+    });
 }
 
 void xmlInterface::insertMacroItem(const QString &path, const XmlText &macroKey,
                                    const XmlText &mark, const MacroStepInfo &step, int after)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    TiXmlElement *macro = f.top(macroKey.c_str());
-    if (TiXmlElement *e = findStep(macro, mark.c_str(), 0)) {
-        std::unique_ptr<TiXmlElement> item(newStepElement(step));
-        if (after)
-            macro->InsertAfterChild(e, *item);
-        else
-            macro->InsertBeforeChild(e, *item);
-    }
-    f.save();
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        if (TiXmlElement *e = findStep(macro, mark.c_str(), 0)) {
+            std::unique_ptr<TiXmlElement> item(newItem(step, kStepFields));
+            if (after)
+                macro->InsertAfterChild(e, *item);
+            else
+                macro->InsertBeforeChild(e, *item);
+        }
+    });
 }
 
 // ---- Profiles --------------------------------------------------------------------
@@ -860,46 +1000,43 @@ void xmlInterface::insertMacroItem(const QString &path, const XmlText &macroKey,
 void xmlInterface::addConfig(const QString &path, const XmlText &index, const XmlText &name,
                              const XmlText &program, const XmlText &icon, int linkStatus)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    auto *config = new TiXmlElement("config");
-    config->SetAttribute("index", index.c_str());
-    config->SetAttribute("name", name.c_str());
-    config->SetAttribute("proFileAppName", program.c_str());
-    config->SetAttribute("proFileAppIco", icon.c_str());
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        auto *config = new TiXmlElement("config");
+        config->SetAttribute("index", index.c_str());
+        config->SetAttribute("name", name.c_str());
+        config->SetAttribute("proFileAppName", program.c_str());
+        config->SetAttribute("proFileAppIco", icon.c_str());
 
-    auto *light0 = new TiXmlElement("light0");
-    light0->SetAttribute("usingIndex", "2");
-    light0->SetAttribute("ledOpenOrClose", "0");
-    light0->SetAttribute("SynchronizeStatus", "0");
-    config->LinkEndChild(light0);
-    for (const char *zone : {"light1", "light2"}) {
-        auto *light = new TiXmlElement(zone);
-        light->SetAttribute("usingIndex", "2");
-        if (linkStatus == 1)
-            light->SetAttribute("linkStatus", "0");
-        config->LinkEndChild(light);
-    }
-    for (const char *name : {"customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi"})
-        config->LinkEndChild(new TiXmlElement(name));
-    auto *function = new TiXmlElement("function");
-    auto *setting = new TiXmlElement("Setting");
-    setting->SetAttribute("feature1", "0");
-    setting->SetAttribute("feature2", "0");
-    setting->SetAttribute("feature3", "0");
-    setting->SetAttribute("feature4", "1");
-    function->LinkEndChild(setting);
-    auto *sleep = new TiXmlElement("SleepTime");
-    sleep->SetAttribute("lightSleepTime", "120");
-    sleep->SetAttribute("keyboardSleepTime", "10");
-    function->LinkEndChild(sleep);
-    config->LinkEndChild(function);
-    config->LinkEndChild(new TiXmlElement("bindMacro"));
+        auto *light0 = new TiXmlElement("light0");
+        light0->SetAttribute("usingIndex", "2");
+        light0->SetAttribute("ledOpenOrClose", "0");
+        light0->SetAttribute("SynchronizeStatus", "0");
+        config->LinkEndChild(light0);
+        for (const char *zone : {"light1", "light2"}) {
+            auto *light = new TiXmlElement(zone);
+            light->SetAttribute("usingIndex", "2");
+            if (linkStatus == 1)
+                light->SetAttribute("linkStatus", "0");
+            config->LinkEndChild(light);
+        }
+        for (const char *child : {"customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi"})
+            config->LinkEndChild(new TiXmlElement(child));
+        auto *function = new TiXmlElement("function");
+        auto *setting = new TiXmlElement("Setting");
+        setting->SetAttribute("feature1", "0");
+        setting->SetAttribute("feature2", "0");
+        setting->SetAttribute("feature3", "0");
+        setting->SetAttribute("feature4", "1");
+        function->LinkEndChild(setting);
+        auto *sleep = new TiXmlElement("SleepTime");
+        sleep->SetAttribute("lightSleepTime", "120");
+        sleep->SetAttribute("keyboardSleepTime", "10");
+        function->LinkEndChild(sleep);
+        config->LinkEndChild(function);
+        config->LinkEndChild(new TiXmlElement("bindMacro"));
 
-    f.root()->LinkEndChild(config);
-    f.save();
+        root->LinkEndChild(config);
+    });
 }
 
 void xmlInterface::getConfigList(const QString &path, QList<IndexNamePair> &list)
@@ -909,36 +1046,19 @@ void xmlInterface::getConfigList(const QString &path, QList<IndexNamePair> &list
 
 void xmlInterface::getConfigInfo(const QString &path, const XmlText &key, ProfileInfo &info)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    for (const TiXmlAttribute *a = config->FirstAttribute(); a; a = a->Next()) {
-        const char *n = a->Name();
-        if (!strcmp(n, "index"))
-            setFixedText(info.index, a->Value());
-        else if (!strcmp(n, "name"))
-            setFixedText(info.name, a->Value());
-        else if (!strcmp(n, "proFileAppName"))
-            setFixedPath(info.proFileAppName, a->Value(), "the program path of a profile");
-        else if (!strcmp(n, "proFileAppIco"))
-            setFixedPath(info.proFileAppIco, a->Value(), "the program icon path of a profile");
-    }
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *config = f.top(key.c_str()))
+        readFields(config, info, kProfileFields);
 }
 
 void xmlInterface::setConfigInfo(const QString &path, const XmlText &key, const XmlText &name,
                                  const XmlText &program, const XmlText &icon)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    config->SetAttribute("name", name.c_str());
-    config->SetAttribute("proFileAppName", program.c_str());
-    config->SetAttribute("proFileAppIco", icon.c_str());
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        config->SetAttribute("name", name.c_str());
+        config->SetAttribute("proFileAppName", program.c_str());
+        config->SetAttribute("proFileAppIco", icon.c_str());
+    });
 }
 
 namespace {
@@ -1032,75 +1152,48 @@ void xmlInterface::addCustomKeyInfo(const QString &path, const XmlText &key, con
                                     const XmlText &repeatNum, const XmlText &mode,
                                     const XmlText &value)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *macro = config->FirstChildElement("macro")) {
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("keyCode", keyCode.c_str());
-        item->SetAttribute("keyChar", keyChar.c_str());
-        item->SetAttribute("operateType", operateType.c_str());
-        item->SetAttribute("repeatNum", repeatNum.c_str());
-        item->SetAttribute("mode", mode.c_str());
-        item->SetAttribute("Value", value.c_str());
-        macro->LinkEndChild(item);
-    }
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *macro = config->FirstChildElement("macro")) {
+            auto *item = new TiXmlElement("item");
+            item->SetAttribute("keyCode", keyCode.c_str());
+            item->SetAttribute("keyChar", keyChar.c_str());
+            item->SetAttribute("operateType", operateType.c_str());
+            item->SetAttribute("repeatNum", repeatNum.c_str());
+            item->SetAttribute("mode", mode.c_str());
+            item->SetAttribute("Value", value.c_str());
+            macro->LinkEndChild(item);
+        }
+    });
 }
 
 void xmlInterface::removeCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    TiXmlElement *macro = config->FirstChildElement("macro");
-    if (TiXmlElement *item = findByAttribute(macro, "item", "keyCode", keyCode.c_str()))
-        macro->RemoveChild(item);
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        TiXmlElement *macro = config->FirstChildElement("macro");
+        if (TiXmlElement *item = findByAttribute(macro, "item", "keyCode", keyCode.c_str()))
+            macro->RemoveChild(item);
+    });
 }
 
 void xmlInterface::getCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode,
                                     CustomKeyInfo &info)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *item =
         findByAttribute(firstChild(f.top(key.c_str()), "macro"), "item", "keyCode", keyCode.c_str());
-    if (!item)
-        return;
-    for (const TiXmlAttribute *a = item->FirstAttribute(); a; a = a->Next()) {
-        const char *n = a->Name();
-        const char *v = a->Value();
-        if (!strcmp(n, "keyCode"))
-            setFixedText(info.keyCode, v);
-        else if (!strcmp(n, "keyChar"))
-            setFixedText(info.keyChar, v);
-        else if (!strcmp(n, "operateType"))
-            setFixedText(info.operateType, v);
-        else if (!strcmp(n, "repeatNum"))
-            setFixedText(info.repeatNum, v);
-        else if (!strcmp(n, "mode"))
-            setFixedText(info.mode, v);
-        else if (!strcmp(n, "Value"))
-            setFixedText(info.Value, v);
-    }
+    if (item)
+        readFields(item, info, kKeyFields);
 }
 
 bool xmlInterface::hasCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     return findByAttribute(firstChild(f.top(key.c_str()), "macro"), "item", "keyCode", keyCode.c_str());
 }
 
 void xmlInterface::getCustomKeyCodeList(const QString &path, const XmlText &key, QStringList &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *macro = firstChild(f.top(key.c_str()), "macro");
     if (!macro)
         return;
@@ -1113,8 +1206,7 @@ void xmlInterface::getCustomKeyCodeList(const QString &path, const XmlText &key,
 int xmlInterface::getMacroBindingCount(const QString &path, const XmlText &key,
                                        const XmlText &macroIndex)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *config = f.top(key.c_str());
     if (!config)
         return -1;
@@ -1141,43 +1233,32 @@ void xmlInterface::addBindMacro(const QString &path, const XmlText &key,
                                 const QList<MacroStepInfo> &steps, const XmlText &macroIndex,
                                 const XmlText &macroName)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *bind = config->FirstChildElement("bindMacro")) {
-        auto *macro = new TiXmlElement("macro");
-        macro->SetAttribute("index", macroIndex.c_str());
-        macro->SetAttribute("name", macroName.c_str());
-        appendSteps(macro, steps);
-        bind->LinkEndChild(macro);
-    }
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *bind = config->FirstChildElement("bindMacro")) {
+            TiXmlElement *macro = newMacroElement(macroIndex.c_str(), macroName.c_str());
+            appendSteps(macro, steps);
+            bind->LinkEndChild(macro);
+        }
+    });
 }
 
 void xmlInterface::removeBindMacro(const QString &path, const XmlText &key, const XmlText &macroKey)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    TiXmlElement *bind = config->FirstChildElement("bindMacro");
-    if (TiXmlElement *macro = findByAnyAttribute(bind, macroKey.c_str()))
-        bind->RemoveChild(macro);
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        TiXmlElement *bind = config->FirstChildElement("bindMacro");
+        if (TiXmlElement *macro = findByAnyAttribute(bind, macroKey.c_str()))
+            bind->RemoveChild(macro);
+    });
 }
 
 void xmlInterface::getBindMacroItems(const QString &path, const XmlText &key, const XmlText &macroKey,
                                      QList<MacroStepInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *macro =
         findByAnyAttribute(firstChild(f.top(key.c_str()), "bindMacro"), macroKey.c_str());
     if (macro)
-        readSteps(macro, list);
+        readList(macro, nullptr, kStepFields, list);
 }
 
 // ---- Function settings and sleep times ----------------------------------------------
@@ -1186,95 +1267,78 @@ void xmlInterface::setFunctionSetting(const QString &path, const XmlText &key,
                                       const XmlText &feature1, const XmlText &feature2,
                                       const XmlText &feature3, const XmlText &feature4)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    TiXmlElement *function = config->FirstChildElement("function");
-    if (TiXmlElement *old = firstChild(function, "Setting")) {
-        auto *setting = new TiXmlElement("Setting");
-        setting->SetAttribute("feature1", feature1.c_str());
-        setting->SetAttribute("feature2", feature2.c_str());
-        setting->SetAttribute("feature3", feature3.c_str());
-        setting->SetAttribute("feature4", feature4.c_str());
-        function->LinkEndChild(setting);
-        function->RemoveChild(old);
-    }
-    f.save();
+    const XmlText *const features[] = {&feature1, &feature2, &feature3, &feature4};
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        TiXmlElement *function = config->FirstChildElement("function");
+        if (TiXmlElement *old = firstChild(function, "Setting")) {
+            auto *setting = new TiXmlElement("Setting");
+            for (int n = 0; n < 4; ++n)
+                setting->SetAttribute(featureName(n), features[n]->c_str());
+            function->LinkEndChild(setting);
+            function->RemoveChild(old);
+        }
+    });
 }
 
 void xmlInterface::getFunctionSetting(const QString &path, const XmlText &key, char (&feature1)[8],
                                       char (&feature2)[8], char (&feature3)[8], char (&feature4)[8])
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *setting = firstChild(firstChild(f.top(key.c_str()), "function"), "Setting");
     if (!setting)
         return;
+    char(*const features[])[8] = {&feature1, &feature2, &feature3, &feature4};
     for (const TiXmlAttribute *a = setting->FirstAttribute(); a; a = a->Next()) {
-        const char *n = a->Name();
-        if (!strcmp(n, "feature1"))
-            setFixedText(feature1, a->Value());
-        else if (!strcmp(n, "feature2"))
-            setFixedText(feature2, a->Value());
-        else if (!strcmp(n, "feature3"))
-            setFixedText(feature3, a->Value());
-        else if (!strcmp(n, "feature4"))
-            setFixedText(feature4, a->Value());
+        for (int n = 0; n < 4; ++n) {
+            if (!strcmp(a->Name(), featureName(n))) {
+                setFixedText(*features[n], a->Value());
+                break;
+            }
+        }
     }
 }
 
 int xmlInterface::getFunctionFeature(const QString &path, const XmlText &key, int n)
 {
-    QMutexLocker lock(&d->mutex);
     const char *name = featureName(n);
     if (!name)
         return 0;
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *e = childWithAttribute(firstChild(f.top(key.c_str()), "function"), name);
     return e ? readInt(e->Attribute(name)) : 0;
 }
 
 void xmlInterface::setFunctionFeature(const QString &path, const XmlText &key, int n, int value)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
+    // A found profile is saved even when n names no feature.
     const char *name = featureName(n);
-    if (name) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (!name)
+            return;
         if (TiXmlElement *e = childWithAttribute(config->FirstChildElement("function"), name))
             e->SetAttribute(name, value);
-    }
-    f.save();
+    });
 }
 
 void xmlInterface::setSleepTime(const QString &path, const XmlText &key, int lightSleepTime,
                                 int keyboardSleepTime)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    TiXmlElement *function = config->FirstChildElement("function");
-    if (TiXmlElement *old = firstChild(function, "SleepTime")) {
-        auto *sleep = new TiXmlElement("SleepTime");
-        sleep->SetAttribute("lightSleepTime", lightSleepTime);
-        sleep->SetAttribute("keyboardSleepTime", keyboardSleepTime);
-        function->LinkEndChild(sleep);
-        function->RemoveChild(old);
-    }
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        TiXmlElement *function = config->FirstChildElement("function");
+        if (TiXmlElement *old = firstChild(function, "SleepTime")) {
+            auto *sleep = new TiXmlElement("SleepTime");
+            sleep->SetAttribute("lightSleepTime", lightSleepTime);
+            sleep->SetAttribute("keyboardSleepTime", keyboardSleepTime);
+            function->LinkEndChild(sleep);
+            function->RemoveChild(old);
+        }
+    });
 }
 
 void xmlInterface::getSleepTime(const QString &path, const XmlText &key, int &lightSleepTime,
                                 int &keyboardSleepTime)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *sleep = firstChild(firstChild(f.top(key.c_str()), "function"), "SleepTime");
     if (!sleep)
         return;
@@ -1286,72 +1350,66 @@ void xmlInterface::getSleepTime(const QString &path, const XmlText &key, int &li
 
 // ---- Light zones ------------------------------------------------------------------------
 
+namespace {
+
+// The item of the effect effectId in a zone of the profile.
+TiXmlElement *lightItem(TiXmlElement *config, int zone, int effectId)
+{
+    return findItemByNumber(zoneElement(config, zone), "ledType", effectId);
+}
+
+} // namespace
+
 void xmlInterface::addLightItem(const QString &path, const XmlText &key, const colorInfoData &data)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *zone = zoneElement(config, data.ledKeyboardOrSide)) {
-        auto *item = new TiXmlElement("item");
-        setLightAttributes(item, data);
-        zone->LinkEndChild(item);
-    }
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *zone = zoneElement(config, data.ledKeyboardOrSide))
+            zone->LinkEndChild(newItem(data, kLightFields));
+    });
 }
 
 bool xmlInterface::getLightItem(const QString &path, const XmlText &key, int zone, int effectId,
                                 colorInfoData &data)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *item = findItemByNumber(zoneElement(f.top(key.c_str()), zone), "ledType", effectId);
+    LockedFrame f(d.get(), path);
+    const TiXmlElement *item = lightItem(f.top(key.c_str()), zone, effectId);
     if (!item)
         return false;
-    readLightAttributes(item, data);
+    readFields(item, data, kLightFields);
     return true;
 }
 
 void xmlInterface::updateLightItem(const QString &path, const XmlText &key, int zone, int effectId,
                                    const colorInfoData &data)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *item = findItemByNumber(zoneElement(config, zone), "ledType", effectId))
-        setLightAttributes(item, data);
-    f.save();
+    // Sets the attributes in place: the item keeps its other attributes and
+    // the place of each one it has.
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *item = lightItem(config, zone, effectId))
+            writeFields(item, data, kLightFields);
+    });
 }
 
 bool xmlInterface::hasLightItem(const QString &path, const XmlText &key, int zone, int effectId)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    return findItemByNumber(zoneElement(f.top(key.c_str()), zone), "ledType", effectId);
+    LockedFrame f(d.get(), path);
+    return lightItem(f.top(key.c_str()), zone, effectId);
 }
 
 void xmlInterface::setLightItemOpenOrClose(const QString &path, const XmlText &key, int zone,
                                            int effectId, int value)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *item = findItemByNumber(zoneElement(config, zone), "ledType", effectId))
-        item->SetAttribute("ledOpenOrClose", value);
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *item = lightItem(config, zone, effectId))
+            item->SetAttribute("ledOpenOrClose", value);
+    });
 }
 
 int xmlInterface::getLightItemOpenOrClose(const QString &path, const XmlText &key, int zone,
                                           int effectId)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *item = findItemByNumber(zoneElement(f.top(key.c_str()), zone), "ledType", effectId);
+    LockedFrame f(d.get(), path);
+    const TiXmlElement *item = lightItem(f.top(key.c_str()), zone, effectId);
     return item ? readInt(item->Attribute("ledOpenOrClose")) : 0;
 }
 
@@ -1361,7 +1419,7 @@ namespace {
 int zoneAttribute(xmlInterface::Private *d, const QString &path, const char *key, int zone,
                   const char *name, int def)
 {
-    Frame f(d, path);
+    LockedFrame f(d, path);
     const TiXmlElement *z = zoneElement(f.top(key), zone);
     const char *v = z ? z->Attribute(name) : nullptr;
     return v ? readInt(v) : def;
@@ -1372,62 +1430,51 @@ int zoneAttribute(xmlInterface::Private *d, const QString &path, const char *key
 void setZoneAttribute(xmlInterface::Private *d, const QString &path, const char *key, int zone,
                       const char *name, int value)
 {
-    Frame f(d, path);
-    TiXmlElement *config = f.top(key);
-    if (!config)
-        return;
-    if (TiXmlElement *z = zoneElement(config, zone))
-        z->SetAttribute(name, value);
-    f.save();
+    changeProfile(d, path, key, [&](TiXmlElement *config) {
+        if (TiXmlElement *z = zoneElement(config, zone))
+            z->SetAttribute(name, value);
+    });
 }
 
 } // namespace
 
 int xmlInterface::getLightUsingIndex(const QString &path, const XmlText &key, int zone)
 {
-    QMutexLocker lock(&d->mutex);
     return zoneAttribute(d.get(), path, key.c_str(), zone, "usingIndex", 1);
 }
 
 void xmlInterface::setLightUsingIndex(const QString &path, const XmlText &key, int zone, int value)
 {
-    QMutexLocker lock(&d->mutex);
     setZoneAttribute(d.get(), path, key.c_str(), zone, "usingIndex", value);
 }
 
 int xmlInterface::getLightOpenOrClose(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
     return zoneAttribute(d.get(), path, key.c_str(), 0, "ledOpenOrClose", 0);
 }
 
 void xmlInterface::setLightOpenOrClose(const QString &path, const XmlText &key, int value)
 {
-    QMutexLocker lock(&d->mutex);
     setZoneAttribute(d.get(), path, key.c_str(), 0, "ledOpenOrClose", value);
 }
 
 int xmlInterface::getSynchronizeStatus(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
     return zoneAttribute(d.get(), path, key.c_str(), 0, "SynchronizeStatus", 0);
 }
 
 void xmlInterface::setSynchronizeStatus(const QString &path, const XmlText &key, int value)
 {
-    QMutexLocker lock(&d->mutex);
     setZoneAttribute(d.get(), path, key.c_str(), 0, "SynchronizeStatus", value);
 }
 
 int xmlInterface::getLightLinkStatus(const QString &path, const XmlText &key, int zone)
 {
-    QMutexLocker lock(&d->mutex);
     return zoneAttribute(d.get(), path, key.c_str(), zone, "linkStatus", 0);
 }
 
 void xmlInterface::setLightLinkStatus(const QString &path, const XmlText &key, int zone, int value)
 {
-    QMutexLocker lock(&d->mutex);
     setZoneAttribute(d.get(), path, key.c_str(), zone, "linkStatus", value);
 }
 
@@ -1437,65 +1484,28 @@ void xmlInterface::addCustomColor(const QString &path, const XmlText &key, int i
                                   int actionStatus, int colorR, int colorG, int colorB,
                                   int transparentNum)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *colors = config->FirstChildElement("customColor")) {
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("index", index);
-        item->SetAttribute("actionStatus", actionStatus);
-        item->SetAttribute("colorR", colorR);
-        item->SetAttribute("colorG", colorG);
-        item->SetAttribute("colorB", colorB);
-        item->SetAttribute("transparentNum", transparentNum);
-        colors->LinkEndChild(item);
-    }
-    f.save();
+    const CustomColorInfo color{index, actionStatus, colorR, colorG, colorB, transparentNum};
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *colors = config->FirstChildElement("customColor"))
+            colors->LinkEndChild(newItem(color, kColorFields));
+    });
 }
 
 void xmlInterface::getCustomColorList(const QString &path, const XmlText &key,
                                       QList<CustomColorInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *colors = firstChild(f.top(key.c_str()), "customColor");
-    if (!colors)
-        return;
-    for (const TiXmlElement *e = colors->FirstChildElement("item"); e; e = e->NextSiblingElement("item")) {
-        CustomColorInfo c;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const int v = readInt(a->Value());
-            if (!strcmp(n, "index"))
-                c.index = v;
-            else if (!strcmp(n, "actionStatus"))
-                c.actionStatus = v;
-            else if (!strcmp(n, "colorR"))
-                c.colorR = v;
-            else if (!strcmp(n, "colorG"))
-                c.colorG = v;
-            else if (!strcmp(n, "colorB"))
-                c.colorB = v;
-            else if (!strcmp(n, "transparentNum"))
-                c.transparentNum = v;
-        }
-        list.append(c);
-    }
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *colors = firstChild(f.top(key.c_str()), "customColor"))
+        readList(colors, "item", kColorFields, list);
 }
 
 void xmlInterface::removeCustomColor(const QString &path, const XmlText &key, const XmlText &index)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    TiXmlElement *colors = config->FirstChildElement("customColor");
-    if (TiXmlElement *item = findByAttribute(colors, "item", "index", index.c_str()))
-        colors->RemoveChild(item);
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        TiXmlElement *colors = config->FirstChildElement("customColor");
+        if (TiXmlElement *item = findByAttribute(colors, "item", "index", index.c_str()))
+            colors->RemoveChild(item);
+    });
 }
 
 // ---- Custom light sets ------------------------------------------------------------------------
@@ -1512,124 +1522,77 @@ TiXmlElement *customLedSet(TiXmlElement *config, const char *set)
 void xmlInterface::addCustomLed(const QString &path, const XmlText &key, const XmlText &index,
                                 const XmlText &name, const XmlText &isUsing, int usingFlagIndex)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.topByIndex(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *light = config->FirstChildElement("customLight")) {
-        auto *set = new TiXmlElement("customLed");
-        set->SetAttribute("index", index.c_str());
-        set->SetAttribute("name", name.c_str());
-        set->SetAttribute("isUsing", isUsing.c_str());
-        set->SetAttribute("usingFlagIndex", usingFlagIndex);
-        light->LinkEndChild(set);
-    }
-    f.save();
+    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *light = config->FirstChildElement("customLight")) {
+            auto *set = new TiXmlElement("customLed");
+            set->SetAttribute("index", index.c_str());
+            set->SetAttribute("name", name.c_str());
+            set->SetAttribute("isUsing", isUsing.c_str());
+            set->SetAttribute("usingFlagIndex", usingFlagIndex);
+            light->LinkEndChild(set);
+        }
+    });
 }
 
 void xmlInterface::addCustomLedItem(const QString &path, const XmlText &key, const XmlText &set,
                                     const CustomLightKeyInfo &info)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.topByIndex(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *s = customLedSet(config, set.c_str())) {
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("keyCode", fieldText(info.keyCode).c_str());
-        item->SetAttribute("codeName", fieldText(info.codeName).c_str());
-        item->SetAttribute("indexX", info.indexX);
-        item->SetAttribute("indexY", info.indexY);
-        item->SetAttribute("colorR", info.colorR);
-        item->SetAttribute("colorG", info.colorG);
-        item->SetAttribute("colorB", info.colorB);
-        item->SetAttribute("transparentNum", info.transparentNum);
-        s->LinkEndChild(item);
-    }
-    f.save();
+    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *s = customLedSet(config, set.c_str()))
+            s->LinkEndChild(newItem(info, kLightKeyFields));
+    });
 }
 
 void xmlInterface::getCustomLedList(const QString &path, const XmlText &key,
                                     QList<CustomLightInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *light = firstChild(f.topByIndex(key.c_str()), "customLight");
-    if (!light)
-        return;
-    for (const TiXmlElement *e = light->FirstChildElement("customLed"); e;
-         e = e->NextSiblingElement("customLed")) {
-        CustomLightInfo info;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            if (!strcmp(n, "index"))
-                setFixedText(info.index, a->Value());
-            else if (!strcmp(n, "name"))
-                setFixedText(info.name, a->Value());
-            else if (!strcmp(n, "isUsing"))
-                setFixedText(info.isUsing, a->Value());
-            else if (!strcmp(n, "usingFlagIndex"))
-                info.usingFlagIndex = readInt(a->Value());
-        }
-        list.append(info);
-    }
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *light = firstChild(f.topByIndex(key.c_str()), "customLight"))
+        readList(light, "customLed", kLightSetFields, list);
 }
 
 void xmlInterface::getCustomLedItems(const QString &path, const XmlText &key, const XmlText &set,
                                      QList<CustomLightKeyInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     if (const TiXmlElement *s = customLedSet(f.topByIndex(key.c_str()), set.c_str()))
-        readCustomLedItems(s, list);
+        readList(s, nullptr, kLightKeyFields, list);
 }
 
 void xmlInterface::getCustomLedItemsByUsingFlag(const QString &path, const XmlText &key,
                                                 const XmlText &usingFlag,
                                                 QList<CustomLightKeyInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *s = findByAttribute(firstChild(f.topByIndex(key.c_str()), "customLight"),
                                             "customLed", "usingFlagIndex", usingFlag.c_str());
     if (s)
-        readCustomLedItems(s, list);
+        readList(s, nullptr, kLightKeyFields, list);
 }
 
 void xmlInterface::setCustomLedName(const QString &path, const XmlText &key, const XmlText &set,
                                     const XmlText &name)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.topByIndex(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *s = customLedSet(config, set.c_str()))
-        s->SetAttribute("name", name.c_str());
-    f.save();
+    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *s = customLedSet(config, set.c_str()))
+            s->SetAttribute("name", name.c_str());
+    });
 }
 
 void xmlInterface::setCustomLedUsing(const QString &path, const XmlText &key, const XmlText &set,
                                      const XmlText &isUsing, int usingFlagIndex)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.topByIndex(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *s = customLedSet(config, set.c_str())) {
-        s->SetAttribute("isUsing", isUsing.c_str());
-        s->SetAttribute("usingFlagIndex", usingFlagIndex);
-    }
-    f.save();
+    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *s = customLedSet(config, set.c_str())) {
+            s->SetAttribute("isUsing", isUsing.c_str());
+            s->SetAttribute("usingFlagIndex", usingFlagIndex);
+        }
+    });
 }
 
 int xmlInterface::getUsingCustomLedIndex(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *light = firstChild(f.topByIndex(key.c_str()), "customLight");
     if (!light)
         return -1;
@@ -1647,37 +1610,28 @@ int xmlInterface::getUsingCustomLedIndex(const QString &path, const XmlText &key
 
 void xmlInterface::clearCustomLedItems(const QString &path, const XmlText &key, const XmlText &set)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.topByIndex(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *s = customLedSet(config, set.c_str()))
-        s->Clear();
-    f.save();
+    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *s = customLedSet(config, set.c_str()))
+            s->Clear();
+    });
 }
 
 void xmlInterface::getDefaultCustomLedItems(const QString &path, const XmlText &set,
                                             QList<CustomLightKeyInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     if (const TiXmlElement *s = findByAttribute(f.root(), "customLed", "index", set.c_str()))
-        readCustomLedItems(s, list);
+        readList(s, nullptr, kLightKeyFields, list);
 }
 
 // ---- DPI stages ---------------------------------------------------------------------------------
 
 void xmlInterface::setDpiUsingIndex(const QString &path, const XmlText &key, int value)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *dpi = config->FirstChildElement("dpi"))
-        dpi->SetAttribute("usingIndex", value);
-    f.save();
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *dpi = config->FirstChildElement("dpi"))
+            dpi->SetAttribute("usingIndex", value);
+    });
 }
 
 void xmlInterface::saveDpiUsingIndex(const QString &path, const XmlText &key, int value)
@@ -1687,8 +1641,7 @@ void xmlInterface::saveDpiUsingIndex(const QString &path, const XmlText &key, in
 
 int xmlInterface::getDpiUsingIndex(const QString &path, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
+    LockedFrame f(d.get(), path);
     const TiXmlElement *dpi = firstChild(f.top(key.c_str()), "dpi");
     const char *v = dpi ? dpi->Attribute("usingIndex") : nullptr;
     return v ? readInt(v) : 1;
@@ -1698,142 +1651,42 @@ void xmlInterface::addDpiItem(const QString &path, const XmlText &key, int selec
                               int isXY, int dpiX, int dpiY, int dpiColorR, int dpiColorG,
                               int dpiColorB)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *dpi = config->FirstChildElement("dpi")) {
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("index", index);
-        item->SetAttribute("selectStatus", selectStatus);
-        item->SetAttribute("isXY", isXY);
-        item->SetAttribute("dpiX", dpiX);
-        item->SetAttribute("dpiY", dpiY);
-        item->SetAttribute("dpiColorR", dpiColorR);
-        item->SetAttribute("dpiColorG", dpiColorG);
-        item->SetAttribute("dpiColorB", dpiColorB);
-        dpi->LinkEndChild(item);
-    }
-    f.save();
+    const DpiConfigInfo info{selectStatus, index, isXY, dpiX, dpiY, dpiColorR, dpiColorG, dpiColorB};
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *dpi = config->FirstChildElement("dpi"))
+            dpi->LinkEndChild(newItem(info, kDpiFields));
+    });
 }
 
 void xmlInterface::getDpiItemList(const QString &path, const XmlText &key, QList<DpiConfigInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    const TiXmlElement *dpi = firstChild(f.top(key.c_str()), "dpi");
-    if (!dpi)
-        return;
-    for (const TiXmlElement *e = dpi->FirstChildElement("item"); e; e = e->NextSiblingElement("item")) {
-        DpiConfigInfo info;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const int v = readInt(a->Value());
-            if (!strcmp(n, "selectStatus"))
-                info.selectStatus = v;
-            else if (!strcmp(n, "index"))
-                info.index = v;
-            else if (!strcmp(n, "isXY"))
-                info.isXY = v;
-            else if (!strcmp(n, "dpiX"))
-                info.dpiX = v;
-            else if (!strcmp(n, "dpiY"))
-                info.dpiY = v;
-            else if (!strcmp(n, "dpiColorR"))
-                info.dpiColorR = v;
-            else if (!strcmp(n, "dpiColorG"))
-                info.dpiColorG = v;
-            else if (!strcmp(n, "dpiColorB"))
-                info.dpiColorB = v;
-        }
-        list.append(info);
-    }
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *dpi = firstChild(f.top(key.c_str()), "dpi"))
+        readList(dpi, "item", kDpiFields, list);
 }
 
 void xmlInterface::updateDpiItem(const QString &path, const XmlText &key, int stage,
                                  const DpiConfigInfo &info)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return;
-    if (TiXmlElement *item = findItemByNumber(config->FirstChildElement("dpi"), "index", stage)) {
-        item->SetAttribute("index", info.index);
-        item->SetAttribute("selectStatus", info.selectStatus);
-        item->SetAttribute("isXY", info.isXY);
-        item->SetAttribute("dpiX", info.dpiX);
-        item->SetAttribute("dpiY", info.dpiY);
-        item->SetAttribute("dpiColorR", info.dpiColorR);
-        item->SetAttribute("dpiColorG", info.dpiColorG);
-        item->SetAttribute("dpiColorB", info.dpiColorB);
-    }
-    f.save();
+    // Sets the attributes in place, as updateLightItem does.
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+        if (TiXmlElement *item = findItemByNumber(config->FirstChildElement("dpi"), "index", stage))
+            writeFields(item, info, kDpiFields);
+    });
 }
 
 // ---- Device lists ---------------------------------------------------------------------------------
 
 void xmlInterface::readHidList(const QString &path, QList<HidListItem> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        HidListItem h;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const char *v = a->Value();
-            if (!strcmp(n, "hidType"))
-                setFixedText(h.hidType, v);
-            else if (!strcmp(n, "addTime"))
-                setFixedText(h.addTime, v);
-            else if (!strcmp(n, "transparentImg"))
-                h.transparentImg = readInt(v);
-            else if (!strcmp(n, "SizeWidth"))
-                h.SizeWidth = readInt(v);
-            else if (!strcmp(n, "SizeHeight"))
-                h.SizeHeight = readInt(v);
-            else if (!strcmp(n, "LanguageNum"))
-                h.LanguageNum = readInt(v);
-            else if (!strcmp(n, "hidName"))
-                setFixedText(h.hidName, v);
-            else if (!strcmp(n, "keyNum"))
-                h.keyNum = readInt(v);
-            else if (!strcmp(n, "productName"))
-                setFixedText(h.productName, v);
-            else if (!strcmp(n, "likeName"))
-                setFixedText(h.likeName, v);
-        }
-        list.append(h);
-    }
+    LockedFrame f(d.get(), path);
+    if (f.root())
+        readList(f.root(), nullptr, kHidListFields, list);
 }
 
 void xmlInterface::readHidListSupport(const QString &path, QList<SupportedHidInfo> &list)
 {
-    QMutexLocker lock(&d->mutex);
-    Frame f(d.get(), path);
-    if (!f.root())
-        return;
-    for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        SupportedHidInfo s;
-        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-            const char *n = a->Name();
-            const char *v = a->Value();
-            if (!strcmp(n, "hidType"))
-                setFixedText(s.hidType, v);
-            else if (!strcmp(n, "addTime"))
-                setFixedText(s.addTime, v);
-            else if (!strcmp(n, "Vid"))
-                setFixedText(s.Vid, v);
-            else if (!strcmp(n, "Pid"))
-                setFixedText(s.Pid, v);
-            else if (!strcmp(n, "type"))
-                s.type = readInt(v);
-            else if (!strcmp(n, "nucName"))
-                setFixedText(s.nucName, v);
-        }
-        list.append(s);
-    }
+    LockedFrame f(d.get(), path);
+    if (f.root())
+        readList(f.root(), nullptr, kSupportedHidFields, list);
 }
