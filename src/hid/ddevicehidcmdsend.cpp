@@ -1,0 +1,112 @@
+#include "ddevicehidcmdsend.h"
+
+#include "hidreport.h"
+#include "mainhidinterface.h"
+
+#include <QDebug>
+#include <QUuid>
+
+#include <cstring>
+
+DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent) : QObject(parent) {}
+
+int DDeviceHidCmdSend::queue(unsigned char *report)
+{
+    return m_hid ? m_hid->writeCmdData(report, HidReport::Size) : -1;
+}
+
+QString DDeviceHidCmdSend::writeSerialNumber(QString serial)
+{
+    if (serial.isEmpty())
+        serial = QUuid::createUuid().toString(QUuid::Id128);
+    HidReport r(HidReport::CmdWriteSerialNumber);
+    r[HidReport::LengthByte] = 0x20;
+    const QByteArray bytes = serial.toLocal8Bit();
+    memcpy(r.data() + HidReport::PayloadOffset, bytes.constData(), qMin(bytes.size(), 32));
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Write SN] Failed ...";
+    return serial;
+}
+
+void DDeviceHidCmdSend::sendSixKeyReport(const unsigned char *keys)
+{
+    HidReport r(HidReport::CmdSixKey);
+    r[HidReport::LengthByte] = 9;
+    memcpy(r.data() + HidReport::PayloadOffset, keys, 8);
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Write Key] Failed ...";
+}
+
+void DDeviceHidCmdSend::sendFullKeyReport(const unsigned char *report)
+{
+    HidReport r(HidReport::CmdFullKey);
+    r[HidReport::LengthByte] = 0x15;
+    memcpy(r.data() + 6, report + 6, 13);
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Write Key] Failed ...";
+}
+
+void DDeviceHidCmdSend::sendMultimediaWebToolData(const unsigned char *data)
+{
+    HidReport r(HidReport::CmdMultimedia);
+    r[HidReport::LengthByte] = 4;
+    memcpy(r.data() + HidReport::PayloadOffset, data, 4);
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Write Multimedia] Failed ...";
+}
+
+void DDeviceHidCmdSend::sendMouseKey(const unsigned char *data)
+{
+    HidReport r(HidReport::CmdMouseKey);
+    r[HidReport::LengthByte] = 6;
+    r[6] = data[0];
+    r[11] = data[1];
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Write MouseKey] Failed ...";
+}
+
+void DDeviceHidCmdSend::inquireLightMode()
+{
+    HidReport r(HidReport::CmdLightModeList);
+    if (queue(r.data()) != 0)
+        qDebug() << "---------- *** Inquire [Light Mode] Failed *** ----------";
+}
+
+void DDeviceHidCmdSend::inquireSideLightMode()
+{
+    HidReport r(HidReport::CmdSideLightModeList);
+    if (queue(r.data()) != 0)
+        qDebug() << "---------- *** Inquire [Side Light Mode] Failed *** ----------";
+}
+
+void DDeviceHidCmdSend::inquireKeyboardLightConfig()
+{
+    HidReport r(HidReport::CmdKeyboardLightConfig, 1);
+    if (queue(r.data()) != 0)
+        qDebug() << "---------- *** Inquire [Keyboard Light Config] Failed *** ----------";
+    else
+        qDebug() << "---------- *** Inquire [Keyboard Light Config] Successful *** ---------- ";
+}
+
+void DDeviceHidCmdSend::inquireSideLightConfig()
+{
+    HidReport r(HidReport::CmdSideLightConfig, 1);
+    if (queue(r.data()) != 0)
+        qDebug() << "---------- *** Inquire [Side Light Config] Failed *** ----------";
+}
+
+int DDeviceHidCmdSend::inquireLcdConfig()
+{
+    HidReport r(HidReport::CmdLcdConfig);
+    const int result = queue(r.data());
+    if (result != 0)
+        qDebug() << "---------- *** Inquire [LCD Config] Failed *** ----------";
+    return result;
+}
+
+void DDeviceHidCmdSend::checkMouseLightModeList()
+{
+    HidReport r(HidReport::CmdMouseLightModeList);
+    if (queue(r.data()) != 0)
+        qDebug() << "USB serial port [Check Mouse Light mode list] Failed ...";
+}

@@ -1,0 +1,281 @@
+#include "ddevicekeyboardlink.h"
+
+#include "ddevicehidcmdsend.h"
+#include "hidreport.h"
+#include "hidtsan.h"
+#include "mainhidinterface.h"
+#include "xmlinterface.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+const char kDongle[] = "Dongle";
+constexpr int kSerialLength = 32;
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
+    : QObject(parent), m_linkIndex(linkIndex)
+{
+    m_lcdClockTimer = new QTimer(this);
+    m_lcdClockTimer->setInterval(kLcdClockIntervalMs);
+    connect(m_lcdClockTimer, SIGNAL(timeout()), this, SLOT(onStartTimeSynchronizeRuning()));
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    m_lcdClockTimer->stop();
+    if (m_hid) {
+        m_hid->closeHid();
+        m_hid->quit();
+        m_hid->wait();
+        delete m_hid;
+        m_hid = nullptr;
+    }
+    delete m_cmdSend;
+}
+
+void DDeviceKeyboardLink::openHidDevice(hidStructInfo hidInfo)
+{
+    if (m_hid)
+        return; // a link opens its device once
+    m_hidInfo = hidInfo;
+    m_hid = new MainHidInterFace(m_linkIndex, QString::fromLatin1(m_hidInfo.hidName));
+    connect(m_hid, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
+    connect(m_hid, &MainHidInterFace::sigHidDataArrived, this,
+            &DDeviceKeyboardLink::onHidDataArrived);
+    connect(m_hid, &MainHidInterFace::sigHidSnGetOver, this,
+            &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(m_hid, SIGNAL(sigHidWriteErrorInfo(QString)), this, SLOT(onHidWriteErrorInfo(QString)));
+
+    const QString path = QString::fromLatin1(m_hidInfo.hidPath);
+    if (m_hid->openHid(path) == 0) {
+        qDebug() << "------------------------- *** Open hid device successful *** "
+                    "--------------------------hidInfo.hidPath:"
+                 << path;
+        m_hid->start(QThread::TimeCriticalPriority);
+    } else {
+        qDebug() << "------------------------- *** Open hid device failed *** "
+                    "--------------------------";
+    }
+    m_cmdSend = new DDeviceHidCmdSend();
+    m_cmdSend->setHidInterface(m_hid);
+}
+
+void DDeviceKeyboardLink::setProfileStore(xmlInterface *store, const char *profilePath)
+{
+    m_store = store;
+    setFixedText(m_profilePath, profilePath);
+}
+
+QString DDeviceKeyboardLink::getHidNameForPath() const
+{
+    return pathSafeText(QString::fromLatin1(m_hidInfo.hidName));
+}
+
+QString DDeviceKeyboardLink::pathSafeText(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("_");
+    QString out = text;
+    for (QChar &c : out) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        if (!keep)
+            c = QLatin1Char('_');
+    }
+    return out;
+}
+
+void DDeviceKeyboardLink::onOpenHidSuccessful()
+{
+    qDebug() << "USB serial port [Open] successful ..."
+             << " Connect hidName:" << QString::fromLatin1(m_hidInfo.hidName);
+    if (hasLcdClock()) {
+        sendLcdTime();
+        m_lcdClockTimer->start(kLcdClockIntervalMs);
+        qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize "
+                    "-> Start] AAA *** ----------------------------------------";
+    }
+}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    QARVIX_TSAN_ACQUIRE(m_hid);
+    qDebug().noquote() << errorInfo;
+}
+
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+{
+    Q_UNUSED(length)
+    Q_UNUSED(threadIndex)
+    QARVIX_TSAN_ACQUIRE(data);
+    if (m_hidInfo.type == 1)
+        dispatchMouseReport(data);
+    else
+        dispatchInputReport(data);
+}
+
+void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
+{
+    // The decoders of the keyboard's answers and events come here.
+    delete[] data;
+}
+
+void DDeviceKeyboardLink::dispatchMouseReport(unsigned char *data)
+{
+    // The decoders of the mouse's answers and events come here.
+    delete[] data;
+}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
+{
+    QARVIX_TSAN_ACQUIRE(data);
+    // A reply queued by a transport this link no longer has is only released;
+    // the handle is compared, never used.
+    if (!m_hid || handle != static_cast<void *>(m_hid)) {
+        delete[] data;
+        return;
+    }
+    const char *text = reinterpret_cast<const char *>(data + HidReport::PayloadOffset);
+    const QString serial = QString::fromLatin1(text, int(strnlen(text, kSerialLength)));
+
+    if (strHidName == QLatin1String(kDongle)) {
+        m_serialNumber = serial;
+    } else {
+        if (serial.size() != kSerialLength)
+            m_serialNumber = m_cmdSend->writeSerialNumber(m_serialToRestore);
+        else
+            m_serialNumber = serial;
+    }
+    m_hid->setSerialNumber(m_serialNumber);
+
+    if (strHidName != QLatin1String(kDongle) && m_hidInfo.type == 0) {
+        m_keyboardConfigReceived = false;
+        m_cmdSend->inquireKeyboardLightConfig();
+        m_cmdSend->inquireSideLightConfig();
+    }
+    if (m_hidInfo.type == 0)
+        m_cmdSend->inquireLightMode();
+    else if (m_hidInfo.type == 1)
+        m_cmdSend->checkMouseLightModeList();
+    delete[] data;
+}
+
+void DDeviceKeyboardLink::saveLightConfig(int zone)
+{
+    if (!m_keyboardConfigReceived) {
+        m_lightStoreFlag = true;
+        return;
+    }
+    const colorInfoData &light = zone == 0 ? m_keyboardLight : m_sideLight;
+    const int ledType = light.ledType;
+    if (zone == 0)
+        qDebug() << "------------- **** ABCDE [KB] hidName:" << QString::fromLatin1(m_hidInfo.hidName)
+                 << " ledType:" << light.ledType << "  ledBrightness:" << light.ledBrightness
+                 << "  ledSpeed:" << light.ledSpeed << " ledModeR:" << light.ledModeR
+                 << "  ledModeG:" << light.ledModeG << "  ledModeB:" << light.ledModeB;
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    if (m_store) {
+        const QString path = QString::fromLocal8Bit(m_profilePath);
+        if (m_store->hasLightItem(path, key, zone, ledType))
+            m_store->updateLightItem(path, key, zone, ledType, light);
+        else
+            m_store->addLightItem(path, key, light);
+        m_store->setLightUsingIndex(path, key, zone, ledType);
+    }
+    if (m_lightStoreFlag)
+        emit sigLightConfigHaveChanged_HidSend(zone, ledType);
+    m_lightStoreFlag = true;
+}
+
+void DDeviceKeyboardLink::inquireLightConfig()
+{
+    if (m_hidInfo.type != 0 || !m_cmdSend)
+        return;
+    m_cmdSend->inquireKeyboardLightConfig();
+    m_cmdSend->inquireSideLightConfig();
+}
+
+void DDeviceKeyboardLink::inquireLcdConfig()
+{
+    if (m_cmdSend)
+        m_cmdSend->inquireLcdConfig();
+}
+
+bool DDeviceKeyboardLink::hasLcdClock() const
+{
+    const QLatin1String name(m_hidInfo.hidName);
+    return name == QLatin1String("BudrovBTRGB") || name == QLatin1String("BannikBTRGB");
+}
+
+void DDeviceKeyboardLink::startTimeSynchronize()
+{
+    if (!hasLcdClock())
+        return;
+    m_lcdClockTimer->start(kLcdClockIntervalMs);
+    qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
+                "Start] BBB *** ----------------------------------------";
+}
+
+void DDeviceKeyboardLink::stopTimeSynchronize()
+{
+    if (!m_lcdClockTimer->isActive())
+        return;
+    m_lcdClockTimer->stop();
+    qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
+                "Stop] *** ----------------------------------------";
+}
+
+void DDeviceKeyboardLink::onStartTimeSynchronizeRuning()
+{
+    sendLcdTime();
+}
+
+void DDeviceKeyboardLink::fillLcdTimeReport(unsigned char *report, const QDateTime &now)
+{
+    memset(report, 0, HidReport::Size);
+    const QDate d = now.date();
+    const QTime t = now.time();
+    report[HidReport::IdByte] = HidReport::ReportId;
+    report[HidReport::CmdByte] = HidReport::CmdLcdClock;
+    report[HidReport::LengthByte] = 0x10;
+    report[6] = static_cast<unsigned char>((d.year() >> 8) & 0xFF);
+    report[7] = static_cast<unsigned char>(d.year() & 0xFF);
+    report[8] = static_cast<unsigned char>(d.month());
+    report[9] = static_cast<unsigned char>(d.day());
+    report[10] = static_cast<unsigned char>(t.hour());
+    report[11] = static_cast<unsigned char>(t.minute());
+    report[12] = static_cast<unsigned char>(t.second());
+}
+
+void DDeviceKeyboardLink::sendLcdTime()
+{
+    if (m_lcdClockSwitch == 0 || !m_hid)
+        return;
+    HidReport report;
+    fillLcdTimeReport(report.data(), QDateTime::currentDateTime());
+    m_hid->writeCmdData(report.data(), HidReport::Size);
+}
+
+void DDeviceKeyboardLink::stopAllMacroThreads()
+{
+    onClearnSixkeySendBuf();
+}
+
+void DDeviceKeyboardLink::onClearnSixkeySendBuf()
+{
+    memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
+    m_sixKeyNext = 2;
+    m_mouseState[0] = 0;
+    m_mouseState[1] = 0;
+    if (!m_cmdSend)
+        return;
+    m_cmdSend->sendSixKeyReport(m_sixKeyBuf);
+    m_cmdSend->sendMouseKey(m_mouseState);
+}

@@ -1,0 +1,245 @@
+#include "hidapibackend.h"
+
+#include "hidreportdescriptor.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <hidapi/hidapi.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+thread_local QString t_lastError;
+
+QString fromWide(const wchar_t *text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
+
+QByteArray readDescriptor(const QString &node)
+{
+    const QString name = QFileInfo(node).fileName();
+    QFile f(QStringLiteral("/sys/class/hidraw/%1/device/report_descriptor").arg(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+struct HidapiHandle : HidHandle
+{
+    hid_device *reader = nullptr;
+    hid_device *writer = nullptr;
+    QList<int> inputReportIds;
+    bool filtered = false;
+    bool nonBlocking = false;
+    std::mutex errorLock;
+    QString lastError;
+
+    void setError(const QString &text)
+    {
+        std::lock_guard<std::mutex> g(errorLock);
+        lastError = text;
+    }
+};
+
+HidapiHandle *cast(HidHandle *handle)
+{
+    return static_cast<HidapiHandle *>(handle);
+}
+
+void exitAtEnd()
+{
+    hid_exit();
+}
+
+} // namespace
+
+int HidapiBackend::init()
+{
+    std::call_once(m_initOnce, [this] {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_initResult = hid_init();
+        if (m_initResult == 0)
+            std::atexit(exitAtEnd);
+    });
+    return m_initResult;
+}
+
+int HidapiBackend::exit()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return hid_exit();
+}
+
+QList<HidDeviceEntry> HidapiBackend::enumerate(unsigned short vendorId, unsigned short productId)
+{
+    QList<HidDeviceEntry> out;
+    std::lock_guard<std::mutex> g(m_lock);
+    hid_device_info *list = hid_enumerate(vendorId, productId);
+    if (!list)
+        t_lastError = fromWide(hid_error(nullptr));
+    QStringList seen;
+    for (hid_device_info *it = list; it; it = it->next) {
+        const QString node = QString::fromLocal8Bit(it->path);
+        if (seen.contains(node))
+            continue; // hidapi lists a node once per top-level usage
+        seen.append(node);
+        const HidDescriptorInfo info = parseHidReportDescriptor(readDescriptor(node));
+        const QList<HidPathKey> keys =
+            hidrawPathKeys(node, it->vendor_id, it->product_id, it->interface_number, info);
+        for (const HidPathKey &k : keys) {
+            HidDeviceEntry e;
+            e.path = k.key;
+            e.vendorId = it->vendor_id;
+            e.productId = it->product_id;
+            e.serialNumber = fromWide(it->serial_number);
+            e.manufacturer = fromWide(it->manufacturer_string);
+            e.product = fromWide(it->product_string);
+            e.interfaceNumber = it->interface_number;
+            e.usagePage = k.usagePage ? k.usagePage : it->usage_page;
+            e.usage = k.usagePage ? k.usage : it->usage;
+            out.append(e);
+            m_keys.insert(k.key, KeyInfo{k.inputReportIds, k.filtered});
+        }
+    }
+    hid_free_enumeration(list);
+    return out;
+}
+
+HidapiBackend::KeyInfo HidapiBackend::keyInfo(const QString &key)
+{
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        auto it = m_keys.constFind(key);
+        if (it != m_keys.constEnd())
+            return it.value();
+    }
+    const QString node = hidrawNodeOfKey(key);
+    const HidDescriptorInfo info = parseHidReportDescriptor(readDescriptor(node));
+    // Ids and interface do not change which collection a colNN names.
+    for (const HidPathKey &k : hidrawPathKeys(node, 0, 0, -1, info)) {
+        const int col = k.key.indexOf(QLatin1String("&col"));
+        if (col >= 0 && key.endsWith(k.key.mid(col)))
+            return KeyInfo{k.inputReportIds, k.filtered};
+    }
+    return KeyInfo{};
+}
+
+HidHandle *HidapiBackend::openPath(const char *path)
+{
+    if (init() != 0) {
+        t_lastError = QStringLiteral("hid_init failed");
+        return nullptr;
+    }
+    const QString key = QString::fromLatin1(path ? path : "");
+    const QString node = hidrawNodeOfKey(key);
+    const QByteArray nodePath = node.toLocal8Bit();
+    if (::access(nodePath.constData(), R_OK | W_OK) != 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM) {
+            t_lastError = QStringLiteral("Permission denied on %1: the udev rule %2 gives the "
+                                         "logged-in user access to supported devices")
+                              .arg(node, QLatin1String(udevRuleName()));
+        } else {
+            t_lastError = QStringLiteral("%1: %2").arg(node, QString::fromLocal8Bit(strerror(err)));
+        }
+        return nullptr;
+    }
+    const KeyInfo info = keyInfo(key);
+
+    std::lock_guard<std::mutex> g(m_lock);
+    hid_device *reader = hid_open_path(nodePath.constData());
+    hid_device *writer = reader ? hid_open_path(nodePath.constData()) : nullptr;
+    if (!reader || !writer) {
+        t_lastError = QStringLiteral("%1: %2").arg(node, fromWide(hid_error(nullptr)));
+        if (reader)
+            hid_close(reader);
+        return nullptr;
+    }
+    auto *h = new HidapiHandle;
+    h->reader = reader;
+    h->writer = writer;
+    h->inputReportIds = info.inputReportIds;
+    h->filtered = info.filtered;
+    t_lastError.clear();
+    return h;
+}
+
+int HidapiBackend::setNonBlocking(HidHandle *handle, int nonblock)
+{
+    if (!handle)
+        return -1;
+    cast(handle)->nonBlocking = nonblock != 0;
+    return 0;
+}
+
+int HidapiBackend::read(HidHandle *handle, unsigned char *data, size_t length)
+{
+    if (!handle)
+        return -1;
+    return readTimeout(handle, data, length, cast(handle)->nonBlocking ? 0 : -1);
+}
+
+int HidapiBackend::readTimeout(HidHandle *handle, unsigned char *data, size_t length,
+                               int milliseconds)
+{
+    HidapiHandle *h = cast(handle);
+    if (!h || !data || length == 0)
+        return -1;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    int wait = milliseconds;
+    for (;;) {
+        const int n = hid_read_timeout(h->reader, data, length, wait);
+        if (n < 0)
+            h->setError(fromWide(hid_error(h->reader)));
+        if (n <= 0 || !h->filtered || h->inputReportIds.contains(data[0]))
+            return n;
+        // A report of another collection of this interface: not ours.
+        memset(data, 0, length);
+        if (milliseconds >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - Clock::now());
+            wait = left.count() > 0 ? int(left.count()) : 0;
+        }
+    }
+}
+
+int HidapiBackend::write(HidHandle *handle, const unsigned char *data, size_t length)
+{
+    HidapiHandle *h = cast(handle);
+    if (!h)
+        return -1;
+    const int n = hid_write(h->writer, data, length);
+    if (n < 0)
+        h->setError(fromWide(hid_error(h->writer)));
+    return n;
+}
+
+QString HidapiBackend::error(HidHandle *handle)
+{
+    if (!handle)
+        return t_lastError;
+    HidapiHandle *h = cast(handle);
+    std::lock_guard<std::mutex> g(h->errorLock);
+    return h->lastError;
+}
+
+void HidapiBackend::close(HidHandle *handle)
+{
+    HidapiHandle *h = cast(handle);
+    if (!h)
+        return;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        hid_close(h->reader);
+        hid_close(h->writer);
+    }
+    delete h;
+}

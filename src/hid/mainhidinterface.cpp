@@ -1,0 +1,420 @@
+#include "mainhidinterface.h"
+
+#include "ddatamanager.h"
+#include "hidbackend.h"
+#include "hidreport.h"
+#include "hidtsan.h"
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <QTimer>
+
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <thread>
+
+namespace {
+
+const char kScannerName[] = "mainThread";
+
+// Models whose keyboard light frame has one more report.
+const char *const kTenReportModels[] = {
+    "DadrovRGB", "DustelRGB",   "DurmetRGB",   "BavrinRGB",   "DaskelRGB",   "DolvenRGB",
+    "DortunRGB", "DulpinBTRGB", "DunwelBTRGB", "DudrovBTRGB", "DuraskBTRGB", "DambryBTRGB",
+};
+
+// After a failed read (the device is gone or broken) the reading side waits
+// this long before it tries again, so a dead handle never spins.
+constexpr int kReadErrorPauseMs = 100;
+// Light reports left after a light write beyond which the backlog is dropped.
+constexpr size_t kLightBacklog = 30;
+
+void registerTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<unsigned char *>("unsigned char*");
+        qRegisterMetaType<hidStructInfo>("hidStructInfo");
+        qRegisterMetaType<HidDeviceInfo>("HidDeviceInfo");
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+unsigned char *newReportCopy(const unsigned char *src)
+{
+    auto *copy = new (std::nothrow) unsigned char[HidReport::Size];
+    if (copy)
+        memcpy(copy, src, HidReport::Size);
+    return copy;
+}
+
+} // namespace
+
+MainHidInterFace::MainHidInterFace(int threadIndex, const QString &name, QObject *parent)
+    : QThread(parent), m_threadIndex(threadIndex)
+{
+    registerTypes();
+    m_backend = HidBackend::current();
+    m_initOk = m_backend->init() == 0;
+    if (!m_initOk)
+        return;
+    m_strHidName = name;
+    m_isScanner = name == QLatin1String(kScannerName);
+    if (!m_isScanner) {
+        m_handshakeTimer = new QTimer(this);
+        m_handshakeTimer->setInterval(kHandshakeIntervalMs);
+        connect(m_handshakeTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
+    }
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    closeHid();
+    quit();
+    wait();
+    QARVIX_TSAN_ACQUIRE(this); // run() has ended: its last release
+}
+
+int MainHidInterFace::openHid(const QString &path)
+{
+    {
+        std::lock_guard<std::mutex> g(m_textLock);
+        m_path = path;
+        m_col06 = HidReport::isCol06Path(path);
+    }
+    qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    HidHandle *handle = nullptr;
+    if (m_initOk && !m_isScanner && !m_handle) {
+        const QByteArray latin = path.toLatin1();
+        handle = m_backend->openPath(latin.constData());
+    }
+    if (!handle) {
+        qDebug() << "Unable to open device\n";
+        m_running = false;
+        return -1;
+    }
+    qDebug() << "Open device success\n";
+    {
+        // Both pass locks: the handle is published before the loop starts.
+        std::lock_guard<std::mutex> w(m_writePassLock);
+        std::lock_guard<std::mutex> r(m_readPassLock);
+        m_handle = handle;
+    }
+    m_running = true;
+
+    HidReport inquiry(HidReport::CmdSerialNumber);
+    if (writeCmdData(inquiry.data(), HidReport::Size) == 0)
+        qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] "
+                    "Successful *** ---------- ";
+    else
+        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+
+    m_serialSeen = false;
+    m_handshakeTimer->start(kHandshakeIntervalMs);
+    m_backend->setNonBlocking(handle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::writeCmdData(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_running || !data)
+        return -1;
+    bool col06;
+    {
+        std::lock_guard<std::mutex> g(m_textLock);
+        col06 = m_col06;
+    }
+    if (col06)
+        data[HidReport::IdByte] = HidReport::ReportIdCol06;
+    Report report;
+    memcpy(report.data(), data, report.size());
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        try {
+            m_cmdQueue.push_back(report);
+        } catch (const std::bad_alloc &) {
+            return -1;
+        }
+    }
+    m_queueWake.notify_one();
+    return 0;
+}
+
+int MainHidInterFace::lightGateSize(int deviceType, const QString &hidName)
+{
+    if (deviceType == 1)
+        return 1;
+    for (const char *model : kTenReportModels) {
+        if (hidName == QLatin1String(model))
+            return 10;
+    }
+    return 9;
+}
+
+int MainHidInterFace::writeLightData(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_running || !data)
+        return -1;
+    int gateSize;
+    {
+        std::lock_guard<std::mutex> g(m_textLock);
+        if (m_col06)
+            data[HidReport::IdByte] = HidReport::ReportIdCol06;
+        gateSize = lightGateSize(m_deviceType, m_strHidName);
+    }
+    Report report;
+    memcpy(report.data(), data, report.size());
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        if (m_lightQueue.empty())
+            m_gateClosed = false;
+        if (!m_lightSync)
+            return 0;
+        if (m_gateClosed)
+            return 1;
+        if (m_lightQueue.size() == size_t(gateSize)) {
+            m_gateClosed = true;
+            wake = true;
+        }
+        try {
+            m_lightQueue.push_back(report);
+        } catch (const std::bad_alloc &) {
+            return -1;
+        }
+    }
+    if (wake)
+        m_queueWake.notify_one();
+    return 0;
+}
+
+int MainHidInterFace::closeHid()
+{
+    if (m_running || m_handle) {
+        // Each flag change is made visible under the lock its waiter uses,
+        // so neither side can miss the wake-up.
+        {
+            std::lock_guard<std::mutex> g(m_queueLock);
+            m_running = false;
+        }
+        m_queueWake.notify_all();
+        {
+            std::lock_guard<std::mutex> g(m_stopLock);
+        }
+        m_stopWake.notify_all();
+        HidHandle *handle;
+        {
+            std::lock_guard<std::mutex> w(m_writePassLock);
+            std::lock_guard<std::mutex> r(m_readPassLock);
+            handle = m_handle;
+            m_handle = nullptr;
+            if (handle)
+                m_backend->close(handle);
+        }
+        m_serialSeen = false;
+        // hid_exit is left to the end of the program: other devices stay open.
+    }
+    if (m_handshakeTimer && m_handshakeTimer->isActive())
+        m_handshakeTimer->stop();
+    return 0;
+}
+
+void MainHidInterFace::setDriverMode(bool on)
+{
+    m_driverMode = on;
+}
+
+void MainHidInterFace::setLightSynchronousStatus(bool on)
+{
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_lightSync = on;
+    }
+    m_queueWake.notify_one();
+}
+
+void MainHidInterFace::setDeviceType(int type)
+{
+    m_deviceType = type;
+}
+
+void MainHidInterFace::setSerialNumber(const QString &serial)
+{
+    std::lock_guard<std::mutex> g(m_textLock);
+    m_serialNumber = serial;
+}
+
+QString MainHidInterFace::getSerialNumber() const
+{
+    std::lock_guard<std::mutex> g(m_textLock);
+    return m_serialNumber;
+}
+
+QString MainHidInterFace::getHidName() const
+{
+    std::lock_guard<std::mutex> g(m_textLock);
+    return m_strHidName;
+}
+
+void MainHidInterFace::requestClearLightQueue()
+{
+    m_clearRequest = true;
+}
+
+void MainHidInterFace::clearLightQueue()
+{
+    std::lock_guard<std::mutex> g(m_queueLock);
+    m_lightQueue.clear();
+}
+
+void MainHidInterFace::updateInvalid24G_Hid(const QString &name)
+{
+    {
+        std::lock_guard<std::mutex> g(m_textLock);
+        m_strHidName = name;
+    }
+    qDebug() << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:"
+             << m_threadIndex << "  m_strHidName:" << name;
+}
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    HidReport report(HidReport::CmdHandshake);
+    report[HidReport::LengthByte] = 1;
+    report[HidReport::PayloadOffset] = m_driverMode ? 0 : 1;
+    if (writeCmdData(report.data(), HidReport::Size) != 0)
+        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+                 << getHidName() << "  Stop_m_ShakeHandsRunNum:" << 0;
+}
+
+bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
+{
+    std::unique_lock<std::mutex> lk(m_queueLock);
+    m_queueWake.wait(lk, [this] {
+        return !m_running || !m_cmdQueue.empty()
+               || (m_lightSync && m_gateClosed && !m_lightQueue.empty());
+    });
+    if (!m_running)
+        return false;
+    if (!m_cmdQueue.empty()) {
+        out = m_cmdQueue.front();
+        m_cmdQueue.pop_front();
+        isLight = false;
+    } else {
+        out = m_lightQueue.front();
+        m_lightQueue.pop_front();
+        isLight = true;
+    }
+    return true;
+}
+
+void MainHidInterFace::run()
+{
+    if (!m_running)
+        return;
+    std::thread reader([this] { readLoop(); });
+
+    Report report;
+    bool isLight = false;
+    while (takeNextReport(report, isLight)) {
+        int written = 0;
+        bool attempted = false;
+        QString error;
+        {
+            std::lock_guard<std::mutex> pass(m_writePassLock);
+            if (m_running && m_handle) {
+                if (!isLight) {
+                    const unsigned char cmd = report[HidReport::CmdByte];
+                    if (cmd == HidReport::CmdLcdImage)
+                        DDataManager::getInstance()->emitLcdImageDownloadRuning();
+                    else if (cmd == HidReport::CmdLcdFirmware)
+                        DDataManager::getInstance()->emitLcdFirmwareDownloadRuning(
+                            report[HidReport::PacketHighByte], report[HidReport::PacketLowByte]);
+                }
+                written = m_backend->write(m_handle, report.data(), report.size());
+                attempted = true;
+                if (written < 0)
+                    error = m_backend->error(m_handle);
+            }
+        }
+        if (isLight) {
+            std::lock_guard<std::mutex> g(m_queueLock);
+            if (m_lightQueue.size() > kLightBacklog)
+                m_lightQueue.clear();
+            if (m_clearRequest.exchange(false))
+                m_lightQueue.clear();
+        }
+        if (attempted && written < 0) {
+            if (isLight) {
+                const QString text =
+                    QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error);
+                QARVIX_TSAN_RELEASE(this);
+                emit sigHidWriteErrorInfo(text);
+            } else {
+                qDebug().noquote() << QStringLiteral("USB serial port [Write 0x%1] Failed ... %2")
+                                          .arg(report[HidReport::CmdByte], 2, 16, QLatin1Char('0'))
+                                          .arg(error);
+            }
+        }
+    }
+    reader.join();
+    QARVIX_TSAN_RELEASE(this);
+}
+
+void MainHidInterFace::readLoop()
+{
+    unsigned char buf[HidReport::Size];
+    while (m_running) {
+        memset(buf, 0, sizeof buf);
+        int n;
+        {
+            std::lock_guard<std::mutex> pass(m_readPassLock);
+            if (!m_running || !m_handle)
+                break;
+            n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
+        }
+        if (n < 0) {
+            waitAfterReadError();
+            continue;
+        }
+        if (n == 0)
+            continue;
+        // The copies belong to the receiver; with no receiver there is none.
+        static const QMetaMethod serialSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver);
+        static const QMetaMethod dataSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived);
+        if (buf[HidReport::CmdByte] == HidReport::CmdSerialNumber && !m_serialSeen.exchange(true)) {
+            qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** "
+                        "------------------------------------";
+            if (isSignalConnected(serialSignal)) {
+                if (unsigned char *copy = newReportCopy(buf)) {
+                    QARVIX_TSAN_RELEASE(copy);
+                    emit sigHidSnGetOver(this, copy, getHidName());
+                }
+            }
+        }
+        if (isSignalConnected(dataSignal)) {
+            if (unsigned char *copy = newReportCopy(buf)) {
+                QARVIX_TSAN_RELEASE(copy);
+                emit sigHidDataArrived(copy, n, m_threadIndex);
+            }
+        }
+    }
+}
+
+void MainHidInterFace::waitAfterReadError()
+{
+    std::unique_lock<std::mutex> lk(m_stopLock);
+    m_stopWake.wait_for(lk, std::chrono::milliseconds(kReadErrorPauseMs),
+                        [this] { return !m_running; });
+}
+
+bool MainHidInterFace::beginScan()
+{
+    bool expected = false;
+    return m_scanning.compare_exchange_strong(expected, true);
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+// MainHidInterFace owns one open HID interface: its handle, a command queue
+// and a light queue of 64-byte output reports, and the transport that writes
+// the queued reports and reads the device's input reports. Each device link
+// creates one, with no parent; the object lives on the GUI thread and only
+// the transport runs on threads of its own.
+//
+// Transport: the QThread's run() is the writing side. It sleeps on a
+// condition variable until writeCmdData, writeLightData or closeHid wakes it,
+// then writes one report per pass, commands before light reports. A second
+// thread started by run() reads input reports in waits of at most
+// kReadSliceMs. Nothing spins while the device is idle.
+//
+// The same class is the device scanner: an instance named "mainThread" opens
+// no device; getHidList enumerates the supported interfaces and asks each new
+// one for its information text (command 0x0D).
+
+#include "hidstructinfo.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+class HidBackend;
+class HidHandle;
+class QTimer;
+
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    // Scan modes of getHidList.
+    enum ScanMode { ScanFull = 10, ScanArrival = 11, ScanRemoval = 12 };
+
+    static constexpr int kHandshakeIntervalMs = 700;
+    // Longest single wait of the reading side; bounds how long closeHid
+    // waits for a read in progress.
+    static constexpr int kReadSliceMs = 100;
+    // The information query's wait for the device's answer.
+    static constexpr int kInfoWaitMs = 250;
+    // Answers to the information query that contain ":" are asked again at
+    // most this many times in all.
+    static constexpr int kInfoTries = 3;
+
+    MainHidInterFace(int threadIndex, const QString &name, QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // ---- One open device ----------------------------------------------------
+
+    // 0 when the interface is open, -1 when it cannot be opened.
+    int openHid(const QString &path);
+    // Queues a copy of the 64-byte report; 0 when queued, -1 when the
+    // instance is not open or the report cannot be queued. On a "col06"
+    // interface byte 0 of the caller's report becomes 6. Any thread.
+    int writeCmdData(unsigned char *data, int length);
+    // Offers one report of a software light frame: -1 not open (or not
+    // queued), 1 dropped by the light gate, 0 queued or dropped because light
+    // synchronisation is off. Any thread.
+    int writeLightData(unsigned char *data, int length);
+    // Closes the interface and stops the handshake; returns 0. The owner
+    // then calls quit() and wait().
+    int closeHid();
+
+    void setDriverMode(bool on);
+    void setLightSynchronousStatus(bool on);
+    void setDeviceType(int type);
+    void setSerialNumber(const QString &serial);
+    QString getSerialNumber() const;
+    QString getHidName() const;
+    bool isLoopRunning() const { return m_running.load(); }
+
+    void requestClearLightQueue();
+    void clearLightQueue();
+
+    // Renames the device of this instance.
+    void updateInvalid24G_Hid(const QString &name);
+
+    // ---- The scanner ("mainThread") -----------------------------------------
+
+    // Enumerates and rebuilds the lists for the mode; emits
+    // sigGetHidListSuccessful() at its end, on the thread that ran it.
+    void getHidList(int mode);
+    // The information query on one path: the model name, "Keyboard Name"
+    // when no usable answer came, "Open error" when the path cannot be opened.
+    QString getHidDeviceInfo(const QString &path);
+    // Renames a listed interface.
+    void updateInvalid24G_Hid(const QString &path, const QString &name);
+    void setHidNameList(const QStringList &names);
+    QList<hidStructInfo> getHidStructInfoList() const;
+    QList<HidDeviceInfo> getDeviceInfoList() const;
+    QMap<QString, QString> getDeviceInfoMap() const;
+    bool isScanning() const { return m_scanning.load(); }
+    // Raises the scanning flag on the caller's thread before a worker runs
+    // getHidList; false when a scan already runs.
+    bool beginScan();
+
+    // The light gate's group size for a device type and model name.
+    static int lightGateSize(int deviceType, const QString &hidName);
+
+signals:
+    void sigOpenHidSuccessful();
+    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    void sigHidWriteErrorInfo(QString errorInfo);
+    void sigGetHidListSuccessful();
+    void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
+    void sigClickButton();
+
+public slots:
+    void onShakeHandsRuning();
+
+protected:
+    void run() override;
+
+private:
+    using Report = std::array<unsigned char, 64>;
+
+    void readLoop();
+    void waitAfterReadError();
+    bool takeNextReport(Report &out, bool &isLight);
+
+    // Scanner helpers.
+    struct VersionEntry
+    {
+        char key[128] = {};
+        char value[128] = {};
+    };
+    bool readAnswer(HidHandle *handle, unsigned char *buf, int waitMs);
+    void storeDeviceInfo(const QString &path, const QString &text);
+    void storeVersionEntry(const QString &path, const QString &numbered, const QString &name,
+                           const QByteArray &dateText);
+    void removePath(const QString &path);
+    void rebuildLists();
+    static QString identityOfKey(const QString &key);
+
+    HidBackend *m_backend = nullptr;
+    bool m_initOk = false;
+    bool m_isScanner = false;
+    const int m_threadIndex;
+
+    // Device state.
+    HidHandle *m_handle = nullptr;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_serialSeen{false};
+    std::atomic<bool> m_lightSync{false};
+    std::atomic<bool> m_driverMode{true};
+    std::atomic<int> m_deviceType{0};
+    std::atomic<bool> m_clearRequest{false};
+    QTimer *m_handshakeTimer = nullptr;
+
+    mutable std::mutex m_textLock; // path, name, serial
+    QString m_path;
+    bool m_col06 = false;
+    QString m_strHidName;
+    QString m_serialNumber;
+
+    std::mutex m_queueLock; // both queues and the gate
+    std::condition_variable m_queueWake;
+    std::deque<Report> m_cmdQueue;
+    std::deque<Report> m_lightQueue;
+    bool m_gateClosed = true;
+
+    std::mutex m_writePassLock;
+    std::mutex m_readPassLock;
+    std::mutex m_stopLock;
+    std::condition_variable m_stopWake;
+
+    // Scanner state.
+    mutable std::mutex m_scanLock;
+    QMap<QString, hidStructInfo> m_foundMap;
+    QList<hidStructInfo> m_foundList;
+    QMap<QString, HidDeviceInfo> m_infoMap;
+    QList<HidDeviceInfo> m_infoList;
+    QMap<QString, VersionEntry> m_versionMap;
+    QMap<QString, QString> m_deviceVersionMap;
+    QStringList m_prevPaths;
+    int m_queryCounter = 0;
+    QStringList m_hidNameList;
+    std::atomic<bool> m_scanning{false};
+};

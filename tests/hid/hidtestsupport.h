@@ -1,0 +1,202 @@
+#pragma once
+
+// Shared pieces of the HID tests: a private application-data folder, the
+// supported-device list, a virtual bus installed as the backend, a catcher of
+// debug lines, and a receiver that keeps copies of the transport's reports.
+
+#include "ddatamanager.h"
+#include "hidbackend.h"
+#include "hidreport.h"
+#include "mainhidinterface.h"
+#include "virtualhidbus.h"
+#include "xmlrecords.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QtTest>
+
+#include <memory>
+#include <mutex>
+
+namespace hidtest {
+
+// Points the application-data folder of the test into its scratch folder;
+// call before anything touches the data manager.
+inline void useScratchDataHome(const char *testName)
+{
+    const QByteArray base = qgetenv("QARVIX_TEST_TMP");
+    const QString dir = (base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base))
+                        + QStringLiteral("/%1-%2").arg(QLatin1String(testName)).arg(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    qputenv("XDG_DATA_HOME", dir.toLocal8Bit());
+}
+
+// Everything the daily log holds so far.
+inline QString dailyLogText()
+{
+    const QDir dir(DDataManager::getInstance()->getAppDataDir() + QStringLiteral("/LogCollect"));
+    QString text;
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromLocal8Bit(f.readAll());
+    }
+    return text;
+}
+
+inline SupportedHidInfo supported(const char *vid, const char *pid, int type)
+{
+    SupportedHidInfo s;
+    setFixedText(s.hidType, type ? "mouse" : "keyboard");
+    setFixedText(s.Vid, vid);
+    setFixedText(s.Pid, pid);
+    s.type = type;
+    setFixedText(s.nucName, "test");
+    return s;
+}
+
+// The ids the tests use: a keyboard, a mouse written in lower case, and a
+// receiver.
+inline void setSupportedList()
+{
+    DDataManager::getInstance()->setSupportHidList(
+        {supported("0416", "B23C", 0), supported("0416", "C345", 0), supported("0c45", "a21c", 1),
+         supported("1FC9", "E8D8", 0), supported("0C45", "B23C", 0)});
+}
+
+// Collects debug and warning lines (any thread) while it lives.
+class LogCatcher
+{
+public:
+    LogCatcher()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCatcher::handler);
+    }
+    ~LogCatcher()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines() const
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        return m_lines;
+    }
+    int count(const QString &part) const
+    {
+        int n = 0;
+        for (const QString &line : lines())
+            n += line.contains(part) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
+    {
+        if (LogCatcher *c = s_current) {
+            std::lock_guard<std::mutex> l(c->m_lock);
+            c->m_lines.append(msg);
+        }
+    }
+    static inline LogCatcher *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_lock; // std::mutex: visible to ThreadSanitizer
+    QStringList m_lines;
+};
+
+// Takes the transport's signals, keeps copies and releases the buffers.
+class ReportSink : public QObject
+{
+    Q_OBJECT
+public:
+    struct Arrived
+    {
+        QByteArray bytes; // 64
+        int length;
+        int threadIndex;
+    };
+    QList<Arrived> arrived;
+    QList<QByteArray> serialReplies;
+    QStringList serialNames;
+    QList<void *> serialHandles;
+    QStringList writeErrors;
+
+    void attach(MainHidInterFace *hid)
+    {
+        connect(hid, &MainHidInterFace::sigHidDataArrived, this, &ReportSink::onData);
+        connect(hid, &MainHidInterFace::sigHidSnGetOver, this, &ReportSink::onSerial);
+        connect(hid, &MainHidInterFace::sigHidWriteErrorInfo, this, &ReportSink::onError);
+    }
+    int countOf(int cmd) const
+    {
+        int n = 0;
+        for (const Arrived &a : arrived)
+            n += uchar(a.bytes.at(1)) == cmd ? 1 : 0;
+        return n;
+    }
+
+public slots:
+    void onData(unsigned char *data, int length, int threadIndex)
+    {
+        arrived.append({QByteArray(reinterpret_cast<char *>(data), 64), length, threadIndex});
+        delete[] data;
+    }
+    void onSerial(void *handle, unsigned char *data, QString name)
+    {
+        serialReplies.append(QByteArray(reinterpret_cast<char *>(data), 64));
+        serialNames.append(name);
+        serialHandles.append(handle);
+        delete[] data;
+    }
+    void onError(QString text) { writeErrors.append(text); }
+};
+
+// A fresh virtual bus installed as the program's backend for one test.
+struct BusScope
+{
+    std::unique_ptr<VirtualHidBus> bus{new VirtualHidBus};
+    BusScope() { HidBackend::install(bus.get()); }
+    ~BusScope() { HidBackend::install(nullptr); }
+};
+
+inline QByteArray report(std::initializer_list<int> head)
+{
+    QByteArray r(64, 0);
+    int i = 0;
+    for (int b : head)
+        r[i++] = char(b);
+    return r;
+}
+
+// Waits, running the event loop, until the device has received count
+// reports of cmd.
+inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (d->countOf(cmd) < count) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+// The commands of a device's records, without the periodic handshake.
+inline QList<int> commandsWithoutHandshake(const VirtualHidDevice *d)
+{
+    QList<int> out;
+    for (const VirtualRecord &r : d->records()) {
+        if (r.cmd() != HidReport::CmdHandshake)
+            out.append(r.cmd());
+    }
+    return out;
+}
+
+} // namespace hidtest

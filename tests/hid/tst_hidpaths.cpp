@@ -1,0 +1,265 @@
+// Report framing helpers, the Linux path keys made from report descriptors,
+// and the path texts of udev notifications.
+
+#include "hidapibackend.h"
+#include "hidreport.h"
+#include "hidreportdescriptor.h"
+#include "udevmonitor.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b));
+    return out;
+}
+
+// Keyboard (id 1), consumer control (id 3), vendor collection (id 6).
+QByteArray threeCollections()
+{
+    return bytes({0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x85, 0x01, 0x75, 0x08, 0x95, 0x08, 0x81, 0x02,
+                  0xC0, //
+                  0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x03, 0x81, 0x00, 0xC0, //
+                  0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x06, 0x95, 0x3F, 0x81, 0x02,
+                  0x91, 0x02, 0xC0});
+}
+
+} // namespace
+
+class TestHidPaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void col06IsFoundInAnyCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("reportId");
+        QTest::newRow("lower") << "\\\\?\\hid#vid_0c45&pid_a21c&mi_01&col06#x" << 6;
+        QTest::newRow("upper") << "\\\\?\\HID#VID_0C45&PID_A21C&MI_01&COL06#x" << 6;
+        QTest::newRow("mixed") << "/dev/hidraw3#vid_0c45&pid_a21c&Col06" << 6;
+        QTest::newRow("other collection") << "\\\\?\\hid#vid_0c45&pid_a21c&mi_01&col05#x" << 1;
+        QTest::newRow("mi_02") << "\\\\?\\hid#vid_0416&pid_b23c&mi_02#x" << 1;
+    }
+    void col06IsFoundInAnyCase()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, reportId);
+        QCOMPARE(int(HidReport::reportIdFor(path)), reportId);
+    }
+
+    void reportLayout()
+    {
+        HidReport inquiry(HidReport::CmdLightModeList);
+        QByteArray expected(64, 0);
+        expected[0] = 1;
+        expected[1] = 0x0A;
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(inquiry.data()), 64), expected);
+
+        unsigned char r[64] = {};
+        HidReport::setPacketNumber(r, 0x1234);
+        QCOMPARE(int(r[3]), 0x12);
+        QCOMPARE(int(r[4]), 0x34);
+        QCOMPARE(HidReport::packetNumber(r), 0x1234);
+    }
+
+    void payloadTextEndsAtNulOrReportEnd()
+    {
+        unsigned char r[64] = {};
+        memcpy(r + 6, "abc\0def", 7);
+        QCOMPARE(HidReport::payloadText(r), QByteArray("abc"));
+        memset(r + 6, 'x', 58);
+        QCOMPARE(HidReport::payloadText(r), QByteArray(58, 'x'));
+    }
+
+    void descriptorCollections()
+    {
+        const HidDescriptorInfo info = parseHidReportDescriptor(threeCollections());
+        QVERIFY(info.numbered);
+        QCOMPARE(info.collections.size(), 3);
+        QCOMPARE(info.collections[0].usagePage, ushort(0x01));
+        QCOMPARE(info.collections[0].usage, ushort(0x06));
+        QCOMPARE(info.collections[0].inputReportIds, QList<int>{1});
+        QCOMPARE(info.collections[1].usagePage, ushort(0x0C));
+        QCOMPARE(info.collections[1].inputReportIds, QList<int>{3});
+        QCOMPARE(info.collections[2].usagePage, ushort(0xFF00));
+        QCOMPARE(info.collections[2].reportIds, QList<int>{6});
+        QCOMPARE(info.collections[2].inputReportIds, QList<int>{6});
+    }
+
+    void descriptorEdgeCases()
+    {
+        // Push/pop, an extended (4-byte) usage, a long item and nested
+        // collections; the id set before the collection belongs to it.
+        const QByteArray d = bytes({0x85, 0x05, 0x0B, 0x01, 0x00, 0xFF, 0xFF, 0xA1, 0x01, 0xA4, 0x85,
+                                    0x06, 0xA1, 0x02, 0x81, 0x02, 0xC0, 0xB4, 0xFE, 0x02, 0x10, 0xAA,
+                                    0xBB, 0x81, 0x02, 0xC0});
+        const HidDescriptorInfo info = parseHidReportDescriptor(d);
+        QCOMPARE(info.collections.size(), 1);
+        QCOMPARE(info.collections[0].usagePage, ushort(0xFFFF));
+        QCOMPARE(info.collections[0].usage, ushort(0x0001));
+        QCOMPARE(info.collections[0].inputReportIds, (QList<int>{6, 5}));
+
+        // A cut descriptor keeps what was read; an empty one has nothing.
+        const HidDescriptorInfo cut = parseHidReportDescriptor(threeCollections().left(20));
+        QCOMPARE(cut.collections.size(), 1);
+        QVERIFY(parseHidReportDescriptor(QByteArray()).collections.isEmpty());
+        QVERIFY(parseHidReportDescriptor(bytes({0x06, 0x00})).collections.isEmpty());
+    }
+
+    void pathKeysOfAnInterface()
+    {
+        const HidDescriptorInfo info = parseHidReportDescriptor(threeCollections());
+        const QList<HidPathKey> keys =
+            hidrawPathKeys(QStringLiteral("/dev/hidraw5"), 0x0C45, 0xA21C, 2, info);
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keys[0].key, QStringLiteral("/dev/hidraw5#vid_0c45&pid_a21c&mi_02&col01"));
+        QCOMPARE(keys[1].key, QStringLiteral("/dev/hidraw5#vid_0c45&pid_a21c&mi_02&col03"));
+        QCOMPARE(keys[2].key, QStringLiteral("/dev/hidraw5#vid_0c45&pid_a21c&mi_02&col06"));
+        for (const HidPathKey &k : keys)
+            QVERIFY(k.filtered);
+        QCOMPARE(keys[2].inputReportIds, QList<int>{6});
+        QCOMPARE(keys[0].inputReportIds, QList<int>{1});
+        QCOMPARE(hidrawNodeOfKey(keys[2].key), QStringLiteral("/dev/hidraw5"));
+        QCOMPARE(int(HidReport::reportIdFor(keys[2].key)), 6);
+
+        // The supported-device rule finds the ids in the key, in any case.
+        QVERIFY(keys[2].key.contains(QLatin1String("0C45"), Qt::CaseInsensitive));
+        QVERIFY(keys[2].key.contains(QLatin1String("A21C"), Qt::CaseInsensitive));
+    }
+
+    void collectionWithSeveralIdsIsCol06()
+    {
+        // Ids 5 and 6 in the vendor collection, 1 in the keyboard one.
+        const QByteArray d = bytes({0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x85, 0x01, 0x81, 0x02, 0xC0,
+                                    0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x05, 0xB1, 0x02,
+                                    0x85, 0x06, 0x81, 0x02, 0xC0});
+        const QList<HidPathKey> keys =
+            hidrawPathKeys(QStringLiteral("/dev/hidraw1"), 0x1FC9, 0xE8D8, -1, parseHidReportDescriptor(d));
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0].key, QStringLiteral("/dev/hidraw1#vid_1fc9&pid_e8d8&col01"));
+        QCOMPARE(keys[1].key, QStringLiteral("/dev/hidraw1#vid_1fc9&pid_e8d8&col06"));
+        QCOMPARE(keys[1].inputReportIds, QList<int>{6});
+    }
+
+    void singleCollectionHandsOutEverything()
+    {
+        const QByteArray d = bytes({0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x95, 0x40, 0x81, 0x02,
+                                    0x91, 0x02, 0xC0});
+        const HidDescriptorInfo info = parseHidReportDescriptor(d);
+        QVERIFY(!info.numbered);
+        const QList<HidPathKey> keys =
+            hidrawPathKeys(QStringLiteral("/dev/hidraw2"), 0x0416, 0xB23C, 2, info);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys[0].key, QStringLiteral("/dev/hidraw2#vid_0416&pid_b23c&mi_02"));
+        QVERIFY(!keys[0].filtered);
+        // No descriptor at all: still one key.
+        QCOMPARE(hidrawPathKeys(QStringLiteral("/dev/hidraw2"), 0x0416, 0xB23C, 0, {}).size(), 1);
+    }
+
+    void hidapiOpenFailuresSayWhy()
+    {
+        HidapiBackend backend;
+        QCOMPARE(backend.openPath("/nonexistent/hidraw99#vid_0c45&pid_a21c&mi_02"), nullptr);
+        QVERIFY(backend.error(nullptr).startsWith(QLatin1String("/nonexistent/hidraw99: ")));
+
+        if (geteuid() == 0)
+            QSKIP("root opens any node; the permission message needs an ordinary user");
+        QTemporaryDir dir;
+        const QString node = dir.filePath(QStringLiteral("hidraw7"));
+        QFile f(node);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+        const QByteArray key = (node + QStringLiteral("#vid_0416&pid_b23c&mi_02")).toLocal8Bit();
+        QCOMPARE(backend.openPath(key.constData()), nullptr);
+        const QString why = backend.error(nullptr);
+        QVERIFY2(why.contains(QLatin1String("Permission denied")), qPrintable(why));
+        QVERIFY2(why.contains(QLatin1String(HidapiBackend::udevRuleName())), qPrintable(why));
+    }
+
+    void udevPathTexts_data()
+    {
+        QTest::addColumn<QString>("subsystem");
+        QTest::addColumn<QString>("devtype");
+        QTest::addColumn<QString>("devpath");
+        QTest::addColumn<QString>("devnode");
+        QTest::addColumn<QString>("properties"); // NAME=value;...
+        QTest::addColumn<QString>("expected");
+        const QString usbDev = QStringLiteral("/devices/pci0000:00/0000:00:14.0/usb1/1-2");
+        QTest::newRow("hidraw add")
+            << "hidraw" << "" << usbDev + "/1-2:1.2/0003:0C45:A21C.0005/hidraw/hidraw5"
+            << "/dev/hidraw5" << "" << "/dev/hidraw5#vid_0c45&pid_a21c&mi_02";
+        QTest::newRow("hidraw remove, node from DEVNAME")
+            << "hidraw" << "" << usbDev + "/1-2.4/1-2.4:1.0/0003:0416:B23C.000A/hidraw/hidraw9"
+            << "" << "DEVNAME=/dev/hidraw9" << "/dev/hidraw9#vid_0416&pid_b23c&mi_00";
+        QTest::newRow("bluetooth hidraw")
+            << "hidraw" << "" << "/devices/virtual/misc/uhid/0005:1FC9:E8C7.0007/hidraw/hidraw3"
+            << "/dev/hidraw3" << "" << "/dev/hidraw3#vid_1fc9&pid_e8c7";
+        QTest::newRow("usb device by PRODUCT")
+            << "usb" << "usb_device" << usbDev << "" << "PRODUCT=c45/a21c/100"
+            << "usb#vid_0c45&pid_a21c#" + usbDev;
+        QTest::newRow("usb device by ids")
+            << "usb" << "usb_device" << usbDev << "/dev/bus/usb/001/007"
+            << "ID_VENDOR_ID=1fc9;ID_MODEL_ID=e8d8" << "usb#vid_1fc9&pid_e8d8#" + usbDev;
+        QTest::newRow("no ids") << "usb" << "usb_device" << usbDev << "" << "" << "";
+        QTest::newRow("hidraw without hid parent")
+            << "hidraw" << "" << "/devices/virtual/hidraw/hidraw0" << "/dev/hidraw0" << "" << "";
+    }
+    void udevPathTexts()
+    {
+        QFETCH(QString, subsystem);
+        QFETCH(QString, devtype);
+        QFETCH(QString, devpath);
+        QFETCH(QString, devnode);
+        QFETCH(QString, properties);
+        QFETCH(QString, expected);
+        UdevMonitor::Event e;
+        e.action = QStringLiteral("add");
+        e.subsystem = subsystem;
+        e.devtype = devtype;
+        e.devpath = devpath;
+        e.devnode = devnode;
+        for (const QString &p : properties.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            e.properties.insert(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+        QCOMPARE(UdevMonitor::pathTextFor(e), expected);
+    }
+
+    void udevBatchIsCollapsed()
+    {
+        auto ev = [](const char *action, const char *node) {
+            UdevMonitor::Event e;
+            e.action = QLatin1String(action);
+            e.subsystem = QStringLiteral("hidraw");
+            e.devpath = QStringLiteral("/devices/usb1/1-2/1-2:1.2/0003:0C45:A21C.0005/hidraw/x");
+            e.devnode = QLatin1String(node);
+            return e;
+        };
+        const auto out = UdevMonitor::collapse({ev("add", "/dev/hidraw5"), ev("bind", "/dev/hidraw5"),
+                                                ev("add", "/dev/hidraw5"), ev("remove", "/dev/hidraw5"),
+                                                ev("add", "/dev/hidraw6")});
+        QCOMPARE(out.size(), 3);
+        QCOMPARE(out[0].first, QStringLiteral("add"));
+        QCOMPARE(out[1].first, QStringLiteral("remove"));
+        QCOMPARE(out[2].second, QStringLiteral("/dev/hidraw6#vid_0c45&pid_a21c&mi_02"));
+    }
+
+    void udevMonitorStartsOrSaysWhy()
+    {
+        UdevMonitor monitor;
+        if (!monitor.start())
+            QVERIFY(!monitor.errorString().isEmpty());
+        else
+            QVERIFY(monitor.start()); // a second start is harmless
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidPaths)
+#include "tst_hidpaths.moc"

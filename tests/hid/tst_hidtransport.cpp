@@ -1,0 +1,389 @@
+// The transport (MainHidInterFace as one open device) against the virtual
+// device: queuing rules, report ids, the light gate, the handshake, reads,
+// and a device that goes away.
+
+#include "hidtestsupport.h"
+
+#include <QTimer>
+
+#include <thread>
+
+using namespace hidtest;
+
+class TestHidTransport : public QObject
+{
+    Q_OBJECT
+
+    // Opens the device's vendor interface and starts the transport.
+    static std::unique_ptr<MainHidInterFace> openStarted(VirtualHidDevice *d, const QString &name,
+                                                         const QString &path = QString())
+    {
+        std::unique_ptr<MainHidInterFace> hid(new MainHidInterFace(1, name));
+        if (hid->openHid(path.isEmpty() ? d->vendorPath() : path) == 0)
+            hid->start(QThread::TimeCriticalPriority);
+        return hid;
+    }
+
+
+    static QByteArray lightReport(int seq)
+    {
+        return report({1, HidReport::CmdLightFrame, 0, 0, seq, 58});
+    }
+
+    // Cmds of the records in arrival order, limited to the given ones.
+    static QList<int> sequence(const VirtualHidDevice *d, const QList<int> &cmds)
+    {
+        QList<int> out;
+        for (const VirtualRecord &r : d->records()) {
+            if (cmds.contains(r.cmd()))
+                out.append(r.cmd());
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase() { useScratchDataHome("tst_hidtransport"); }
+
+    void closedInstanceRefusesReports()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        MainHidInterFace hid(1, QStringLiteral("BalmunRGB"));
+        QByteArray r = report({1, 0x17});
+        QCOMPARE(hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64), -1);
+        QCOMPARE(hid.writeLightData(reinterpret_cast<uchar *>(r.data()), 64), -1);
+        QCOMPARE(hid.openHid(QStringLiteral("\\\\?\\hid#vid_dead&pid_beef&mi_02#x")), -1);
+        QVERIFY(!hid.isLoopRunning());
+
+        QCOMPARE(hid.openHid(kb->vendorPath()), 0);
+        hid.start();
+        QVERIFY(hid.isLoopRunning());
+        QCOMPARE(hid.closeHid(), 0);
+        QVERIFY(hid.wait(3000));
+        QVERIFY(!hid.isLoopRunning());
+        QCOMPARE(hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64), -1);
+        QCOMPARE(kb->openHandleCount(), 0);
+        // Other devices stay open: closing one must not end the library.
+        QCOMPARE(scope.bus->exitCount(), 0);
+    }
+
+    void openSendsSerialInquiryFirst()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+        const VirtualRecord first = kb->records().first();
+        QCOMPARE(first.report, report({1, HidReport::CmdSerialNumber}));
+    }
+
+    void handshakeCarriesTheMode_data()
+    {
+        QTest::addColumn<bool>("driverMode");
+        QTest::addColumn<int>("modeByte");
+        QTest::newRow("driver mode") << true << 0;
+        QTest::newRow("on-board mode") << false << 1;
+    }
+    void handshakeCarriesTheMode()
+    {
+        QFETCH(bool, driverMode);
+        QFETCH(int, modeByte);
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        hid->setDriverMode(driverMode);
+        auto *timer = hid->findChild<QTimer *>();
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 700);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdHandshake) >= 2, 5000);
+        for (const VirtualRecord &r : kb->recordsOf(HidReport::CmdHandshake))
+            QCOMPARE(r.report, report({1, 0x01, 0, 0, 0, 1, modeByte}));
+
+        hid->closeHid();
+        QVERIFY(!timer->isActive());
+    }
+
+    void serialReplyIsSignalledOncePerOpen()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
+        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        ReportSink sink;
+        sink.attach(hid.get());
+        QTRY_COMPARE(sink.serialReplies.size(), 1);
+        QCOMPARE(HidReport::payloadText(reinterpret_cast<const uchar *>(sink.serialReplies[0].constData())),
+                 s.serial.toLatin1());
+        QCOMPARE(sink.serialNames.first(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(sink.serialHandles.first(), static_cast<void *>(hid.get()));
+        QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
+
+        // A second 0x15 before the next open reaches only the data signal.
+        kb->injectInput(report({1, 0x15, 0, 0, 0, 0x20, 'x'}));
+        QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 2);
+        QCOMPARE(sink.serialReplies.size(), 1);
+        QCOMPARE(sink.arrived.last().threadIndex, 1);
+
+        // Opening again gives the next reply its signal again.
+        hid->closeHid();
+        QVERIFY(hid->wait(3000));
+        QCOMPARE(hid->openHid(kb->vendorPath()), 0);
+        hid->start();
+        QTRY_COMPARE(sink.serialReplies.size(), 2);
+    }
+
+    void reportIdFollowsThePath_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<int>("reportId");
+        QTest::newRow("mi_02") << "mi_02" << 1;
+        QTest::newRow("col06") << "mi_01&col06" << 6;
+        QTest::newRow("COL06") << "mi_01&COL06" << 6;
+    }
+    void reportIdFollowsThePath()
+    {
+        QFETCH(QString, interface);
+        QFETCH(int, reportId);
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.interfaces = QStringList{QStringLiteral("mi_00"), interface};
+        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+
+        QByteArray cmd = report({1, HidReport::CmdLightSync, 0, 0, 0, 1, 1});
+        QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64), 0);
+        QCOMPARE(int(uchar(cmd.at(0))), reportId); // the caller's report is marked too
+        hid->setLightSynchronousStatus(true);
+        hid->setDeviceType(1);
+        for (int i = 0; i < 2; ++i) {
+            QByteArray light = lightReport(i);
+            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+        }
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 2));
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
+        for (const VirtualRecord &r : kb->records())
+            QCOMPARE(int(r.byte(0)), reportId);
+    }
+
+    void lightGate_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("offers");
+        QTest::addColumn<int>("queued"); // the first ones return 0, the rest 1
+        QTest::addColumn<int>("sent");
+        QTest::newRow("keyboard, frames of 10") << 0 << "BalmunRGB" << 12 << 10 << 10;
+        QTest::newRow("keyboard, frames of 11") << 0 << "DadrovRGB" << 12 << 11 << 11;
+        QTest::newRow("keyboard, frame not complete") << 0 << "BalmunRGB" << 9 << 9 << 0;
+        QTest::newRow("mouse, two frames") << 1 << "BormetRGB" << 3 << 2 << 2;
+        QTest::newRow("mouse, one frame waits") << 1 << "BormetRGB" << 1 << 1 << 0;
+    }
+    void lightGate()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(QString, model);
+        QFETCH(int, offers);
+        QFETCH(int, queued);
+        QFETCH(int, sent);
+        BusScope scope;
+        VirtualHidDevice *d = scope.bus->addDevice(VirtualDeviceScenario::keyboard(model));
+        auto hid = openStarted(d, model);
+        hid->setDeviceType(deviceType);
+        hid->setLightSynchronousStatus(true);
+        QVERIFY(waitForCmd(d, HidReport::CmdSerialNumber));
+
+        // Held writes keep the queue from draining while the frame is offered.
+        d->holdWrites(true);
+        QList<int> results;
+        for (int i = 0; i < offers; ++i) {
+            QByteArray light = lightReport(i);
+            results.append(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64));
+        }
+        d->holdWrites(false);
+        QList<int> expected;
+        for (int i = 0; i < offers; ++i)
+            expected.append(i < queued ? 0 : 1);
+        QCOMPARE(results, expected);
+
+        // A command is the fence: it is written once the writer is idle again.
+        QByteArray fence = report({1, HidReport::CmdLightSync});
+        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
+        QTest::qWait(50);
+        const QList<VirtualRecord> frames = d->recordsOf(HidReport::CmdLightFrame);
+        QCOMPARE(frames.size(), sent);
+        for (int i = 0; i < frames.size(); ++i)
+            QCOMPARE(int(frames[i].byte(4)), i); // in the order offered
+    }
+
+    void lightSyncOffQueuesNothing()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        for (int i = 0; i < 12; ++i) {
+            QByteArray light = lightReport(i);
+            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+        }
+        hid->setLightSynchronousStatus(true);
+        QByteArray fence = report({1, HidReport::CmdLightSync});
+        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
+        QTest::qWait(50);
+        QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 0);
+    }
+
+    void commandsGoBeforeWaitingLight()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        hid->setLightSynchronousStatus(true);
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+
+        kb->holdWrites(true);
+        for (int i = 0; i < 10; ++i) {
+            QByteArray light = lightReport(i);
+            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+        }
+        // The writer now waits inside the first light write.
+        QTRY_VERIFY(scope.bus->writeCount() >= 2);
+        QByteArray cmd = report({1, HidReport::CmdLightSync});
+        hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64);
+        kb->holdWrites(false);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 10));
+        QList<int> expected{0x0F, 0x17};
+        for (int i = 0; i < 9; ++i)
+            expected.append(0x0F);
+        QCOMPARE(sequence(kb, {0x0F, 0x17}), expected);
+    }
+
+    void clearRequestDropsTheRestOfTheFrame()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        hid->setLightSynchronousStatus(true);
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+
+        kb->holdWrites(true);
+        for (int i = 0; i < 10; ++i) {
+            QByteArray light = lightReport(i);
+            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
+        }
+        QTRY_VERIFY(scope.bus->writeCount() >= 2);
+        hid->requestClearLightQueue();
+        kb->holdWrites(false);
+        QByteArray fence = report({1, HidReport::CmdLightSync});
+        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
+        QTest::qWait(50);
+        QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 1);
+
+        // The gate opens again for the next frame.
+        for (int i = 0; i < 10; ++i) {
+            QByteArray light = lightReport(i);
+            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+        }
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 11));
+    }
+
+    void shortAndBrokenReadsNeverCarryStaleBytes()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        ReportSink sink;
+        sink.attach(hid.get());
+        QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
+
+        kb->injectInput(QByteArray(64, char(0xEE)));
+        kb->injectInput(report({1, 0x01, 0x05}), 3);
+        kb->injectGarbage(3);
+        kb->failReads(2);
+        kb->injectInput(report({1, 0x40, 0, 0, 0, 2, 1}));
+        QTRY_COMPARE(sink.countOf(0x40), 1);
+
+        const int shortIndex = sink.arrived.size() - 5; // before 3 garbage and the 0x40
+        const ReportSink::Arrived &shortRead = sink.arrived.at(shortIndex);
+        QCOMPARE(shortRead.length, 3);
+        QCOMPARE(shortRead.bytes, report({1, 0x01, 0x05}));
+        QCOMPARE(sink.arrived.at(shortIndex - 1).bytes, QByteArray(64, char(0xEE)));
+    }
+
+    void vanishedDeviceStopsCleanly()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        LogCatcher log;
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+
+        scope.bus->unplug(kb);
+        const long readsBefore = scope.bus->readCount();
+        // The handshake write fails and is logged; reads fail and back off.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("USB serial port [Write 0x01] Failed")) >= 1,
+                                 5000);
+        QTest::qWait(300);
+        QVERIFY2(scope.bus->readCount() - readsBefore < 100, "the reading side spins on a dead handle");
+        QVERIFY(hid->isRunning());
+
+        hid->closeHid();
+        QVERIFY(hid->wait(3000));
+        QCOMPARE(kb->openHandleCount(), 0);
+    }
+
+    void failedLightWriteIsReported()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        ReportSink sink;
+        sink.attach(hid.get());
+        hid->setLightSynchronousStatus(true);
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+        kb->setWriteFails(true);
+        for (int i = 0; i < 10; ++i) {
+            QByteArray light = lightReport(i);
+            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
+        }
+        QTRY_VERIFY(!sink.writeErrors.isEmpty());
+        QCOMPARE(sink.writeErrors.first(),
+                 QStringLiteral("hid_write lightData ERROR:[-1] write failed (injected)"));
+    }
+
+    void producersOnManyThreadsKeepTheirOrder()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        hid->setLightSynchronousStatus(true);
+        constexpr int kThreads = 4;
+        constexpr int kEach = 200;
+        std::vector<std::thread> producers;
+        for (int t = 0; t < kThreads; ++t) {
+            producers.emplace_back([&hid, t] {
+                for (int i = 0; i < kEach; ++i) {
+                    QByteArray r = report({1, 0x30 + t, 0, i >> 8, i & 0xFF});
+                    hid->writeCmdData(reinterpret_cast<uchar *>(r.data()), 64);
+                    QByteArray light = lightReport(i & 0xFF);
+                    hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
+                }
+            });
+        }
+        for (std::thread &p : producers)
+            p.join();
+        for (int t = 0; t < kThreads; ++t)
+            QVERIFY(waitForCmd(kb, 0x30 + t, kEach, 10000));
+        for (int t = 0; t < kThreads; ++t) {
+            const QList<VirtualRecord> got = kb->recordsOf(0x30 + t);
+            for (int i = 0; i < kEach; ++i)
+                QCOMPARE(HidReport::packetNumber(reinterpret_cast<const uchar *>(got[i].report.constData())), i);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidTransport)
+#include "tst_hidtransport.moc"

@@ -1,0 +1,147 @@
+#include "virtualdevicescenario.h"
+
+#include <QJsonArray>
+
+QString VirtualDeviceScenario::informationText() const
+{
+    if (!infoText.isEmpty())
+        return infoText;
+    return QStringList{chipFamily, identity1, identity2, identity3, model, firmwareVersion}.join(
+        QLatin1Char(','));
+}
+
+int VirtualDeviceScenario::answeringInterface() const
+{
+    for (int i = 0; i < interfaces.size(); ++i) {
+        if (interfaces.at(i).contains(QLatin1String("col06"), Qt::CaseInsensitive))
+            return i;
+    }
+    for (int i = 0; i < interfaces.size(); ++i) {
+        if (interfaces.at(i).contains(QLatin1String("mi_02"), Qt::CaseInsensitive))
+            return i;
+    }
+    return interfaces.size() - 1;
+}
+
+VirtualDeviceScenario VirtualDeviceScenario::keyboard(const QString &model, unsigned short vid,
+                                                      unsigned short pid)
+{
+    VirtualDeviceScenario s;
+    s.model = model;
+    s.vid = vid;
+    s.pid = pid;
+    return s;
+}
+
+VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigned short vid,
+                                                   unsigned short pid)
+{
+    VirtualDeviceScenario s;
+    s.model = model;
+    s.vid = vid;
+    s.pid = pid;
+    s.chipFamily = QStringLiteral("SN4B");
+    s.identity2 = QStringLiteral("M01");
+    s.product = QStringLiteral("Gaming Mouse");
+    s.interfaces = QStringList{QStringLiteral("mi_00"), QStringLiteral("mi_01&col01"),
+                               QStringLiteral("mi_01&col06")};
+    return s;
+}
+
+VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsigned short vid,
+                                                    unsigned short pid)
+{
+    VirtualDeviceScenario s;
+    s.model = model;
+    s.vid = vid;
+    s.pid = pid;
+    s.chipFamily = QStringLiteral("QN9080");
+    s.product = QStringLiteral("2.4G Receiver");
+    s.connectionMode = 1;
+    return s;
+}
+
+namespace {
+
+QList<int> intList(const QJsonValue &v, const QList<int> &fallback)
+{
+    if (!v.isArray())
+        return fallback;
+    QList<int> out;
+    for (const QJsonValue &x : v.toArray())
+        out.append(x.toInt());
+    return out;
+}
+
+unsigned short hexId(const QJsonValue &v, unsigned short fallback)
+{
+    if (v.isDouble())
+        return static_cast<unsigned short>(v.toInt());
+    bool ok = false;
+    const uint id = v.toString().toUInt(&ok, 16);
+    return ok ? static_cast<unsigned short>(id) : fallback;
+}
+
+} // namespace
+
+VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
+{
+    const QString preset = o.value(QStringLiteral("preset")).toString(QStringLiteral("keyboard"));
+    VirtualDeviceScenario s = preset == QLatin1String("mouse")    ? mouse()
+                              : preset == QLatin1String("dongle") ? dongle()
+                                                                  : keyboard();
+    auto str = [&o](const char *key, QString &field) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isString())
+            field = v.toString();
+    };
+    auto num = [&o](const char *key, int &field) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isDouble())
+            field = v.toInt();
+    };
+    auto bytes = [&o](const char *key, QByteArray &field) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isString())
+            field = QByteArray::fromHex(v.toString().toLatin1());
+    };
+    str("model", s.model);
+    s.vid = hexId(o.value(QStringLiteral("vid")), s.vid);
+    s.pid = hexId(o.value(QStringLiteral("pid")), s.pid);
+    str("serial", s.serial);
+    str("chipFamily", s.chipFamily);
+    str("identity1", s.identity1);
+    str("identity2", s.identity2);
+    str("identity3", s.identity3);
+    str("firmwareVersion", s.firmwareVersion);
+    str("infoText", s.infoText);
+    str("dateText", s.dateText);
+    str("manufacturer", s.manufacturer);
+    str("product", s.product);
+    s.effects = intList(o.value(QStringLiteral("effects")), s.effects);
+    s.sideEffects = intList(o.value(QStringLiteral("sideEffects")), s.sideEffects);
+    s.mouseAroundEffects = intList(o.value(QStringLiteral("mouseAroundEffects")), s.mouseAroundEffects);
+    s.mouseScrollEffects = intList(o.value(QStringLiteral("mouseScrollEffects")), s.mouseScrollEffects);
+    s.mouseLogoEffects = intList(o.value(QStringLiteral("mouseLogoEffects")), s.mouseLogoEffects);
+    num("speedMax", s.speedMax);
+    num("brightnessMax", s.brightnessMax);
+    num("sideSpeedMax", s.sideSpeedMax);
+    num("sideBrightnessMax", s.sideBrightnessMax);
+    num("mouseSpeedMax", s.mouseSpeedMax);
+    num("mouseBrightnessMax", s.mouseBrightnessMax);
+    bytes("keyboardLight", s.keyboardLight);
+    bytes("sideLight", s.sideLight);
+    bytes("lcdConfig", s.lcdConfig);
+    num("charging", s.charging);
+    num("battery", s.battery);
+    num("connectionMode", s.connectionMode);
+    num("is24GValid", s.is24GValid);
+    num("keyFilter", s.keyFilter);
+    const QJsonValue ifs = o.value(QStringLiteral("interfaces"));
+    if (ifs.isArray()) {
+        s.interfaces.clear();
+        for (const QJsonValue &x : ifs.toArray())
+            s.interfaces.append(x.toString());
+    }
+    return s;
+}

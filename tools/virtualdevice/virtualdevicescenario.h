@@ -1,0 +1,84 @@
+#pragma once
+
+// What one virtual keyboard, mouse or 2.4 GHz receiver is: its ids, texts,
+// effect lists, light configuration and status, and its HID interfaces.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct VirtualDeviceScenario
+{
+    QString model = QStringLiteral("BalmunRGB");
+    unsigned short vid = 0x0416;
+    unsigned short pid = 0xB23C;
+    // What the device answers to 0x15 (32 characters on a healthy device).
+    QString serial;
+    // Sections 0 to 3 and 5 of the information text; section 4 is the model.
+    QString chipFamily = QStringLiteral("NUC121");
+    QString identity1 = QStringLiteral("TA");
+    QString identity2 = QStringLiteral("K87");
+    QString identity3 = QStringLiteral("R1");
+    QString firmwareVersion = QStringLiteral("V1.02");
+    // The whole information text when set (for broken texts); otherwise it
+    // is built from the sections above.
+    QString infoText;
+    // The build-date answer; empty: the device sends none.
+    QString dateText = QStringLiteral("Jan  5 2024,10:11:12");
+    QString manufacturer = QStringLiteral("TALOSYN");
+    QString product = QStringLiteral("Gaming Keyboard");
+
+    // Effect lists: ids, then SpeedMax and BrightnessMax.
+    QList<int> effects{1, 2, 3, 4, 5, 6, 7, 8, 10};
+    int speedMax = 4;
+    int brightnessMax = 4;
+    QList<int> sideEffects{1, 2, 3};
+    int sideSpeedMax = 4;
+    int sideBrightnessMax = 4;
+    QList<int> mouseAroundEffects{1, 2, 3};
+    QList<int> mouseScrollEffects{1, 2};
+    QList<int> mouseLogoEffects{1};
+    int mouseSpeedMax = 5;
+    int mouseBrightnessMax = 5;
+
+    // Bytes 6 to 17 of the 0x07 and 0x08 answers: effect, brightness,
+    // speed, red, green, blue, background red, green, blue, direction,
+    // full-colour flag, on/off.
+    QByteArray keyboardLight = QByteArray::fromHex("010403ff0000000000000101");
+    QByteArray sideLight = QByteArray::fromHex("02030200ff00000000000001");
+    // Bytes 6 to 19 of the 0x21 answer.
+    QByteArray lcdConfig = QByteArray::fromHex("0102030405000a00140203000100");
+
+    // Status (0x01 answer).
+    int charging = 0;
+    int battery = 100;
+    int connectionMode = 0; // 0 cable, 1 through the receiver
+    int is24GValid = 1;
+    int keyFilter = 0;
+
+    // Interface suffixes after "vid_xxxx&pid_xxxx&", e.g. "mi_00",
+    // "mi_02", "mi_01&col06". The device answers on the first one that
+    // contains "col06", else the first that contains "mi_02", else the last.
+    QStringList interfaces{QStringLiteral("mi_00"), QStringLiteral("mi_01"),
+                           QStringLiteral("mi_02")};
+
+    // The text the device answers to 0x0D.
+    QString informationText() const;
+    int answeringInterface() const;
+
+    static VirtualDeviceScenario keyboard(const QString &model = QStringLiteral("BalmunRGB"),
+                                          unsigned short vid = 0x0416, unsigned short pid = 0xB23C);
+    // A mouse whose vendor interface is a collection with report id 6.
+    static VirtualDeviceScenario mouse(const QString &model = QStringLiteral("BormetRGB"),
+                                       unsigned short vid = 0x0C45, unsigned short pid = 0xA21C);
+    // A 2.4 GHz receiver that reaches its keyboard.
+    static VirtualDeviceScenario dongle(const QString &model = QStringLiteral("BalmunRGB"),
+                                        unsigned short vid = 0x1FC9, unsigned short pid = 0xE8D8);
+
+    // A scenario from JSON: "preset" ("keyboard", "mouse", "dongle") gives
+    // the start, the other keys (the field names above; ids as hex text)
+    // replace its values.
+    static VirtualDeviceScenario fromJson(const QJsonObject &object);
+};

@@ -1,0 +1,197 @@
+#pragma once
+
+// The virtual device: a HID backend whose devices are described by
+// scenarios and answer the device protocol themselves.
+//
+// It behaves like hidraw: several handles may be open on one path and each
+// gets its own copy of every input report; one handle may be read on one
+// thread and written on another. Paths have the Windows shape
+// ("\\?\hid#vid_0416&pid_b23c&mi_02#7&...&0&0000#{...}").
+//
+// Every report written is recorded with a steady-clock timestamp. Tests
+// unplug and replug devices (every call on an unplugged device's handles
+// fails, and replugging does not bring old handles back), inject input
+// reports, and inject faults.
+
+#include "hidbackend.h"
+#include "virtualdevicescenario.h"
+
+#include <QObject>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class VirtualHidBus;
+struct VirtualHandle;
+
+// One report the device received.
+struct VirtualRecord
+{
+    qint64 timeNs = 0; // steady clock
+    QString path;
+    QByteArray report; // as written (64 bytes)
+    int handleId = 0;
+
+    unsigned char cmd() const { return report.size() > 1 ? uchar(report.at(1)) : 0; }
+    unsigned char byte(int i) const { return i < report.size() ? uchar(report.at(i)) : 0; }
+};
+
+class VirtualHidDevice
+{
+public:
+    // ---- Identity ------------------------------------------------------------
+    int id() const { return m_id; }
+    QString path(int interfaceIndex) const;
+    // The path of the interface that answers the protocol.
+    QString vendorPath() const;
+    QStringList paths() const;
+    // The USB device path a device notification names.
+    QString usbPath() const;
+    bool isPlugged() const;
+    VirtualDeviceScenario scenario() const;
+    void setScenario(const VirtualDeviceScenario &scenario);
+    // The serial number the device holds now (changed by 0x16).
+    QString serial() const;
+
+    // ---- Input ---------------------------------------------------------------
+    // Puts a report on every open handle of the path (the vendor path when
+    // empty); length < 64 gives a short read of its first bytes.
+    void injectInput(const QByteArray &report, int length = 64, const QString &path = QString());
+    // Random bytes as input reports.
+    void injectGarbage(int count);
+
+    // ---- Faults --------------------------------------------------------------
+    void failOpen(int times);
+    void setWriteFails(bool on);
+    // The next `times` reads on the device's handles fail (-1).
+    void failReads(int times);
+    // Writes block until released (the report is not recorded before).
+    void holdWrites(bool on);
+    // Answers to cmd (-1: every command) arrive ms later.
+    void setAnswerDelay(int cmd, int ms);
+    // No answer to cmd.
+    void setAnswerMissing(int cmd, bool missing);
+    // Answers go out (default) or not at all.
+    void setAnswering(bool on);
+    // Before its answer to cmd the device sends this report (a stray key or
+    // status report); an empty report removes it.
+    void setStrayBeforeAnswer(int cmd, const QByteArray &report);
+
+    // ---- What the device received -------------------------------------------
+    QList<VirtualRecord> records() const;
+    QList<VirtualRecord> recordsOf(int cmd) const;
+    int countOf(int cmd) const;
+    void clearRecords();
+    // Blocks the calling thread until a record matches or the time is up;
+    // match runs under the bus lock and must not call back into the bus.
+    bool waitForRecord(const std::function<bool(const VirtualRecord &)> &match, int timeoutMs,
+                       int from = 0) const;
+    // Blocks until the device has received count reports of cmd.
+    bool waitForCommand(int cmd, int count, int timeoutMs) const;
+    int openHandleCount() const;
+
+private:
+    friend class VirtualHidBus;
+    VirtualHidDevice(VirtualHidBus *bus, int id, const VirtualDeviceScenario &scenario);
+
+    VirtualHidBus *m_bus;
+    const int m_id;
+    VirtualDeviceScenario m_scenario;
+    QString m_serial;
+    bool m_plugged = false;
+    int m_generation = 0;
+    unsigned m_instance = 0;
+    std::vector<VirtualHandle *> m_handles;
+    QList<VirtualRecord> m_records;
+    int m_openFailures = 0;
+    int m_readFailures = 0;
+    bool m_writeFails = false;
+    bool m_holdWrites = false;
+    bool m_answering = true;
+    std::map<int, int> m_delays;
+    std::map<int, QByteArray> m_strays;
+    QList<int> m_missing;
+};
+
+class VirtualHidBus : public QObject, public HidBackend
+{
+    Q_OBJECT
+public:
+    explicit VirtualHidBus(QObject *parent = nullptr);
+    ~VirtualHidBus() override;
+
+    // The device is owned by the bus; plugged in unless said otherwise.
+    VirtualHidDevice *addDevice(const VirtualDeviceScenario &scenario, bool plugged = true);
+    QList<VirtualHidDevice *> devices() const;
+    void plug(VirtualHidDevice *device);
+    void unplug(VirtualHidDevice *device);
+    // Unplug and plug again; with newPaths the device comes back on other
+    // paths (as after a move to another port, or as hidraw renumbers).
+    void replug(VirtualHidDevice *device, bool newPaths = false);
+
+    // Counters of backend calls.
+    int initCount() const { return m_initCount; }
+    int exitCount() const { return m_exitCount; }
+    int openCount() const { return m_openCount; }
+    long readCount() const { return m_readCount; }
+    long writeCount() const { return m_writeCount; }
+    void setInitResult(int result) { m_initResult = result; }
+
+    // HidBackend
+    int init() override;
+    int exit() override;
+    QList<HidDeviceEntry> enumerate(unsigned short vendorId, unsigned short productId) override;
+    HidHandle *openPath(const char *path) override;
+    int setNonBlocking(HidHandle *handle, int nonblock) override;
+    int read(HidHandle *handle, unsigned char *data, size_t length) override;
+    int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
+                    int milliseconds) override;
+    int write(HidHandle *handle, const unsigned char *data, size_t length) override;
+    QString error(HidHandle *handle) override;
+    void close(HidHandle *handle) override;
+
+signals:
+    // Emitted on the thread that plugs or unplugs, with the USB device path.
+    void sigDeviceArrived(const QString &usbPath);
+    void sigDeviceRemoved(const QString &usbPath);
+
+private:
+    friend class VirtualHidDevice;
+    using Report = std::array<unsigned char, 64>;
+    struct Timed
+    {
+        VirtualHidDevice *device;
+        int generation;
+        QString path;
+        Report report;
+    };
+
+    void answerLocked(VirtualHidDevice *d, const QString &path, const Report &request);
+    void deliverLocked(VirtualHidDevice *d, const QString &path, const Report &report, int length);
+    void killHandlesLocked(VirtualHidDevice *d);
+    void timerLoop();
+
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_changed; // records, holds, input
+    std::vector<std::unique_ptr<VirtualHidDevice>> m_devices;
+    int m_nextHandleId = 1;
+    std::atomic<int> m_initCount{0};
+    std::atomic<int> m_exitCount{0};
+    std::atomic<int> m_openCount{0};
+    std::atomic<long> m_readCount{0};
+    std::atomic<long> m_writeCount{0};
+    int m_initResult = 0;
+
+    std::multimap<std::chrono::steady_clock::time_point, Timed> m_timed;
+    std::condition_variable m_timerWake;
+    std::thread m_timer;
+    bool m_stopping = false;
+};
