@@ -1,0 +1,588 @@
+#include "lightdealmain.h"
+
+#include "lighttickers.h"
+#include "lightmodes.h"
+#include "mainhidinterface.h"
+
+#include <QAudioDeviceInfo>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+constexpr int LightSynchronizeIntervalMs = 3000;
+constexpr int AudioPollIntervalMs = 1000;
+constexpr int AnalysisBlockBytes = 16384;
+constexpr int AnalysisBatchPeriod = 10;
+
+// Counts the audio calls that find a full block, across all engines; only
+// every tenth such call analyses.
+int analysisBatchCounter = 0;
+
+// Starts a ticker unless it runs. One that is still ending after a stop is
+// waited for (its sleep was cut short, so this is brief) and started again.
+void startTicker(LightTicker *ticker)
+{
+    if (ticker->isRunning()) {
+        if (ticker->isRunningFlag())
+            return;
+        ticker->wait();
+    }
+    ticker->setRunning(true);
+    ticker->start(QThread::InheritPriority);
+}
+
+void stopTicker(LightTicker *ticker)
+{
+    ticker->setRunning(false);
+    ticker->quit();
+}
+
+void destroyTicker(LightTicker *ticker)
+{
+    if (!ticker)
+        return;
+    ticker->setRunning(false);
+    ticker->wait();
+    delete ticker;
+}
+
+} // namespace
+
+lightDealMain::lightDealMain(QObject *parent)
+    : QObject(parent)
+{
+    // Frames, modes, layout, brightness steps and flags start as the
+    // initial values of m_state and the members.
+
+    // Tickers; their signals come from their own threads.
+    if (!m_keyTicker) {
+        m_keyTicker = new updateLightMainThread();
+        connect(m_keyTicker, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
+                &lightDealMain::onDviceUpdateAllKeyColor, Qt::QueuedConnection);
+    }
+    if (!m_sideTicker) {
+        m_sideTicker = new updateLightMainThreadSide();
+        connect(m_sideTicker, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
+                &lightDealMain::onDviceUpdateAllSideLightColor, Qt::QueuedConnection);
+    }
+    if (!m_uiTicker) {
+        m_uiTicker = new updateLightMainThreadUI();
+        connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
+                &lightDealMain::onDviceUpdateAllKeyColorUI, Qt::QueuedConnection);
+        connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
+                &lightDealMain::onDviceUpdateAllSideLightColorUI, Qt::QueuedConnection);
+    }
+    if (!m_sendTicker) {
+        m_sendTicker = new sendLightUpdataThread(this);
+        connect(m_sendTicker, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
+                &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid, Qt::QueuedConnection);
+    }
+
+    // Keep-alive of software light; the auto-ripple timer is never started.
+    m_syncTimer = new QTimer(this);
+    connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
+    m_autoRippleTimer = new QTimer(this);
+    connect(m_autoRippleTimer, &QTimer::timeout, this, &lightDealMain::onAutoRippleLightRuning);
+
+    // Music light: audio format, capture and spectrum.
+    m_audioFormat.setSampleRate(44100);
+    m_audioFormat.setChannelCount(2);
+    m_audioFormat.setSampleSize(16);
+    m_audioFormat.setCodec(QStringLiteral("audio/pcm"));
+    m_audioFormat.setByteOrder(QAudioFormat::LittleEndian);
+    m_audioFormat.setSampleType(QAudioFormat::SignedInt);
+    qRegisterMetaType<BYTE *>("BYTE*");
+    m_capture = new DSoundCardAudioCapture();
+    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+            &lightDealMain::onSendCaptureAudioData);
+
+    qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
+    qRegisterMetaType<WindowFunction>("WindowFunction");
+    if (!connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged))
+        qFatal("CHECKED_CONNECT failed");
+
+    // Output-device poll of music light.
+    m_audioPollTimer = new QTimer(this);
+    m_audioPollTimer->setInterval(AudioPollIntervalMs);
+    connect(m_audioPollTimer, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
+}
+
+lightDealMain::~lightDealMain()
+{
+    destroyTicker(m_keyTicker);
+    destroyTicker(m_sideTicker);
+    destroyTicker(m_uiTicker);
+    destroyTicker(m_sendTicker);
+    if (m_capture->isCapturing())
+        m_capture->stop();
+    delete m_capture;
+}
+
+// ---- What the device page hands in --------------------------------------
+
+void lightDealMain::setDeviceModel(const QString &model)
+{
+    m_state.model = model;
+}
+
+void lightDealMain::setKeyButton(int row, int column, LightKeyButton *button)
+{
+    if (row >= 0 && row < LightRows && column >= 0 && column < LightColumns)
+        m_keyButtons[row][column] = button;
+}
+
+void lightDealMain::setSideLightButtons(const QList<LightSideSegment *> &segments)
+{
+    m_sideSegments = segments.mid(0, LightSideCount);
+    m_state.sideSegmentCount = m_sideSegments.size();
+}
+
+// ---- Effects --------------------------------------------------------------
+
+void lightDealMain::takeKeyboardRecord(const colorInfoData &record)
+{
+    takeZoneRecord(m_state.keyboard, record);
+    m_keyTicker->setInterval(zoneSpeedInterval(LightZone::Keyboard, m_state.keyboard));
+}
+
+void lightDealMain::takeSideRecord(const colorInfoData &record)
+{
+    takeZoneRecord(m_state.side, record);
+    m_sideTicker->setInterval(zoneSpeedInterval(LightZone::Side, m_state.side));
+}
+
+void lightDealMain::applyKeyboardLightEffect(colorInfoData record)
+{
+    takeKeyboardRecord(record);
+    if (record.ledType != LightEffectCustom) {
+        for (QColor &c : m_state.keyFrame)
+            c = QColor(0, 0, 0, 250);
+        for (auto &row : m_keyButtons) {
+            for (LightKeyButton *button : row) {
+                if (button)
+                    button->setLightColor(QColor(0, 0, 0, 250));
+            }
+        }
+    }
+    if (record.ledType == LightEffectMusic) {
+        m_keyTicker->setInterval(LightMusicIntervalMs);
+        if (m_state.keyboard.working.ledDirection == 2)
+            m_state.musicBarDirection = true;
+        else if (m_state.keyboard.working.ledDirection == 3)
+            m_state.musicBarDirection = false;
+    }
+    initEffect();
+    startKeyThreads();
+    startUiThread();
+}
+
+void lightDealMain::storeKeyboardLightEffect(colorInfoData record)
+{
+    takeKeyboardRecord(record);
+    if (record.ledType == LightEffectMusic) {
+        m_keyTicker->setInterval(LightMusicIntervalMs);
+        if (m_state.keyboard.working.ledDirection == 2)
+            m_state.musicBarDirection = true;
+        else if (m_state.keyboard.working.ledDirection == 3)
+            m_state.musicBarDirection = false;
+    }
+}
+
+void lightDealMain::applySideLightEffect(colorInfoData record)
+{
+    takeSideRecord(record);
+    const QColor cleared(0, 0, 0, 180);
+    for (int i = 0; i < m_sideSegments.size(); ++i) {
+        if (m_sideSegments[i])
+            m_sideSegments[i]->setColor(cleared);
+        m_state.sideFrame[i] = cleared;
+    }
+    initSideEffect();
+}
+
+void lightDealMain::storeSideLightEffect(colorInfoData record)
+{
+    takeSideRecord(record);
+}
+
+void lightDealMain::setKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                              int sideSpeedMax, int sideBrightnessMax)
+{
+    setZoneRanges(m_state.keyboard, keyboardSpeedMax, keyboardBrightnessMax);
+    setZoneRanges(m_state.side, sideSpeedMax, sideBrightnessMax);
+}
+
+void lightDealMain::setLayoutId(int layoutId)
+{
+    m_state.layoutId = layoutId;
+    m_state.keyPathLast = keyPathLastIndex(layoutId, m_state.keyPathLast);
+}
+
+void lightDealMain::setMcuName(const QString &mcuName)
+{
+    m_state.nonNucMcu = !mcuName.contains(QLatin1String("NUC"), Qt::CaseInsensitive);
+}
+
+void lightDealMain::initMusicRhythm(int layoutId, int bars, double lowHz, double highHz)
+{
+    initMusicBars(m_state, layoutId, bars, lowHz, highHz);
+    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+}
+
+void lightDealMain::setMusicRhythmEnabled(bool on)
+{
+    m_musicEnabled = on;
+    if (on) {
+        if (m_capture->isCapturing())
+            return;
+        m_audioOutputName.clear();
+        m_audioPollTimer->start();
+        clearLed_WaveFullColor_TabSaveUpdateAll();
+        m_analyser.abortCalculation();
+        m_capture->start();
+    } else {
+        // The poll belongs to music light: it stops even when the capture
+        // never started, or it would restart the capture with music off.
+        m_audioPollTimer->stop();
+        if (!m_capture->isCapturing())
+            return;
+        m_capture->stop();
+        m_analyser.abortCalculation();
+        clearLed_WaveFullColor_TabSaveUpdateAll();
+    }
+}
+
+void lightDealMain::setCustomLightKeys(const QList<LightKeyButton *> &keys)
+{
+    for (LightKeyButton *button : keys) {
+        if (button)
+            setCustomKeyState(m_state, button->getRow(), button->getColumn(), button->getLightColor());
+    }
+    setFrameMode(LightEffectCustom);
+}
+
+void lightDealMain::loadCustomLightFromKeys()
+{
+    for (int r = 0; r < LightRows; ++r) {
+        for (int c = 0; c < LightColumns; ++c) {
+            if (LightKeyButton *button = m_keyButtons[r][c])
+                setCustomKeyState(m_state, r, c, button->getLightColor());
+        }
+    }
+    setFrameMode(LightEffectCustom);
+}
+
+void lightDealMain::initEffect()
+{
+    const int id = m_state.keyboard.stored.ledType;
+    m_state.keyMode = id;
+    if (id == LightEffectCustom) {
+        loadCustomLightFromKeys();
+        return;
+    }
+    const KeyLightMode *mode = findKeyLightMode(id);
+    if (mode && mode->init)
+        setFrameMode(mode->init(m_state));
+}
+
+void lightDealMain::initSideEffect()
+{
+    for (int i = 0; i < LightSideCount; ++i) {
+        LightSideSegment *segment = m_sideSegments.value(i);
+        m_state.sideValid[i] = segment && segment->getValidStatus() == 1;
+    }
+    const int id = m_state.side.stored.ledType;
+    m_state.sideMode = id;
+    const SideLightMode *mode = findSideLightMode(id);
+    if (mode && mode->init)
+        setSideFrameMode(mode->init(m_state));
+}
+
+void lightDealMain::setFrameMode(int mode)
+{
+    setKeyFrameMode(m_state, mode);
+    if (mode != LightEffectCustom)
+        paintKeyButtons(true);
+}
+
+void lightDealMain::paintKeyButtons(bool transparent)
+{
+    for (int r = 0; r < LightRows; ++r) {
+        for (int c = 0; c < LightColumns; ++c) {
+            LightKeyButton *button = m_keyButtons[r][c];
+            if (!button)
+                continue;
+            QColor color = m_state.keyFrame[r * LightColumns + c];
+            if (transparent)
+                color.setAlpha(0);
+            button->setLightColor(color);
+        }
+    }
+}
+
+void lightDealMain::setSideFrameMode(int mode)
+{
+    ::setSideFrameMode(m_state, mode);
+    for (int i = 0; i < m_sideSegments.size(); ++i) {
+        if (m_sideSegments[i])
+            m_sideSegments[i]->setColor(m_state.sideFrame[i]);
+    }
+}
+
+void lightDealMain::triggerKeyPressEffect(int row, int column)
+{
+    if (!m_keyTickerRunning)
+        return;
+    triggerKeyPress(m_state, row, column);
+}
+
+QColor lightDealMain::keyEffectColor(int row, int column) const
+{
+    return ::keyEffectColor(m_state, row, column);
+}
+
+QColor lightDealMain::blendColor(const QColor &state, int level, const QColor &other)
+{
+    return ::blendColor(state, level, other);
+}
+
+void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
+{
+    for (QColor &c : m_state.keyFrame)
+        c = QColor(0, 0, 0, 0);
+    qDebug() << "--------------------------------------- ************ "
+                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
+                "---------------------------------------";
+}
+
+// ---- Software light and the tickers ----------------------------------------
+
+void lightDealMain::setLightSynchronize(bool on)
+{
+    if (on) {
+        m_lightSynchronize = true;
+        onSendLightSynchronize0x17Cmd();
+        m_syncTimer->start(LightSynchronizeIntervalMs);
+    } else {
+        if (m_syncTimer->isActive())
+            m_syncTimer->stop();
+        m_lightSynchronize = false;
+        onSendLightSynchronize0x17Cmd();
+    }
+}
+
+void lightDealMain::setHidSendThreadRunning(bool on)
+{
+    if (on)
+        startTicker(m_sendTicker);
+    else
+        stopTicker(m_sendTicker);
+}
+
+void lightDealMain::startKeyThreads()
+{
+    m_keyTickerRunning = true;
+    startTicker(m_keyTicker);
+    m_sideTickerRunning = true;
+    startTicker(m_sideTicker);
+}
+
+void lightDealMain::stopKeyThreads()
+{
+    m_keyTickerRunning = false;
+    stopTicker(m_keyTicker);
+    m_sideTickerRunning = false;
+    stopTicker(m_sideTicker);
+}
+
+void lightDealMain::startUiThread()
+{
+    startTicker(m_uiTicker);
+}
+
+void lightDealMain::stopUiThread()
+{
+    stopTicker(m_uiTicker);
+}
+
+void lightDealMain::stopAllThreads()
+{
+    if (m_uiTicker->isRunning())
+        stopUiThread();
+    if (m_keyTicker->isRunning() || m_sideTicker->isRunning())
+        stopKeyThreads();
+    if (m_sendTicker->isRunning())
+        setHidSendThreadRunning(false);
+}
+
+int lightDealMain::keyTickerInterval() const
+{
+    return m_keyTicker->interval();
+}
+
+int lightDealMain::sideTickerInterval() const
+{
+    return m_sideTicker->interval();
+}
+
+bool lightDealMain::isHidSendTickerRunning() const
+{
+    return m_sendTicker->isRunningFlag();
+}
+
+bool lightDealMain::isUiTickerRunning() const
+{
+    return m_uiTicker->isRunningFlag();
+}
+
+bool lightDealMain::isAudioPollActive() const
+{
+    return m_audioPollTimer->isActive();
+}
+
+int lightDealMain::lightSynchronizeIntervalMs() const
+{
+    return m_syncTimer->interval();
+}
+
+bool lightDealMain::isLightSynchronizeTimerActive() const
+{
+    return m_syncTimer->isActive();
+}
+
+// ---- Frame streaming ---------------------------------------------------------
+
+void lightDealMain::packColorReports()
+{
+    if (m_packingBusy)
+        return;
+    m_packingBusy = true;
+    const int count = ::packColorReports(m_state.keyFrame, m_state.sideFrame,
+                                         sideLightLedCount(m_state.model), m_reports);
+    for (int i = 0; i < count; ++i) {
+        const LightReport &r = m_reports[i];
+        writeColorReport(r[2], r[4], r.data() + 6, r[5]);
+    }
+    m_packingBusy = false;
+}
+
+void lightDealMain::writeColorReport(int zone, int packet, const unsigned char *bytes, int length)
+{
+    if (m_writingBusy)
+        return;
+    m_writingBusy = true;
+    if (m_hid) {
+        LightReport report;
+        buildColorReport(zone, packet, bytes, length, report);
+        if (m_hid->writeLightData(report.data(), int(report.size())) < 0)
+            qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+    }
+    m_writingBusy = false;
+}
+
+// ---- Slots ---------------------------------------------------------------------
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    if (!m_keyTickerRunning)
+        return;
+    const KeyLightMode *mode = findKeyLightMode(m_state.keyMode);
+    if (mode && mode->step)
+        mode->step(m_state);
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    if (!m_sideTickerRunning || !m_hasSideLight)
+        return;
+    const SideLightMode *mode = findSideLightMode(m_state.sideMode);
+    if (mode && mode->step)
+        mode->step(m_state);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI()
+{
+    if (!m_keyTickerRunning || !m_uiRefresh)
+        return;
+    paintKeyButtons(false);
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    if (!m_sideTickerRunning || !m_hasSideLight || !m_uiRefresh)
+        return;
+    for (int i = 0; i < m_sideSegments.size(); ++i) {
+        if (m_sideSegments[i])
+            m_sideSegments[i]->setColor(m_state.sideFrame[i]);
+    }
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
+{
+    packColorReports();
+}
+
+void lightDealMain::onSendLightSynchronize0x17Cmd()
+{
+    if (!m_hid)
+        return;
+    LightReport report;
+    buildLightSyncReport(m_lightSynchronize, report);
+    if (m_hid->writeCmdData(report.data(), int(report.size())) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+    else
+        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+}
+
+void lightDealMain::onAutoRippleLightRuning()
+{
+    const int row = m_state.random.next() % 5;
+    const int column = m_state.random.next() % 21;
+    triggerKeyPressEffect(row, column);
+}
+
+void lightDealMain::onSendCaptureAudioData(BYTE *pData, int dataSize)
+{
+    if (!m_musicEnabled)
+        return;
+    if (pData && dataSize > 0)
+        m_audioBuffer.append(reinterpret_cast<const char *>(pData), dataSize);
+    if (m_audioBuffer.size() <= AnalysisBlockBytes)
+        return;
+    if (analysisBatchCounter == 0) {
+        m_analyser.calculate(m_audioBuffer.left(AnalysisBlockBytes), m_audioFormat);
+        m_audioBuffer.clear();
+        qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
+    }
+    analysisBatchCounter = (analysisBatchCounter + 1) % AnalysisBatchPeriod;
+}
+
+void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
+{
+    if (!m_musicEnabled || m_spectrumBusy)
+        return;
+    m_spectrumBusy = true;
+    m_spectrum = spectrum;
+    foldSpectrum(m_state, spectrum);
+    m_spectrumBusy = false;
+}
+
+void lightDealMain::onAudioOutputDevListChanging()
+{
+    const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    for (const QAudioDeviceInfo &device : devices) {
+        if (device.isNull())
+            continue;
+        const QString name = device.deviceName();
+        if (name.startsWith(QChar(0xFFFD)))
+            continue;
+        if (!m_audioOutputName.isEmpty() && m_audioOutputName != name) {
+            m_capture->stop();
+            m_analyser.abortCalculation();
+            m_capture->start();
+        }
+        m_audioOutputName = name;
+        return;
+    }
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+// The keyboard light engine: holds the current backlight and side-light
+// effects, computes a colour for every key and side LED on each tick of its
+// tickers, previews the frames on the keyboard picture and, while software
+// light is on, streams them to the keyboard as 0x0F reports and repeats the
+// light synchronisation 0x17 every 3 s.
+//
+// Everything here runs on the GUI thread; the tickers only sleep and emit.
+// The arithmetic lives in lightenginecore.h and lightmodes.h.
+
+#include "dsoundcardaudiocapture.h"
+#include "frequencyspectrum.h"
+#include "lightbuttons.h"
+#include "lightenginecore.h"
+#include "lightframereports.h"
+#include "spectrumanalyser.h"
+#include "xmlrecords.h"
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class MainHidInterFace;
+class QTimer;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+class sendLightUpdataThread;
+
+class lightDealMain : public QObject
+{
+    Q_OBJECT
+public:
+    explicit lightDealMain(QObject *parent = nullptr);
+    ~lightDealMain() override;
+
+    // ---- What the device page hands in ----------------------------------
+
+    void setDeviceModel(const QString &model);
+    // May be null: then nothing is written to a device.
+    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    // The key button at a grid position (the keyboard view's 6 x 22 grid).
+    void setKeyButton(int row, int column, LightKeyButton *button);
+    template<class Button>
+    void setKeyButtons(Button *const (&grid)[LightRows][LightColumns])
+    {
+        for (int r = 0; r < LightRows; ++r)
+            for (int c = 0; c < LightColumns; ++c)
+                setKeyButton(r, c, grid[r][c]);
+    }
+    // Side-light segments in LED order; segments past the 60th are ignored.
+    void setSideLightButtons(const QList<LightSideSegment *> &segments);
+    template<class Segment>
+    void setSideLightButtons(const QList<Segment *> &segments)
+    {
+        setSideLightButtons(QList<LightSideSegment *>(segments.begin(), segments.end()));
+    }
+    void setSideLightHave(bool have) { m_hasSideLight = have; }
+    void setUiRefreshEnabled(bool on) { m_uiRefresh = on; }
+
+    // ---- Effects ----------------------------------------------------------
+
+    void applyKeyboardLightEffect(colorInfoData record);
+    void storeKeyboardLightEffect(colorInfoData record);
+    void applySideLightEffect(colorInfoData record);
+    void storeSideLightEffect(colorInfoData record);
+    void setKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                   int sideSpeedMax, int sideBrightnessMax);
+    void setLayoutId(int layoutId);
+    void setMcuName(const QString &mcuName);
+    void initMusicRhythm(int layoutId, int bars, double lowHz, double highHz);
+    void setMusicRhythmEnabled(bool on);
+    void setCustomLightKeys(const QList<LightKeyButton *> &keys);
+    template<class Button>
+    void setCustomLightKeys(const QList<Button *> &keys)
+    {
+        setCustomLightKeys(QList<LightKeyButton *>(keys.begin(), keys.end()));
+    }
+    void loadCustomLightFromKeys();
+    void initEffect();
+    void initSideEffect();
+    void setFrameMode(int mode);
+    void setSideFrameMode(int mode);
+    void triggerKeyPressEffect(int row, int column);
+    QColor keyEffectColor(int row, int column) const;
+    static QColor blendColor(const QColor &state, int level, const QColor &other);
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
+
+    // ---- Software light and the tickers --------------------------------
+
+    void setLightSynchronize(bool on);
+    void setHidSendThreadRunning(bool on);
+    void startKeyThreads();
+    void stopKeyThreads();
+    void startUiThread();
+    void stopUiThread();
+    void stopAllThreads();
+
+    // ---- Frame streaming --------------------------------------------------
+
+    // Cuts the current key and side frames into 0x0F reports and writes them.
+    void packColorReports();
+    // Builds one 0x0F report and hands it to the transport's light queue.
+    void writeColorReport(int zone, int packet, const unsigned char *bytes, int length);
+
+    // ---- Inspection and repeatability -------------------------------------
+
+    // Seeds the pseudo-random source of the random effects.
+    void setRandomSeed(quint32 seed) { m_state.random.seed(seed); }
+    const LightEngineState &effectState() const { return m_state; }
+    int keyTickerInterval() const;
+    int sideTickerInterval() const;
+    bool isKeyTickerRunning() const { return m_keyTickerRunning; }
+    bool isSideTickerRunning() const { return m_sideTickerRunning; }
+    bool isHidSendTickerRunning() const;
+    bool isUiTickerRunning() const;
+    bool isLightSynchronize() const { return m_lightSynchronize; }
+    bool isMusicRhythmEnabled() const { return m_musicEnabled; }
+    bool isAudioPollActive() const;
+    int lightSynchronizeIntervalMs() const;
+    bool isLightSynchronizeTimerActive() const;
+
+private slots:
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
+    void onAutoRippleLightRuning();
+    void onSendCaptureAudioData(BYTE *pData, int dataSize);
+    void onSpectrumChanged(FrequencySpectrum spectrum);
+    void onAudioOutputDevListChanging();
+
+private:
+    void takeKeyboardRecord(const colorInfoData &record);
+    void takeSideRecord(const colorInfoData &record);
+    void paintKeyButtons(bool transparent);
+
+    LightEngineState m_state;
+
+    LightKeyButton *m_keyButtons[LightRows][LightColumns] = {};
+    QList<LightSideSegment *> m_sideSegments;
+    MainHidInterFace *m_hid = nullptr;
+
+    bool m_lightSynchronize = false;
+    bool m_uiRefresh = true;
+    bool m_keyTickerRunning = false;
+    bool m_sideTickerRunning = false;
+    bool m_hasSideLight = false;
+    bool m_packingBusy = false;
+    bool m_writingBusy = false;
+    bool m_musicEnabled = false;
+    bool m_spectrumBusy = false;
+
+    LightReport m_reports[MaxLightFrameReports];
+
+    // Tickers and capture have no parent; the destructor stops and deletes
+    // them.
+    updateLightMainThread *m_keyTicker = nullptr;
+    updateLightMainThreadSide *m_sideTicker = nullptr;
+    updateLightMainThreadUI *m_uiTicker = nullptr;
+    sendLightUpdataThread *m_sendTicker = nullptr;
+
+    QTimer *m_syncTimer = nullptr;
+    QTimer *m_autoRippleTimer = nullptr;
+    QTimer *m_audioPollTimer = nullptr;
+
+    QByteArray m_audioBuffer;
+    QAudioFormat m_audioFormat;
+    DSoundCardAudioCapture *m_capture = nullptr;
+    SpectrumAnalyser m_analyser;
+    FrequencySpectrum m_spectrum;
+    QString m_audioOutputName;
+};

@@ -1,0 +1,370 @@
+// Record handling, speed and brightness rules, key-press reactions, colour
+// blending and the music bars of the keyboard light engine.
+
+#include "lightenginecore.h"
+
+#include "lightmodes.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DefaultBrightnessStep = 32;
+
+bool onGrid(int row, int column)
+{
+    return row >= 0 && row < LightRows && column >= 0 && column < LightColumns;
+}
+
+int bounded(int value)
+{
+    return qBound(0, value, 255);
+}
+
+template<int N>
+int fromTable(const int (&table)[N], int index)
+{
+    return table[qBound(0, index, N - 1)];
+}
+
+} // namespace
+
+LightEngineState::LightEngineState()
+{
+    for (QColor &c : sideFrame)
+        c = QColor(0, 0, 0, 0);
+    std::copy(std::begin(lightStriationStart), std::end(lightStriationStart), striation);
+}
+
+void takeZoneRecord(LightZoneEffect &zone, const colorInfoData &record)
+{
+    zone.stored = record;
+    zone.fullColor = record.ledModeType != 0;
+
+    zoneEffectData &w = zone.working;
+    w.ledType = record.ledType;
+    w.ledBrightness = record.ledBrightness + 1;
+    w.ledSpeed = record.ledSpeed;
+    w.ledModeR = record.ledModeR;
+    w.ledModeG = record.ledModeG;
+    w.ledModeB = record.ledModeB;
+    w.ledBgR = record.ledBgR;
+    w.ledBgG = record.ledBgG;
+    w.ledBgB = record.ledBgB;
+    w.ledDirection = record.ledDirection;
+    if (w.ledDirection == 6)
+        w.ledDirection = 0;
+    if (w.ledDirection == 7)
+        w.ledDirection = 1;
+    w.ledModeType = record.ledModeType;
+    w.ledOpenOrClose = record.ledOpenOrClose;
+    w.ledUpdate = record.ledUpdate;
+
+    zone.brightnessStep = zone.brightnessRange > 0 ? 160 / zone.brightnessRange : DefaultBrightnessStep;
+}
+
+void setZoneRanges(LightZoneEffect &zone, int speedMax, int brightnessMax)
+{
+    zone.speedMax = speedMax;
+    zone.brightnessRange = brightnessMax + 1;
+}
+
+int lightSpeedInterval(LightZone zone, int speedMax, int speed)
+{
+    const bool fiveLevels = zone == LightZone::Keyboard ? speedMax <= 4 : speedMax == 4;
+    return fiveLevels ? fromTable(lightSpeedIntervals::fiveLevels, speed)
+                      : fromTable(lightSpeedIntervals::tenLevels, speed);
+}
+
+int zoneSpeedInterval(LightZone zone, const LightZoneEffect &effect)
+{
+    return lightSpeedInterval(zone, effect.speedMax, effect.working.ledSpeed);
+}
+
+int lightDarkenLevel(const LightZoneEffect &zone)
+{
+    // The level map takes working brightness i (1..range) to range + 1 - i;
+    // the darkening level is that minus 1.
+    const int w = zone.working.ledBrightness;
+    const int n = zone.brightnessRange;
+    if (w < 1 || w > n)
+        return 0;
+    return n - w;
+}
+
+int lightDarkenFactor(const LightZoneEffect &zone)
+{
+    return 100 + lightDarkenLevel(zone) * zone.brightnessStep;
+}
+
+QColor finishLightColor(const QColor &color, int factor)
+{
+    return factor == 100 ? color : color.darker(factor);
+}
+
+QColor lightRgb(int red, int green, int blue, int alpha)
+{
+    return QColor(bounded(red), bounded(green), bounded(blue), bounded(alpha));
+}
+
+QColor blendColor(const QColor &state, int level, const QColor &other)
+{
+    const int rest = 255 - level;
+    return lightRgb((state.red() * level + rest * other.red()) / 256,
+                    (state.green() * level + rest * other.green()) / 256,
+                    (state.blue() * level + rest * other.blue()) / 256);
+}
+
+int keyPathLastIndex(int layoutId, int current)
+{
+    switch (layoutId) {
+    case 61: case 62: case 63: case 65:
+        return 74;
+    case 68: case 69:
+        return 79;
+    case 81: case 82: case 84:
+        return 95;
+    case 83: case 87: case 88: case 91:
+        return 107;
+    case 97: case 98: case 99:
+        return 113;
+    case 104: case 108:
+        return 131;
+    default:
+        return current;
+    }
+}
+
+void setKeyFrameMode(LightEngineState &state, int mode)
+{
+    state.keyMode = mode;
+    if (mode == LightEffectCustom)
+        return;
+    for (int r = 0; r < LightRows; ++r) {
+        for (int c = 0; c < LightColumns; ++c) {
+            const LedEffectState &s = state.keyStates[r][c];
+            state.keyFrame[r * LightColumns + c] = lightRgb(s.red, s.green, s.blue, 255);
+        }
+    }
+}
+
+void setSideFrameMode(LightEngineState &state, int mode)
+{
+    state.sideMode = mode;
+    for (int i = 0; i < state.sideSegmentCount; ++i) {
+        const LedEffectState &s = state.sideStates[i];
+        state.sideFrame[i] = lightRgb(s.red, s.green, s.blue, 0);
+    }
+}
+
+void clearRingSlots(LightEngineState &state)
+{
+    for (LightRingSlot &slot : state.ring) {
+        slot.row = LightRingSlot::Free;
+        slot.column = LightRingSlot::Free;
+        slot.radius = 0;
+    }
+    state.nextRingSlot = LightRingSlotCount - 1;
+}
+
+void setCustomKeyState(LightEngineState &state, int row, int column, const QColor &color)
+{
+    if (!onGrid(row, column))
+        return;
+    LedEffectState &s = state.keyStates[row][column];
+    s = LedEffectState();
+    s.red = color.red();
+    s.green = color.green();
+    s.blue = color.blue();
+    s.level = 255;
+}
+
+namespace {
+
+// The lit state of a Reactive or Cross key.
+void lightReactiveKey(LightEngineState &state, LedEffectState &s, bool writeCountdown)
+{
+    const zoneEffectData &w = state.keyboard.working;
+    if (state.keyboard.fullColor) {
+        const QColor c = QColor::fromRgb(fullColorPalette[9]);
+        s.red = c.red();
+        s.green = c.green();
+        s.blue = c.blue();
+        s.kind = 1;
+    } else {
+        s.red = w.ledModeR;
+        s.green = w.ledModeG;
+        s.blue = w.ledModeB;
+        s.kind = 2;
+    }
+    s.level = 255;
+    if (writeCountdown)
+        s.countdown = 9;
+}
+
+void claimRingSlot(LightEngineState &state, int row, int column)
+{
+    int s = qBound(0, state.nextRingSlot, LightRingSlotCount - 1);
+    if (s == 0 && state.ring[0].inUse())
+        return;
+    LightRingSlot &slot = state.ring[s];
+    slot.row = quint8(row);
+    slot.column = quint8(column);
+    slot.colorIndex = quint8(state.random.next() % 7);
+    slot.order = quint8(s);
+    const bool odd = state.keyboard.working.ledDirection % 2 != 0;
+    slot.radius = quint8(odd && state.keyMode != LightEffectFireworks ? qMax(column, 21 - column) : 0);
+    if (s > 0)
+        --s;
+    state.nextRingSlot = s;
+}
+
+} // namespace
+
+bool triggerKeyPress(LightEngineState &state, int row, int column)
+{
+    if (!onGrid(row, column))
+        return false;
+    state.lastPressedRow = row;
+    state.lastPressedColumn = column;
+
+    switch (state.keyMode) {
+    case LightEffectSpeedRespond:
+        if (const KeyLightMode *mode = findKeyLightMode(LightEffectSpeedRespond)) {
+            if (mode->press)
+                mode->press(state);
+        }
+        break;
+    case LightEffectReactive:
+        lightReactiveKey(state, state.keyStates[row][column], true);
+        break;
+    case LightEffectCross: {
+        const bool countdown = state.keyboard.fullColor;
+        for (int r = 0; r < LightRows; ++r)
+            lightReactiveKey(state, state.keyStates[r][column], countdown);
+        for (int c = 0; c < LightColumns; ++c)
+            lightReactiveKey(state, state.keyStates[row][c], countdown);
+        break;
+    }
+    case LightEffectAurora:
+    case LightEffectRipple:
+    case LightEffectFireworks:
+        claimRingSlot(state, row, column);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+QColor keyEffectColor(const LightEngineState &state, int row, int column)
+{
+    if (!onGrid(row, column))
+        return QColor(0, 0, 0, 255);
+    const LedEffectState &s = state.keyStates[row][column];
+    const zoneEffectData &w = state.keyboard.working;
+    const QColor own = lightRgb(s.red, s.green, s.blue);
+    const QColor background = lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
+
+    switch (state.keyMode) {
+    case 5: case 6: case 7: case 11: case 15: case 16:
+        if (state.keyboard.fullColor) {
+            // Countdowns 1..8 blend towards the next even palette colour;
+            // 0, 9 and anything out of the palette towards the background.
+            int c = s.countdown;
+            if (c > 0 && c < 9) {
+                if (c % 2 != 0)
+                    ++c;
+                return blendColor(own, s.level, QColor::fromRgb(fullColorPalette[c]));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return blendColor(own, s.level, background);
+}
+
+int musicBarCount(const QString &model, int requested)
+{
+    if (model == QLatin1String("BalsarRGB"))
+        return 7;
+    if (model == QLatin1String("BulpinRGB") || model == QLatin1String("DambryBTRGB"))
+        return 22;
+    return requested;
+}
+
+int musicKeyColumns(int layoutId)
+{
+    switch (layoutId) {
+    case 34:
+        return 7;
+    case 61: case 62: case 63: case 65:
+        return 15;
+    case 68: case 84:
+        return 16;
+    case 69: case 81: case 82: case 83:
+        return 17;
+    case 87: case 88: case 91:
+        return 18;
+    case 97: case 98: case 99:
+        return 19;
+    default:
+        return 22;
+    }
+}
+
+QVector<int> musicColumnsPerBar(int columns, int bars)
+{
+    bars = qMax(bars, 1);
+    const int q = columns / bars;
+    const int r = columns % bars;
+    QVector<int> counts(bars, q);
+    if (r > 0) {
+        const int first = bars / 2 - r / 2;
+        for (int i = first; i < first + r; ++i)
+            counts[i] = q + 1;
+    }
+    while (counts.size() < LightColumns)
+        counts.append(0);
+    return counts;
+}
+
+void initMusicBars(LightEngineState &state, int layoutId, int bars, double lowHz, double highHz)
+{
+    // A count below 1 would leave the columns without a bar: one bar then
+    // takes them all.
+    const int count = qMax(musicBarCount(state.model, bars), 1);
+    state.layoutId = layoutId;
+    state.bars = QVector<MusicBar>(count);
+    state.lowHz = lowHz;
+    state.highHz = highHz;
+    state.columnsPerBar = musicColumnsPerBar(musicKeyColumns(layoutId), count);
+
+    std::fill(std::begin(state.columnToBar), std::end(state.columnToBar), 0);
+    int column = 0;
+    for (int b = 0; b < count && column < LightColumns; ++b) {
+        for (int i = 0; i < state.columnsPerBar[b] && column < LightColumns; ++i)
+            state.columnToBar[column++] = b;
+    }
+}
+
+void foldSpectrum(LightEngineState &state, const FrequencySpectrum &spectrum)
+{
+    const int count = state.bars.size();
+    for (MusicBar &bar : state.bars)
+        bar = MusicBar();
+    if (count == 0 || !(state.highHz > state.lowHz))
+        return;
+    const double width = (state.highHz - state.lowHz) / count;
+    for (const FrequencySpectrum::Element &e : spectrum) {
+        if (!(e.frequency >= state.lowHz && e.frequency < state.highHz))
+            continue;
+        const int index = qBound(0, int((e.frequency - state.lowHz) / width), count - 1);
+        MusicBar &bar = state.bars[index];
+        bar.value = qMax(bar.value, e.amplitude);
+        bar.clipped = bar.clipped || e.clipped;
+    }
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+// The keyboard light engine's state and arithmetic as plain data and plain
+// functions: no widgets, no threads, no device. lightDealMain wraps them with
+// its tickers, the key buttons and the transport; tests drive them tick by
+// tick.
+
+#include "frequencyspectrum.h"
+#include "ledeffectstate.h"
+#include "lighteffecttables.h"
+#include "xmlrecords.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+constexpr int LightKeyCount = LightRows * LightColumns;
+constexpr int LightSideCount = 60;
+constexpr int LightRingSlotCount = 20;
+
+// Engine ids of the keyboard effects that the engine itself treats apart.
+enum LightEffectId {
+    LightEffectStatic = 0,
+    LightEffectReactive = 6,
+    LightEffectAurora = 7,
+    LightEffectRipple = 8,
+    LightEffectCustom = 10,
+    LightEffectCross = 11,
+    LightEffectSpeedRespond = 12,
+    LightEffectAutoRipple = 14,
+    LightEffectStriation = 15,
+    LightEffectFireworks = 16,
+    LightEffectMusic = 100,
+};
+
+// Ticker intervals in ms by speed level; a higher speed ticks faster.
+namespace lightSpeedIntervals {
+constexpr int fiveLevels[5] = {28, 25, 19, 14, 8};
+constexpr int tenLevels[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
+} // namespace lightSpeedIntervals
+
+// Ticker interval of the music effect, whatever its speed.
+constexpr int LightMusicIntervalMs = 14;
+
+// Read by the reactive modes: Fireworks takes its start levels 0, 80, 160
+// from indexes 0..2, Auto Ripple its centres (row * 32 + column) from index 6
+// on.
+constexpr quint8 lightReactionTable[22] = {0, 80, 160, 9, 9, 9, 34, 162, 100, 6, 39,
+                                           103, 115, 109, 171, 16, 178, 172, 81, 105, 144, 53};
+
+// First values of the Striation cursors, one per row.
+constexpr quint8 lightStriationStart[LightRows] = {21, 31, 41, 51, 61, 71};
+
+// The pseudo-random source of the effects: the linear congruential generator
+// of the C runtime's rand(), 15-bit results, so a seed always gives the same
+// sequence. Tests seed it to make the random effects repeatable.
+class LightRandom
+{
+public:
+    void seed(quint32 value) { m_state = value; }
+    int next()
+    {
+        m_state = m_state * 214013u + 2531011u;
+        return int((m_state >> 16) & 0x7FFFu);
+    }
+
+private:
+    quint32 m_state = 1;
+};
+
+enum class LightZone { Keyboard, Side };
+
+// One zone's effect: the record as handed in, its working copy, the ranges
+// the device reported and the brightness step.
+struct LightZoneEffect
+{
+    colorInfoData stored;
+    zoneEffectData working;
+    bool fullColor = false;
+    int speedMax = 0;
+    // Brightness maximum + 1; 0 until the device's ranges are set.
+    int brightnessRange = 0;
+    int brightnessStep = 32;
+};
+
+// Takes a record: stored copy, full-colour flag, working copy (brightness
+// + 1, direction 6 -> 0 and 7 -> 1) and the brightness step 160 / range.
+// A range still 0 keeps the step at 32, the step of a range of 0..4.
+void takeZoneRecord(LightZoneEffect &zone, const colorInfoData &record);
+
+// Stores a zone's speed maximum and brightness maximum.
+void setZoneRanges(LightZoneEffect &zone, int speedMax, int brightnessMax);
+
+// Ticker interval in ms for a speed: the keyboard reads the 5-level table
+// when its speed maximum is 4 or less, the side light only when it is exactly
+// 4; otherwise the 10-level table. A speed beyond the table is clamped.
+int lightSpeedInterval(LightZone zone, int speedMax, int speed);
+int zoneSpeedInterval(LightZone zone, const LightZoneEffect &effect);
+
+// Darkening level of the working brightness: range - working brightness for
+// a brightness within the range, else 0 (full brightness).
+int lightDarkenLevel(const LightZoneEffect &zone);
+// QColor::darker factor: 100 + level * step.
+int lightDarkenFactor(const LightZoneEffect &zone);
+// The colour darkened by the factor; a factor of 100 leaves it unchanged.
+QColor finishLightColor(const QColor &color, int factor);
+
+// A colour from integer channels bounded to 0..255.
+QColor lightRgb(int red, int green, int blue, int alpha = 255);
+
+// Per channel (state * level + (255 - level) * other) / 256; alpha 255.
+QColor blendColor(const QColor &state, int level, const QColor &other);
+
+// One bar of the music effect.
+struct MusicBar
+{
+    double value = 0.0;
+    bool clipped = false;
+};
+
+struct LightEngineState
+{
+    LightEngineState();
+
+    LedEffectState keyStates[LightRows][LightColumns];
+    LedEffectState sideStates[LightSideCount];
+
+    // Key frame, index row * 22 + column; default colours read as black.
+    QColor keyFrame[LightKeyCount];
+    // Side frame, index = side segment position.
+    QColor sideFrame[LightSideCount];
+    // Number of side segments handed in (at most 60) and which are real LEDs.
+    int sideSegmentCount = 0;
+    bool sideValid[LightSideCount] = {};
+
+    LightZoneEffect keyboard;
+    LightZoneEffect side;
+    int keyMode = -1;
+    int sideMode = -1;
+
+    LightRingSlot ring[LightRingSlotCount];
+    int nextRingSlot = LightRingSlotCount - 1;
+    quint8 striation[LightRows] = {};
+
+    int lastPressedRow = -10;
+    int lastPressedColumn = -10;
+
+    int layoutId = 104;
+    int keyPathLast = 131;
+    QString model;
+    bool nonNucMcu = false;
+
+    LightRandom random;
+
+    // Music
+    QVector<MusicBar> bars;
+    double lowHz = 0.0;
+    double highHz = 0.0;
+    QVector<int> columnsPerBar;
+    int columnToBar[LightColumns] = {};
+    bool musicBarDirection = true;
+};
+
+// Last index of the layout's Snack key path; other layouts keep current.
+int keyPathLastIndex(int layoutId, int current);
+
+// Current key mode = mode; unless it is 10 (custom) every key-frame colour
+// becomes its state's colour with alpha 255.
+void setKeyFrameMode(LightEngineState &state, int mode);
+// Current side mode = mode; side-frame entry i of every segment becomes its
+// state's colour with alpha 0.
+void setSideFrameMode(LightEngineState &state, int mode);
+
+// Frees the 20 ring slots; the next press takes slot 19.
+void clearRingSlots(LightEngineState &state);
+
+// One key's custom colour: the colour at level 255, all else 0.
+void setCustomKeyState(LightEngineState &state, int row, int column, const QColor &color);
+
+// The reaction of the current mode to a press of key (row, column). A
+// position off the 6 x 22 grid is refused (false) and changes nothing;
+// otherwise it becomes the last pressed key.
+bool triggerKeyPress(LightEngineState &state, int row, int column);
+
+// Displayed colour of a key from its effect state (modes 5 .. 16).
+QColor keyEffectColor(const LightEngineState &state, int row, int column);
+
+// Music bars: the bar count of a model, the key columns of a layout, their
+// split over the bars (padded with 0 to 22 entries) and the whole set-up.
+int musicBarCount(const QString &model, int requested);
+int musicKeyColumns(int layoutId);
+QVector<int> musicColumnsPerBar(int columns, int bars);
+void initMusicBars(LightEngineState &state, int layoutId, int bars, double lowHz, double highHz);
+
+// Resets the bars and folds each element with lowHz <= frequency < highHz
+// into the bar its frequency selects: the bar keeps the largest amplitude
+// and or-s the clipped flags.
+void foldSpectrum(LightEngineState &state, const FrequencySpectrum &spectrum);

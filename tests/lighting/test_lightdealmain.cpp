@@ -1,0 +1,663 @@
+// The keyboard light engine object: applying and storing records, the
+// preview on key buttons and side segments, its tickers, key presses, music
+// on and off, and software light streamed to a virtual keyboard (0x17 and
+// 0x0F through the transport's command queue and light gate).
+
+#include "lightdealmain.h"
+#include "lightframecounter.h"
+#include "lighttickers.h"
+
+#include "hidbackend.h"
+#include "mainhidinterface.h"
+#include "virtualhidbus.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+class FakeKey : public LightKeyButton
+{
+public:
+    FakeKey(int row, int column)
+        : m_row(row)
+        , m_column(column)
+    {
+    }
+    int getRow() const override { return m_row; }
+    int getColumn() const override { return m_column; }
+    void setLightColor(const QColor &color) override
+    {
+        m_color = color;
+        ++sets;
+    }
+    QColor getLightColor() const override { return m_color; }
+
+    int sets = 0;
+
+private:
+    int m_row;
+    int m_column;
+    QColor m_color;
+};
+
+class FakeSegment : public LightSideSegment
+{
+public:
+    explicit FakeSegment(int valid = 1)
+        : m_valid(valid)
+    {
+    }
+    void setColor(const QColor &color) override
+    {
+        this->color = color;
+        ++sets;
+    }
+    int getValidStatus() const override { return m_valid; }
+
+    QColor color;
+    int sets = 0;
+
+private:
+    int m_valid;
+};
+
+// A 6 x 22 grid of fake key buttons handed to an engine.
+struct KeyGrid
+{
+    KeyGrid()
+    {
+        for (int r = 0; r < LightRows; ++r)
+            for (int c = 0; c < LightColumns; ++c)
+                keys[r][c] = std::make_unique<FakeKey>(r, c);
+    }
+    void attach(lightDealMain &engine)
+    {
+        FakeKey *view[LightRows][LightColumns];
+        for (int r = 0; r < LightRows; ++r)
+            for (int c = 0; c < LightColumns; ++c)
+                view[r][c] = keys[r][c].get();
+        engine.setKeyButtons(view);
+    }
+    FakeKey &at(int r, int c) { return *keys[r][c]; }
+
+    std::unique_ptr<FakeKey> keys[LightRows][LightColumns];
+};
+
+colorInfoData record(int type, int r, int g, int b, int brightness = 4, int speed = 0)
+{
+    colorInfoData d;
+    d.ledType = type;
+    d.ledModeR = r;
+    d.ledModeG = g;
+    d.ledModeB = b;
+    d.ledBrightness = brightness;
+    d.ledSpeed = speed;
+    return d;
+}
+
+// A virtual keyboard opened by a transport that runs, as a device link does.
+struct OpenKeyboard
+{
+    explicit OpenKeyboard(const QString &model, const QStringList &interfaces = {})
+    {
+        HidBackend::install(&bus);
+        VirtualDeviceScenario scenario = VirtualDeviceScenario::keyboard(model);
+        if (!interfaces.isEmpty())
+            scenario.interfaces = interfaces;
+        device = bus.addDevice(scenario);
+        hid = std::make_unique<MainHidInterFace>(1, model);
+        // The device's input reports belong to their receiver.
+        QObject::connect(hid.get(), &MainHidInterFace::sigHidDataArrived, hid.get(),
+                         [](unsigned char *data, int, int) { delete[] data; });
+        QObject::connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, hid.get(),
+                         [](void *, unsigned char *data, const QString &) { delete[] data; });
+        ok = hid->openHid(device->vendorPath()) == 0;
+        if (ok)
+            hid->start(QThread::TimeCriticalPriority);
+    }
+    ~OpenKeyboard()
+    {
+        hid.reset();
+        HidBackend::install(nullptr);
+    }
+
+    QList<QByteArray> reportsOf(int cmd, QVector<qint64> *times = nullptr) const
+    {
+        QList<QByteArray> out;
+        for (const VirtualRecord &r : device->recordsOf(cmd)) {
+            out.append(r.report);
+            if (times)
+                times->append(r.timeNs);
+        }
+        return out;
+    }
+
+    VirtualHidBus bus;
+    VirtualHidDevice *device = nullptr;
+    std::unique_ptr<MainHidInterFace> hid;
+    bool ok = false;
+};
+
+QByteArray syncReport(bool on)
+{
+    QByteArray r(64, 0);
+    r[0] = 1;
+    r[1] = 0x17;
+    r[5] = 1;
+    r[6] = on ? 1 : 0;
+    return r;
+}
+
+} // namespace
+
+class TestLightDealMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionState();
+    void applyStaticPreviewsAndRuns();
+    void applyClearsFrameExceptCustom();
+    void musicRecordSetsIntervalAndDirection_data();
+    void musicRecordSetsIntervalAndDirection();
+    void storeKeepsTheRunningEffect();
+    void sideLightApplyAndStep();
+    void tickerIntervalClamp_data();
+    void tickerIntervalClamp();
+    void stoppedTickerEndsWithoutAFurtherTick();
+    void restartRightAfterStopRuns();
+    void keyPressOnlyWhileKeyTickerRuns();
+    void customLightFromKeys();
+    void musicOnAndOff();
+    void lightSynchronizeReports();
+    void noLinkWritesNothing();
+    void staticEffectStreams_data();
+    void staticEffectStreams();
+};
+
+void TestLightDealMain::constructionState()
+{
+    lightDealMain engine;
+    const LightEngineState &s = engine.effectState();
+    QCOMPARE(s.keyMode, -1);
+    QCOMPARE(s.sideMode, -1);
+    QCOMPARE(s.layoutId, 104);
+    QCOMPARE(s.keyPathLast, 131);
+    QCOMPARE(s.lastPressedRow, -10);
+    QCOMPARE(s.keyboard.brightnessStep, 32);
+    QCOMPARE(s.keyboard.working.ledModeType, 1);
+    QCOMPARE(s.side.working.ledModeType, 1);
+    QCOMPARE(s.sideFrame[59], QColor(0, 0, 0, 0));
+    QCOMPARE(engine.keyTickerInterval(), 15);
+    QCOMPARE(engine.sideTickerInterval(), 15);
+    QVERIFY(!engine.isKeyTickerRunning());
+    QVERIFY(!engine.isLightSynchronize());
+    QVERIFY(!engine.isMusicRhythmEnabled());
+
+    engine.setLayoutId(61);
+    QCOMPARE(engine.effectState().keyPathLast, 74);
+    engine.setLayoutId(70);
+    QCOMPARE(engine.effectState().layoutId, 70);
+    QCOMPARE(engine.effectState().keyPathLast, 74);
+
+    engine.setMcuName(QStringLiteral("nuc126"));
+    QVERIFY(!engine.effectState().nonNucMcu);
+    engine.setMcuName(QStringLiteral("SN32F"));
+    QVERIFY(engine.effectState().nonNucMcu);
+}
+
+void TestLightDealMain::applyStaticPreviewsAndRuns()
+{
+    KeyGrid grid;
+    lightDealMain engine;
+    grid.attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+
+    engine.applyKeyboardLightEffect(record(0, 10, 200, 30, 3, 2));
+    QCOMPARE(engine.effectState().keyMode, 0);
+    QCOMPARE(engine.keyTickerInterval(), 19);
+    QVERIFY(engine.isKeyTickerRunning());
+    QVERIFY(engine.isUiTickerRunning());
+    // The init shows the states at once: opaque in the frame, transparent
+    // on the buttons.
+    QCOMPARE(engine.effectState().keyFrame[0], QColor(10, 200, 30, 255));
+    QCOMPARE(grid.at(5, 21).getLightColor(), QColor(10, 200, 30, 0));
+
+    // The tickers step the effect and paint it.
+    const QColor shown = QColor(10, 200, 30, 180).darker(132);
+    QTRY_COMPARE_WITH_TIMEOUT(grid.at(0, 0).getLightColor(), shown, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(grid.at(5, 21).getLightColor(), shown, 5000);
+
+    // With the preview switched off the frame keeps going, the buttons stay.
+    engine.setUiRefreshEnabled(false);
+    engine.storeKeyboardLightEffect(record(0, 10, 200, 30, 4, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.effectState().keyFrame[0], QColor(10, 200, 30, 180), 5000);
+    QTest::qWait(100);
+    QCOMPARE(grid.at(0, 0).getLightColor(), shown);
+    engine.stopAllThreads();
+    QVERIFY(!engine.isKeyTickerRunning());
+    QVERIFY(!engine.isUiTickerRunning());
+}
+
+void TestLightDealMain::applyClearsFrameExceptCustom()
+{
+    KeyGrid grid;
+    lightDealMain engine;
+    grid.attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+
+    // An id without a mode routine: frame and buttons cleared, mode recorded.
+    engine.applyKeyboardLightEffect(record(3, 1, 2, 3));
+    engine.stopAllThreads();
+    QCOMPARE(engine.effectState().keyMode, 3);
+    QCOMPARE(engine.effectState().keyFrame[17], QColor(0, 0, 0, 250));
+    QCOMPARE(grid.at(2, 3).getLightColor(), QColor(0, 0, 0, 250));
+
+    // Custom: the frame stays; the states come from the buttons.
+    grid.at(1, 1).setLightColor(QColor(40, 50, 60));
+    engine.applyKeyboardLightEffect(record(10, 0, 0, 0));
+    engine.stopAllThreads();
+    QCOMPARE(engine.effectState().keyMode, 10);
+    QCOMPARE(engine.effectState().keyFrame[17], QColor(0, 0, 0, 250));
+    const LedEffectState &k = engine.effectState().keyStates[1][1];
+    QCOMPARE(k.red, 40);
+    QCOMPARE(k.blue, 60);
+    QCOMPARE(k.level, 255);
+}
+
+void TestLightDealMain::musicRecordSetsIntervalAndDirection_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("barDirection");
+    QTest::newRow("apply, direction 3") << true << 3 << false;
+    QTest::newRow("apply, direction 2") << true << 2 << true;
+    QTest::newRow("store, direction 3") << false << 3 << false;
+    QTest::newRow("apply, direction 0 keeps it") << true << 0 << true;
+}
+
+void TestLightDealMain::musicRecordSetsIntervalAndDirection()
+{
+    QFETCH(bool, apply);
+    QFETCH(int, direction);
+    QFETCH(bool, barDirection);
+
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    colorInfoData d = record(100, 1, 2, 3, 4, 0); // speed 0 would be 28 ms
+    d.ledDirection = direction;
+    if (apply)
+        engine.applyKeyboardLightEffect(d);
+    else
+        engine.storeKeyboardLightEffect(d);
+    engine.stopAllThreads();
+    QCOMPARE(engine.keyTickerInterval(), 14);
+    QCOMPARE(engine.effectState().musicBarDirection, barDirection);
+
+    // Any other effect takes its interval from its speed again.
+    engine.storeKeyboardLightEffect(record(0, 1, 2, 3, 4, 4));
+    QCOMPARE(engine.keyTickerInterval(), 8);
+}
+
+void TestLightDealMain::storeKeepsTheRunningEffect()
+{
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(9, 4, 4, 4);
+    engine.applyKeyboardLightEffect(record(0, 255, 0, 0, 4, 0));
+    engine.stopAllThreads();
+    QCOMPARE(engine.keyTickerInterval(), 28);
+
+    engine.storeKeyboardLightEffect(record(0, 0, 0, 255, 1, 7));
+    const LightEngineState &s = engine.effectState();
+    QCOMPARE(s.keyStates[3][3].red, 255); // not re-initialised
+    QCOMPARE(s.keyStates[3][3].blue, 0);
+    QCOMPARE(s.keyboard.working.ledModeB, 255);
+    QCOMPARE(s.keyboard.working.ledBrightness, 2);
+    QCOMPARE(engine.keyTickerInterval(), 12); // 10-level table, speed 7
+}
+
+void TestLightDealMain::sideLightApplyAndStep()
+{
+    std::vector<std::unique_ptr<FakeSegment>> segments;
+    QList<FakeSegment *> list;
+    for (int i = 0; i < 70; ++i) {
+        segments.push_back(std::make_unique<FakeSegment>(i % 5 ? 1 : 0));
+        list.append(segments.back().get());
+    }
+
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 3, 4);
+    engine.setSideLightButtons(list);
+    QCOMPARE(engine.effectState().sideSegmentCount, 60);
+
+    engine.applySideLightEffect(record(0, 0, 90, 180, 4, 3));
+    QCOMPARE(engine.sideTickerInterval(), 22); // side max 3 reads the 10-level table
+    QCOMPARE(engine.effectState().sideMode, 0);
+    QCOMPARE(segments[0]->color, QColor(0, 90, 180, 0));
+    QCOMPARE(segments[59]->color, QColor(0, 90, 180, 0));
+    QCOMPARE(segments[0]->sets, 2); // cleared, then the init's colour
+    QCOMPARE(segments[60]->sets, 0); // past the 60th: never touched
+    QVERIFY(!engine.effectState().sideValid[0]);
+    QVERIFY(engine.effectState().sideValid[1]);
+
+    // Side ticks run only while the keyboard has side light.
+    engine.applyKeyboardLightEffect(record(0, 1, 1, 1));
+    QTest::qWait(150);
+    QCOMPARE(engine.effectState().sideFrame[5], QColor(0, 90, 180, 0));
+    QCOMPARE(segments[5]->color, QColor(0, 90, 180, 0));
+
+    engine.setSideLightHave(true);
+    QTRY_COMPARE_WITH_TIMEOUT(segments[5]->color, QColor(0, 90, 180, 250), 5000);
+    QCOMPARE(engine.effectState().sideFrame[59], QColor(0, 90, 180, 250));
+    QCOMPARE(segments[60]->sets, 0);
+    engine.stopAllThreads();
+}
+
+void TestLightDealMain::tickerIntervalClamp_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("5") << 5 << 8;
+    QTest::newRow("8") << 8 << 8;
+    QTest::newRow("14") << 14 << 14;
+    QTest::newRow("28") << 28 << 28;
+    QTest::newRow("40") << 40 << 28;
+    QTest::newRow("-3") << -3 << 8;
+}
+
+void TestLightDealMain::tickerIntervalClamp()
+{
+    QFETCH(int, ms);
+    QFETCH(int, stored);
+    updateLightMainThread key;
+    updateLightMainThreadSide side;
+    QCOMPARE(key.interval(), 15);
+    key.setInterval(ms);
+    side.setInterval(ms);
+    QCOMPARE(key.interval(), stored);
+    QCOMPARE(side.interval(), stored);
+    QCOMPARE(updateLightMainThreadUI().interval(), 30);
+}
+
+void TestLightDealMain::stoppedTickerEndsWithoutAFurtherTick()
+{
+    updateLightMainThreadUI ticker;
+    std::atomic<int> ticks{0};
+    connect(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&ticks] { ++ticks; },
+            Qt::DirectConnection);
+    ticker.setRunning(true);
+    ticker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.load() >= 3, 5000);
+
+    // The stop cuts the sleep short: the thread ends at once, without the
+    // emission its interrupted sleep would have led to.
+    ticker.setRunning(false);
+    const int at = ticks.load();
+    QVERIFY(ticker.wait(5000));
+    QVERIFY(ticks.load() <= at + 1);
+    const int after = ticks.load();
+    QTest::qWait(100);
+    QCOMPARE(ticks.load(), after);
+}
+
+void TestLightDealMain::restartRightAfterStopRuns()
+{
+    KeyGrid grid;
+    lightDealMain engine;
+    grid.attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.applyKeyboardLightEffect(record(0, 5, 6, 7));
+
+    for (int round = 0; round < 20; ++round) {
+        engine.stopAllThreads();
+        engine.startKeyThreads();
+        engine.startUiThread();
+        engine.setHidSendThreadRunning(false);
+        engine.setHidSendThreadRunning(true);
+    }
+    QVERIFY(engine.isKeyTickerRunning());
+    QVERIFY(engine.isUiTickerRunning());
+    QVERIFY(engine.isHidSendTickerRunning());
+
+    // The restarted tickers really tick: the buttons keep being painted.
+    const int before = grid.at(0, 0).sets;
+    QTRY_VERIFY_WITH_TIMEOUT(grid.at(0, 0).sets >= before + 3, 5000);
+    engine.stopAllThreads();
+    QVERIFY(!engine.isHidSendTickerRunning());
+}
+
+void TestLightDealMain::keyPressOnlyWhileKeyTickerRuns()
+{
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setRandomSeed(7);
+    engine.applyKeyboardLightEffect(record(6, 9, 8, 7));
+    engine.stopAllThreads();
+
+    engine.triggerKeyPressEffect(2, 4);
+    QCOMPARE(engine.effectState().lastPressedRow, -10);
+    QCOMPARE(engine.effectState().keyStates[2][4].level, 0);
+
+    engine.startKeyThreads();
+    engine.triggerKeyPressEffect(2, 4);
+    QCOMPARE(engine.effectState().lastPressedRow, 2);
+    QCOMPARE(engine.effectState().keyStates[2][4].level, 255);
+    QCOMPARE(engine.effectState().keyStates[2][4].red, 9);
+
+    // Checked position: a press off the grid changes nothing.
+    engine.triggerKeyPressEffect(9, 40);
+    QCOMPARE(engine.effectState().lastPressedRow, 2);
+    engine.stopAllThreads();
+
+    // blendColor and keyEffectColor are the engine's own as well.
+    QCOMPARE(lightDealMain::blendColor(QColor(255, 0, 0), 255, QColor(0, 0, 255)), QColor(254, 0, 0));
+    QCOMPARE(engine.keyEffectColor(2, 4), QColor(8, 7, 6));
+}
+
+void TestLightDealMain::customLightFromKeys()
+{
+    KeyGrid grid;
+    lightDealMain engine;
+    grid.attach(engine);
+    FakeKey a(0, 3);
+    FakeKey b(5, 20);
+    FakeKey off(7, 30);
+    a.setLightColor(QColor(1, 2, 3));
+    b.setLightColor(QColor(4, 5, 6));
+    off.setLightColor(QColor(7, 8, 9));
+    engine.setCustomLightKeys(QList<FakeKey *>{&a, &b, &off});
+    const LightEngineState &s = engine.effectState();
+    QCOMPARE(s.keyMode, 10);
+    QCOMPARE(s.keyStates[0][3].green, 2);
+    QCOMPARE(s.keyStates[5][20].blue, 6);
+    QCOMPARE(s.keyStates[5][20].level, 255);
+    QVERIFY(!s.keyFrame[3].isValid()); // the frame is not touched
+    QCOMPARE(grid.at(0, 3).sets, 0);
+}
+
+void TestLightDealMain::musicOnAndOff()
+{
+    lightDealMain engine;
+    engine.setDeviceModel(QStringLiteral("BalsarRGB"));
+    engine.initMusicRhythm(61, 11, 30.0, 930.0);
+    QCOMPARE(engine.effectState().bars.size(), 7);
+    engine.applyKeyboardLightEffect(record(0, 9, 9, 9));
+    engine.stopAllThreads();
+
+    FrequencySpectrum spectrum(1);
+    spectrum[0].frequency = 100.0;
+    spectrum[0].amplitude = 0.8;
+
+    // Off: spectra are ignored.
+    QVERIFY(QMetaObject::invokeMethod(&engine, "onSpectrumChanged", Q_ARG(FrequencySpectrum, spectrum)));
+    QCOMPARE(engine.effectState().bars[0].value, 0.0);
+
+    engine.setMusicRhythmEnabled(true);
+    QVERIFY(engine.isMusicRhythmEnabled());
+    QVERIFY(engine.isAudioPollActive());
+    QCOMPARE(engine.effectState().keyFrame[40], QColor(0, 0, 0, 0));
+    QVERIFY(QMetaObject::invokeMethod(&engine, "onSpectrumChanged", Q_ARG(FrequencySpectrum, spectrum)));
+    QCOMPARE(engine.effectState().bars[0].value, 0.8);
+
+    engine.setMusicRhythmEnabled(false);
+    QVERIFY(!engine.isMusicRhythmEnabled());
+    QVERIFY(!engine.isAudioPollActive());
+}
+
+void TestLightDealMain::lightSynchronizeReports()
+{
+    OpenKeyboard kb(QStringLiteral("BalmunRGB"));
+    QVERIFY(kb.ok);
+    lightDealMain engine;
+    engine.setHidInterface(kb.hid.get());
+
+    // Off while never on: one report with [6] = 0.
+    engine.setLightSynchronize(false);
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 1, 5000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
+
+    // On: at once, then every 3 s.
+    engine.setLightSynchronize(true);
+    QVERIFY(engine.isLightSynchronize());
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 2, 5000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
+    QVERIFY(engine.isLightSynchronizeTimerActive());
+    QCOMPARE(engine.lightSynchronizeIntervalMs(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 3, 8000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
+
+    // Off: the keep-alive stops, one last report with [6] = 0.
+    engine.setLightSynchronize(false);
+    QVERIFY(!engine.isLightSynchronizeTimerActive());
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 4, 5000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
+
+    // A closed device: the writes fail and are only logged, one line per
+    // report of a frame.
+    kb.hid->closeHid();
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [ Into Light Synchronous ] Failed ...");
+    engine.setLightSynchronize(false);
+    for (int i = 0; i < 10; ++i)
+        QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write keyboard Color] Failed ...");
+    engine.packColorReports();
+}
+
+void TestLightDealMain::noLinkWritesNothing()
+{
+    OpenKeyboard kb(QStringLiteral("BalmunRGB"));
+    QVERIFY(kb.ok);
+    kb.hid->setLightSynchronousStatus(true);
+
+    lightDealMain engine; // no transport handed in
+    engine.applyKeyboardLightEffect(record(0, 1, 2, 3));
+    engine.setLightSynchronize(true);
+    engine.setHidSendThreadRunning(true);
+    engine.packColorReports();
+    QTest::qWait(200);
+    engine.setLightSynchronize(false);
+    engine.stopAllThreads();
+    QCOMPARE(kb.device->countOf(0x17), 0);
+    QCOMPARE(kb.device->countOf(0x0F), 0);
+}
+
+void TestLightDealMain::staticEffectStreams_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<QVector<int>>("sideLengths");
+    QTest::addColumn<int>("reportId");
+
+    QTest::newRow("model not listed, mi_02") << "BalmunRGB" << QStringList() << QVector<int>{54, 45} << 1;
+    QTest::newRow("DadrovRGB, col06")
+        << "DadrovRGB" << QStringList{"mi_00", "mi_02&col06"} << QVector<int>{54, 54, 39} << 6;
+    QTest::newRow("DaskelRGB, mi_02") << "DaskelRGB" << QStringList() << QVector<int>{54, 54, 42} << 1;
+}
+
+void TestLightDealMain::staticEffectStreams()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, interfaces);
+    QFETCH(QVector<int>, sideLengths);
+    QFETCH(int, reportId);
+
+    OpenKeyboard kb(model, interfaces);
+    QVERIFY(kb.ok);
+
+    std::vector<std::unique_ptr<FakeSegment>> segments;
+    QList<FakeSegment *> list;
+    for (int i = 0; i < sideLengths.size() * 18; ++i) {
+        segments.push_back(std::make_unique<FakeSegment>());
+        list.append(segments.back().get());
+    }
+
+    lightDealMain engine;
+    engine.setHidInterface(kb.hid.get());
+    engine.setDeviceModel(model);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setSideLightHave(true);
+    engine.setSideLightButtons(list);
+    engine.applySideLightEffect(record(0, 0, 0, 250, 4, 2));
+    engine.applyKeyboardLightEffect(record(0, 250, 120, 10, 4, 2));
+
+    // Software light on, as the device page does it.
+    engine.clearLed_WaveFullColor_TabSaveUpdateAll();
+    kb.hid->setLightSynchronousStatus(true);
+    engine.setLightSynchronize(true);
+    engine.setHidSendThreadRunning(true);
+
+    const int wanted = 12;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        countLightFrames(kb.reportsOf(0x0F), {}, sideLengths.size()).whole >= wanted, 15000);
+    engine.setHidSendThreadRunning(false);
+    QTest::qWait(200); // lets the last frame drain before the link refuses light
+    kb.hid->setLightSynchronousStatus(false);
+    engine.setLightSynchronize(false);
+    engine.stopAllThreads();
+
+    QVector<qint64> times;
+    const QList<QByteArray> reports = kb.reportsOf(0x0F, &times);
+    const LightFrameCount count = countLightFrames(reports, times, sideLengths.size());
+    QVERIFY(count.whole >= wanted);
+    QCOMPARE(count.partial, 0);
+    QCOMPARE(kb.reportsOf(0x17).first(), [&] {
+        QByteArray r = syncReport(true);
+        r[0] = char(reportId);
+        return r;
+    }());
+
+    const QColor key(250, 120, 10);
+    const QColor side(0, 0, 250);
+    for (const QByteArray &r : reports) {
+        QCOMPARE(int(uchar(r[0])), reportId);
+        QCOMPARE(int(uchar(r[1])), 0x0F);
+    }
+    // The last frames show the static colours; the first may still carry
+    // the cleared frame.
+    const QVector<QByteArray> &frame = count.frames.last();
+    for (int i = 0; i < frame.size(); ++i) {
+        const QByteArray &r = frame[i];
+        const bool isKey = i < 8;
+        const int length = isKey ? (i < 7 ? 54 : 18) : sideLengths[i - 8];
+        QCOMPARE(int(uchar(r[5])), length);
+        const QColor expected = isKey ? key : side;
+        for (int b = 0; b < length; b += 3) {
+            QCOMPARE(int(uchar(r[6 + b])), expected.red());
+            QCOMPARE(int(uchar(r[7 + b])), expected.green());
+            QCOMPARE(int(uchar(r[8 + b])), expected.blue());
+        }
+        for (int b = 6 + length; b < 64; ++b)
+            QCOMPARE(int(uchar(r[b])), 0);
+    }
+
+    // Once light synchronisation is off nothing more arrives.
+    const int after = kb.device->countOf(0x0F);
+    engine.packColorReports();
+    QTest::qWait(100);
+    QCOMPARE(kb.device->countOf(0x0F), after);
+}
+
+QTEST_GUILESS_MAIN(TestLightDealMain)
+#include "test_lightdealmain.moc"
