@@ -9,7 +9,7 @@ packages=(
   libhidapi-dev libtinyxml-dev libcjson-dev libfftw3-dev libudev-dev
   libxtst-dev libx11-dev libpulse-dev
   xvfb xauth xdotool
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wqy-microhei
 )
 
 missing=()

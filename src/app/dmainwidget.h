@@ -1,16 +1,210 @@
 #pragma once
 
+#include "xmlrecords.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-// The main window. For now: the window that the application object creates,
-// shows and brings to the front.
+class DDevicePage;
+class DHomePage;
+class DLcdScreenAbout;
+class DLinkagePage;
+class DMacroPage;
+class DUpdateFirmwareDia;
+class DeviceNotifier;
+class HidScanScheduler;
+class MainHidInterFace;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QPropertyAnimation;
+class QSettings;
+class QTemporaryDir;
+class xmlInterface;
+
+namespace Ui {
+class DMainWidget;
+}
+
+// The program's main window: a frameless window with its own title bar,
+// the navigation over the page stack (Home, Device, Macro and a hidden
+// Linkage page), the tray icon, and the device list that the scanner keeps
+// up to date on hot-plug. Built once by the application object and never
+// destroyed.
 class DMainWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // Border regions of the resize hit test.
+    enum ResizeRegion { UP = 0, DOWN, LEFT, RIGHT, LEFTTOP, LEFTBOTTOM, RIGHTBOTTOM, RIGHTTOP, NONE };
+
+    // Navigation ids of the four pages.
+    enum PageId { PageHome = 10, PageDevice = 11, PageMacro = 12, PageLinkage = 13 };
+
     explicit DMainWidget(QWidget *parent = nullptr);
+    ~DMainWidget() override;
 
     // Sets the resize cursor for the window border under the pointer
-    // (global coordinates); the frameless frame uses it.
+    // (global coordinates) without storing the region; does nothing while a
+    // mouse button is held. The application calls it for every mouse move.
     void updateResizeRegion(int globalX, int globalY);
+    // The same test; also stores the region.
+    void pickResizeRegion(const QPoint &globalPos);
+    int resizeRegion() const { return m_resizeRegion; }
+
+    // The border hit test: the region of a pointer at p for a window whose
+    // own rectangle spans topLeft to bottomRight (both inclusive, global).
+    static int hitTest(const QPoint &topLeft, const QPoint &bottomRight, const QPoint &p);
+    static Qt::CursorShape cursorForRegion(int region);
+    // The minimum window size for the primary screen's available size.
+    static QSize minimumSizeFor(const QSize &available);
+    // "Black", "Light", "Blue", "Pink", "Other" for 0..4; empty otherwise.
+    static QString themeName(int themeIndex);
+    // Index of the first supported entry whose Vid and Pid texts both occur
+    // in the interface path (case-insensitive), or -1.
+    static int matchSupportedDevice(const QString &path, const QList<SupportedHidInfo> &supported);
+    // Whether the path is a bootloader interface.
+    static bool isBootloaderPath(const QString &path);
+
+    // Restyles the main window's own widgets for a theme.
+    void applyTheme(int themeIndex);
+    // Shows the window again at the smallest size; not used by the program.
+    void restoreShow();
+    // Stops a running macro recording.
+    void stopMacroRecord();
+
+    int currentNavigationId() const { return m_currentNavId; }
+    QString companyName() const { return m_companyName; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+    DDevicePage *devicePage() const { return m_devicePage; }
+    DHomePage *homePage() const { return m_homePage; }
+    DMacroPage *macroPage() const { return m_macroPage; }
+    DLinkagePage *linkagePage() const { return m_linkagePage; }
+    MainHidInterFace *scanner() const { return m_scanner; }
+    QWidget *overlay() const { return m_overlay; }
+
+    // Whether the close and minimise buttons may hide the window into the
+    // tray: the user's setting, and only while there is a tray to come back
+    // from.
+    bool closeHidesToTray() const;
+    bool minimizeHidesToTray() const;
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public slots:
+    void onCurIndexChanged(int selIndex);
+    void onCloseMenuWidow();
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onUpdateApp();
+    void onLcdScreenWindowClose();
+    void onChangAppTheme(int selThemeIndex);
+    void onHomePageDeviceItemClick(QString hidPath);
+    void onMinApp();
+    void onQuitApp();
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void ontheHidIntoFirmwareUpgrade();
+    void ontheHidIntoFirmwareUpgradeWait();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
+    void onCloseWindowForThis_Main();
+    void on24GDongleIsInvalid(QString strCurrentHidPath, QString strHidName);
+    void onQN9080Recv0x0bCmd_MainPage(int recvNum);
+    void onOpenLedScreen();
+    void onInitUiIsOver_LCD();
+    void onRecvedLcdScreenBack_Response02(int cmd, int backStatus);
+    void onCurrentFileDownloadStatus_LCD(int downloadStatus);
+    void onUsbHidConnectIsInvalid();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onGetHidListSuccessful();
+    void onFirmwareUpgradeCheck();
+
+    // The device monitor's notifications: a device interface (its system
+    // path) arrived or went away.
+    void onDeviceInterfaceArrived(QString path);
+    void onDeviceInterfaceRemoved(QString path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class TestMainWindow;
+
+    void initTrayIcon();
+    void createTrayMenu();
+    void registerDeviceNotify();
+    void initPages();
+    void loadDeviceLists();
+    QString builtInListPath(const QString &fileName, QTemporaryDir &tempDir) const;
+    void showOverlay();
+    void centreOver(QWidget *dialog) const;
+    // Writes the stop line to the daily log, stops what runs and ends the
+    // event loop with status 0.
+    void quitApplication();
+    void stopRunningWork();
+    void setMaxButtonImages(bool maximized);
+    QRect globalRect() const;
+
+    Ui::DMainWidget *ui;
+
+    // Device lists and scanning.
+    bool m_refreshPending = false;
+    int m_scanMode = 10;
+    MainHidInterFace *m_scanner = nullptr;
+    HidScanScheduler *m_scanScheduler = nullptr;
+    DeviceNotifier *m_deviceNotifier = nullptr;
+    char *m_macroXmlPath = nullptr;
+    xmlInterface *m_xml = nullptr;
+    int m_bootloaderRetry = 0;
+
+    // Navigation and pages.
+    int m_currentNavId = PageHome;
+    QButtonGroup *m_navGroup = nullptr;
+    DDevicePage *m_devicePage = nullptr;
+    DHomePage *m_homePage = nullptr;
+    DMacroPage *m_macroPage = nullptr;
+    DLinkagePage *m_linkagePage = nullptr;
+    QPropertyAnimation *m_pageAnimation = nullptr;
+
+    // Tray.
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_minAction = nullptr;
+    QAction *m_maxAction = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_quitAction = nullptr;
+
+    // Settings.
+    QString m_companyName;
+    QString m_userIniPath;
+    QSettings *m_userSettings = nullptr;
+
+    // Frame.
+    int m_resizeRegion = NONE;
+    bool m_mousePressed = false;
+    bool m_titleDrag = false;
+    QPoint m_dragOffset;
+    QPointer<QWidget> m_overlay;
+    QPointer<DLcdScreenAbout> m_lcdScreen;
+    QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    bool m_quitting = false;
 };

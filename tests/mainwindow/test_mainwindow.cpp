@@ -1,0 +1,833 @@
+// The main window in this process: first-run settings and the autostart
+// entry, the minimum size, navigation with the unsaved-light question, the
+// tray, the overlay behind modal windows, the frame's hit test, drag and
+// resize, and the theme and language cascades with their style sheets.
+#include "autostart.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "dhomepage.h"
+#include "dmacropage.h"
+#include "dlinkagepage.h"
+#include "dmainwidget.h"
+#include "fakedevicenotifier.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Records the translation contexts in the order the texts are asked for,
+// and translates a few tray texts so the test can see them replaced.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QStringList contexts;
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const QString ctx = QString::fromLatin1(context);
+        auto *self = const_cast<RecordingTranslator *>(this);
+        if (self->contexts.isEmpty() || self->contexts.last() != ctx)
+            self->contexts.append(ctx);
+        if (ctx == QLatin1String("DMainWidget") && qstrcmp(sourceText, "Revert(&R)") == 0)
+            return QStringLiteral("Restore-translated");
+        if (ctx == QLatin1String("DMainWidget") && qstrcmp(sourceText, "HOME") == 0)
+            return QStringLiteral("HOME-translated");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    static QString userIni() { return DDataManager::getInstance()->getUserIniPath(); }
+
+    // A window as at a later start: the first-run keys exist (as true).
+    std::unique_ptr<DMainWidget> make()
+    {
+        auto w = std::make_unique<DMainWidget>();
+        w->show();
+        return w;
+    }
+
+    template<typename T>
+    static T *child(QWidget *w, const char *name)
+    {
+        T *c = w->findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    }
+
+    static QStackedWidget *stack(DMainWidget *w) { return child<QStackedWidget>(w, "stackedWidget_Main"); }
+    static QAbstractButton *nav(DMainWidget *w, const char *name) { return child<QAbstractButton>(w, name); }
+
+    // Runs action once a modal dialog is visible, polling from the nested
+    // loop the dialog runs; stops polling when it goes out of scope.
+    struct ModalWatch
+    {
+        QTimer timer;
+        bool ran = false;
+        std::function<void(QDialog *)> action;
+        explicit ModalWatch(std::function<void(QDialog *)> a) : action(std::move(a))
+        {
+            timer.setInterval(10);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    auto *dlg = qobject_cast<QDialog *>(top);
+                    if (dlg && dlg->isVisible()) {
+                        timer.stop();
+                        ran = true;
+                        action(dlg);
+                        return;
+                    }
+                }
+            });
+            timer.start();
+        }
+    };
+    static std::unique_ptr<ModalWatch> whenModal(std::function<void(QDialog *)> action)
+    {
+        return std::make_unique<ModalWatch>(std::move(action));
+    }
+
+    // Clicks the named button; a dialog without it is rejected, so that a
+    // missing button fails the test instead of leaving the dialog open.
+    static void clickInDialog(QDialog *dlg, const char *buttonName)
+    {
+        if (auto *b = dlg->findChild<QAbstractButton *>(QLatin1String(buttonName)))
+            b->click();
+        else
+            dlg->reject();
+    }
+
+    static void setLightChanged(DMainWidget *w, bool on) { w->devicePage()->m_isLightConfigChanged = on; }
+
+    static void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button,
+                          Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, w->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        qputenv("HOME", m_root.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (m_root.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_root.path() + "/config").toUtf8());
+        QVERIFY(DDataManager::getInstance()->getUserConfigDir().startsWith(m_root.path()));
+    }
+
+    // ---- First start ----------------------------------------------------------
+
+    void firstStartWritesTrayKeysAndAutostart_data()
+    {
+        QTest::addColumn<QVariantMap>("before");
+        QTest::addColumn<bool>("entryWritten");
+        QTest::newRow("first start") << QVariantMap() << true;
+        QTest::newRow("later start keeps false values")
+            << QVariantMap{{"AutoStart/isAutoStart", false},
+                           {"MinimizeToTray/isMinimizeToTray", false},
+                           {"CloseToTray/isCloseToTray", false}}
+            << false;
+        QTest::newRow("only autostart missing")
+            << QVariantMap{{"MinimizeToTray/isMinimizeToTray", false}, {"CloseToTray/isCloseToTray", false}}
+            << true;
+    }
+    void firstStartWritesTrayKeysAndAutostart()
+    {
+        QFETCH(QVariantMap, before);
+        QFETCH(bool, entryWritten);
+        QFile::remove(userIni());
+        QFile::remove(AutoStart::entryPath());
+        {
+            QSettings ini(userIni(), QSettings::IniFormat);
+            for (auto it = before.begin(); it != before.end(); ++it)
+                ini.setValue(it.key(), it.value());
+        }
+
+        auto w = make();
+        QSettings ini(userIni(), QSettings::IniFormat);
+        for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+            QCOMPARE(ini.value(key).toBool(), before.contains(key) ? before.value(key).toBool() : true);
+        QCOMPARE(ini.value("MainWinID/MainWinIdNum").toULongLong(), static_cast<qulonglong>(w->winId()));
+
+        QCOMPARE(QFile::exists(AutoStart::entryPath()), entryWritten);
+        if (entryWritten) {
+            QFile entry(AutoStart::entryPath());
+            QVERIFY(entry.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(entry.readAll());
+            QVERIFY2(text.contains("Exec=" + AutoStart::execLine(QCoreApplication::applicationFilePath()) + "\n"),
+                     qPrintable(text));
+            QVERIFY(text.contains(" --AutoUp"));
+        }
+    }
+
+    void secondStartNeverRewritesTheEntry()
+    {
+        QFile::remove(userIni());
+        QFile::remove(AutoStart::entryPath());
+        make();
+        QVERIFY(QFile::exists(AutoStart::entryPath()));
+        // The user turned autostart off outside the program: a later start
+        // leaves it off.
+        QFile::remove(AutoStart::entryPath());
+        make();
+        QVERIFY(!QFile::exists(AutoStart::entryPath()));
+    }
+
+    // ---- Size and form --------------------------------------------------------
+
+    void minimumSizeRule_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("exactly 1920x1080") << QSize(1920, 1080) << QSize(1280, 715);
+        QTest::newRow("one wider") << QSize(1921, 1080) << QSize(1550, 850);
+        QTest::newRow("one higher") << QSize(1920, 1081) << QSize(1550, 850);
+        QTest::newRow("small screen") << QSize(1366, 728) << QSize(1280, 715);
+        QTest::newRow("large screen") << QSize(2560, 1400) << QSize(1550, 850);
+    }
+    void minimumSizeRule()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, minimum);
+        QCOMPARE(DMainWidget::minimumSizeFor(available), minimum);
+    }
+
+    void constructedWindow()
+    {
+        auto w = make();
+        QCOMPARE(w->minimumSize(),
+                 DMainWidget::minimumSizeFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->windowTitle(), w->companyName());
+        QCOMPARE(child<QLabel>(w.get(), "label_AppName")->text(), w->companyName());
+        // The title area shows the logo button page, the navigation starts
+        // on Home and the Linkage button stays hidden although its page exists.
+        QCOMPARE(child<QStackedWidget>(w.get(), "stackedWidget")->currentWidget()->objectName(),
+                 QString("page_TitleMode02"));
+        QVERIFY(nav(w.get(), "pushButton_Home")->isChecked());
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Home"));
+        QCOMPARE(w->currentNavigationId(), 10);
+        QVERIFY(nav(w.get(), "pushButton_Linkage")->isHidden());
+        QVERIFY(w->linkagePage());
+        QVERIFY(child<QWidget>(w.get(), "page_Linkage")->isAncestorOf(w->linkagePage()));
+        // No device here: the home page shows its tip.
+        QVERIFY(w->homePage()->isShowingTip());
+    }
+
+    // ---- Navigation -----------------------------------------------------------
+
+    void navigationSwitchesPages()
+    {
+        auto w = make();
+        nav(w.get(), "pushButton_Macro")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Macro"));
+        QCOMPARE(w->currentNavigationId(), 12);
+        QVERIFY(w->macroPage()->isPageShowing());
+
+        nav(w.get(), "pushButton_Device")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+        QCOMPARE(w->currentNavigationId(), 11);
+        QVERIFY(!w->macroPage()->isPageShowing());
+
+        nav(w.get(), "pushButton_Home")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Home"));
+        QCOMPARE(w->currentNavigationId(), 10);
+    }
+
+    void switchingStopsRecordingButActiveButtonDoesNothing()
+    {
+        auto w = make();
+        w->macroPage()->toggleRecord();
+        QVERIFY(w->macroPage()->isRecording());
+        // The active button: nothing happens, the recording goes on.
+        nav(w.get(), "pushButton_Home")->click();
+        QVERIFY(w->macroPage()->isRecording());
+        nav(w.get(), "pushButton_Macro")->click();
+        QVERIFY(!w->macroPage()->isRecording());
+    }
+
+    void leavingDeviceWithUnsavedLight_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("stillChanged");
+        QTest::newRow("question closed") << "pushButton_Close" << "page_Device" << true;
+        QTest::newRow("escape") << "Escape" << "page_Device" << true;
+        QTest::newRow("save") << "pushButton_SaveChanged" << "page_Device" << false;
+        QTest::newRow("discard") << "pushButton_Discard" << "page_Macro" << false;
+    }
+    void leavingDeviceWithUnsavedLight()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, page);
+        QFETCH(bool, stillChanged);
+        auto w = make();
+        nav(w.get(), "pushButton_Device")->click();
+        setLightChanged(w.get(), true);
+
+        auto asked = whenModal([answer](QDialog *dlg) {
+            if (answer == "Escape")
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            else
+                clickInDialog(dlg, answer.toLatin1().constData());
+        });
+        nav(w.get(), "pushButton_Macro")->click();
+        QVERIFY(asked->ran);
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), page);
+        const bool stayed = page == "page_Device";
+        QCOMPARE(nav(w.get(), "pushButton_Device")->isChecked(), stayed);
+        QCOMPARE(nav(w.get(), "pushButton_Macro")->isChecked(), !stayed);
+        QCOMPARE(w->currentNavigationId(), stayed ? 11 : 12);
+        QCOMPARE(w->devicePage()->getLightConfigChanged(), stillChanged);
+    }
+
+    void homeCardOpensDeviceWithoutQuestion()
+    {
+        auto w = make();
+        setLightChanged(w.get(), true);
+        auto asked = whenModal([](QDialog *dlg) { dlg->reject(); });
+        emit w->homePage()->sigHomePage(QStringLiteral("/dev/hidraw-none"));
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+        QVERIFY(nav(w.get(), "pushButton_Device")->isChecked());
+        QCOMPARE(w->currentNavigationId(), 11);
+        QTest::qWait(50);
+        QVERIFY(!asked->ran);
+    }
+
+    // ---- Tray and window buttons ------------------------------------------------
+
+    void trayActivationRestores_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("single click") << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("context") << int(QSystemTrayIcon::Context) << false;
+        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+    void trayActivationRestores()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, shown);
+        auto w = make();
+        w->hide();
+        w->iconActivated(QSystemTrayIcon::ActivationReason(reason));
+        QCOMPARE(w->isVisible(), shown);
+        if (shown)
+            QVERIFY(!(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
+    }
+
+    void trayMenuEntries()
+    {
+        auto w = make();
+        const QList<QAction *> actions = w->trayMenu()->actions();
+        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions[0]->text(), QString("Minimize(&N)"));
+        QCOMPARE(actions[1]->text(), QString("Maximize(&X)"));
+        QCOMPARE(actions[2]->text(), QString("Revert(&R)"));
+        QVERIFY(actions[3]->isSeparator());
+        QCOMPARE(actions[4]->text(), QString("Quit(&Q)"));
+
+        actions[1]->trigger();
+        QVERIFY(w->isMaximized());
+        actions[2]->trigger();
+        QVERIFY(!w->isMaximized());
+        QVERIFY(w->isVisible());
+    }
+
+    void noTrayMeansMinimiseAndCloseStayVisible()
+    {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this platform has a system tray");
+        auto w = make();
+        QVERIFY(!w->trayIcon());
+        QSettings(userIni(), QSettings::IniFormat).setValue("MinimizeToTray/isMinimizeToTray", true);
+        QSettings(userIni(), QSettings::IniFormat).setValue("CloseToTray/isCloseToTray", true);
+        QVERIFY(!w->minimizeHidesToTray());
+        QVERIFY(!w->closeHidesToTray());
+        nav(w.get(), "pushButton_Min")->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->windowState() & Qt::WindowMinimized);
+    }
+
+    void maximiseButtonSwapsImages()
+    {
+        auto w = make();
+        auto *max = nav(w.get(), "pushButton_Max");
+        max->click();
+        QVERIFY(w->isMaximized());
+        QVERIFY(max->styleSheet().contains("QPushButton{border-image: url(:/images/mainpage/intoMaxWindowDef.png);}"));
+        QVERIFY(max->styleSheet().contains("QPushButton:hover{border-image: url(:/images/mainpage/intoMaxWindowSel.png);}"));
+        max->click();
+        QVERIFY(!w->isMaximized());
+        QVERIFY(max->styleSheet().contains("QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}"));
+        QVERIFY(max->styleSheet().contains("QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}"));
+    }
+
+    void settingsDialogRunsOverOverlay()
+    {
+        auto w = make();
+        w->resize(1300, 760);
+        QPointer<QWidget> firstOverlay;
+        QRect dialogGeometry;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool overlayShown = false;
+        // The watchers only record and close: an assertion inside the
+        // dialog's own loop would leave it open.
+        auto ran = whenModal([&](QDialog *dlg) {
+            firstOverlay = w->overlay();
+            overlayShown = firstOverlay && firstOverlay->isVisible();
+            dialogGeometry = dlg->geometry();
+            modality = dlg->windowModality();
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        nav(w.get(), "pushButton_Setting")->click();
+        QVERIFY(ran->ran);
+        QVERIFY(overlayShown);
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(dialogGeometry.size(), QSize(700, 460));
+        QCOMPARE(dialogGeometry.topLeft(), QPoint(w->x() + (w->width() - 700) / 2, w->y() + (w->height() - 460) / 2));
+        QVERIFY(!firstOverlay || !firstOverlay->isVisible());
+
+        // Overlay look, and a second opening gets an overlay of its own.
+        QPointer<QWidget> second;
+        QString name, sheet;
+        QRect geometry;
+        ran = whenModal([&](QDialog *dlg) {
+            second = w->overlay();
+            name = second->objectName();
+            sheet = second->styleSheet();
+            geometry = second->geometry();
+            if (auto *close = dlg->findChild<QAbstractButton *>("pushButton_Close"))
+                close->click();
+            else
+                dlg->reject();
+        });
+        nav(w.get(), "pushButton_Setting")->click();
+        QVERIFY(ran->ran);
+        QCOMPARE(name, QString("widget"));
+        QCOMPARE(sheet, QString("#widget {background-color:rgba(10, 10, 10, 100);}"));
+        QCOMPARE(geometry, QRect(QPoint(0, 0), w->size()));
+        QVERIFY(second);
+        QVERIFY(second != firstOverlay);
+        QVERIFY(!second->isVisible());
+    }
+
+    void lcdWindowRunsOverOverlayAndRelaysOnlyWhileOpen()
+    {
+        auto w = make();
+        // No window open: replies and device loss are dropped.
+        w->onRecvedLcdScreenBack_Response02(0x20, 1);
+        w->onUsbHidConnectIsInvalid();
+
+        QPointer<QDialog> lcd;
+        bool overlayShown = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        QString className;
+        auto ran = whenModal([&](QDialog *dlg) {
+            lcd = dlg;
+            className = dlg->metaObject()->className();
+            overlayShown = w->overlay() && w->overlay()->isVisible();
+            modality = dlg->windowModality();
+            // The device went away: the window closes through its close path.
+            w->onUsbHidConnectIsInvalid();
+        });
+        w->onOpenLedScreen();
+        QVERIFY(ran->ran);
+        QCOMPARE(className, QString("DLcdScreenAbout"));
+        QVERIFY(overlayShown);
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(!w->overlay()->isVisible());
+        QTRY_VERIFY(!lcd); // deleted on close
+        w->onRecvedLcdScreenBack_Response02(0x21, 0);
+    }
+
+    // ---- Frame --------------------------------------------------------------------
+
+    void hitTest_data()
+    {
+        QTest::addColumn<QPoint>("p");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("cursor");
+        // Window from (100, 50) to (599, 449), both inclusive.
+        QTest::newRow("4 right, 4 below: corner") << QPoint(104, 54) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("5 right, 4 below: top") << QPoint(105, 54) << int(DMainWidget::UP) << int(Qt::SizeVerCursor);
+        QTest::newRow("left and bottom band") << QPoint(102, 447) << int(DMainWidget::LEFTBOTTOM) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right and bottom band") << QPoint(595, 445) << int(DMainWidget::RIGHTBOTTOM) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("right and top band") << QPoint(599, 50) << int(DMainWidget::RIGHTTOP) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("left band") << QPoint(100, 200) << int(DMainWidget::LEFT) << int(Qt::SizeHorCursor);
+        QTest::newRow("right band") << QPoint(595, 200) << int(DMainWidget::RIGHT) << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom band") << QPoint(300, 449) << int(DMainWidget::DOWN) << int(Qt::SizeVerCursor);
+        QTest::newRow("inside") << QPoint(300, 200) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
+        QTest::newRow("5 inside the right edge") << QPoint(594, 200) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
+        // The single-axis tests look at one coordinate only.
+        QTest::newRow("left band, far below") << QPoint(103, 900) << int(DMainWidget::LEFT) << int(Qt::SizeHorCursor);
+    }
+    void hitTest()
+    {
+        QFETCH(QPoint, p);
+        QFETCH(int, region);
+        QFETCH(int, cursor);
+        QCOMPARE(DMainWidget::hitTest(QPoint(100, 50), QPoint(599, 449), p), region);
+        QCOMPARE(int(DMainWidget::cursorForRegion(region)), cursor);
+    }
+
+    void hoverSetsCursorAndRegion()
+    {
+        auto w = make();
+        const QPoint tl = w->mapToGlobal(QPoint(0, 0));
+        sendMouse(w.get(), QEvent::MouseMove, tl + QPoint(2, 100), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+        QCOMPARE(w->cursor().shape(), Qt::SizeHorCursor);
+        // The application-wide hook changes only the cursor.
+        w->updateResizeRegion(tl.x() + 300, tl.y() + 2);
+        QCOMPARE(w->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+    }
+
+    void dragTitleMovesUnlessMaximised()
+    {
+        auto w = make();
+        w->setGeometry(200, 100, w->minimumWidth() + 100, w->minimumHeight() + 50);
+        QWidget *title = child<QWidget>(w.get(), "frame_4");
+        QWidget *buttons = child<QWidget>(w.get(), "frame_WindowOperate");
+        // Empty title space just left of the window buttons.
+        const QPoint start = buttons->mapToGlobal(QPoint(-30, buttons->height() / 2));
+        QVERIFY(title->rect().contains(title->mapFromGlobal(start)));
+        const QPoint before = w->pos();
+
+        sendMouse(w.get(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, start + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, start + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->pos(), before + QPoint(40, 25));
+
+        w->showMaximized();
+        const QRect maxGeometry = w->geometry();
+        const QPoint s2 = buttons->mapToGlobal(QPoint(-30, buttons->height() / 2));
+        sendMouse(w.get(), QEvent::MouseButtonPress, s2, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, s2 + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, s2 + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->geometry(), maxGeometry);
+    }
+
+    void resizeFromLeftEdgeStopsAtMinimum()
+    {
+        auto w = make();
+        w->setGeometry(200, 100, w->minimumWidth() + 100, w->minimumHeight() + 50);
+        const QRect start = w->geometry();
+        const QPoint edge = w->mapToGlobal(QPoint(1, 200));
+        sendMouse(w.get(), QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+        sendMouse(w.get(), QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+
+        // 60 to the right: the right edge stays, the window narrows.
+        sendMouse(w.get(), QEvent::MouseMove, edge + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(w->geometry().right(), start.right());
+        QCOMPARE(w->geometry().left(), edge.x() + 60);
+
+        // So far right that the width would no longer exceed the minimum:
+        // the left edge stays where it was.
+        const QRect narrowed = w->geometry();
+        sendMouse(w.get(), QEvent::MouseMove, QPoint(start.right() - w->minimumWidth(), edge.y()), Qt::NoButton,
+                  Qt::LeftButton);
+        QCOMPARE(w->geometry(), narrowed);
+
+        sendMouse(w.get(), QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->resizeRegion(), int(DMainWidget::NONE));
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void resizeFromBottomRightCorner()
+    {
+        auto w = make();
+        w->setGeometry(200, 100, w->minimumWidth() + 100, w->minimumHeight() + 50);
+        const QPoint corner = w->mapToGlobal(QPoint(w->width() - 2, w->height() - 2));
+        sendMouse(w.get(), QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(w->resizeRegion(), int(DMainWidget::RIGHTBOTTOM));
+        sendMouse(w.get(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, corner + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, corner + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->geometry().topLeft(), QPoint(200, 100));
+        QCOMPARE(w->width(), corner.x() + 30 - 200);
+        QCOMPARE(w->height(), corner.y() + 20 - 100);
+    }
+
+    // ---- Theme ------------------------------------------------------------------------
+
+    void themeStyleSheets_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(DMainWidget::themeName(i))) << i;
+    }
+    void themeStyleSheets()
+    {
+        QFETCH(int, theme);
+        auto w = make();
+        DDataManager *dm = DDataManager::getInstance();
+        dm->loadThemeColors(theme);
+        w->onChangAppTheme(theme);
+        const ThemeColors c = dm->getThemeColors();
+
+        QCOMPARE(child<QWidget>(w.get(), "label_AppName")->styleSheet(),
+                 QString("QLabel#label_AppName{color: rgb(%1);}").arg(c.TextCheckedColor));
+        QString navSheet = child<QWidget>(w.get(), "frame_ChangPage")->styleSheet();
+        navSheet.remove(QRegularExpression("\\s+(?=QPushButton)"));
+        QCOMPARE(navSheet,
+                 QString("QPushButton{background-color:transparent; color: rgb(%1); border: none;}"
+                         "QPushButton::unchecked{color: rgb(%1); border: none;}"
+                         "QPushButton::hover{color: rgb(%2); border: none;}"
+                         "QPushButton::pressed{color: rgb(%3); border: none;}"
+                         "QPushButton::checked{color: rgb(%3); border-bottom: 3px solid rgb(%3);}")
+                     .arg(c.TextDefaultColor, c.TextHoverColor, c.TextCheckedColor));
+        QCOMPARE(child<QWidget>(w.get(), "pushButton")->styleSheet(),
+                 QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}")
+                     .arg(DMainWidget::themeName(theme)));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Title")->styleSheet(),
+                 QString("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                         "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
+                     .arg(c.MainWidgetTitleColorStart, c.MainWidgetTitleColorStop));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Bg")->styleSheet(),
+                 QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+                     .arg(c.MainWidgetBorderColor, c.MainWidgetBgColor));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Main")->styleSheet(),
+                 QString("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(c.MainWidgetBgColor));
+
+        // Fonts: the title font (the default font while the switch is off)
+        // at 16 points for the caption and 14 for the navigation.
+        const QFont title = dm->getFont(0);
+        QCOMPARE(child<QWidget>(w.get(), "label_AppName")->font().pointSize(), 16);
+        QCOMPARE(child<QWidget>(w.get(), "label_AppName")->font().family(), title.family());
+        for (const char *b : {"pushButton_Home", "pushButton_Device", "pushButton_Macro", "pushButton_Linkage"}) {
+            QCOMPARE(child<QWidget>(w.get(), b)->font().pointSize(), 14);
+            QCOMPARE(child<QWidget>(w.get(), b)->font().family(), title.family());
+        }
+        dm->loadThemeColors(0);
+    }
+
+    void blueThemeLiteral()
+    {
+        // One theme spelt out from its file, so a wrong colour field shows.
+        auto w = make();
+        DDataManager::getInstance()->loadThemeColors(2);
+        w->onChangAppTheme(2);
+        QCOMPARE(child<QWidget>(w.get(), "pushButton")->styleSheet(),
+                 QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_Blue.png);}"));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Title")->styleSheet(),
+                 QString("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                         "x2:0.446909, y2:0, stop:0 rgba(65,105,225, 255), stop:1 rgba(100,149,237, 255));}"));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Main")->styleSheet(),
+                 QString("QFrame#frame_Main{\tbackground-color:rgb(100,149,237); }"));
+        QCOMPARE(child<QWidget>(w.get(), "label_AppName")->styleSheet(),
+                 QString("QLabel#label_AppName{color: rgb(0,0,255);}"));
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    void outOfRangeThemeHasNoLogo()
+    {
+        auto w = make();
+        w->applyTheme(7);
+        QCOMPARE(child<QWidget>(w.get(), "pushButton")->styleSheet(),
+                 QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_.png);}"));
+    }
+
+    void backgroundImageOnAndOff()
+    {
+        auto w = make();
+        DDataManager *dm = DDataManager::getInstance();
+        dm->loadThemeColors(1);
+        w->applyTheme(1);
+        const QString bgSheet = child<QWidget>(w.get(), "frame_Bg")->styleSheet();
+
+        dm->setBgImageIsUsing(true);
+        dm->loadThemeColors(3);
+        w->applyTheme(3);
+        const QString dir = DDataManager::getAppDirPath();
+        QCOMPARE(child<QWidget>(w.get(), "frame_Title")->styleSheet(),
+                 QString("QFrame#frame_Title{border-image:url(%1/images/bgImageTitle_Pink.png);}").arg(dir));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Main")->styleSheet(),
+                 QString("QFrame#frame_Main{border-image:url(%1/images/bgImageMain_Pink.png);}").arg(dir));
+        // frame_Bg keeps the look of the last colour theme.
+        QCOMPARE(child<QWidget>(w.get(), "frame_Bg")->styleSheet(), bgSheet);
+
+        dm->setBgImageIsUsing(false);
+        dm->loadThemeColors(3);
+        w->applyTheme(3);
+        QVERIFY(child<QWidget>(w.get(), "frame_Title")->styleSheet().contains("qlineargradient"));
+        QCOMPARE(child<QWidget>(w.get(), "frame_Bg")->styleSheet(),
+                 QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+                     .arg(dm->getThemeColors().MainWidgetBorderColor, dm->getThemeColors().MainWidgetBgColor));
+        dm->loadThemeColors(0);
+    }
+
+    void themeCascadeOrder()
+    {
+        auto w = make();
+        // Style changes and the cascade's own debug lines, in one sequence.
+        static QStringList *log = nullptr;
+        QStringList entries;
+        log = &entries;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (log && m.contains("---------- Theme ----------BBB"))
+                log->append(m.mid(m.indexOf("BBB"), 6));
+        });
+        struct StyleWatch : QObject
+        {
+            DMainWidget *w;
+            QStringList *out;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::StyleChange && o->isWidgetType()) {
+                    auto *wid = static_cast<QWidget *>(o);
+                    if (wid == w->homePage() || w->homePage()->isAncestorOf(wid))
+                        out->append("home");
+                    else if (wid == w->macroPage() || w->macroPage()->isAncestorOf(wid))
+                        out->append("macro");
+                    else if (wid == w->devicePage() || w->devicePage()->isAncestorOf(wid))
+                        out->append("device");
+                    else if (w->isAncestorOf(wid))
+                        out->append("main");
+                }
+                return false;
+            }
+        } watch;
+        watch.w = w.get();
+        watch.out = &entries;
+        qApp->installEventFilter(&watch);
+        w->onChangAppTheme(0);
+        qApp->removeEventFilter(&watch);
+        qInstallMessageHandler(previous);
+        log = nullptr;
+
+        // What happens between two markers belongs to one step.
+        auto between = [&](const QString &from, const QString &to) {
+            const int a = entries.indexOf(from);
+            const int b = entries.indexOf(to);
+            return (a >= 0 && b > a) ? entries.mid(a + 1, b - a - 1) : QStringList{"markers missing"};
+        };
+        const QStringList mainStep = between("BBB111", "BBB222");
+        QVERIFY2(mainStep.contains("main"), qPrintable(mainStep.join(',')));
+        for (const auto &step : {std::make_pair("BBB222", "home"), std::make_pair("BBB333", "macro"),
+                                 std::make_pair("BBB444", "device")}) {
+            const QString next = QString("BBB%1").arg(QString(step.first).mid(3).toInt() + 111);
+            QStringList got = between(step.first, next);
+            got.removeDuplicates();
+            QCOMPARE(got, QStringList{step.second});
+        }
+    }
+
+    // ---- Language ----------------------------------------------------------------------
+
+    void languageCascadeOrderAndTexts()
+    {
+        auto w = make();
+        RecordingTranslator tr;
+        QCoreApplication::installTranslator(&tr);
+        tr.contexts.clear();
+        w->omUpdataAllUI();
+        QCoreApplication::removeTranslator(&tr);
+
+        QStringList order;
+        for (const QString &c : qAsConst(tr.contexts)) {
+            if ((c == "DMainWidget" || c == "DDevicePage" || c == "DMacroPage" || c == "DHomePage")
+                && !order.contains(c))
+                order.append(c);
+        }
+        QCOMPARE(order, (QStringList{"DMainWidget", "DDevicePage", "DMacroPage", "DHomePage"}));
+
+        // The form's own texts are replaced by the company name again.
+        QCOMPARE(w->windowTitle(), w->companyName());
+        QCOMPARE(child<QLabel>(w.get(), "label_AppName")->text(), w->companyName());
+        QCOMPARE(nav(w.get(), "pushButton_Home")->text(), QString("HOME-translated"));
+        QCOMPARE(w->trayMenu()->actions().at(2)->text(), QString("Restore-translated"));
+        w->omUpdataAllUI();
+        QCOMPARE(w->trayMenu()->actions().at(2)->text(), QString("Revert(&R)"));
+    }
+
+    // ---- Device arrival and removal ---------------------------------------------------
+
+    void notificationsOfSupportedDevicesStartScans()
+    {
+        qRegisterMetaType<QList<hidStructInfo>>();
+        FakeDeviceNotifier *fake = nullptr;
+        DeviceNotifier::installFactory([&fake](QObject *parent) {
+            fake = new FakeDeviceNotifier(parent);
+            return fake;
+        });
+        auto w = make();
+        DeviceNotifier::installFactory({});
+        QVERIFY(fake && fake->started);
+
+        QSignalSpy into(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Into);
+        QSignalSpy removed(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Remove);
+        QSignalSpy lists(w->devicePage(), &DDevicePage::sigHidDeviceListUpdate);
+
+        // The built-in list supports 0C45/A21C.
+        fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
+        QCOMPARE(into.count(), 0); // it settles first
+        QTRY_COMPARE_WITH_TIMEOUT(into.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 1, 10000);
+
+        fake->remove("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 2, 10000);
+
+        // Interfaces of other devices start nothing.
+        fake->arrive("/dev/hidraw9#vid_1234&pid_5678&mi_02");
+        fake->remove("/dev/hidraw9#vid_1234&pid_5678&mi_02");
+        QTest::qWait(600);
+        QCOMPARE(into.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(lists.count(), 2);
+    }
+
+    // ---- Device interface matching --------------------------------------------------
+
+    void supportedDeviceMatch_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("lower case, any position") << "/devices/usb1/1-2:1.2/vid_0c45&pid_a21c&mi_02" << 0 << false;
+        QTest::newRow("first of two matches") << "0c45 a21c 0416 b23c" << 0 << false;
+        QTest::newRow("second entry") << "hid-0416-b23c" << 1 << false;
+        QTest::newRow("vendor only") << "vid_0c45&pid_ffff" << -1 << false;
+        QTest::newRow("bootloader") << "vid_0416&pid_3F02" << -1 << true;
+        QTest::newRow("supported and bootloader") << "0C45:6565 0C45 A21C" << 0 << true;
+    }
+    void supportedDeviceMatch()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, entry);
+        QFETCH(bool, bootloader);
+        QList<SupportedHidInfo> supported{SupportedHidInfo(), SupportedHidInfo()};
+        setFixedText(supported[0].Vid, "0C45");
+        setFixedText(supported[0].Pid, "A21C");
+        setFixedText(supported[1].Vid, "0416");
+        setFixedText(supported[1].Pid, "B23C");
+        QCOMPARE(DMainWidget::matchSupportedDevice(path, supported), entry);
+        QCOMPARE(DMainWidget::isBootloaderPath(path), bootloader);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,35 @@
+#!/bin/bash
+# Starts the program under Xvfb once per theme (0 Black .. 4 Other) and saves
+# pictures of its pages and of the settings dialog into the given folder.
+#   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
+# BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
+set -euo pipefail
+
+out=${1:?usage: $0 OUTDIR [BUILDDIR]}
+build=${2:-build}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+cmake --build "$build" --target qarvix_screenshot -j3 >/dev/null
+bin=$(find "$build" -type f -name qarvix_screenshot -perm -u+x | head -n1)
+[ -x "$bin" ] || { echo "qarvix_screenshot not found in $build" >&2; exit 1; }
+
+status=0
+for theme in 0 1 2 3 4; do
+  root=$(mktemp -d /tmp/qvshot-XXXXXX)
+  mkdir -p "$root/data/qarvix_screenshot/UserConfig" "$root/config"
+  # Start in the theme (the data manager falls back from 4 to 0 on builds
+  # without their own configuration; the driver applies the theme again).
+  printf '[Theme]\nselectThemeIndex=%s\n[AutoStart]\nisAutoStart=false\n' "$theme" \
+    > "$root/data/qarvix_screenshot/UserConfig/QarvixConfig.ini"
+  if ! HOME="$root" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" \
+       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" \
+       timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" >"$root/run.log" 2>&1; then
+    echo "theme $theme failed:" >&2
+    tail -n 20 "$root/run.log" >&2
+    status=1
+  fi
+  grep '\.png$' "$root/run.log" || true
+  rm -rf "$root"
+done
+exit $status
