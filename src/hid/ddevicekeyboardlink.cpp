@@ -121,18 +121,6 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
         dispatchInputReport(data);
 }
 
-void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
-{
-    // The decoders of the keyboard's answers and events come here.
-    delete[] data;
-}
-
-void DDeviceKeyboardLink::dispatchMouseReport(unsigned char *data)
-{
-    // The decoders of the mouse's answers and events come here.
-    delete[] data;
-}
-
 void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
 {
     QARVIX_TSAN_ACQUIRE(data);

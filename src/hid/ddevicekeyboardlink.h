@@ -96,12 +96,40 @@ public slots:
     void onClearnSixkeySendBuf();
     void onStartTimeSynchronizeRuning();
 
+public:
+    // ---- Key functions and macros (keyfunctions.cpp, playmacrothread.cpp) ----
+    // One key edge of a keyboard: command 0x04 or 0x06, group -1 for 0x04
+    // and 1 to 3 for the consumer groups, pressed 1 or 0.
+    void runKeyFunction(int command, int group, int keyCode, int pressed);
+    void updateSixKeyBuffer(int usage, int pressed);
+    static int usageOfModifierBit(int bitValue);
+    void runKeyCombination(QString value, int pressed);
+    void runMultimediaFunction(int code, int pressed);
+    void runMouseFunction(int code, int pressed);
+    void typeText(QString text, int pressed);
+    void requestProfileSwitch(int profileIndex, int pressed);
+    void launchApplication(QString path, int pressed);
+    void sendSystemShortcut(int shortcut, int pressed);
+    void startMacroThread(int mode, int repeatNum, int macroIndex, int keyCode, int pressed);
+    // ---- end of key functions and macros ----
+
+    // ---- Input reports (keyboarddispatch.cpp, mousedispatch.cpp) ----
+    void runMouseKeyFunction(int buttonValue, int pressed);
+    void updateMouseButtonState(int code, int pressed);
+    // ---- end of input reports ----
+
 private:
     // Input-report handling of keyboards and of mice; each takes the heap
     // copy from the transport and releases it.
     void dispatchInputReport(unsigned char *data);
     void dispatchMouseReport(unsigned char *data);
     bool hasLcdClock() const;
+
+    // ---- Key functions and macros: private members ----
+    // ---- end ----
+
+    // ---- Input reports: private members ----
+    // ---- end ----
 
     const int m_linkIndex;
     hidStructInfo m_hidInfo;
