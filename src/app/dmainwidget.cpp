@@ -442,7 +442,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     }
 
-    if (m_pageAnimation && DDataManager::getInstance()->getIsSupportAnimation()) {
+    // The animation exists only when the default settings ask for slides.
+    if (m_pageAnimation) {
         const int w = ui->stackedWidget_Main->width();
         const int h = ui->stackedWidget_Main->height();
         m_pageAnimation->stop();
@@ -1000,12 +1001,28 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 void DMainWidget::onGetHidListSuccessful()
 {
     const QList<hidStructInfo> list = m_scanner->getHidStructInfoList();
+    const QList<hidStructInfo> before = m_devicePage->getHidStructInfoList();
     const bool rebuilt = m_devicePage->updateHidDeviceList(list);
     if (!rebuilt && m_refreshPending) {
-        if (m_scanMode == MainHidInterFace::ScanArrival)
-            m_devicePage->hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
-        else if (m_scanMode == MainHidInterFace::ScanRemoval)
-            m_devicePage->hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        // One scan sees every device that came or went since the last one
+        // (several at once, or an unplug and replug); the page takes one
+        // removal or arrival per call, so it gets one call per device.
+        auto pathsOf = [](const QList<hidStructInfo> &infos) {
+            QStringList paths;
+            for (const hidStructInfo &info : infos)
+                paths.append(QString::fromLatin1(info.hidPath));
+            return paths;
+        };
+        const QStringList oldPaths = pathsOf(before);
+        const QStringList newPaths = pathsOf(list);
+        for (const QString &path : oldPaths) {
+            if (!newPaths.contains(path))
+                m_devicePage->hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        }
+        for (const QString &path : newPaths) {
+            if (!oldPaths.contains(path))
+                m_devicePage->hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        }
         m_refreshPending = false;
     }
     if (DDataManager::getInstance()->getVersionChanged())

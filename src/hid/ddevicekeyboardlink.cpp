@@ -4,6 +4,7 @@
 #include "hidreport.h"
 #include "hidtsan.h"
 #include "mainhidinterface.h"
+#include "playmacrothread.h"
 #include "xmlinterface.h"
 
 #include <QDateTime>
@@ -29,6 +30,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    deleteMacroThreads();
     m_lcdClockTimer->stop();
     if (m_hid) {
         m_hid->closeHid();
@@ -46,6 +48,8 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo hidInfo)
         return; // a link opens its device once
     m_hidInfo = hidInfo;
     m_hid = new MainHidInterFace(m_linkIndex, QString::fromLatin1(m_hidInfo.hidName));
+    // The light gate's group size follows the kind of device.
+    m_hid->setDeviceType(m_hidInfo.type);
     connect(m_hid, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
     connect(m_hid, &MainHidInterFace::sigHidDataArrived, this,
             &DDeviceKeyboardLink::onHidDataArrived);
@@ -253,6 +257,14 @@ void DDeviceKeyboardLink::sendLcdTime()
 
 void DDeviceKeyboardLink::stopAllMacroThreads()
 {
+    // The threads stay alive until their finished() arrives, which deletes
+    // them (or the link's destructor does).
+    for (playMacroThread *thread : qAsConst(m_macroThreads))
+        stopMacroThread(thread);
+    for (playMacroThread *thread : qAsConst(m_macroThreadsByKey))
+        stopMacroThread(thread);
+    m_macroThreads.clear();
+    m_macroThreadsByKey.clear();
     onClearnSixkeySendBuf();
 }
 
@@ -260,6 +272,10 @@ void DDeviceKeyboardLink::onClearnSixkeySendBuf()
 {
     memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
     m_sixKeyNext = 2;
+    memset(m_modifierHolds, 0, sizeof m_modifierHolds);
+    memset(m_softButtonHolds, 0, sizeof m_softButtonHolds);
+    m_macroHeld.clear();
+    m_macroMouseButtons = 0;
     m_mouseState[0] = 0;
     m_mouseState[1] = 0;
     if (!m_cmdSend)

@@ -11,6 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
@@ -33,8 +36,9 @@ QByteArray readDescriptor(const QString &node)
 
 struct HidapiHandle : HidHandle
 {
-    hid_device *reader = nullptr;
     hid_device *writer = nullptr;
+    int readFd = -1;
+    int wakeFd = -1;
     QList<int> inputReportIds;
     bool filtered = false;
     bool nonBlocking = false;
@@ -154,17 +158,25 @@ HidHandle *HidapiBackend::openPath(const char *path)
     const KeyInfo info = keyInfo(key);
 
     std::lock_guard<std::mutex> g(m_lock);
-    hid_device *reader = hid_open_path(nodePath.constData());
-    hid_device *writer = reader ? hid_open_path(nodePath.constData()) : nullptr;
-    if (!reader || !writer) {
+    hid_device *writer = hid_open_path(nodePath.constData());
+    if (!writer) {
         t_lastError = QStringLiteral("%1: %2").arg(node, fromWide(hid_error(nullptr)));
-        if (reader)
-            hid_close(reader);
+        return nullptr;
+    }
+    const int readFd = ::open(nodePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int readErr = errno;
+    const int wakeFd = readFd >= 0 ? ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC) : -1;
+    if (readFd < 0 || wakeFd < 0) {
+        t_lastError = QStringLiteral("%1: %2").arg(node, QString::fromLocal8Bit(strerror(readFd < 0 ? readErr : errno)));
+        if (readFd >= 0)
+            ::close(readFd);
+        hid_close(writer);
         return nullptr;
     }
     auto *h = new HidapiHandle;
-    h->reader = reader;
     h->writer = writer;
+    h->readFd = readFd;
+    h->wakeFd = wakeFd;
     h->inputReportIds = info.inputReportIds;
     h->filtered = info.filtered;
     t_lastError.clear();
@@ -192,14 +204,23 @@ int HidapiBackend::readTimeout(HidHandle *handle, unsigned char *data, size_t le
     HidapiHandle *h = cast(handle);
     if (!h || !data || length == 0)
         return -1;
+    const int n = readOwnReport(h->readFd, h->wakeFd, h->filtered, h->inputReportIds, data, length,
+                                milliseconds);
+    if (n < 0)
+        h->setError(errno == ENODEV || errno == EIO ? QStringLiteral("device disconnected")
+                                                    : QString::fromLocal8Bit(strerror(errno)));
+    return n;
+}
+
+int HidapiBackend::readOwnReport(int fd, int wakeFd, bool filtered, const QList<int> &reportIds,
+                                 unsigned char *data, size_t length, int milliseconds)
+{
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
     int wait = milliseconds;
     for (;;) {
-        const int n = hid_read_timeout(h->reader, data, length, wait);
-        if (n < 0)
-            h->setError(fromWide(hid_error(h->reader)));
-        if (n <= 0 || !h->filtered || h->inputReportIds.contains(data[0]))
+        const int n = pollRead(fd, wakeFd, data, length, wait);
+        if (n <= 0 || !filtered || reportIds.contains(data[0]))
             return n;
         // A report of another collection of this interface: not ours.
         memset(data, 0, length);
@@ -208,6 +229,65 @@ int HidapiBackend::readTimeout(HidHandle *handle, unsigned char *data, size_t le
                 deadline - Clock::now());
             wait = left.count() > 0 ? int(left.count()) : 0;
         }
+    }
+}
+
+int HidapiBackend::pollRead(int fd, int wakeFd, unsigned char *data, size_t length,
+                            int milliseconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    for (;;) {
+        int wait = milliseconds;
+        if (milliseconds > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            wait = left.count() > 0 ? int(left.count()) : 0;
+        }
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ::poll(fds, wakeFd >= 0 ? 2 : 1, wait);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (ready == 0)
+            return 0;
+        if (wakeFd >= 0 && (fds[1].revents & POLLIN)) {
+            uint64_t count;
+            if (::read(wakeFd, &count, sizeof count) < 0) {
+                // Nothing to take: another reader took it.
+            }
+            return 0;
+        }
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::read(fd, data, length);
+            if (n > 0)
+                return int(n);
+            if (n == 0) {
+                // End of file: no report is ever empty, so the node is gone.
+                errno = ENODEV;
+                return -1;
+            }
+            if (errno == EAGAIN || errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            // hidraw says so once the device is gone.
+            errno = ENODEV;
+            return -1;
+        }
+    }
+}
+
+void HidapiBackend::interruptRead(HidHandle *handle)
+{
+    HidapiHandle *h = cast(handle);
+    if (!h)
+        return;
+    const uint64_t one = 1;
+    if (::write(h->wakeFd, &one, sizeof one) < 0) {
+        // The counter is full: a wake-up is pending anyway.
     }
 }
 
@@ -238,8 +318,9 @@ void HidapiBackend::close(HidHandle *handle)
         return;
     {
         std::lock_guard<std::mutex> g(m_lock);
-        hid_close(h->reader);
         hid_close(h->writer);
     }
+    ::close(h->readFd);
+    ::close(h->wakeFd);
     delete h;
 }

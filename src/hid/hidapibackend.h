@@ -10,9 +10,12 @@
 // shape (see hidreportdescriptor.h); a key of one collection hands out only
 // the input reports of its own report ids.
 //
-// Each open key holds two hidapi handles on the node, one that reads and one
-// that writes: hidraw lets a read and a write run at once on two threads,
-// but hidapi keeps one error text per handle that both calls rewrite.
+// Each open key holds a hidapi handle on the node that writes, and a second
+// descriptor of the node that reads (hidraw lets a read and a write run at
+// once on two threads, and every descriptor gets its own copy of each input
+// report). Reading is what hid_read_timeout does on Linux (poll, then read
+// one report), with an event descriptor beside it in the poll, so that
+// interruptRead can end a wait that hidapi offers no way to end.
 class HidapiBackend : public HidBackend
 {
 public:
@@ -26,12 +29,24 @@ public:
     int read(HidHandle *handle, unsigned char *data, size_t length) override;
     int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
                     int milliseconds) override;
+    void interruptRead(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, size_t length) override;
     QString error(HidHandle *handle) override;
     void close(HidHandle *handle) override;
 
     // The name of the udev rule that gives the logged-in user access.
     static const char *udevRuleName() { return "70-qarvix-hid.rules"; }
+
+    // One report from fd, waiting at most milliseconds (-1: no limit): the
+    // bytes read, 0 when the time ran out or wakeFd became readable (its
+    // count is then consumed), -1 when the node is gone or failing (errno
+    // set). fd is a hidraw node, or anything that keeps report boundaries.
+    static int pollRead(int fd, int wakeFd, unsigned char *data, size_t length,
+                        int milliseconds);
+    // pollRead for one path key: with filtered, reports whose id (byte 0) is
+    // not one of reportIds belong to another collection and are passed over.
+    static int readOwnReport(int fd, int wakeFd, bool filtered, const QList<int> &reportIds,
+                             unsigned char *data, size_t length, int milliseconds);
 
 private:
     struct KeyInfo

@@ -57,6 +57,11 @@ public:
     // hid_read_timeout: as read, waiting at most milliseconds (-1: no limit).
     virtual int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
                             int milliseconds) = 0;
+    // Makes a readTimeout in progress on the handle return 0 at once; when
+    // none is in progress, the next one does. Lets a reader that blocks for
+    // long be stopped before the handle is closed. Any thread. A backend
+    // without it leaves the reader to its time-out.
+    virtual void interruptRead(HidHandle *handle) { (void)handle; }
     // hid_write: bytes written or -1.
     virtual int write(HidHandle *handle, const unsigned char *data, size_t length) = 0;
     // hid_error: the last error of the handle, or with null the last failed

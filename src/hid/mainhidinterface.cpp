@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <new>
@@ -25,8 +26,10 @@ const char *const kTenReportModels[] = {
 };
 
 // After a failed read (the device is gone or broken) the reading side waits
-// this long before it tries again, so a dead handle never spins.
+// before it tries again, so a dead handle never spins: first this long, then
+// twice as long after each further failure, up to the limit.
 constexpr int kReadErrorPauseMs = 100;
+constexpr int kReadErrorPauseMaxMs = 1600;
 // Light reports left after a light write beyond which the backlog is dropped.
 constexpr size_t kLightBacklog = 30;
 
@@ -207,6 +210,10 @@ int MainHidInterFace::closeHid()
             std::lock_guard<std::mutex> g(m_stopLock);
         }
         m_stopWake.notify_all();
+        // The reader may sleep in the backend's read: end that wait (or the
+        // next one) before taking the read-pass lock.
+        if (m_handle)
+            m_backend->interruptRead(m_handle);
         HidHandle *handle;
         {
             std::lock_guard<std::mutex> w(m_writePassLock);
@@ -369,6 +376,7 @@ void MainHidInterFace::run()
 void MainHidInterFace::readLoop()
 {
     unsigned char buf[HidReport::Size];
+    int errorPauseMs = kReadErrorPauseMs;
     while (m_running) {
         memset(buf, 0, sizeof buf);
         int n;
@@ -379,9 +387,11 @@ void MainHidInterFace::readLoop()
             n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
         }
         if (n < 0) {
-            waitAfterReadError();
+            waitAfterReadError(errorPauseMs);
+            errorPauseMs = std::min(errorPauseMs * 2, kReadErrorPauseMaxMs);
             continue;
         }
+        errorPauseMs = kReadErrorPauseMs;
         if (n == 0)
             continue;
         // The copies belong to the receiver; with no receiver there is none.
@@ -406,11 +416,10 @@ void MainHidInterFace::readLoop()
     }
 }
 
-void MainHidInterFace::waitAfterReadError()
+void MainHidInterFace::waitAfterReadError(int milliseconds)
 {
     std::unique_lock<std::mutex> lk(m_stopLock);
-    m_stopWake.wait_for(lk, std::chrono::milliseconds(kReadErrorPauseMs),
-                        [this] { return !m_running; });
+    m_stopWake.wait_for(lk, std::chrono::milliseconds(milliseconds), [this] { return !m_running; });
 }
 
 bool MainHidInterFace::beginScan()

@@ -9,8 +9,9 @@
 // Transport: the QThread's run() is the writing side. It sleeps on a
 // condition variable until writeCmdData, writeLightData or closeHid wakes it,
 // then writes one report per pass, commands before light reports. A second
-// thread started by run() reads input reports in waits of at most
-// kReadSliceMs. Nothing spins while the device is idle.
+// thread started by run() reads input reports; it sleeps in the backend's
+// read until a report comes or closeHid interrupts it. Nothing runs while
+// the device is idle.
 //
 // The same class is the device scanner: an instance named "mainThread" opens
 // no device; getHidList enumerates the supported interfaces and asks each new
@@ -41,9 +42,9 @@ public:
     enum ScanMode { ScanFull = 10, ScanArrival = 11, ScanRemoval = 12 };
 
     static constexpr int kHandshakeIntervalMs = 700;
-    // Longest single wait of the reading side; bounds how long closeHid
-    // waits for a read in progress.
-    static constexpr int kReadSliceMs = 100;
+    // Longest single wait of the reading side. closeHid interrupts the
+    // wait; the limit only keeps a lost interruption from holding it.
+    static constexpr int kReadSliceMs = 2000;
     // The information query's wait for the device's answer.
     static constexpr int kInfoWaitMs = 250;
     // Answers to the information query that contain ":" are asked again at
@@ -123,7 +124,7 @@ private:
     using Report = std::array<unsigned char, 64>;
 
     void readLoop();
-    void waitAfterReadError();
+    void waitAfterReadError(int milliseconds);
     bool takeNextReport(Report &out, bool &isLight);
 
     // Scanner helpers.

@@ -205,7 +205,13 @@ private slots:
         QVERIFY(link.getHidInterface()->isLoopRunning());
         QVERIFY(waitForCmd(d, commands.last()));
         QTest::qWait(100);
-        QCOMPARE(commandsWithoutHandshake(d), commands);
+        // What opening sends comes first; the answers to it may lead the
+        // input handling to further inquiries (the side-light effect list
+        // after the keyboard's), never to anything before these.
+        const QList<int> sent = commandsWithoutHandshake(d);
+        QCOMPARE(sent.mid(0, commands.size()), commands);
+        for (int cmd : sent.mid(commands.size()))
+            QVERIFY2(cmd == HidReport::CmdSideLightModeList && type == 0, qPrintable(QString::number(cmd, 16)));
         QCOMPARE(int(d->records().first().cmd()), 0x15);
         const int sub07 = d->countOf(0x07) ? d->recordsOf(0x07).first().byte(2) : 1;
         QCOMPARE(sub07, 1);
@@ -216,6 +222,40 @@ private slots:
         QTest::qWait(100);
         const QList<int> again = commandsWithoutHandshake(d);
         QCOMPARE(again, type == 0 ? (QList<int>{0x07, 0x08}) : QList<int>{});
+    }
+
+    // The link tells its transport the kind of device: a mouse's light
+    // reports go out two at a time, a keyboard's only as whole frames.
+    void lightGateFollowsTheDeviceType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("mouse") << 1 << 2;
+        QTest::newRow("keyboard") << 0 << 0;
+    }
+    void lightGateFollowsTheDeviceType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sent);
+        BusScope scope;
+        VirtualDeviceScenario s = type == 1 ? VirtualDeviceScenario::mouse() : VirtualDeviceScenario::keyboard();
+        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        DDeviceKeyboardLink link(1);
+        link.openHidDevice(recordOf(d, type == 1 ? "BormetRGB" : "BalmunRGB", type));
+        MainHidInterFace *hid = link.getHidInterface();
+        hid->setLightSynchronousStatus(true);
+        for (int i = 0; i < 2; ++i) {
+            QByteArray light = hex("0148000000");
+            light[4] = char(i);
+            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+        }
+        QByteArray fence = hex("0117");
+        QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64), 0);
+        QVERIFY(waitForCmd(d, 0x17));
+        QTRY_COMPARE(d->countOf(0x48), sent);
+        QTest::qWait(50);
+        QCOMPARE(d->countOf(0x48), sent);
     }
 
     void serialNumberRules_data()

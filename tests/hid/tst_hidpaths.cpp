@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <chrono>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +188,87 @@ private slots:
         const QString why = backend.error(nullptr);
         QVERIFY2(why.contains(QLatin1String("Permission denied")), qPrintable(why));
         QVERIFY2(why.contains(QLatin1String(HidapiBackend::udevRuleName())), qPrintable(why));
+    }
+
+    // The read of the hidapi backend on a stand-in for a hidraw node (a
+    // socket pair keeps report boundaries as hidraw does).
+    void hidrawReadWaitsForReportsAndWakesOnRequest()
+    {
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair), 0);
+        const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        QVERIFY(wake >= 0);
+        unsigned char buf[64];
+
+        // Nothing waiting: the time-out gives 0.
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, 0), 0);
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, 20), 0);
+
+        // One report per read, short ones too.
+        const unsigned char a[64] = {6, 0x0D, 0, 0, 0, 3, 'a', 'b', 'c'};
+        const unsigned char b[3] = {1, 0x04, 9};
+        QCOMPARE(::write(pair[1], a, sizeof a), ssize_t(sizeof a));
+        QCOMPARE(::write(pair[1], b, sizeof b), ssize_t(sizeof b));
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 64);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(buf), 64), QByteArray(reinterpret_cast<const char *>(a), 64));
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 3);
+        QCOMPARE(int(buf[1]), 0x04);
+
+        // A wake-up asked for before the read ends the next wait at once,
+        // once; one asked for during an endless wait ends it.
+        const uint64_t one = 1;
+        QCOMPARE(::write(wake, &one, sizeof one), ssize_t(sizeof one));
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 0);
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, 0), 0);
+        std::thread waker([wake, one] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const ssize_t n = ::write(wake, &one, sizeof one);
+            Q_UNUSED(n)
+        });
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 0);
+        waker.join();
+
+        // The node going away is an error, not an endless stream of empty
+        // reads.
+        ::close(pair[1]);
+        errno = 0;
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), -1);
+        QCOMPARE(errno, ENODEV);
+        ::close(pair[0]);
+        ::close(wake);
+    }
+
+    // One node carries every collection of the interface; a path key hands
+    // out only the reports of its own ids.
+    void pathKeyReadsOnlyItsOwnReports()
+    {
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair), 0);
+        auto put = [&pair](int id, int cmd) {
+            unsigned char r[64] = {static_cast<unsigned char>(id), static_cast<unsigned char>(cmd), 0xEE};
+            return ::write(pair[1], r, sizeof r) == ssize_t(sizeof r);
+        };
+        unsigned char buf[64];
+        const QList<int> vendorIds{6};
+
+        QVERIFY(put(1, 0x04) && put(3, 0xE9) && put(6, 0x0D));
+        QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, true, vendorIds, buf, sizeof buf, -1), 64);
+        QCOMPARE(int(buf[0]), 6);
+        QCOMPARE(int(buf[1]), 0x0D);
+
+        // Only foreign reports waiting: the wait ends empty, with nothing of
+        // theirs left in the buffer.
+        QVERIFY(put(1, 0x04));
+        memset(buf, 0x55, sizeof buf);
+        QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, true, vendorIds, buf, sizeof buf, 30), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(buf), 64), QByteArray(64, 0));
+
+        // An unfiltered key (one collection) takes everything.
+        QVERIFY(put(1, 0x04));
+        QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, false, {}, buf, sizeof buf, -1), 64);
+        QCOMPARE(int(buf[0]), 1);
+        ::close(pair[0]);
+        ::close(pair[1]);
     }
 
     void udevPathTexts_data()

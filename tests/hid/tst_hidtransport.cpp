@@ -319,19 +319,70 @@ private slots:
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         LogCatcher log;
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        ReportSink sink;
+        sink.attach(hid.get());
+        hid->setLightSynchronousStatus(true);
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
 
+        // Pulled out in the middle of a transfer: the writer is inside a
+        // write, commands and a light frame wait behind it.
+        kb->holdWrites(true);
+        for (int i = 0; i < 3; ++i) {
+            QByteArray cmd = report({1, HidReport::CmdLcdImage, 0, 0, i});
+            QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64), 0);
+        }
+        for (int i = 0; i < 10; ++i) {
+            QByteArray light = lightReport(i);
+            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
+        }
+        QTRY_VERIFY(scope.bus->writeCount() >= 2);
         scope.bus->unplug(kb);
         const long readsBefore = scope.bus->readCount();
-        // The handshake write fails and is logged; reads fail and back off.
+        // Every write fails and is reported; reads fail and back off.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("USB serial port [Write 0x24] Failed")) == 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.writeErrors.size(), 10, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("USB serial port [Write 0x01] Failed")) >= 1,
                                  5000);
         QTest::qWait(300);
-        QVERIFY2(scope.bus->readCount() - readsBefore < 100, "the reading side spins on a dead handle");
+        QVERIFY2(scope.bus->readCount() - readsBefore < 20, "the reading side spins on a dead handle");
         QVERIFY(hid->isRunning());
+        QCOMPARE(kb->countOf(HidReport::CmdLcdImage), 0);
 
         hid->closeHid();
         QVERIFY(hid->wait(3000));
+        QCOMPARE(kb->openHandleCount(), 0);
+    }
+
+    // With nothing to write and nothing coming, neither side runs: the
+    // reader sleeps in the backend's read until a report comes, and closing
+    // ends that sleep at once instead of waiting for its time-out.
+    void idleTransportSleeps()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
+        ReportSink sink;
+        sink.attach(hid.get());
+        QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
+        hid->findChild<QTimer *>()->stop(); // no handshake for this test
+        QTest::qWait(50);
+
+        const long reads = scope.bus->readCount();
+        const long writes = scope.bus->writeCount();
+        QTest::qWait(500);
+        QVERIFY2(scope.bus->readCount() - reads <= 1, "the reading side wakes while idle");
+        QCOMPARE(scope.bus->writeCount(), writes);
+
+        // Input still arrives at once, and a queued command goes out.
+        kb->injectInput(report({1, 0x40, 0, 0, 0, 2, 1}));
+        QTRY_COMPARE(sink.countOf(0x40), 1);
+        QByteArray cmd = report({1, HidReport::CmdLightSync});
+        hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
+
+        QVERIFY(MainHidInterFace::kReadSliceMs >= 1000);
+        hid->closeHid();
+        QVERIFY2(hid->wait(MainHidInterFace::kReadSliceMs / 2), "closing waited for the reader's time-out");
         QCOMPARE(kb->openHandleCount(), 0);
     }
 

@@ -37,6 +37,7 @@ struct VirtualHandle : HidHandle
     int id = 0;
     bool dead = false;
     bool nonBlocking = false;
+    bool interrupted = false; // interruptRead: the next wait ends at once
     std::deque<Input> input;
     std::condition_variable wake;
     QString lastError;
@@ -252,6 +253,18 @@ int VirtualHidDevice::openHandleCount() const
     return int(m_handles.size());
 }
 
+VirtualLightFrames VirtualHidDevice::lightFrames() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_light.frames();
+}
+
+void VirtualHidDevice::clearLightFrames()
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_light.clearCounts();
+}
+
 // ---- VirtualHidBus -----------------------------------------------------------------
 
 VirtualHidBus::VirtualHidBus(QObject *parent) : QObject(parent)
@@ -310,6 +323,7 @@ void VirtualHidBus::unplug(VirtualHidDevice *d)
         if (!d->m_plugged)
             return;
         d->m_plugged = false;
+        d->m_light.reset();
         killHandlesLocked(d);
     }
     m_changed.notify_all();
@@ -439,7 +453,9 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
         return -1;
     std::unique_lock<std::mutex> lk(m_lock);
     VirtualHidDevice *d = h->device;
-    auto ready = [h, d] { return h->dead || d->m_readFailures > 0 || !h->input.empty(); };
+    auto ready = [h, d] {
+        return h->dead || h->interrupted || d->m_readFailures > 0 || !h->input.empty();
+    };
     if (!ready()) {
         if (milliseconds == 0)
             return 0;
@@ -447,6 +463,10 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
             h->wake.wait(lk, ready);
         else if (!h->wake.wait_for(lk, std::chrono::milliseconds(milliseconds), ready))
             return 0;
+    }
+    if (h->interrupted) {
+        h->interrupted = false;
+        return 0;
     }
     if (h->dead) {
         h->lastError = QStringLiteral("device disconnected");
@@ -462,6 +482,16 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
     const size_t n = std::min(length, size_t(in.length));
     memcpy(data, in.bytes.data(), n);
     return int(n);
+}
+
+void VirtualHidBus::interruptRead(HidHandle *handle)
+{
+    auto *h = static_cast<VirtualHandle *>(handle);
+    if (!h)
+        return;
+    std::lock_guard<std::mutex> g(m_lock);
+    h->interrupted = true;
+    h->wake.notify_all();
 }
 
 int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t length)
@@ -489,6 +519,7 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
     rec.report = QByteArray(reinterpret_cast<const char *>(request.data()), int(request.size()));
     rec.handleId = h->id;
     d->m_records.append(rec);
+    d->m_light.receive(request.data(), rec.timeNs);
     answerLocked(d, h->path, request);
     m_changed.notify_all();
     return int(length);

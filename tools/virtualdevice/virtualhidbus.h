@@ -15,6 +15,7 @@
 
 #include "hidbackend.h"
 #include "virtualdevicescenario.h"
+#include "virtuallightframes.h"
 
 #include <QObject>
 
@@ -97,6 +98,10 @@ public:
     // Blocks until the device has received count reports of cmd.
     bool waitForCommand(int cmd, int count, int timeoutMs) const;
     int openHandleCount() const;
+    // Software light frames put together from 0x17 and 0x0F
+    // (virtuallightframes.h); clearRecords leaves them alone.
+    VirtualLightFrames lightFrames() const;
+    void clearLightFrames();
 
 private:
     friend class VirtualHidBus;
@@ -111,6 +116,7 @@ private:
     unsigned m_instance = 0;
     std::vector<VirtualHandle *> m_handles;
     QList<VirtualRecord> m_records;
+    VirtualLightReceiver m_light;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;
@@ -154,6 +160,7 @@ public:
     int read(HidHandle *handle, unsigned char *data, size_t length) override;
     int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
                     int milliseconds) override;
+    void interruptRead(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, size_t length) override;
     QString error(HidHandle *handle) override;
     void close(HidHandle *handle) override;

@@ -5,7 +5,8 @@
 //
 // Idle: the process's CPU time over N seconds (default 20) with one open
 // keyboard (handshake every 700 ms, answered), against the same time with no
-// device open. Delay: reports queued with writeCmdData one at a time, a
+// device open, and against a bare timer of the handshake's period (what any
+// wake-up every 700 ms costs on the machine), with the share of each thread. Delay: reports queued with writeCmdData one at a time, a
 // random 1 to 3 ms apart so the transport is idle each time, from the call
 // to the moment the virtual device receives the report.
 
@@ -14,6 +15,9 @@
 #include "virtualhidbus.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -41,15 +45,41 @@ qint64 nowNs()
         .count();
 }
 
-// Runs the event loop for the time and returns the share of one core used.
-double idleShare(QCoreApplication &app, int seconds)
+// CPU time of each thread of the process in ns (Linux schedstat), keyed by
+// "name (tid)".
+QMap<QString, qint64> threadTimes()
 {
+    QMap<QString, qint64> out;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QString::fromLocal8Bit(comm.readAll().trimmed());
+        out.insert(QStringLiteral("%1 (%2)").arg(name, tid), stat.readAll().split(' ').value(0).toLongLong());
+    }
+    return out;
+}
+
+// Runs the event loop for the time and returns the share of one core used;
+// with perThread, prints the share of each thread.
+double idleShare(QCoreApplication &app, int seconds, bool perThread = false)
+{
+    const QMap<QString, qint64> before = threadTimes();
     const double cpu0 = cpuSeconds();
     const qint64 wall0 = nowNs();
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const double cpu = cpuSeconds() - cpu0;
     const double wall = double(nowNs() - wall0) / 1e9;
+    if (perThread) {
+        const QMap<QString, qint64> after = threadTimes();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const double share = double(it.value() - before.value(it.key())) / 1e9 / wall;
+            std::printf("    thread %-28s %.4f %% of one core\n", qPrintable(it.key()), share * 100);
+        }
+    }
     return cpu / wall;
 }
 
@@ -80,7 +110,17 @@ int main(int argc, char *argv[])
     s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
     VirtualHidDevice *kb = bus.addDevice(s);
 
-    const double baseline = idleShare(app, seconds);
+    std::printf("per thread, no device open:\n");
+    const double baseline = idleShare(app, seconds, true);
+    // What the handshake's period alone costs on this machine: a timer of
+    // the same period on the event loop whose slot does nothing.
+    double timerOnly;
+    {
+        QTimer bare;
+        QObject::connect(&bare, &QTimer::timeout, [] {});
+        bare.start(MainHidInterFace::kHandshakeIntervalMs);
+        timerOnly = idleShare(app, seconds);
+    }
 
     MainHidInterFace hid(1, s.model);
     if (hid.openHid(kb->vendorPath()) != 0) {
@@ -88,10 +128,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     hid.start(QThread::TimeCriticalPriority);
-    if (qEnvironmentVariableIsSet("NOSHAKE")) hid.findChild<QTimer *>()->stop();
     QTimer::singleShot(1000, &app, &QCoreApplication::quit); // settle
     app.exec();
-    const double open = idleShare(app, seconds);
+    std::printf("per thread, one open device:\n");
+    const double open = idleShare(app, seconds, true);
 
     // Delays, measured on a producer thread while the event loop runs (the
     // handshake goes on meanwhile).
@@ -125,6 +165,9 @@ int main(int argc, char *argv[])
     std::printf("idle CPU, no device open:   %.4f %% of one core (%d s)\n", baseline * 100, seconds);
     std::printf("idle CPU, one open device:  %.4f %% of one core (%d s)\n", open * 100, seconds);
     std::printf("  attributable to the device: %.4f %%\n", (open - baseline) * 100);
+    std::printf("idle CPU, a bare %d ms timer: %.4f %% of one core (the floor of the handshake period)\n",
+                MainHidInterFace::kHandshakeIntervalMs, timerOnly * 100);
+    std::printf("  device beyond that floor:   %.4f %%\n", (open - timerOnly) * 100);
     if (!delaysUs.empty()) {
         std::printf("writeCmdData -> device (%zu reports): median %.1f us, p99 %.1f us, max %.1f us\n",
                     delaysUs.size(), percentile(delaysUs, 0.5), percentile(delaysUs, 0.99),

@@ -1,0 +1,391 @@
+// The software key functions of driver mode, end to end: key states are
+// injected at the virtual keyboard, the link applies the profile's
+// assignments, and the reports the keyboard receives back are compared in
+// order and content.
+
+#include "keyscripttestsupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+using namespace keyscript;
+
+Q_DECLARE_METATYPE(Item)
+Q_DECLARE_METATYPE(QList<Item>)
+
+using Calls = QList<QPair<int, int>>;
+
+namespace {
+
+// A script line: "k MM UU UU..." a key state (modifier byte, usages), "c G1
+// G2 G3" a consumer state; all numbers hexadecimal.
+bool play(KeyboardRig &rig, const QString &line)
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<int> n;
+    for (int i = 1; i < parts.size(); ++i)
+        n.append(parts[i].toInt(nullptr, 16));
+    if (parts.value(0) == QLatin1String("k")) {
+        QByteArray r = report({1, HidReport::CmdSixKey, 0, 0, 0, 8, n.value(0), 0});
+        for (int i = 1; i < n.size(); ++i)
+            r[6 + 1 + i] = char(n[i]);
+        return rig.injectAndWait(r, HidReport::CmdSixKey);
+    }
+    if (parts.value(0) == QLatin1String("c"))
+        return rig.consumer(n.value(0), n.value(1), n.value(2));
+    return false;
+}
+
+// Fake light engine and key buttons, shaped like the real ones.
+class FakeEngine : public QObject
+{
+public:
+    QList<QPair<int, int>> calls;
+    void triggerKeyPressEffect(int row, int column) { calls.append({row, column}); }
+};
+
+struct FakeButton
+{
+    int row;
+    int column;
+    int getRow() const { return row; }
+    int getColumn() const { return column; }
+};
+
+const char *const kNone = "K0000000000000000";
+
+} // namespace
+
+class TestKeyFunctions : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform m_platform;
+
+private slots:
+    void initTestCase()
+    {
+        useScratchDataHome("tst_keyfunctions");
+        KeyFunctionPlatform::install(&m_platform);
+    }
+    void cleanupTestCase() { KeyFunctionPlatform::install(nullptr); }
+    void init()
+    {
+        m_platform.opened.clear();
+        m_platform.clipboard.clear();
+        m_platform.ownWindowActive = false;
+    }
+
+    void scripts_data()
+    {
+        QTest::addColumn<QList<Item>>("items");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("no item: the key passes through")
+            << QList<Item>{} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"K0000040000000000", kNone};
+        QTest::newRow("modifiers and keys pass through")
+            << QList<Item>{} << QStringList{"k 03 04", "k 01 04", "k 00"}
+            << QStringList{"K0300040000000000", "K0100040000000000", kNone};
+        QTest::newRow("remap A to B")
+            << QList<Item>{{4, 0, "5"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"K0000050000000000", kNone};
+        QTest::newRow("remap to a modifier")
+            << QList<Item>{{4, 0, "225"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"K0200000000000000", kNone};
+        QTest::newRow("disabled key never appears")
+            << QList<Item>{{4, 5, "0"}} << QStringList{"k 00 04 05", "k 00 05", "k 00"}
+            << QStringList{"K0000050000000000", "K0000050000000000", kNone};
+        QTest::newRow("combination 3,6 held")
+            << QList<Item>{{4, 2, "3,6"}} << QStringList{"k 00 04", "k 00 04 07", "k 00"}
+            << QStringList{"K0300060000000000", "K0300060700000000", kNone};
+        QTest::newRow("combination with a non-numeric key part")
+            << QList<Item>{{4, 2, "4,x"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"K0400000000000000", kNone};
+        QTest::newRow("multimedia: volume up")
+            << QList<Item>{{4, 3, "0"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"C01000000", kNone, "C00000000", kNone};
+        QTest::newRow("multimedia: the later press replaces, either release clears")
+            << QList<Item>{{4, 3, "0"}, {5, 3, "2"}} << QStringList{"k 00 04", "k 00 04 05", "k 00 05"}
+            << QStringList{"C01000000", kNone, "C04000000", kNone, "C00000000", kNone};
+        QTest::newRow("multimedia: calculator, browser, brightness")
+            << QList<Item>{{4, 3, "9"}, {5, 3, "11"}, {6, 3, "13"}}
+            << QStringList{"k 00 04 05 06", "k 00"}
+            << QStringList{"C00000400", "C00080400", "C00080401", kNone, "C00080001", "C00000001",
+                           "C00000000", kNone};
+        QTest::newRow("multimedia: release of an unknown code clears all")
+            << QList<Item>{{4, 3, "0"}, {5, 3, "99"}} << QStringList{"k 00 04", "k 00 04 05", "k 00 04"}
+            << QStringList{"C01000000", kNone, "C01000000", kNone, "C00000000", kNone};
+        QTest::newRow("mouse: left")
+            << QList<Item>{{4, 4, "0"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"M0100", kNone, "M0000", kNone};
+        QTest::newRow("mouse: two keys on Left make no right click")
+            << QList<Item>{{4, 4, "0"}, {5, 4, "0"}}
+            << QStringList{"k 00 04", "k 00 04 05", "k 00 05", "k 00"}
+            << QStringList{"M0100", kNone, "M0100", kNone, "M0100", kNone, "M0000", kNone};
+        QTest::newRow("mouse: centre, right, forward, back")
+            << QList<Item>{{4, 4, "1"}, {5, 4, "2"}, {6, 4, "5"}, {7, 4, "6"}}
+            << QStringList{"k 00 04 05 06 07", "k 00"}
+            << QStringList{"M0400", "M0600", "M1600", "M1e00", kNone, "M1a00", "M1800", "M0800",
+                           "M0000", kNone};
+        QTest::newRow("mouse: wheel up and down")
+            << QList<Item>{{4, 4, "3"}, {5, 4, "4"}} << QStringList{"k 00 04", "k 00", "k 00 05", "k 00"}
+            << QStringList{"M0001", kNone, "M0000", kNone, "M00ff", kNone, "M0000", kNone};
+        QTest::newRow("text: Ctrl+V")
+            << QList<Item>{{4, 6, "h\xc3\xa9llo"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{"K0100190000000000", kNone};
+        QTest::newRow("unknown operate type does nothing")
+            << QList<Item>{{4, 42, "5"}} << QStringList{"k 00 04", "k 00"}
+            << QStringList{kNone, kNone};
+        QTest::newRow("release keeps the order of the other keys")
+            << QList<Item>{} << QStringList{"k 00 04 05 06 07", "k 00 04 06 07", "k 00 07", "k 00"}
+            << QStringList{"K0000040506070000", "K0000040607000000", "K0000070000000000", kNone};
+        QTest::newRow("two keys remapped to one usage")
+            << QList<Item>{{4, 0, "6"}, {5, 0, "6"}} << QStringList{"k 00 04 05", "k 00 05", "k 00"}
+            << QStringList{"K0000060600000000", "K0000060000000000", kNone};
+        QTest::newRow("a combination's Ctrl stays while physical Ctrl is held")
+            << QList<Item>{{4, 2, "1,6"}} << QStringList{"k 01", "k 01 04", "k 01", "k 00"}
+            << QStringList{"K0100000000000000", "K0100060000000000", "K0100000000000000", kNone};
+        QTest::newRow("seventh key dropped, a release frees a slot")
+            << QList<Item>{{128, 0, "10"}}
+            << QStringList{"k 00 04 05 06 07 08 09", "c 01", "c 00", "k 00 05 06 07 08 09", "c 01",
+                           "c 00", "k 00"}
+            << QStringList{"K0000040506070809", "K0000040506070809", "C00000000", "K0000040506070809",
+                           "C00000000", "K0000050607080900", "K000005060708090a", "C00000000",
+                           "K0000050607080900", "C00000000", kNone};
+        QTest::newRow("consumer key without item is relayed")
+            << QList<Item>{} << QStringList{"c 01", "c 00"} << QStringList{"C01000000", "C00000000"};
+        QTest::newRow("consumer key remapped to a key")
+            << QList<Item>{{128, 0, "4"}} << QStringList{"c 01", "c 00"}
+            << QStringList{"K0000040000000000", "C00000000", kNone, "C00000000"};
+        QTest::newRow("two consumer keys stored under 128, each release takes one")
+            << QList<Item>{{128, 0, "10"}} << QStringList{"c 80", "c 81", "c 01", "c 00"}
+            << QStringList{"K00000a0000000000", "C00000000", "K00000a0a00000000", "C00000000",
+                           "K00000a0000000000", "C00000000", kNone, "C00000000"};
+        QTest::newRow("consumer code 4 and usage 4 are different keys")
+            << QList<Item>{{4, 0, "5"}} << QStringList{"c 00 04", "k 00 04", "c 00", "k 00"}
+            << QStringList{"K0000050000000000", "C00000000", "K0000050500000000", "K0000050000000000",
+                           "C00000000", kNone};
+    }
+    void scripts()
+    {
+        QFETCH(QList<Item>, items);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        KeyboardRig rig;
+        for (const Item &item : items)
+            rig.assign(item);
+        QVERIFY(rig.open());
+        for (const QString &line : script)
+            QVERIFY2(play(rig, line), qPrintable(line));
+        QTest::qWait(20);
+        QCOMPARE(rig.received(), expected);
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<int>("shortcut");
+        QTest::addColumn<QString>("held");
+        const char *const held[12] = {"K04003d0000000000", "K04002b0000000000", "K0800070000000000",
+                                      "K0800080000000000", "K08000f0000000000", "K0100060000000000",
+                                      "K01001b0000000000", "K0100190000000000", "K0100090000000000",
+                                      "K0100110000000000", "K0100130000000000", "K0100160000000000"};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("shortcut %d", i) << i << held[i];
+        QTest::newRow("unknown shortcut") << 12 << kNone;
+    }
+    void shortcuts()
+    {
+        QFETCH(int, shortcut);
+        QFETCH(QString, held);
+        KeyboardRig rig;
+        rig.assign({4, 9, QByteArray::number(shortcut)});
+        QVERIFY(rig.open());
+        QSignalSpy close(rig.link.get(), &DDeviceKeyboardLink::sigCloseWindowForThis);
+        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(rig.received(), (QStringList{held, kNone}));
+        QCOMPARE(close.count(), 0);
+    }
+
+    void closeWindowOfTheProgramItself()
+    {
+        KeyboardRig rig;
+        rig.assign({4, 9, "0"});
+        QVERIFY(rig.open());
+        m_platform.ownWindowActive = true;
+        QSignalSpy close(rig.link.get(), &DDeviceKeyboardLink::sigCloseWindowForThis);
+        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(close.count(), 1);
+        // Neither Alt nor F4 ever reaches the keyboard.
+        QCOMPARE(rig.received(), (QStringList{kNone, kNone}));
+    }
+
+    void textGoesToTheClipboardOnPress()
+    {
+        KeyboardRig rig;
+        rig.assign({4, 6, "h\xc3\xa9llo, \xe4\xb8\x96\xe7\x95\x8c"});
+        QVERIFY(rig.open());
+        QVERIFY(rig.keys(0, {4}));
+        QCOMPARE(m_platform.clipboard, QStringList{QString::fromUtf8("h\xc3\xa9llo, \xe4\xb8\x96\xe7\x95\x8c")});
+        QVERIFY(rig.keys(0));
+        QCOMPARE(m_platform.clipboard.size(), 1);
+    }
+
+    void profileSwitchAndLaunchActOnPressOnly()
+    {
+        KeyboardRig rig;
+        rig.assign({4, 7, "3"});
+        rig.assign({5, 8, "/opt/some tool/run me.sh"});
+        QVERIFY(rig.open());
+        QSignalSpy profile(rig.link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+        QVERIFY(rig.keys(0, {4, 5}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(profile.count(), 1);
+        QCOMPARE(profile.first().first().toInt(), 3);
+        QCOMPARE(m_platform.opened, QStringList{"/opt/some tool/run me.sh"});
+        QCOMPARE(rig.received(), (QStringList{kNone, kNone}));
+    }
+
+    // The release undoes what the press did, whatever the profile says by
+    // then.
+    void assignmentChangedWhileHeld_data()
+    {
+        QTest::addColumn<QList<Item>>("atPress"); // empty: no item
+        QTest::addColumn<QList<Item>>("atRelease"); // empty: item removed
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("remap to another usage")
+            << QList<Item>{{4, 0, "5"}} << QList<Item>{{4, 0, "6"}}
+            << QStringList{"K0000050000000000", kNone};
+        QTest::newRow("remap, then the item removed")
+            << QList<Item>{{4, 0, "5"}} << QList<Item>{} << QStringList{"K0000050000000000", kNone};
+        QTest::newRow("combination, then a mouse button")
+            << QList<Item>{{4, 2, "2,6"}} << QList<Item>{{4, 4, "0"}}
+            << QStringList{"K0200060000000000", kNone};
+        QTest::newRow("mouse button, then a combination")
+            << QList<Item>{{4, 4, "2"}} << QList<Item>{{4, 2, "2,6"}}
+            << QStringList{"M0200", kNone, "M0000", kNone};
+        QTest::newRow("no item, then remapped")
+            << QList<Item>{} << QList<Item>{{4, 0, "6"}} << QStringList{"K0000040000000000", kNone};
+        QTest::newRow("no item, then disabled: the key is not left down")
+            << QList<Item>{} << QList<Item>{{4, 5, "0"}} << QStringList{"K0000040000000000", kNone};
+    }
+    void assignmentChangedWhileHeld()
+    {
+        QFETCH(QList<Item>, atPress);
+        QFETCH(QList<Item>, atRelease);
+        QFETCH(QStringList, expected);
+        KeyboardRig rig;
+        for (const Item &item : atPress)
+            rig.assign(item);
+        QVERIFY(rig.open());
+        QVERIFY(rig.keys(0, {4}));
+        rig.unassign(4);
+        for (const Item &item : atRelease)
+            rig.assign(item);
+        QVERIFY(rig.keys(0));
+        QCOMPARE(rig.received(), expected);
+    }
+
+    void lightReactions_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<Calls>("calls");
+        // Script: press A (button at 3,4), press B (no button), release both.
+        QTest::newRow("effect 6: the key's own position, presses only") << 6 << Calls{{3, 4}};
+        QTest::newRow("effect 16") << 16 << Calls{{3, 4}};
+        QTest::newRow("effect 12: row 0 column 0, every release") << 12 << Calls{{0, 0}, {0, 0}, {0, 0}};
+        QTest::newRow("effect 3: none") << 3 << Calls{};
+    }
+    void lightReactions()
+    {
+        QFETCH(int, effect);
+        QFETCH(Calls, calls);
+        KeyboardRig rig;
+        QVERIFY(rig.open());
+        FakeEngine engine;
+        FakeButton a{3, 4};
+        rig.link->setLightEngine(&engine);
+        rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
+        rig.link->setKeyboardLedType(effect);
+        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0, {4, 5}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(engine.calls, calls);
+    }
+
+    void onboardModeOnlyLights()
+    {
+        KeyboardRig rig;
+        rig.assign({4, 7, "2"});
+        QVERIFY(rig.open());
+        FakeEngine engine;
+        FakeButton a{1, 2};
+        rig.link->setLightEngine(&engine);
+        rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
+        rig.link->setKeyboardLedType(7);
+        rig.link->setOnboardMode(1);
+        QSignalSpy profile(rig.link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+        rig.device->injectInput(report({1, HidReport::CmdSixKey, 0, 0, 0, 8, 0, 0, 4}));
+        QTRY_COMPARE(engine.calls.size(), 1);
+        QCOMPARE(engine.calls.first(), qMakePair(1, 2));
+        QTest::qWait(50);
+        QCOMPARE(profile.count(), 0);
+        QCOMPARE(rig.received(), QStringList{});
+
+        // A deleted engine is not called.
+        auto *gone = new FakeEngine;
+        rig.link->setLightEngine(gone);
+        delete gone;
+        rig.link->runKeyFunction(HidReport::CmdSixKey, -1, 4, 1);
+    }
+
+    // The platform layer the program uses: the real clipboard (the offscreen
+    // platform keeps one in the process), no window of the program active.
+    void defaultPlatform()
+    {
+        KeyFunctionPlatform::install(nullptr);
+        KeyFunctionPlatform *p = KeyFunctionPlatform::instance();
+        QVERIFY(p != &m_platform);
+        const QString text = QString::fromUtf8("pasted \xe2\x9c\x93");
+        QVERIFY(p->setClipboardText(text));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QVERIFY(!p->isOwnWindowActive());
+        QVERIFY(!p->openPath(QString()));
+        KeyFunctionPlatform::install(&m_platform);
+    }
+
+    void modifierUsages()
+    {
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(DDeviceKeyboardLink::usageOfModifierBit(1 << i), 0xE0 + i);
+        for (int v : {0, 3, 6, 256, -1, 255})
+            QCOMPARE(DDeviceKeyboardLink::usageOfModifierBit(v), -1);
+    }
+
+    // Without a device the functions change the buffers and send nothing.
+    void withoutDevice()
+    {
+        QTemporaryDir dir;
+        xmlInterface store;
+        const QString profile = dir.filePath(QStringLiteral("p.xml"));
+        store.createXmlFile(profile);
+        store.addConfig(profile, "1", "P", "", "", 0);
+        store.addCustomKeyInfo(profile, "1", "4", "a", "3", "0", "0", "1");
+        store.addCustomKeyInfo(profile, "1", "5", "b", "4", "0", "0", "0");
+        DDeviceKeyboardLink link(1);
+        link.setProfileStore(&store, profile.toLocal8Bit().constData());
+        for (int pressed : {1, 0}) {
+            link.runKeyFunction(HidReport::CmdSixKey, -1, 4, pressed);
+            link.runKeyFunction(HidReport::CmdSixKey, -1, 5, pressed);
+            link.runKeyFunction(HidReport::CmdMultimedia, 1, 128, pressed);
+        }
+        link.stopAllMacroThreads();
+    }
+};
+
+QTEST_MAIN(TestKeyFunctions)
+#include "tst_keyfunctions.moc"

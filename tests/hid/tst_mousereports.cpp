@@ -1,0 +1,414 @@
+// The mouse's input reports through an open link against the virtual
+// device: event scripts of button and wheel reports with the exact reports
+// the link sends back, the DPI and sniper keys, the mouse light engine, and
+// the effect-id lists.
+
+#include "ddevicekeyboardlink.h"
+#include "hidtestsupport.h"
+#include "virtualinputreports.h"
+#include "xmlinterface.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace hidtest;
+namespace vr = virtualreports;
+
+namespace {
+
+struct ButtonItem
+{
+    int button;
+    int operateType;
+    QByteArray value;
+};
+
+struct Step
+{
+    QByteArray input;
+    QList<QByteArray> outputs;
+};
+using Script = QList<Step>;
+
+bool isRelay(int cmd)
+{
+    return cmd == 0x04 || cmd == 0x06 || cmd == 0x13 || cmd == 0x40;
+}
+
+// The mouse answers on a "col06" interface: what it receives has id 6.
+QByteArray out(const QByteArray &r)
+{
+    return vr::withReportId(r, 6);
+}
+QByteArray buttonsOut(int buttons, int wheel = 0, std::initializer_list<int> motion = {})
+{
+    return out(vr::mouseButtons(buttons, wheel, motion));
+}
+QByteArray keysOut(std::initializer_list<int> usages)
+{
+    return out(vr::sixKeyOut(0, usages));
+}
+QByteArray consumerOut(int b0)
+{
+    QByteArray r = vr::consumerState(b0);
+    r[5] = 4;
+    return out(r);
+}
+
+QStringList hexList(const QList<QByteArray> &reports)
+{
+    QStringList o;
+    for (const QByteArray &r : reports)
+        o.append(QString::fromLatin1(r.toHex()));
+    return o;
+}
+
+struct MouseLink
+{
+    BusScope scope;
+    QTemporaryDir dir;
+    QString profile;
+    xmlInterface store;
+    VirtualHidDevice *device = nullptr;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+    int relayed = 0;
+
+    explicit MouseLink(const QList<ButtonItem> &items = {})
+    {
+        profile = dir.filePath(QStringLiteral("profile.xml"));
+        store.createXmlFile(profile);
+        store.addConfig(profile, "1", "Profile 1", "", "", 0);
+        for (const ButtonItem &b : items)
+            setItem(b);
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
+        device = scope.bus->addDevice(s);
+        link.reset(new DDeviceKeyboardLink(1));
+        link->setProfileStore(&store, profile.toLocal8Bit().constData());
+        hidStructInfo info;
+        setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
+        setFixedText(info.hidName, "BormetRGB");
+        info.type = 1;
+        link->openHidDevice(info);
+    }
+    ~MouseLink() { link.reset(); }
+
+    bool ready()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!link->isLightListInitDone()) {
+            if (t.elapsed() > 5000)
+                return false;
+            QTest::qWait(2);
+        }
+        QTest::qWait(20);
+        device->clearRecords();
+        return true;
+    }
+    void setItem(const ButtonItem &b)
+    {
+        const QByteArray code = QByteArray::number(b.button);
+        store.addCustomKeyInfo(profile, "1", code, code, QByteArray::number(b.operateType), "1", "1", b.value);
+    }
+    QList<QByteArray> relays() const
+    {
+        QList<QByteArray> o;
+        for (const VirtualRecord &r : device->records()) {
+            if (isRelay(r.cmd()))
+                o.append(r.report);
+        }
+        return o;
+    }
+    QList<QByteArray> send(const QByteArray &input, int n)
+    {
+        device->injectInput(input);
+        QElapsedTimer t;
+        t.start();
+        while (relays().size() < relayed + n && t.elapsed() < 3000)
+            QTest::qWait(1);
+        const QList<QByteArray> all = relays();
+        const QList<QByteArray> got = all.mid(relayed);
+        relayed = all.size();
+        return got;
+    }
+    void run(const Script &script)
+    {
+        int n = 0;
+        for (const Step &step : script) {
+            ++n;
+            const QList<QByteArray> got = send(step.input, step.outputs.size());
+            if (hexList(got) != hexList(step.outputs)) {
+                qWarning() << "step" << n << "input" << step.input.left(12).toHex();
+                QCOMPARE(hexList(got), hexList(step.outputs));
+            }
+        }
+        QTest::qWait(40);
+        QCOMPARE(hexList(relays().mid(relayed)), QStringList());
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(QList<ButtonItem>)
+
+class FakeMouseLight : public QObject
+{
+public:
+    int keyPresses = 0;
+    int dpiPresses = 0;
+    void onMouseKeyPressed() { ++keyPresses; }
+    void onDpiKeyPressed() { ++dpiPresses; }
+};
+
+class TestMouseReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useScratchDataHome("tst_mousereports"); }
+
+    void buttonScripts_data()
+    {
+        QTest::addColumn<QList<ButtonItem>>("items");
+        QTest::addColumn<int>("onboard");
+        QTest::addColumn<Script>("script");
+        using vr::mouseButtons;
+
+        QTest::newRow("left without assignment") << QList<ButtonItem>{} << 0
+                                                 << Script{{mouseButtons(1), {buttonsOut(1)}},
+                                                           {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("bytes 7 to 10 pass on") << QList<ButtonItem>{} << 0
+                                               << Script{{mouseButtons(1, 0, {5, 6, 7, 8}), {buttonsOut(1, 0, {5, 6, 7, 8})}},
+                                                         {mouseButtons(0, 0, {9}), {buttonsOut(0, 0, {9})}}};
+        QTest::newRow("back remapped to a key")
+            << QList<ButtonItem>{{8, 0, "30"}} << 0
+            << Script{{mouseButtons(8), {keysOut({30}), buttonsOut(0)}},
+                      {mouseButtons(9), {buttonsOut(1)}},
+                      {mouseButtons(0), {keysOut({}), buttonsOut(0)}}};
+        QTest::newRow("same in on-board mode")
+            << QList<ButtonItem>{{8, 0, "30"}} << 1
+            << Script{{mouseButtons(8), {keysOut({30}), buttonsOut(0)}},
+                      {mouseButtons(0), {keysOut({}), buttonsOut(0)}}};
+        QTest::newRow("button assigned Left")
+            << QList<ButtonItem>{{16, 4, "0"}} << 0
+            << Script{{mouseButtons(16), {buttonsOut(1)}}, {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("two buttons assigned Left make no right click")
+            << QList<ButtonItem>{{8, 4, "0"}, {16, 4, "0"}} << 0
+            << Script{{mouseButtons(8), {buttonsOut(1)}},
+                      {mouseButtons(24), {buttonsOut(1)}},
+                      {mouseButtons(8), {buttonsOut(1)}},
+                      {mouseButtons(0), {buttonsOut(0)}},
+                      {mouseButtons(2), {buttonsOut(2)}},
+                      {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("a physical button while a mouse function holds")
+            << QList<ButtonItem>{{16, 4, "0"}} << 0
+            << Script{{mouseButtons(16), {buttonsOut(1)}},
+                      {mouseButtons(18), {buttonsOut(3)}},
+                      {mouseButtons(2), {buttonsOut(2)}},
+                      {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("two assigned buttons released in one report")
+            << QList<ButtonItem>{{8, 0, "30"}, {16, 0, "31"}} << 0
+            << Script{{mouseButtons(8), {keysOut({30}), buttonsOut(0)}},
+                      {mouseButtons(24), {keysOut({30, 31}), buttonsOut(0)}},
+                      {mouseButtons(0), {keysOut({31}), keysOut({}), buttonsOut(0)}},
+                      {mouseButtons(1), {buttonsOut(1)}},
+                      {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("a wheel report still carries the release")
+            << QList<ButtonItem>{{8, 0, "30"}} << 0
+            << Script{{mouseButtons(8), {keysOut({30}), buttonsOut(0)}},
+                      {mouseButtons(0, 0xFF), {keysOut({}), buttonsOut(0, 0xFF)}},
+                      {mouseButtons(8), {keysOut({30}), buttonsOut(0)}},
+                      {mouseButtons(0), {keysOut({}), buttonsOut(0)}}};
+        QTest::newRow("wheel only") << QList<ButtonItem>{} << 0
+                                    << Script{{mouseButtons(0, 0xFF), {buttonsOut(0, 0xFF)}},
+                                              {mouseButtons(0, 0x01, {3}), {buttonsOut(0, 0x01, {3})}}};
+        QTest::newRow("disabled button") << QList<ButtonItem>{{4, 5, "0"}} << 0
+                                         << Script{{mouseButtons(5), {buttonsOut(1)}},
+                                                   {mouseButtons(4), {buttonsOut(0)}},
+                                                   {mouseButtons(0), {buttonsOut(0)}}};
+        QTest::newRow("wheel up function") << QList<ButtonItem>{{16, 4, "3"}} << 0
+                                           << Script{{mouseButtons(16), {buttonsOut(0, 0x01)}},
+                                                     {mouseButtons(0), {buttonsOut(0)}},
+                                                     {mouseButtons(1), {buttonsOut(1)}}};
+        QTest::newRow("multimedia function") << QList<ButtonItem>{{8, 3, "0"}} << 0
+                                             << Script{{mouseButtons(8), {consumerOut(0x01), buttonsOut(0)}},
+                                                       {mouseButtons(0), {consumerOut(0), buttonsOut(0)}}};
+    }
+    void buttonScripts()
+    {
+        QFETCH(QList<ButtonItem>, items);
+        QFETCH(int, onboard);
+        QFETCH(Script, script);
+        MouseLink m(items);
+        QVERIFY(m.ready());
+        m.link->setOnboardMode(onboard);
+        m.run(script);
+    }
+
+    // A release undoes what the press did, whatever the assignment is now.
+    void assignmentChangedWhileHeld()
+    {
+        {
+            MouseLink m;
+            QVERIFY(m.ready());
+            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(8)}));
+            m.setItem({8, 4, "0"});
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            // No button state was left behind by the release.
+            QCOMPARE(hexList(m.send(vr::mouseButtons(2), 1)), hexList({buttonsOut(2)}));
+        }
+        {
+            MouseLink m({{8, 0, "30"}});
+            QVERIFY(m.ready());
+            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 2)), hexList({keysOut({30}), buttonsOut(0)}));
+            m.store.removeCustomKeyInfo(m.profile, "1", "8");
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 2)), hexList({keysOut({}), buttonsOut(0)}));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(8)}));
+        }
+    }
+
+    void sniperKey()
+    {
+        MouseLink m({{8, 4, "7"}});
+        QVERIFY(m.ready());
+        QSignalSpy sniper(m.link.get(), &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
+        QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(sniper.count(), 1);
+        QCOMPARE(sniper.at(0).at(0).toBool(), true);
+        // Aiming with the sniper key held still clicks.
+        QCOMPARE(hexList(m.send(vr::mouseButtons(9), 1)), hexList({buttonsOut(1)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(sniper.count(), 2);
+        QCOMPARE(sniper.at(1).at(0).toBool(), false);
+    }
+
+    void dpiKeyAndLightEngine_data()
+    {
+        QTest::addColumn<int>("around");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<int>("logo");
+        QTest::addColumn<bool>("assigned");
+        QTest::addColumn<int>("dpiSignals");
+        QTest::addColumn<int>("keyPresses"); // engine calls, press and release of 32 and 1
+        QTest::addColumn<int>("dpiPresses");
+        QTest::newRow("no reactive effect") << 1 << 1 << 1 << false << 1 << 0 << 0;
+        QTest::newRow("around 7") << 7 << 1 << 1 << false << 1 << 0 << 1;
+        QTest::newRow("scroll 3") << 1 << 3 << 1 << false << 1 << 0 << 1;
+        QTest::newRow("logo 3") << 1 << 1 << 3 << false << 1 << 0 << 1;
+        QTest::newRow("around 8: every edge") << 8 << 1 << 1 << false << 1 << 4 << 0;
+        QTest::newRow("assigned DPI key") << 7 << 1 << 1 << true << 0 << 0 << 1;
+    }
+    void dpiKeyAndLightEngine()
+    {
+        QFETCH(int, around);
+        QFETCH(int, scroll);
+        QFETCH(int, logo);
+        QFETCH(bool, assigned);
+        QFETCH(int, dpiSignals);
+        QFETCH(int, keyPresses);
+        QFETCH(int, dpiPresses);
+        MouseLink m;
+        if (assigned)
+            m.setItem({32, 5, "0"});
+        QVERIFY(m.ready());
+        FakeMouseLight light;
+        m.link->setMouseLightEngine(&light);
+        m.link->setMouseAroundLedType(around);
+        m.link->setMouseScrollLedType(scroll);
+        m.link->setMouseLogoLedType(logo);
+        QSignalSpy dpi(m.link.get(), &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+        QCOMPARE(hexList(m.send(vr::mouseButtons(32), 1)), hexList({buttonsOut(assigned ? 0 : 32)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(1), 1)), hexList({buttonsOut(1)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(dpi.count(), dpiSignals);
+        QCOMPARE(light.keyPresses, keyPresses);
+        QCOMPARE(light.dpiPresses, dpiPresses);
+    }
+
+    void effectLists_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QList<QList<int>>>("lists"); // ids..., speed, brightness
+        QTest::newRow("three lists")
+            << vr::bytes({0x00, 0x01, 0xA5, 0x04, 0x03, 0x00, 0x5A, 0x02, 0x02, 0x01, 0xA5, 0x01, 0x04})
+            << QList<QList<int>>{{0, 1, 4, 3}, {0, 2, 2}, {1, 1, 4}};
+        QTest::newRow("repeated markers")
+            << vr::bytes({0x07, 0xA5, 0x5A, 0xA5, 0x05, 0x06, 0x5A, 0x01, 0x02, 0xA5, 0x5A, 0x03, 0x04})
+            << QList<QList<int>>{{7, 5, 6}, {1, 2}, {3, 4}};
+        QByteArray noMarker(58, 0x11);
+        QList<int> all;
+        for (int i = 0; i < 58; ++i)
+            all.append(0x11);
+        QTest::newRow("no marker: the first list takes every byte")
+            << noMarker << QList<QList<int>>{all + QList<int>{0, 0}, {0, 0}, {0, 0}};
+    }
+    void effectLists()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(QList<QList<int>>, lists);
+        MouseLink m;
+        QVERIFY(m.ready());
+        QCOMPARE(m.link->getMouseLightTypeList(), (QList<int>{1, 2, 3})); // the device's own answer
+        m.device->injectInput(vr::report(0x43, 0, payload));
+        const DDeviceKeyboardLink::EffectListId ids[3] = {DDeviceKeyboardLink::MouseAroundEffects,
+                                                          DDeviceKeyboardLink::MouseScrollEffects,
+                                                          DDeviceKeyboardLink::MouseLogoEffects};
+        QTRY_COMPARE(m.link->getMouseLightTypeList(), lists[0].mid(0, lists[0].size() - 2));
+        for (int i = 0; i < 3; ++i) {
+            const DDeviceKeyboardLink::EffectList l = m.link->getEffectList(ids[i]);
+            QCOMPARE(l.ids + (QList<int>{l.speedMax, l.brightnessMax}), lists[i]);
+        }
+        QCOMPARE(m.link->getMouseScrollLightTypeList(), lists[1].mid(0, lists[1].size() - 2));
+        QCOMPARE(m.link->getMouseLogoLightTypeList(), lists[2].mid(0, lists[2].size() - 2));
+        QVERIFY(m.link->isLightTypeListReceived());
+    }
+
+    void keyDataAnswerAndOtherCommands()
+    {
+        MouseLink m;
+        QVERIFY(m.ready());
+        QSignalSpy keyData(m.link.get(), &DDeviceKeyboardLink::sigRuningMouse0x47Cmd);
+        QSignalSpy status(m.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        m.device->setAnswering(false);
+        m.device->injectInput(vr::status(1, 1, 50));
+        m.device->injectInput(vr::keyState(0, {4}));
+        m.device->injectInput(vr::report(0x47, 0, {}));
+        QTRY_COMPARE(keyData.count(), 1);
+        QTest::qWait(30);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(m.relays(), QList<QByteArray>{});
+    }
+
+    void garbageReports()
+    {
+        MouseLink m({{8, 0, "30"}, {16, 4, "0"}});
+        QVERIFY(m.ready());
+        m.device->setAnswering(false);
+        m.device->injectGarbage(200);
+        quint32 seed = 777;
+        for (int i = 0; i < 200; ++i) {
+            QByteArray r(64, 0);
+            for (char &c : r) {
+                seed = seed * 1664525u + 1013904223u;
+                c = char(seed >> 24);
+            }
+            r[1] = char(i % 2 ? 0x40 : 0x43);
+            m.device->injectInput(r, 1 + int(seed % 64));
+        }
+        QTest::qWait(150);
+        m.device->injectInput(vr::mouseButtons(0));
+        QTest::qWait(100);
+        m.relayed = m.relays().size();
+        QCOMPARE(hexList(m.send(vr::mouseButtons(2), 1)), hexList({buttonsOut(2)}));
+        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+    }
+};
+
+QTEST_MAIN(TestMouseReports)
+#include "tst_mousereports.moc"

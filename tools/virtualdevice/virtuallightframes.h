@@ -1,0 +1,59 @@
+#pragma once
+
+// Software light as the virtual keyboard sees it.
+//
+// 0x17 switches software light on ([6] = 1) or off ([6] = 0). While it is on,
+// the 0x0F reports are put together into frames: zone 0 ([2] = 0) packets
+// ([4]) 0 to 7 with 54 bytes of colour each ([5]) and 18 in the last, then
+// zone 1 packets 0, 1, ... of 54 bytes up to the first shorter one (a side
+// frame has at most 60 LEDs, so at most four packets).
+//
+// - whole: every report of a frame arrived, in order, with its length.
+// - partial: a frame that broke off (a report missing, out of order or of the
+//   wrong length), and runs of reports that belong to no frame because the
+//   frame's start was lost; each counts once.
+// - dropped: frames that arrived while software light was off (counted by
+//   their first report); the keyboard ignores them.
+
+#include <QByteArray>
+#include <QVector>
+
+struct VirtualLightFrames
+{
+    bool softwareLight = false; // the last 0x17 switched it on
+    int syncCommands = 0;       // 0x17 reports received
+    int whole = 0;
+    int partial = 0;
+    int dropped = 0;
+    // Arrival time (steady clock, ns) of each whole frame's first report.
+    QVector<qint64> wholeStartNs;
+    // The colours the keyboard shows: red, green, blue per LED of the last
+    // whole frame (132 keys, row * 22 + column; the side LEDs it carried).
+    QByteArray keyColors;
+    QByteArray sideColors;
+};
+
+class VirtualLightReceiver
+{
+public:
+    // One report the device received (any command; others are ignored).
+    void receive(const unsigned char *report, qint64 timeNs);
+    // Power lost: software light off, a frame in progress broken off.
+    void reset();
+    // Counts and colours start again; software light keeps its state.
+    void clearCounts();
+    const VirtualLightFrames &frames() const { return m_frames; }
+
+private:
+    void breakOff();
+
+    VirtualLightFrames m_frames;
+    // The frame being put together: the reports so far, the next one wanted.
+    bool m_inFrame = false;
+    bool m_inStray = false;
+    int m_zone = 0;
+    int m_packet = 0;
+    qint64 m_startNs = 0;
+    QByteArray m_keys;
+    QByteArray m_side;
+};
