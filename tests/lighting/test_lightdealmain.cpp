@@ -4,7 +4,6 @@
 // 0x0F through the transport's command queue and light gate).
 
 #include "lightdealmain.h"
-#include "lightframecounter.h"
 #include "lighttickers.h"
 
 #include "hidbackend.h"
@@ -13,6 +12,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -519,21 +519,36 @@ void TestLightDealMain::lightSynchronizeReports()
     QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 1, 5000);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
 
-    // On: at once, then every 3 s.
+    // On: at once (well before the first keep-alive), then every 3 s.
+    QElapsedTimer sinceOn;
+    sinceOn.start();
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronize());
     QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 2, 5000);
+    QVERIFY2(sinceOn.elapsed() < 1500, qPrintable(QString::number(sinceOn.elapsed())));
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
     QVERIFY(engine.isLightSynchronizeTimerActive());
     QCOMPARE(engine.lightSynchronizeIntervalMs(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 3, 8000);
-    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 4, 12000);
+    QVector<qint64> times;
+    const QList<QByteArray> sent = kb.reportsOf(0x17, &times);
+    QCOMPARE(sent.at(2), syncReport(true));
+    QCOMPARE(sent.at(3), syncReport(true));
+    // The keep-alive repeats at its 3 s period (a coarse timer may be a few
+    // per cent early; a loaded machine may deliver it late).
+    for (int i = 2; i <= 3; ++i) {
+        const qint64 gapMs = (times[i] - times[i - 1]) / 1000000;
+        QVERIFY2(gapMs >= 2800 && gapMs < 5000, qPrintable(QStringLiteral("gap %1 ms").arg(gapMs)));
+    }
 
     // Off: the keep-alive stops, one last report with [6] = 0.
     engine.setLightSynchronize(false);
     QVERIFY(!engine.isLightSynchronizeTimerActive());
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 4, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 5, 5000);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
+    QVERIFY(!kb.device->lightFrames().softwareLight);
+    QTest::qWait(3300);
+    QCOMPARE(kb.device->countOf(0x17), 5);
 
     // A closed device: the writes fail and are only logged, one line per
     // report of a frame.
@@ -585,6 +600,7 @@ void TestLightDealMain::staticEffectStreams()
 
     OpenKeyboard kb(model, interfaces);
     QVERIFY(kb.ok);
+    QCOMPARE(kb.device->vendorPath().contains(QLatin1String("col06")), reportId == 6);
 
     std::vector<std::unique_ptr<FakeSegment>> segments;
     QList<FakeSegment *> list;
@@ -608,46 +624,68 @@ void TestLightDealMain::staticEffectStreams()
     engine.setLightSynchronize(true);
     engine.setHidSendThreadRunning(true);
 
-    const int wanted = 12;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        countLightFrames(kb.reportsOf(0x0F), {}, sideLengths.size()).whole >= wanted, 15000);
+    const int wanted = 30;
+    QTRY_VERIFY_WITH_TIMEOUT(kb.device->lightFrames().whole >= wanted, 20000);
     engine.setHidSendThreadRunning(false);
     QTest::qWait(200); // lets the last frame drain before the link refuses light
     kb.hid->setLightSynchronousStatus(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();
+    QTRY_VERIFY_WITH_TIMEOUT(!kb.device->lightFrames().softwareLight, 5000);
 
-    QVector<qint64> times;
-    const QList<QByteArray> reports = kb.reportsOf(0x0F, &times);
-    const LightFrameCount count = countLightFrames(reports, times, sideLengths.size());
-    QVERIFY(count.whole >= wanted);
-    QCOMPARE(count.partial, 0);
+    // Every frame the keyboard received was whole, and none came while
+    // software light was off.
+    const VirtualLightFrames frames = kb.device->lightFrames();
+    QVERIFY(frames.whole >= wanted);
+    QCOMPARE(frames.partial, 0);
+    QCOMPARE(frames.dropped, 0);
+
+    // About one frame every 30 ms: the median gap between frame starts.
+    QVector<qint64> gaps;
+    for (int i = 1; i < frames.wholeStartNs.size(); ++i)
+        gaps.append((frames.wholeStartNs[i] - frames.wholeStartNs[i - 1]) / 1000);
+    std::sort(gaps.begin(), gaps.end());
+    const double medianMs = gaps[gaps.size() / 2] / 1000.0;
+    QVERIFY2(medianMs >= 28.0 && medianMs <= 60.0, qPrintable(QStringLiteral("median gap %1 ms").arg(medianMs)));
+
+    // The keyboard shows the static colours (the first frames may still
+    // carry the cleared frame).
+    QCOMPARE(frames.keyColors.size(), 3 * LightKeyCount);
+    int sideLeds = 0;
+    for (int length : sideLengths)
+        sideLeds += length / 3;
+    QCOMPARE(frames.sideColors.size(), 3 * sideLeds);
+    const QColor key(250, 120, 10);
+    const QColor side(0, 0, 250);
+    for (int k = 0; k < LightKeyCount; ++k)
+        QCOMPARE(QColor(uchar(frames.keyColors[3 * k]), uchar(frames.keyColors[3 * k + 1]),
+                        uchar(frames.keyColors[3 * k + 2])),
+                 key);
+    for (int i = 0; i < sideLeds; ++i)
+        QCOMPARE(QColor(uchar(frames.sideColors[3 * i]), uchar(frames.sideColors[3 * i + 1]),
+                        uchar(frames.sideColors[3 * i + 2])),
+                 side);
+
+    // On the wire: the report id of the interface, the packet lengths of
+    // the model, zeros after the colours.
+    const QList<QByteArray> reports = kb.reportsOf(0x0F);
     QCOMPARE(kb.reportsOf(0x17).first(), [&] {
         QByteArray r = syncReport(true);
         r[0] = char(reportId);
         return r;
     }());
-
-    const QColor key(250, 120, 10);
-    const QColor side(0, 0, 250);
-    for (const QByteArray &r : reports) {
+    const int perFrame = 8 + sideLengths.size();
+    QCOMPARE(reports.size() % perFrame, 0);
+    for (int i = 0; i < reports.size(); ++i) {
+        const QByteArray &r = reports[i];
+        const int n = i % perFrame;
+        const bool isKey = n < 8;
+        const int length = isKey ? (n < 7 ? 54 : 18) : sideLengths[n - 8];
         QCOMPARE(int(uchar(r[0])), reportId);
         QCOMPARE(int(uchar(r[1])), 0x0F);
-    }
-    // The last frames show the static colours; the first may still carry
-    // the cleared frame.
-    const QVector<QByteArray> &frame = count.frames.last();
-    for (int i = 0; i < frame.size(); ++i) {
-        const QByteArray &r = frame[i];
-        const bool isKey = i < 8;
-        const int length = isKey ? (i < 7 ? 54 : 18) : sideLengths[i - 8];
+        QCOMPARE(int(uchar(r[2])), isKey ? 0 : 1);
+        QCOMPARE(int(uchar(r[4])), isKey ? n : n - 8);
         QCOMPARE(int(uchar(r[5])), length);
-        const QColor expected = isKey ? key : side;
-        for (int b = 0; b < length; b += 3) {
-            QCOMPARE(int(uchar(r[6 + b])), expected.red());
-            QCOMPARE(int(uchar(r[7 + b])), expected.green());
-            QCOMPARE(int(uchar(r[8 + b])), expected.blue());
-        }
         for (int b = 6 + length; b < 64; ++b)
             QCOMPARE(int(uchar(r[b])), 0);
     }

@@ -4,6 +4,8 @@
 #include "lighteffecttables.h"
 
 #include <QColor>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,7 @@ private slots:
     void sideWaveStartColors();
     void palettes();
     void rhythmStartColors();
+    void generatedFileIsCurrent();
 };
 
 void TestLightTables::mapEntriesAreOpaqueSaturatedOrBlack()
@@ -517,6 +520,20 @@ void TestLightTables::rhythmStartColors()
     QCOMPARE(rhythmStartColor(104, 21), LightBlack);
     QCOMPARE(rhythmStartColor(104, -1), LightBlack);
     QCOMPARE(hex(rhythmStartColor(21, 21)), QStringLiteral("8000FF"));
+}
+
+void TestLightTables::generatedFileIsCurrent()
+{
+    // lighteffecttables.cpp must be what the generator makes of the data
+    // file; an edit of either alone fails here.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 not found");
+    QProcess check;
+    check.start(python, {QStringLiteral(LIGHT_TABLES_GENERATOR), QStringLiteral("--check")});
+    QVERIFY(check.waitForFinished(30000));
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+             check.readAllStandardError().constData());
 }
 
 QTEST_GUILESS_MAIN(TestLightTables)

@@ -3,17 +3,20 @@
 //   bench_light [seconds] [model]
 //
 // 1. Frame cost: one static keyboard frame computed (key and side step) and
-//    packed into 0x0F reports, at full brightness and darkened.
+//    packed into 0x0F reports, each frame timed on its own; median and 99th
+//    percentile, at full brightness and darkened (QColor::darker per LED).
 // 2. Streaming: a static effect streamed by lightDealMain to a virtual
-//    keyboard for the given seconds (default 5): whole and partial frames
-//    that arrive, and frames per second.
-// 3. GUI-thread CPU time per second while the effect streams (the engine's
-//    tickers, preview on 132 key buttons, packing and queuing), against the
-//    same time with the device open and the engine idle.
+//    keyboard for the given seconds (default 10): whole, partial and dropped
+//    frames as the keyboard counts them, frames per second, and the gap
+//    between frame starts (median, 99th percentile).
+// 3. GUI-thread time spent on lighting while the effect streams: every event
+//    the GUI thread delivers to the engine or its timers is timed (the
+//    engine's ticker slots: key step, preview, packing and queuing; the 0x17
+//    keep-alive), summed per second; with the thread's CPU time streaming
+//    and idle (device open, engine idle) for comparison.
 
 #include "lightdealmain.h"
 #include "lightenginecore.h"
-#include "lightframecounter.h"
 #include "lightframereports.h"
 #include "lightmodes.h"
 
@@ -24,13 +27,62 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Times each event delivered on the GUI thread to the watched object or to
+// one of its children.
+class TimedApp : public QCoreApplication
+{
+public:
+    TimedApp(int &argc, char **argv)
+        : QCoreApplication(argc, argv)
+    {
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_watched || !receiver || QThread::currentThread() != thread()
+            || (receiver != m_watched && receiver->parent() != m_watched))
+            return QCoreApplication::notify(receiver, event);
+        const qint64 start = nowNs();
+        const bool result = QCoreApplication::notify(receiver, event);
+        if (m_recording)
+            m_events.push_back({start, nowNs() - start});
+        return result;
+    }
+
+    void watch(QObject *object) { m_watched = object; }
+    void setRecording(bool on) { m_recording = on; }
+
+    struct Event
+    {
+        qint64 startNs;
+        qint64 durationNs;
+    };
+    const std::vector<Event> &events() const { return m_events; }
+
+private:
+    QObject *m_watched = nullptr;
+    bool m_recording = false;
+    std::vector<Event> m_events;
+};
 
 class NullKey : public LightKeyButton
 {
@@ -87,8 +139,18 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
-// Nanoseconds per frame: step the static key and side effect, then pack.
-double frameCostNs(int brightness, const QString &model)
+template<class T>
+T percentile(std::vector<T> v, double p)
+{
+    if (v.empty())
+        return T();
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// Nanoseconds of each frame: step the static key and side effect, then pack.
+std::vector<qint64> frameCostsNs(int brightness, const QString &model)
 {
     auto state = std::make_unique<LightEngineState>();
     state->model = model;
@@ -96,35 +158,44 @@ double frameCostNs(int brightness, const QString &model)
     setZoneRanges(state->side, 4, 4);
     takeZoneRecord(state->keyboard, staticRecord(brightness));
     takeZoneRecord(state->side, staticRecord(brightness));
-    state->sideSegmentCount = sideLightLedCount(model);
+    const int sideLeds = sideLightLedCount(model);
+    state->sideSegmentCount = sideLeds;
     setKeyFrameMode(*state, initStaticKeys(*state));
     setSideFrameMode(*state, initStaticSide(*state));
 
     LightReport reports[MaxLightFrameReports];
-    const int sideLeds = sideLightLedCount(model);
     unsigned sink = 0;
     const int rounds = 20000;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < rounds; ++i) {
+    std::vector<qint64> costs;
+    costs.reserve(rounds);
+    for (int i = 0; i < rounds + 1000; ++i) {
+        const qint64 start = nowNs();
         stepStaticKeys(*state);
         stepStaticSide(*state);
         const int n = packColorReports(state->keyFrame, state->sideFrame, sideLeds, reports);
+        const qint64 cost = nowNs() - start;
         sink += reports[n - 1][6];
+        if (i >= 1000) // warm-up
+            costs.push_back(cost);
     }
-    const double ns = double(t.nsecsElapsed()) / rounds;
     if (sink == 0xFFFFFFFFu)
         std::printf("\n");
-    return ns;
+    return costs;
+}
+
+void printCost(const char *label, const std::vector<qint64> &costs)
+{
+    std::printf("frame cost (step + pack), %-16s median %.2f us, p99 %.2f us (%zu frames)\n", label,
+                percentile(costs, 0.5) / 1000.0, percentile(costs, 0.99) / 1000.0, costs.size());
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    TimedApp app(argc, argv);
     const QStringList args = app.arguments();
-    const int seconds = args.size() > 1 ? qMax(1, args[1].toInt()) : 5;
+    const int seconds = args.size() > 1 ? qMax(1, args[1].toInt()) : 10;
     const QString model = args.size() > 2 ? args[2] : QStringLiteral("BalmunRGB");
     const int sideReports = (sideLightLedCount(model) + LightLedsPerReport - 1) / LightLedsPerReport;
     // The engine and the transport log every 0x17 and each open; keep the
@@ -136,8 +207,8 @@ int main(int argc, char **argv)
 
     std::printf("model %s: %d side LEDs, %d reports per frame\n", qPrintable(model),
                 sideLightLedCount(model), 8 + sideReports);
-    std::printf("frame cost (step + pack), full brightness: %.1f us\n", frameCostNs(4, model) / 1000.0);
-    std::printf("frame cost (step + pack), darkened:        %.1f us\n", frameCostNs(1, model) / 1000.0);
+    printCost("full brightness:", frameCostsNs(4, model));
+    printCost("darkened:", frameCostsNs(1, model));
 
     VirtualHidBus bus;
     HidBackend::install(&bus);
@@ -168,16 +239,18 @@ int main(int argc, char **argv)
     engine->setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
     engine->setSideLightHave(true);
     engine->setSideLightButtons(segmentList);
+    app.watch(engine.get());
 
     // Idle baseline: device open, engine idle.
     runEventLoop(300);
     double cpu0 = threadCpuMs();
     QElapsedTimer wall;
     wall.start();
-    runEventLoop(seconds * 1000);
+    runEventLoop(qMin(seconds, 5) * 1000);
     const double idleMsPerS = (threadCpuMs() - cpu0) / (wall.elapsed() / 1000.0);
 
-    // Streaming a static effect, as the device page switches it on.
+    // Streaming a static effect (speed 2: key ticks every 19 ms), as the
+    // device page switches software light on.
     engine->applySideLightEffect(staticRecord(3));
     engine->applyKeyboardLightEffect(staticRecord(3));
     engine->clearLed_WaveFullColor_TabSaveUpdateAll();
@@ -186,35 +259,54 @@ int main(int argc, char **argv)
     engine->setHidSendThreadRunning(true);
     runEventLoop(300);
 
-    device->clearRecords();
+    device->clearLightFrames();
+    app.setRecording(true);
+    const qint64 streamStartNs = nowNs();
     cpu0 = threadCpuMs();
     wall.restart();
     runEventLoop(seconds * 1000);
     const double elapsedS = wall.elapsed() / 1000.0;
-    const double streamMsPerS = (threadCpuMs() - cpu0) / elapsedS;
+    const double streamCpuMsPerS = (threadCpuMs() - cpu0) / elapsedS;
+    app.setRecording(false);
+    const VirtualLightFrames frames = device->lightFrames();
 
     engine->setHidSendThreadRunning(false);
     runEventLoop(200); // the last frame drains before the link refuses light
     hid->setLightSynchronousStatus(false);
     engine->setLightSynchronize(false);
     engine->stopAllThreads();
+    runEventLoop(100);
 
-    QList<QByteArray> reports;
-    QVector<qint64> times;
-    for (const VirtualRecord &r : device->recordsOf(0x0F)) {
-        reports.append(r.report);
-        times.append(r.timeNs);
+    std::vector<qint64> gaps;
+    for (int i = 1; i < frames.wholeStartNs.size(); ++i)
+        gaps.push_back(frames.wholeStartNs[i] - frames.wholeStartNs[i - 1]);
+    std::printf("streamed %.1f s: %d whole frames, %d partial, %d dropped; %.1f frames/s; "
+                "gap between frames median %.1f ms, p99 %.1f ms\n",
+                elapsedS, frames.whole, frames.partial, frames.dropped, frames.whole / elapsedS,
+                percentile(gaps, 0.5) / 1e6, percentile(gaps, 0.99) / 1e6);
+
+    // GUI-thread time on lighting: per event, and summed per second.
+    std::vector<qint64> perEvent;
+    std::vector<double> perSecondMs(size_t(elapsedS) + 1, 0.0);
+    double totalMs = 0.0;
+    for (const TimedApp::Event &e : app.events()) {
+        perEvent.push_back(e.durationNs);
+        const double ms = e.durationNs / 1e6;
+        totalMs += ms;
+        const size_t second = size_t(std::max<qint64>(0, e.startNs - streamStartNs) / 1000000000);
+        if (second < perSecondMs.size())
+            perSecondMs[second] += ms;
     }
-    const LightFrameCount frames = countLightFrames(reports, times, sideReports);
-    double meanGapMs = 0.0;
-    if (frames.startNs.size() > 1)
-        meanGapMs = (frames.startNs.last() - frames.startNs.first()) / 1e6 / (frames.startNs.size() - 1);
-
-    std::printf("streamed %.1f s: %d whole frames, %d partial, %.1f frames/s, mean gap %.1f ms\n",
-                elapsedS, frames.whole, frames.partial, frames.whole / elapsedS, meanGapMs);
-    std::printf("GUI thread CPU: %.2f ms/s streaming, %.2f ms/s idle with the device open\n", streamMsPerS,
+    perSecondMs.resize(size_t(elapsedS)); // whole seconds only
+    std::printf("GUI thread on lighting: %.2f ms/s (%.3f %%), per whole second median %.2f ms, max %.2f ms; "
+                "%zu events, each median %.1f us, p99 %.1f us\n",
+                totalMs / elapsedS, totalMs / elapsedS / 10.0, percentile(perSecondMs, 0.5),
+                perSecondMs.empty() ? 0.0 : *std::max_element(perSecondMs.begin(), perSecondMs.end()),
+                perEvent.size(), percentile(perEvent, 0.5) / 1000.0, percentile(perEvent, 0.99) / 1000.0);
+    std::printf("GUI thread CPU: %.2f ms/s streaming, %.2f ms/s idle with the device open\n", streamCpuMsPerS,
                 idleMsPerS);
 
+    app.watch(nullptr);
     engine.reset();
     hid.reset();
     HidBackend::install(nullptr);
