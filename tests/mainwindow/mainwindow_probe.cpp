@@ -3,16 +3,220 @@
 //   close       the close button (close-to-tray on, but no tray here)
 //   trayquit    the tray menu's quit entry
 //   modalquit   the tray menu's quit entry while the settings dialog runs
+//   x11frame    on an X display: drags the window by its title row and
+//               resizes it by its left and bottom-right borders with real
+//               pointer input (XTest), then quits; status 0 when the window
+//               followed, 3 otherwise (the reason on standard error)
+//   pictures    the title row's pictures reach the screen pixel for pixel,
+//               from the "@2x" files on a double-density screen; status 0
+//               when they do, 5 otherwise
+//   tray        with a system tray on the display: the close and minimise
+//               buttons hide the window into the tray, the tray icon and its
+//               menu bring it back; status 0 when all went so, 4 otherwise
 #include "dappllication.h"
+#include "ddatamanager.h"
 #include "dmainwidget.h"
 #include "qarvixmain.h"
+#include "xinjector.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the X server deliver what was injected and the window react.
+void settle(int ms = 150)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Presses the left button at `from`, moves to `to` in a few steps and
+// releases there.
+void dragPointer(XInjector &x, const QPoint &from, const QPoint &to)
+{
+    x.moveTo(from.x(), from.y());
+    settle();
+    x.button(1, true);
+    settle();
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint p = from + (to - from) * i / 4;
+        x.moveTo(p.x(), p.y());
+        settle(60);
+    }
+    settle();
+    x.button(1, false);
+    settle();
+}
+
+bool expect(bool ok, const char *what, const QRect &got)
+{
+    if (!ok)
+        std::fprintf(stderr, "x11frame: %s (geometry %d,%d %dx%d)\n", what, got.x(), got.y(), got.width(),
+                     got.height());
+    return ok;
+}
+
+int x11Frame(DMainWidget *w)
+{
+    XInjector x;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.open(qgetenv("DISPLAY"))) {
+        std::fprintf(stderr, "x11frame: no X display\n");
+        return 3;
+    }
+    w->showNormal();
+    w->setGeometry(100, 80, w->minimumWidth() + 200, w->minimumHeight() + 100);
+    settle(500);
+    bool ok = true;
+
+    // Drag by empty space of the title row, left of the window buttons.
+    const QRect start = w->geometry();
+    auto *buttons = w->findChild<QWidget *>(QStringLiteral("frame_WindowOperate"));
+    const QPoint grip = buttons->mapToGlobal(QPoint(-40, buttons->height() / 2));
+    dragPointer(x, grip, grip + QPoint(60, 40));
+    ok = expect(w->geometry() == start.translated(60, 40), "title drag did not move the window", w->geometry())
+         && ok;
+
+    // The left border: the left edge goes to the pointer, the right edge
+    // stays.
+    const QRect beforeLeft = w->geometry();
+    const QPoint left = w->mapToGlobal(QPoint(1, w->height() / 2));
+    dragPointer(x, left, left + QPoint(80, 0));
+    ok = expect(w->geometry().right() == beforeLeft.right() && w->geometry().left() == left.x() + 80,
+                "left border did not resize", w->geometry())
+         && ok;
+
+    // The bottom-right corner: the top-left corner stays, the size reaches
+    // the pointer.
+    const QRect beforeCorner = w->geometry();
+    const QPoint corner = w->mapToGlobal(QPoint(w->width() - 2, w->height() - 2));
+    const QPoint end = corner + QPoint(50, 30);
+    dragPointer(x, corner, end);
+    ok = expect(w->geometry().topLeft() == beforeCorner.topLeft()
+                    && w->geometry().size() == QSize(end.x() - beforeCorner.x(), end.y() - beforeCorner.y()),
+                "bottom-right corner did not resize", w->geometry())
+         && ok;
+    return ok ? 0 : 3;
+}
+
+// Compares what the window shows of a button with the picture its style
+// sheet names: every fully opaque pixel of the picture (at the screen's
+// density) must reach the screen unchanged, so nothing was scaled.
+bool samePixels(DMainWidget *w, const QImage &shot, const char *button, const QString &picture)
+{
+    auto *b = w->findChild<QWidget *>(QLatin1String(button));
+    const qreal ratio = shot.devicePixelRatio();
+    const QString path = ratio > 1.5 ? picture.left(picture.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png")
+                                     : picture;
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = b->mapTo(w, QPoint(0, 0)) * ratio;
+    const QSize size = b->size() * ratio;
+    if (image.isNull() || size != image.size()) {
+        std::fprintf(stderr, "pictures: %s is %dx%d device pixels, %s is %dx%d\n", button, size.width(),
+                     size.height(), qPrintable(path), image.width(), image.height());
+        return false;
+    }
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = image.pixel(x, y);
+            if (qAlpha(want) != 255)
+                continue;
+            ++opaque;
+            const QRgb got = shot.pixel(origin.x() + x, origin.y() + y);
+            if (qAbs(qRed(got) - qRed(want)) > 2 || qAbs(qGreen(got) - qGreen(want)) > 2
+                || qAbs(qBlue(got) - qBlue(want)) > 2) {
+                std::fprintf(stderr, "pictures: %s differs from %s at %d,%d\n", button, qPrintable(path), x, y);
+                return false;
+            }
+        }
+    }
+    if (opaque < 10) {
+        std::fprintf(stderr, "pictures: %s has almost no opaque pixels\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+int pictureCheck(DMainWidget *w)
+{
+    settle(300);
+    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    bool ok = samePixels(w, shot, "pushButton", QStringLiteral(":/images/mainpage/leftTopLogo_Black.png"));
+    ok = samePixels(w, shot, "pushButton_Setting", QStringLiteral(":/images/mainpage/settingDef.png")) && ok;
+    ok = samePixels(w, shot, "pushButton_Min", QStringLiteral(":/images/mainpage/minWindowDef.png")) && ok;
+    ok = samePixels(w, shot, "pushButton_Max", QStringLiteral(":/images/mainpage/maxWindowDef.png")) && ok;
+    ok = samePixels(w, shot, "pushButton_Close", QStringLiteral(":/images/mainpage/closeWindowDef.png")) && ok;
+    return ok ? 0 : 5;
+}
+
+int trayCycle(DMainWidget *w)
+{
+    bool ok = true;
+    auto check = [&ok](bool condition, const char *what) {
+        if (!condition)
+            std::fprintf(stderr, "tray: %s\n", what);
+        ok = ok && condition;
+    };
+    QSystemTrayIcon *tray = w->trayIcon();
+    check(QSystemTrayIcon::isSystemTrayAvailable(), "no system tray seen");
+    if (!tray)
+        return 4;
+    check(tray->isVisible(), "tray icon not shown");
+    check(tray->toolTip() == w->companyName(), "tray tool tip is not the company name");
+    check(tray->contextMenu() == w->trayMenu(), "tray menu not attached");
+    auto *close = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"));
+    auto *min = w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Min"));
+    const QList<QAction *> menu = w->trayMenu()->actions();
+
+    // The first start wrote both tray options as true.
+    close->click();
+    settle();
+    check(!w->isVisible(), "close button did not hide the window");
+    check(tray->isVisible(), "tray icon gone after close to tray");
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    settle();
+    check(w->isVisible() && !w->isMinimized(), "a click on the tray icon did not restore the window");
+
+    min->click();
+    settle();
+    check(!w->isVisible(), "minimise button did not hide the window");
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    settle();
+    check(w->isVisible(), "a double click on the tray icon did not restore the window");
+
+    emit tray->activated(QSystemTrayIcon::Context);
+    settle();
+    check(w->isVisible(), "the context click changed the window");
+    menu.at(0)->trigger(); // Minimize(&N)
+    settle();
+    check(!w->isVisible(), "tray menu Minimize did not hide the window");
+    menu.at(2)->trigger(); // Revert(&R)
+    settle();
+    check(w->isVisible(), "tray menu Revert did not show the window");
+
+    // With the option off the minimise button minimises to the taskbar.
+    QSettings(DDataManager::getInstance()->getUserIniPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false);
+    min->click();
+    settle();
+    check(w->isVisible() && w->isMinimized(), "minimise button with the option off did not minimise");
+    return ok ? 0 : 4;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +235,12 @@ int main(int argc, char *argv[])
                 QTimer::singleShot(200, w, [quitEntry] { quitEntry()->trigger(); });
                 w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
             });
+        } else if (action == QLatin1String("pictures")) {
+            QTimer::singleShot(300, w, [w] { QCoreApplication::exit(pictureCheck(w)); });
+        } else if (action == QLatin1String("tray")) {
+            QTimer::singleShot(300, w, [w] { QCoreApplication::exit(trayCycle(w)); });
+        } else if (action == QLatin1String("x11frame")) {
+            QTimer::singleShot(300, w, [w] { QCoreApplication::exit(x11Frame(w)); });
         }
         // Never hang a test.
         QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });

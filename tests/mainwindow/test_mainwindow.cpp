@@ -13,9 +13,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -233,6 +236,90 @@ private slots:
         QVERIFY(w->homePage()->isShowingTip());
     }
 
+    void formLayout()
+    {
+        auto w = make();
+        // Fixed sizes: minimum and maximum of the fixed dimension.
+        struct Fixed { const char *name; int width; int height; };
+        for (const Fixed &f : {Fixed{"frame_Title", -1, 45}, Fixed{"stackedWidget", 250, -1},
+                               Fixed{"frame_3", 250, -1}, Fixed{"appLogo", 30, 30}, Fixed{"pushButton", 200, 30},
+                               Fixed{"pushButton_Setting", 18, -1}, Fixed{"pushButton_Min", 18, -1},
+                               Fixed{"pushButton_Max", 18, -1}, Fixed{"pushButton_Close", 18, -1}}) {
+            QWidget *c = child<QWidget>(w.get(), f.name);
+            if (f.width >= 0) {
+                QCOMPARE(c->minimumWidth(), f.width);
+                QCOMPARE(c->maximumWidth(), f.width);
+            }
+            if (f.height >= 0) {
+                QCOMPARE(c->minimumHeight(), f.height);
+                QCOMPARE(c->maximumHeight(), f.height);
+            }
+        }
+        for (const char *b : {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
+            QCOMPARE(child<QWidget>(w.get(), b)->minimumHeight(), 18);
+            QCOMPARE(child<QWidget>(w.get(), b)->focusPolicy(), Qt::NoFocus);
+        }
+        for (const char *b : {"pushButton_Home", "pushButton_Device", "pushButton_Macro", "pushButton_Linkage"}) {
+            auto *button = nav(w.get(), b);
+            QCOMPARE(button->minimumHeight(), 33);
+            QVERIFY(button->isCheckable());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+
+        // Spacing and margins (left, top, right, bottom) of the layouts the
+        // title row's alignment depends on; -1 where the style decides.
+        struct Box { const char *name; int spacing; int left, top, right, bottom; };
+        for (const Box &b : {Box{"verticalLayout", 0, 0, 0, 0, 0}, Box{"verticalLayout_2", 0, 0, 0, 0, 0},
+                             Box{"horizontalLayout_2", 10, 6, 5, 6, 0}, Box{"horizontalLayout_12", 6, 2, 0, 0, 0},
+                             Box{"horizontalLayout", 40, -1, 0, -1, 6}, Box{"horizontalLayout_3", 25, -1, 4, 5, -1},
+                             Box{"horizontalLayout_4", 0, 9, 0, 9, 6}, Box{"verticalLayout_4", 0, 0, 2, 0, 0}}) {
+            auto *layout = w->findChild<QBoxLayout *>(QLatin1String(b.name));
+            QVERIFY2(layout, b.name);
+            QCOMPARE(layout->spacing(), b.spacing);
+            const QMargins m = layout->contentsMargins();
+            const int got[] = {m.left(), m.top(), m.right(), m.bottom()};
+            const int want[] = {b.left, b.top, b.right, b.bottom};
+            for (int i = 0; i < 4; ++i)
+                if (want[i] >= 0)
+                    QCOMPARE(got[i], want[i]);
+        }
+
+        // The page stack's order, and the navigation group over it.
+        QStackedWidget *pages = stack(w.get());
+        QStringList order;
+        for (int i = 0; i < pages->count(); ++i)
+            order << pages->widget(i)->objectName();
+        QCOMPARE(order, (QStringList{"page_Home", "page_Device", "page_Macro", "page_Linkage"}));
+        QButtonGroup *group = nav(w.get(), "pushButton_Home")->group();
+        QVERIFY(group && group->exclusive());
+        QCOMPARE(group->id(nav(w.get(), "pushButton_Home")), 10);
+        QCOMPARE(group->id(nav(w.get(), "pushButton_Device")), 11);
+        QCOMPARE(group->id(nav(w.get(), "pushButton_Macro")), 12);
+        QCOMPARE(group->id(nav(w.get(), "pushButton_Linkage")), 13);
+    }
+
+    void linkagePageForm()
+    {
+        DLinkagePage page;
+        QCOMPARE(page.objectName(), QString("DLinkagePage"));
+        QCOMPARE(page.windowTitle(), QString("Form"));
+        auto *frame = child<QFrame>(&page, "frame");
+        QCOMPARE(frame->styleSheet(), QString("background-color: rgb(35, 35, 35);"));
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        auto *label = child<QLabel>(&page, "label_4");
+        QCOMPARE(label->text(), QString("Linkage"));
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        QCOMPARE(label->font().family(), QString::fromUtf8("微软雅黑"));
+        QCOMPARE(label->font().pointSize(), 22);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->styleSheet(), QString("color: rgb(216, 226, 209);"));
+        auto *layout = page.findChild<QHBoxLayout *>("horizontalLayout");
+        QVERIFY(layout);
+        QCOMPARE(layout->contentsMargins().left(), 0);
+        QCOMPARE(layout->contentsMargins().right(), 0);
+    }
+
     // ---- Navigation -----------------------------------------------------------
 
     void navigationSwitchesPages()
@@ -298,6 +385,40 @@ private slots:
         QCOMPARE(nav(w.get(), "pushButton_Macro")->isChecked(), !stayed);
         QCOMPARE(w->currentNavigationId(), stayed ? 11 : 12);
         QCOMPARE(w->devicePage()->getLightConfigChanged(), stillChanged);
+    }
+
+    void pagesSlideInWhenAnimated()
+    {
+        auto w = make();
+        // The shipped settings switch slides off; give the window the
+        // animation it makes when they are on.
+        QVERIFY(!w->m_pageAnimation);
+        auto *animation = new QPropertyAnimation(stack(w.get()), "geometry", w.get());
+        animation->setDuration(500);
+        w->m_pageAnimation = animation;
+        const int width = stack(w.get())->width();
+        const int height = stack(w.get())->height();
+
+        // To a higher id the page comes from the right, to a lower one from
+        // the left; the new page is current before the slide starts.
+        nav(w.get(), "pushButton_Macro")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Macro"));
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        QCOMPARE(animation->startValue().toRect(), QRect(width, 1, width, height));
+        QCOMPARE(animation->endValue().toRect(), QRect(10, 1, width, height));
+
+        nav(w.get(), "pushButton_Device")->click();
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        QCOMPARE(animation->startValue().toRect(), QRect(-width, 1, width, height));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->state(), QAbstractAnimation::Stopped, 2000);
+
+        // A device card switches at once, without a slide.
+        nav(w.get(), "pushButton_Home")->click();
+        animation->stop();
+        emit w->homePage()->sigHomePage(QStringLiteral("/dev/hidraw-none"));
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+        QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+        w->m_pageAnimation = nullptr;
     }
 
     void homeCardOpensDeviceWithoutQuestion()

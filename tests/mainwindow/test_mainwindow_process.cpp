@@ -1,26 +1,112 @@
-// The main window in processes of their own: the quit paths end the event
-// loop with status 0 and write the daily log's stop line; the screenshot
-// driver starts, restyles and pictures the window in every theme.
+// The main window in processes of their own, on an X display of their own
+// (Xvfb): the quit paths end the event loop with status 0 and write the daily
+// log's stop line; the frameless window moves and resizes with real pointer
+// input; the title row shows its pictures unscaled at 1x and 2x; with a tray
+// the window hides into it and comes back; the screenshot driver starts,
+// restyles and pictures the window in every theme.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <X11/Xlib.h>
+
+// A stand-in system tray on an X display: a window that owns the tray
+// selection of screen 0, which is what makes the program see a tray. Icons
+// that ask to dock are never embedded; the program cannot tell.
+class FakeTray
+{
+public:
+    ~FakeTray() { stop(); }
+    bool start(const QString &display)
+    {
+        m_display = XOpenDisplay(display.toLatin1().constData());
+        if (!m_display)
+            return false;
+        const Window owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        const Atom selection = XInternAtom(m_display, "_NET_SYSTEM_TRAY_S0", False);
+        XSetSelectionOwner(m_display, selection, owner, CurrentTime);
+        XSync(m_display, False);
+        return XGetSelectionOwner(m_display, selection) == owner;
+    }
+    void stop()
+    {
+        if (m_display)
+            XCloseDisplay(m_display); // the selection goes with the window
+        m_display = nullptr;
+    }
+
+private:
+    Display *m_display = nullptr;
+};
+
 class TestMainWindowProcess : public QObject
 {
     Q_OBJECT
 
-private slots:
-    static QProcessEnvironment isolated(const QString &root)
+    QProcess m_xvfb;
+    QString m_display;
+
+    bool startXvfb()
+    {
+        // Display numbers from 90 up; a number in use makes Xvfb exit at once.
+        for (int n = 90; n < 140; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            m_xvfb.setProgram(QStringLiteral("Xvfb"));
+            // -displayfd 1 writes the number once the server accepts clients.
+            m_xvfb.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                                 QStringLiteral("-displayfd"), QStringLiteral("1")});
+            m_xvfb.setStandardErrorFile(QProcess::nullDevice());
+            m_xvfb.start();
+            if (!m_xvfb.waitForStarted(5000))
+                return false;
+            QByteArray out;
+            QElapsedTimer timer;
+            timer.start();
+            while (!out.contains('\n') && m_xvfb.state() == QProcess::Running && timer.elapsed() < 15000) {
+                m_xvfb.waitForReadyRead(200);
+                out += m_xvfb.readAllStandardOutput();
+            }
+            if (out.contains('\n')) {
+                m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+                return true;
+            }
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+        return false;
+    }
+
+    // A home of its own for one run, and the X display.
+    QProcessEnvironment isolated(const QString &root) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", root);
         env.insert("XDG_DATA_HOME", root + "/data");
         env.insert("XDG_CONFIG_HOME", root + "/config");
         env.insert("XDG_RUNTIME_DIR", root);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", m_display);
         return env;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(startXvfb(), "cannot start Xvfb"); }
+
+    void cleanupTestCase()
+    {
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            if (!m_xvfb.waitForFinished(5000)) {
+                m_xvfb.kill();
+                m_xvfb.waitForFinished(5000);
+            }
+        }
     }
 
     void quitEndsWithStatusZero_data()
@@ -63,6 +149,63 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), 1);
     }
 
+    void frameMovesAndResizesOnX11()
+    {
+        // No window manager runs here, so the window's own move and resize
+        // carry the pointer's drag.
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcess p;
+        QProcessEnvironment env = isolated(root.path());
+        env.insert("PROBE_ACTION", "x11frame");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        p.start(PROBE_PATH, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, errors.constData());
+    }
+
+    void picturesReachTheScreenUnscaled_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("1x") << "1";
+        QTest::newRow("2x") << "2";
+    }
+    void picturesReachTheScreenUnscaled()
+    {
+        QFETCH(QString, scale);
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcess p;
+        QProcessEnvironment env = isolated(root.path());
+        env.insert("PROBE_ACTION", "pictures");
+        env.insert("QT_SCALE_FACTOR", scale);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        p.start(PROBE_PATH, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, errors.constData());
+    }
+
+    void trayHidesAndRestores()
+    {
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcess p;
+        QProcessEnvironment env = isolated(root.path());
+        env.insert("PROBE_ACTION", "tray");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        p.start(PROBE_PATH, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, errors.constData());
+    }
+
     void screenshotDriverPicturesEveryTheme()
     {
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
@@ -87,6 +230,14 @@ private slots:
             QVERIFY2(!image.isNull() && image.width() >= 1280 && image.height() >= 715, qPrintable(name));
             if (name.endsWith("-home.png"))
                 homes.insert(name, image);
+        }
+        // The settings pictures hold the dialog over the dimmed window.
+        for (int theme = 0; theme < 5; ++theme) {
+            const QStringList pair = QDir(out).entryList({QString("%1-*-home.png").arg(theme),
+                                                          QString("%1-*-settings.png").arg(theme)},
+                                                         QDir::Files, QDir::Name);
+            QCOMPARE(pair.size(), 2);
+            QVERIFY2(QImage(out + "/" + pair[0]) != QImage(out + "/" + pair[1]), qPrintable(pair.join(' ')));
         }
         // Each theme looks different.
         const QList<QImage> images = homes.values();

@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
+#include <QProcess>
 
 // The pictures that the main window, its title bar and its tray name, as the
 // resource tree holds them.
@@ -12,6 +14,7 @@ private slots:
     void picture_data();
     void picture();
     void trayIcon();
+    void generatorMatchesResources();
 };
 
 void TestPictures::picture_data()
@@ -30,6 +33,8 @@ void TestPictures::picture_data()
                 << QSize(18, 18);
     QTest::newRow("function list, normal") << QStringLiteral(":/images/device/defaultDef.png") << QSize(16, 16);
     QTest::newRow("function list, selected") << QStringLiteral(":/images/device/defaultSel.png") << QSize(16, 16);
+    QTest::newRow("macro entry, normal") << QStringLiteral(":/images/device/macroDef.png") << QSize(16, 16);
+    QTest::newRow("macro entry, selected") << QStringLiteral(":/images/device/macroSel.png") << QSize(16, 16);
 }
 
 void TestPictures::picture()
@@ -68,6 +73,32 @@ void TestPictures::trayIcon()
         QVERIFY2(!icon.pixmap(size).isNull(), qPrintable(QString::number(size.width())));
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+void TestPictures::generatorMatchesResources()
+{
+    // The committed pictures are the generator's output: a change to the
+    // generator that was not run again (or a picture edited by hand) shows.
+    QTemporaryDir out(TestSupport::tmpBase() + QStringLiteral("/pictures-XXXXXX"));
+    QVERIFY(out.isValid());
+    QProcess generator;
+    generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    generator.start(QStringLiteral(IMAGEGEN_PATH), {QStringLiteral("--out"), out.path()});
+    QVERIFY(generator.waitForFinished(60000));
+    QCOMPARE(generator.exitCode(), 0);
+
+    int compared = 0;
+    QDirIterator it(out.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString generated = it.next();
+        const QString relative = generated.mid(out.path().size() + 1);
+        const QImage fresh = QImage(generated).convertToFormat(QImage::Format_ARGB32);
+        const QImage shipped = QImage(QStringLiteral(":/images/") + relative).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!shipped.isNull(), qPrintable(relative + QStringLiteral(" is not in the resource tree")));
+        QVERIFY2(fresh == shipped, qPrintable(relative + QStringLiteral(" differs from the generator's output")));
+        ++compared;
+    }
+    QVERIFY(compared >= 40);
 }
 
 QARVIX_TEST_MAIN(TestPictures)

@@ -47,6 +47,8 @@ void TestTextMoveWidget::bounce_data()
     // Wider text: swings so that both ends stay 10 px inside.
     QTest::newRow("text 100 px wider, step 2") << -100 << 2 << 10 << -110;
     QTest::newRow("text 101 px wider, step 2") << -101 << 2 << 10 << -112;
+    // A step that never lands on 10 still turns back (at 12 here).
+    QTest::newRow("text 100 px wider, step 3") << -100 << 3 << 12 << -111;
     // Narrower text: bounces between the two sides.
     QTest::newRow("text 51 px narrower, step 2") << 51 << 2 << 52 << 0;
     QTest::newRow("text 40 px narrower, step 5") << 40 << 5 << 45 << 0;

@@ -87,7 +87,15 @@ QImage previewSheet()
     const QList<Picture> list = pictures();
     const QList<ThemeBackground> themes = themeBackgrounds();
     const int rowHeight = 150;
-    QImage sheet(2000, rowHeight * themes.size(), QImage::Format_ARGB32);
+    // Wide enough for the longest row: every picture at 2x (or its small
+    // copy enlarged three times) and the icon sizes up to 64.
+    int width = 10;
+    for (const Picture &picture : list)
+        width += qMax(picture.size.width() * 2, picture.size.width() * 3) + 12;
+    for (const IconFile &icon : iconFiles())
+        for (int size : icon.sizes)
+            width += size <= 64 ? size + 6 : 0;
+    QImage sheet(width, rowHeight * themes.size(), QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     for (int row = 0; row < themes.size(); ++row) {

@@ -28,11 +28,14 @@ struct LogoColors
     QColor text;
 };
 
-// The 200 x 30 logo of the title row: the emblem and the word mark.
+// The 200 x 30 logo of the title row: the emblem and the word mark. The
+// title row places the logo button 3 px lower than the navigation captions
+// and the window buttons, so the drawing sits 3 px above the picture's
+// middle to line up with them.
 void paintTitleLogo(QPainter &p, const LogoColors &colors)
 {
-    fillGradient(p, emblemPath(QRectF(3, 4, 22, 22), 3), colors.markTop, colors.markBottom);
-    fill(p, wordMarkPath(35, 22, 14, 2), colors.text);
+    fillGradient(p, emblemPath(QRectF(3, 1, 22, 22), 3), colors.markTop, colors.markBottom);
+    fill(p, wordMarkPath(35, 19, 14, 2), colors.text);
 }
 
 // ---- Window buttons -----------------------------------------------------------
@@ -124,6 +127,20 @@ void paintFunctionGrid(QPainter &p, const QColor &color)
     fill(p, tiles, color);
 }
 
+void paintMacroKey(QPainter &p, const QColor &color)
+{
+    // A key cap with the letter "M": the macro entry of the function list.
+    // Edges lie on whole pixels, so both sizes stay sharp.
+    QPainterPath cap;
+    cap.addRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(2, 2, 12, 12), 2, 2);
+    const QPainterPath letter = strokePolyline({QPointF(5, 11), QPointF(5, 5), QPointF(8, 8),
+                                                QPointF(11, 5), QPointF(11, 11)},
+                                               2);
+    fill(p, cap.subtracted(inner).united(letter), color);
+}
+
 } // namespace
 
 QList<Picture> pictures()
@@ -176,6 +193,10 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintFunctionGrid(p, QColor(185, 185, 185)); }};
     list << Picture{QStringLiteral("device/defaultSel.png"), QSize(16, 16), true,
                     [](QPainter &p) { paintFunctionGrid(p, Colors::Lime); }};
+    list << Picture{QStringLiteral("device/macroDef.png"), QSize(16, 16), true,
+                    [](QPainter &p) { paintMacroKey(p, QColor(185, 185, 185)); }};
+    list << Picture{QStringLiteral("device/macroSel.png"), QSize(16, 16), true,
+                    [](QPainter &p) { paintMacroKey(p, Colors::Lime); }};
     return list;
 }
 

@@ -10,9 +10,12 @@ build=${2:-build}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-cmake --build "$build" --target qarvix_screenshot -j3 >/dev/null
+# A build that fails elsewhere in the tree still leaves the last driver.
+if ! cmake --build "$build" --target qarvix_screenshot -j3 >/dev/null; then
+  echo "warning: building qarvix_screenshot failed; using the last one built" >&2
+fi
 bin=$(find "$build" -type f -name qarvix_screenshot -perm -u+x | head -n1)
-[ -x "$bin" ] || { echo "qarvix_screenshot not found in $build" >&2; exit 1; }
+[ -n "$bin" ] && [ -x "$bin" ] || { echo "qarvix_screenshot not found in $build" >&2; exit 1; }
 
 status=0
 for theme in 0 1 2 3 4; do

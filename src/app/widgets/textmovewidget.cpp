@@ -43,8 +43,11 @@ void TextMoveWidget::updatePos()
     switch (m_moveStyle) {
     case MoveStyleBounce:
         if (textWidth > widgetWidth) {
-            // Swing so that both ends stay 10 px inside the widget.
-            if (x == 10)
+            // Swing so that both ends stay 10 px inside the widget. The
+            // turn at the left is taken once x reaches 10, not only when it
+            // lands on 10 exactly: a step that jumps over 10 would otherwise
+            // carry the text away to the right for good.
+            if (x >= 10)
                 m_bMoveRight = false;
             else if (x <= widgetWidth - textWidth - 10)
                 m_bMoveRight = true;
