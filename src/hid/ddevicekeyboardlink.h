@@ -348,8 +348,13 @@ private:
     // The consumer edge being dispatched (group 1 to 3, 0 none) and its bit.
     int m_consumerEdgeGroup = 0;
     unsigned char m_consumerEdgeBit = 0;
-    // The consumer report sent back; shared with runMultimediaFunction.
+    // The consumer report sent back: the relayed physical keys (those the
+    // program does not handle itself) merged with the bits the multimedia
+    // functions hold down.
     unsigned char m_consumerSendBuf[4] = {};
+    unsigned char m_consumerRelayed[4] = {};
+    unsigned char m_consumerHeld[4] = {};
+    void sendConsumerReport();
     EffectList m_effectLists[EffectListCount];
     bool m_lightTypeListReceived = false;
     bool m_lightListInitDone = false;

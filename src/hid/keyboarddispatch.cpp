@@ -337,11 +337,10 @@ void DDeviceKeyboardLink::relayConsumerReport(const unsigned char *data)
         }
     }
     for (int k = 0; k < 3; ++k)
-        m_consumerSendBuf[k] = data[HidReport::PayloadOffset + k]
+        m_consumerRelayed[k] = data[HidReport::PayloadOffset + k]
                                & static_cast<unsigned char>(~m_consumerGroups[k].masked);
-    m_consumerSendBuf[3] = data[HidReport::PayloadOffset + 3];
-    if (m_cmdSend)
-        m_cmdSend->sendMultimediaWebToolData(m_consumerSendBuf);
+    m_consumerRelayed[3] = data[HidReport::PayloadOffset + 3];
+    sendConsumerReport();
 }
 
 DDeviceKeyboardLink::EffectList DDeviceKeyboardLink::scanEffectList(const unsigned char *data, int &pos)

@@ -268,11 +268,25 @@ void DDeviceKeyboardLink::runKeyCombination(QString value, int pressed)
 
 void DDeviceKeyboardLink::runMultimediaFunction(int code, int pressed)
 {
+    // Held multimedia functions are bits of their own, so two of them in one
+    // byte, or one beside a relayed physical key, do not cancel each other.
     const bool known = code >= 0 && code < 16;
-    if (known)
-        m_consumerSendBuf[kMultimedia[code].byte] = pressed ? kMultimedia[code].value : 0;
-    else if (!pressed)
-        memset(m_consumerSendBuf, 0, sizeof m_consumerSendBuf);
+    if (known) {
+        unsigned char &held = m_consumerHeld[kMultimedia[code].byte];
+        if (pressed)
+            held |= kMultimedia[code].value;
+        else
+            held &= static_cast<unsigned char>(~kMultimedia[code].value);
+    } else if (!pressed) {
+        memset(m_consumerHeld, 0, sizeof m_consumerHeld);
+    }
+    sendConsumerReport();
+}
+
+void DDeviceKeyboardLink::sendConsumerReport()
+{
+    for (int i = 0; i < 4; ++i)
+        m_consumerSendBuf[i] = m_consumerRelayed[i] | m_consumerHeld[i];
     if (m_cmdSend)
         m_cmdSend->sendMultimediaWebToolData(m_consumerSendBuf);
 }

@@ -325,10 +325,14 @@ private slots:
             << Script{{consumerState(0, 0, 0x05), {vr::sixKeyOut(0, {30}), consumerOut(0, 0, 0x01)}},
                       {consumerState(0, 0, 0x01), {noKeys, consumerOut(0, 0, 0x01)}},
                       {consumerState(0, 0, 0), {consumerOut(0, 0, 0)}}};
-        QTest::newRow("multimedia function sends its own report first")
+        // The function's bit stays down in the relayed report until the key
+        // is released, beside physical keys relayed in the same byte.
+        QTest::newRow("multimedia function held while its key is down")
             << QList<KeyItem>{{154, 3, "2"}}
-            << Script{{consumerState(0x10), {consumerOut(0x04), noKeys, consumerOut(0)}},
-                      {consumerState(0x00), {consumerOut(0), noKeys, consumerOut(0)}}};
+            << Script{{consumerState(0x10), {consumerOut(0x04), noKeys, consumerOut(0x04)}},
+                      {consumerState(0x11), {consumerOut(0x05)}},
+                      {consumerState(0x01), {consumerOut(0x01), noKeys, consumerOut(0x01)}},
+                      {consumerState(0x00), {consumerOut(0)}}};
     }
     void consumerKeys()
     {

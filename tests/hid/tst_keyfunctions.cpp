@@ -107,9 +107,11 @@ private slots:
         QTest::newRow("multimedia: volume up")
             << QList<Item>{{4, 3, "0"}} << QStringList{"k 00 04", "k 00"}
             << QStringList{"C01000000", kNone, "C00000000", kNone};
-        QTest::newRow("multimedia: the later press replaces, either release clears")
-            << QList<Item>{{4, 3, "0"}, {5, 3, "2"}} << QStringList{"k 00 04", "k 00 04 05", "k 00 05"}
-            << QStringList{"C01000000", kNone, "C04000000", kNone, "C00000000", kNone};
+        QTest::newRow("multimedia: two held in one byte, each release lets only its own go")
+            << QList<Item>{{4, 3, "0"}, {5, 3, "2"}}
+            << QStringList{"k 00 04", "k 00 04 05", "k 00 05", "k 00"}
+            << QStringList{"C01000000", kNone, "C05000000", kNone, "C04000000", kNone, "C00000000",
+                           kNone};
         QTest::newRow("multimedia: calculator, browser, brightness")
             << QList<Item>{{4, 3, "9"}, {5, 3, "11"}, {6, 3, "13"}}
             << QStringList{"k 00 04 05 06", "k 00"}
