@@ -7,6 +7,7 @@
 #include "playmacrothread.h"
 #include "xmlinterface.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
@@ -36,6 +37,10 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
         m_hid->closeHid();
         m_hid->quit();
         m_hid->wait();
+        // Reports the transport queued before it stopped still own heap
+        // copies: deliver them now, while closing, so each is released.
+        m_closing = true;
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         delete m_hid;
         m_hid = nullptr;
     }
@@ -119,6 +124,10 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
     QARVIX_TSAN_ACQUIRE(data);
+    if (m_closing) {
+        delete[] data;
+        return;
+    }
     if (m_hidInfo.type == 1)
         dispatchMouseReport(data);
     else
@@ -130,7 +139,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
     QARVIX_TSAN_ACQUIRE(data);
     // A reply queued by a transport this link no longer has is only released;
     // the handle is compared, never used.
-    if (!m_hid || handle != static_cast<void *>(m_hid)) {
+    if (m_closing || !m_hid || handle != static_cast<void *>(m_hid)) {
         delete[] data;
         return;
     }

@@ -403,4 +403,5 @@ private:
     bool m_lightStoreFlag = false;
     QTimer *m_lcdClockTimer = nullptr;
     int m_lcdClockSwitch = 1;
+    bool m_closing = false;
 };
