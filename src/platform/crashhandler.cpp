@@ -1,7 +1,7 @@
 #include "crashhandler.h"
 
 #include <QByteArray>
-#include <QDir>
+#include <QDebug>
 #include <QFile>
 
 #include <execinfo.h>
@@ -69,6 +69,22 @@ void civilFromDays(long z, long &y, int &m, int &d)
         ++y;
 }
 
+// Creates every missing folder of path (like mkdir -p), with mkdir only.
+void makeFolders(const char *path)
+{
+    char part[kPathMax];
+    size_t i = 0;
+    for (; path[i] && i + 1 < sizeof part; ++i) {
+        if (path[i] == '/' && i > 0) {
+            part[i] = 0;
+            mkdir(part, 0700);
+        }
+        part[i] = path[i];
+    }
+    part[i] = 0;
+    mkdir(part, 0700);
+}
+
 void writeAll(int fd, const char *s, size_t n)
 {
     while (n > 0) {
@@ -106,10 +122,15 @@ void onFatalSignal(int sig, siginfo_t *info, void *)
     civilFromDays(days, year, month, day);
     const long hh = secs / 3600, mm = (secs / 60) % 60, ss = secs % 60;
 
+    if (!g_dumpDir[0]) {
+        signal(sig, SIG_DFL);
+        raise(sig);
+        return;
+    }
     char path[kPathMax + 64];
     Buf pb{path, sizeof path};
+    makeFolders(g_dumpDir);
     pb.put(g_dumpDir);
-    mkdir(path, 0700);
     pb.put("/");
     pb.num(year, 4); pb.put("_"); pb.num(month, 2); pb.put("_"); pb.num(day, 2); pb.put("_");
     pb.num(hh, 2); pb.put("_"); pb.num(mm, 2); pb.put("_"); pb.num(ss, 2); pb.put(".dmp");
@@ -152,11 +173,16 @@ namespace CrashHandler {
 
 void setDumpDir(const QString &dumpDir)
 {
+    // A folder too long for the buffer is refused rather than cut: a cut
+    // path would put the report somewhere else. Without a folder the
+    // handler writes nothing and only lets the signal end the process.
     const QByteArray dir = QFile::encodeName(dumpDir);
-    const size_t n = qMin(static_cast<size_t>(dir.size()), kPathMax - 1);
+    const size_t n = static_cast<size_t>(dir.size()) < kPathMax ? static_cast<size_t>(dir.size()) : 0;
+    if (n == 0 && !dir.isEmpty())
+        qWarning("crash reports are off: the folder path is too long");
+    g_dumpDir[0] = 0;
     memcpy(g_dumpDir, dir.constData(), n);
     g_dumpDir[n] = 0;
-    QDir().mkpath(dumpDir);
 
     time_t now = time(nullptr);
     struct tm local;

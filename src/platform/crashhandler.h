@@ -11,7 +11,8 @@ namespace CrashHandler {
 
 void install(const QString &dumpDir);
 
-// Changes the folder the next report goes to.
+// Changes the folder the next report goes to. Nothing is created here: the
+// handler creates the folder (and its missing parents) when it writes.
 void setDumpDir(const QString &dumpDir);
 
 // The handler leaves the report's path in "<dumpDir>/lastCrash.txt" because

@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -547,17 +548,148 @@ bool replaceFile(const QByteArray &path, const std::function<bool(FILE *)> &prin
         *error = QStringLiteral("%1 failed: %2").arg(QLatin1String(step), errnoText(err));
         return false;
     }
-    // Make the rename itself durable; not every file system can sync a folder.
-    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        ::close(dfd);
-    }
+    // The folder is not synced: the rename reaches the disk with the file
+    // system's next commit, and a power cut before that leaves the previous
+    // file, whole (the new content was synced before the rename). Syncing
+    // the folder too would double the cost of every save on a busy disk.
     *stamp = FileStamp::of(st);
     return true;
 }
 
 constexpr int kMaxKeptDocuments = 16;
+
+// The deepest element nesting the store reads. Its own files are at most six
+// levels deep; TinyXML's parser, copy and destructor recurse once per level,
+// so a crafted or damaged file of a million open elements would otherwise
+// run the reading thread out of stack.
+constexpr int kMaxDepth = 256;
+
+// The element nesting of an XML text, counted as TinyXML will see it:
+// comments, CDATA sections, processing instructions and declarations are
+// skipped, quoted attribute values may hold '>' and "/>" closes an element
+// at once. Stops counting once past limit.
+int nestingDepth(const char *p, const char *end, int limit)
+{
+    auto skipPast = [&end](const char *from, const char *token) {
+        const char *hit = static_cast<const char *>(memmem(from, size_t(end - from), token, strlen(token)));
+        return hit ? hit + strlen(token) : end;
+    };
+    int depth = 0;
+    int deepest = 0;
+    while (p < end) {
+        p = static_cast<const char *>(memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        const size_t left = size_t(end - p);
+        if (left >= 4 && !memcmp(p, "<!--", 4)) {
+            p = skipPast(p + 4, "-->");
+        } else if (left >= 9 && !memcmp(p, "<![CDATA[", 9)) {
+            p = skipPast(p + 9, "]]>");
+        } else if (left >= 2 && (p[1] == '?' || p[1] == '!')) {
+            p = skipPast(p + 2, ">");
+        } else if (left >= 2 && p[1] == '/') {
+            depth = depth > 0 ? depth - 1 : 0;
+            p = skipPast(p + 2, ">");
+        } else {
+            const char *q = p + 1;
+            char quote = 0;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (q >= end || q[-1] != '/') {
+                deepest = std::max(deepest, ++depth);
+                if (deepest > limit)
+                    return deepest;
+            }
+            p = q < end ? q + 1 : end;
+        }
+    }
+    return deepest;
+}
+
+// True when the text ends inside a UTF-8 sequence: its last lead byte
+// announces more bytes than follow. TinyXML steps over a whole sequence at
+// its lead byte, so it would read past the end of its buffer there.
+bool endsInsideUtf8Sequence(const char *begin, const char *end)
+{
+    for (int back = 1; back <= 3 && end - back >= begin; ++back) {
+        const unsigned char c = static_cast<unsigned char>(end[-back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;
+}
+
+// Reads and parses a document with TinyXML's LoadFile, after two checks of
+// the file's bytes that TinyXML itself does not survive: elements nested
+// deeper than kMaxDepth, and a text that ends inside a UTF-8 sequence. Both
+// files are refused like any unreadable one. The bytes are checked on a copy
+// read through the same open file, then LoadFile reads them again.
+bool loadDocument(TiXmlDocument &doc, FILE *fp, QString *why)
+{
+    struct stat st;
+    if (fstat(fileno(fp), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QStringLiteral("not a regular file");
+        return false;
+    }
+    if (st.st_size <= 0) {
+        *why = QStringLiteral("the file is empty");
+        return false;
+    }
+    {
+        // The copy lives in pages of its own, not in the heap: a heap block
+        // of the file's size freed just before LoadFile allocates its own
+        // changes the allocator's thresholds and makes the parse after it
+        // twice as slow.
+        const size_t size = size_t(st.st_size);
+        void *pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) {
+            *why = QStringLiteral("cannot read the file: %1").arg(errnoText(errno));
+            return false;
+        }
+        std::unique_ptr<void, std::function<void(void *)>> unmap(pages, [size](void *p) { munmap(p, size); });
+        const size_t got = fread(pages, 1, size, fp);
+        if (ferror(fp)) {
+            *why = QStringLiteral("cannot read the file: %1").arg(errnoText(errno));
+            return false;
+        }
+        // TinyXML reads the text up to its first NUL.
+        const char *begin = static_cast<const char *>(pages);
+        const char *end = begin + got;
+        if (const void *nul = memchr(begin, 0, got))
+            end = static_cast<const char *>(nul);
+        if (nestingDepth(begin, end, kMaxDepth) > kMaxDepth) {
+            *why = QStringLiteral("elements nested deeper than %1 levels").arg(kMaxDepth);
+            return false;
+        }
+        if (endsInsideUtf8Sequence(begin, end)) {
+            *why = QStringLiteral("the text ends inside a UTF-8 sequence");
+            return false;
+        }
+    }
+    rewind(fp);
+    if (!doc.LoadFile(fp)) {
+        *why = QStringLiteral("%1 (row %2, column %3)")
+                   .arg(QString::fromUtf8(doc.ErrorDesc()))
+                   .arg(doc.ErrorRow())
+                   .arg(doc.ErrorCol());
+        return false;
+    }
+    if (!doc.RootElement()) {
+        *why = QStringLiteral("no root element");
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -608,18 +740,13 @@ public:
         if (fstat(fileno(fp), &st) == 0)
             kept.stamp = FileStamp::of(st);
         auto doc = std::make_unique<TiXmlDocument>();
-        const bool loaded = doc->LoadFile(fp);
+        QString why;
+        const bool loaded = loadDocument(*doc, fp, &why);
         fclose(fp);
-        if (loaded && doc->RootElement()) {
+        if (loaded)
             kept.doc = std::move(doc);
-        } else {
-            const QString why = loaded ? QStringLiteral("no root element")
-                                       : QStringLiteral("%1 (row %2, column %3)")
-                                             .arg(QString::fromUtf8(doc->ErrorDesc()))
-                                             .arg(doc->ErrorRow())
-                                             .arg(doc->ErrorCol());
+        else
             qWarning().noquote() << QStringLiteral("XML store: %1 is not a readable document: %2").arg(path, why);
-        }
         TiXmlDocument *result = kept.doc.get();
         docs[path] = std::move(kept);
         evict();

@@ -25,10 +25,13 @@
 //
 // Reads and writes. A reading operation returns its default and leaves its
 // outputs as they were when the file is missing, empty, not well-formed or has
-// no root. A writing operation changes nothing in that case. Otherwise it
-// saves the whole file atomically (temporary file in the same folder, synced,
-// then renamed over the old one), so a crash or a full disk never leaves a
-// half-written file: a failed save keeps the old file whole.
+// no root; files nested deeper than 256 elements or ending inside a UTF-8
+// sequence count as not well-formed (TinyXML would run out of stack or read
+// past its buffer on them). A writing operation changes nothing in that
+// case. Otherwise it saves the whole file atomically (temporary file in the
+// same folder, synced, then renamed over the old one), so a crash or a full
+// disk never leaves a half-written file: a failed save keeps the old file
+// whole.
 //
 // Kept documents. The parsed document of each path is kept in memory and
 // reused while the file's inode, size and modification time (nanoseconds) are

@@ -3,15 +3,20 @@
 //   PROBE_ACTION=idle      stay up until killed or until "<out>/quit" exists
 //   PROBE_ACTION=restart   end the event loop with 123 (as "reopen": note it and end)
 //   PROBE_ACTION=crash     die of SIGSEGV once started
+//   PROBE_ACTION=abort     call abort() on a worker thread once started
+//   PROBE_ACTION=fpe       die of SIGFPE once started
 //   PROBE_ACTION=tray      hide the main window and note when it is shown again
 #include "dappllication.h"
 #include "dmainwidget.h"
 #include "qarvixmain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -52,10 +57,28 @@ int main(int argc, char *argv[])
         note(QStringLiteral("started-%1").arg(getpid()), args.mid(1).join(QLatin1Char(' ')).toUtf8());
         note(QStringLiteral("visible-%1").arg(getpid()), w && w->isVisible() ? "1" : "0");
 
+        // The longest time the event loop went without running this timer,
+        // from when "<out>/measure" appears: noted as "stall-<pid>"
+        // (milliseconds) when the probe quits.
+        auto *tick = new QTimer(app);
+        auto *sinceTick = new QElapsedTimer;
+        auto *longest = new qint64(-1);
+        QObject::connect(tick, &QTimer::timeout, app, [sinceTick, longest] {
+            if (*longest >= 0)
+                *longest = qMax(*longest, sinceTick->restart());
+            else if (QFile::exists(outPath(QStringLiteral("measure")))) {
+                *longest = 0;
+                sinceTick->start();
+            }
+        });
+        tick->start(20);
+
         auto *poll = new QTimer(app);
-        QObject::connect(poll, &QTimer::timeout, app, [] {
-            if (QFile::exists(outPath(QStringLiteral("quit"))))
+        QObject::connect(poll, &QTimer::timeout, app, [longest] {
+            if (QFile::exists(outPath(QStringLiteral("quit")))) {
+                note(QStringLiteral("stall-%1").arg(getpid()), QByteArray::number(*longest));
                 QCoreApplication::exit(0);
+            }
         });
         poll->start(50);
 
@@ -68,6 +91,12 @@ int main(int argc, char *argv[])
             }
         } else if (action == QLatin1String("crash")) {
             QTimer::singleShot(0, [] { raise(SIGSEGV); });
+        } else if (action == QLatin1String("abort")) {
+            QTimer::singleShot(0, [] {
+                std::thread([] { abort(); }).join();
+            });
+        } else if (action == QLatin1String("fpe")) {
+            QTimer::singleShot(0, [] { raise(SIGFPE); });
         } else if (action == QLatin1String("tray") && w) {
             w->hide();
             w->installEventFilter(new ShowWatcher(w));

@@ -1,9 +1,13 @@
 #include "logcollectclass.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
+#include <ctime>
 
 class TestDailyLog : public QObject
 {
@@ -43,6 +47,66 @@ private slots:
         QCOMPARE(m.captured(2).toInt(), QDate::currentDate().month());
         QVERIFY(got[1].endsWith("__second"));
         QVERIFY(!QFile(path).readAll().contains('\r'));
+    }
+
+    // The exact texts for fixed dates and times: no leading zeros in the
+    // date, two digits for hour, minute and second.
+    void formatsForFixedTimes_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("single digits") << QDateTime(QDate(2024, 1, 5), QTime(9, 5, 3))
+                                       << QByteArray("2024-1-5_Log.txt") << QByteArray("2024-1-5 09:05:03__abc\n");
+        QTest::newRow("double digits") << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))
+                                       << QByteArray("2023-12-31_Log.txt") << QByteArray("2023-12-31 23:59:59__abc\n");
+        QTest::newRow("midnight") << QDateTime(QDate(2025, 10, 1), QTime(0, 0, 0))
+                                  << QByteArray("2025-10-1_Log.txt") << QByteArray("2025-10-1 00:00:00__abc\n");
+    }
+    void formatsForFixedTimes()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, line);
+        struct tm t = {};
+        t.tm_year = when.date().year() - 1900;
+        t.tm_mon = when.date().month() - 1;
+        t.tm_mday = when.date().day();
+        t.tm_hour = when.time().hour();
+        t.tm_min = when.time().minute();
+        t.tm_sec = when.time().second();
+
+        char path[LogCollectClass::kMaxPath + 1];
+        QVERIFY(LogCollectClass::formatPath(path, sizeof path, "/var/log/x", t) > 0);
+        QCOMPARE(QByteArray(path), "/var/log/x/" + name);
+        char buf[LogCollectClass::kMaxLine + 1];
+        const int n = LogCollectClass::formatLine(buf, sizeof buf, t, "abc");
+        QCOMPARE(QByteArray(buf, n), line);
+    }
+
+    // Fixed buffers are never overrun: a short buffer gets a cut line that
+    // still ends in its line feed, and a path that does not fit is refused.
+    void boundedFormatting()
+    {
+        struct tm t = {};
+        t.tm_year = 124;
+        t.tm_mday = 1;
+        char guard[64];
+        memset(guard, '#', sizeof guard);
+        char *small = guard + 8; // 16 usable bytes between guard bytes
+        const int n = LogCollectClass::formatLine(small, 16, t, "a long text that does not fit");
+        QCOMPARE(n, 15);
+        QCOMPARE(QByteArray(small, n), QByteArray("2024-1-1 00:00\n"));
+        QCOMPARE(small[15], '\0');
+        QCOMPARE(QByteArray(guard, 8), QByteArray(8, '#'));
+        QCOMPARE(QByteArray(guard + 24, 40), QByteArray(40, '#'));
+
+        char path[LogCollectClass::kMaxPath + 1];
+        const QByteArray longFolder(120, 'f');
+        QCOMPARE(LogCollectClass::formatPath(path, sizeof path, longFolder.constData(), t), -1);
+        QCOMPARE(path[0], '\0');
+        char tiny[8];
+        QCOMPARE(LogCollectClass::formatPath(tiny, sizeof tiny, "/tmp", t), -1);
     }
 
     void startsOnOneDayAppend()

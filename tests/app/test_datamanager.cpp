@@ -23,9 +23,16 @@ class TestDataManager : public QObject
     }
     QString userIni() const { return appData() + "/UserConfig/QarvixConfig.ini"; }
 
-    static void destroy(DDataManager *d) { delete d; }
+    // Like the program's one, a data manager is never deleted (it owns its
+    // log for the rest of the process): each case gets a new one and the
+    // old ones are kept, unused, until the test ends.
+    static void retire(DDataManager *d)
+    {
+        static auto *retired = new QList<DDataManager *>;
+        retired->append(d);
+    }
     using Ptr = std::unique_ptr<DDataManager, void (*)(DDataManager *)>;
-    Ptr make() { return Ptr(new DDataManager(), &TestDataManager::destroy); }
+    Ptr make() { return Ptr(new DDataManager(), &TestDataManager::retire); }
 
     void writeUserIni(const QMap<QString, QVariant> &values)
     {

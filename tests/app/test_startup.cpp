@@ -1,11 +1,17 @@
-// Start-up of real program processes: single instance, hand-over, restart,
-// crash reports and the hidden start under autostart.
+// Start-up of real program processes: single instance (per user, stale or
+// held segments, non-blocking hand-over), restart, crash reports and the
+// hidden start under autostart.
+#include "instancescope.h"
+
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 
 class TestStartup : public QObject
 {
@@ -16,10 +22,12 @@ class TestStartup : public QObject
     QString out() const { return m_root->path() + "/out"; }
     QString dataDir() const { return m_root->path() + "/data/qarvix_probe"; }
 
-    QProcessEnvironment env(const QString &action) const
+    // The environment of one user: home, data and runtime folders under
+    // userRoot (the test's root folder unless given).
+    QProcessEnvironment env(const QString &action, const QString &userRoot = QString()) const
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        const QString root = m_root->path();
+        const QString root = userRoot.isEmpty() ? m_root->path() : userRoot;
         e.insert("HOME", root);
         e.insert("XDG_DATA_HOME", root + "/data");
         e.insert("XDG_CONFIG_HOME", root + "/config");
@@ -30,10 +38,11 @@ class TestStartup : public QObject
         return e;
     }
 
-    std::unique_ptr<QProcess> start(const QString &action, const QStringList &args = {})
+    std::unique_ptr<QProcess> start(const QString &action, const QStringList &args = {},
+                                    const QProcessEnvironment &environment = QProcessEnvironment())
     {
         std::unique_ptr<QProcess> p(new QProcess);
-        p->setProcessEnvironment(env(action));
+        p->setProcessEnvironment(environment.isEmpty() ? env(action) : environment);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(PROBE_PATH, args);
         return p;
@@ -78,12 +87,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), 10000);
         QCOMPARE(read(out() + "/visible-" + QString::number(first->processId())), QByteArray("1"));
 
-        auto second = start("idle", args);
+        // The second start shares the first one's runtime folder (so it finds
+        // its server) but has a data folder of its own, to show that it
+        // creates nothing: no data manager, no log, no main window, no device.
+        QProcessEnvironment secondEnv = env("idle");
+        const QString secondData = m_root->path() + "/second-data";
+        secondEnv.insert("XDG_DATA_HOME", secondData);
+        auto second = start("idle", args, secondEnv);
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 1);
         // It built no window: its start-up hook never ran.
         QVERIFY(!QFile::exists(startedFile(*second)));
+        QVERIFY2(!QFileInfo::exists(secondData), "the second start created its data folder");
         // The first instance brings its hidden window back.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out() + "/activated"), 10000);
         quitAll(*first);
@@ -104,6 +120,106 @@ private slots:
         quitAll(*next);
     }
 
+    // The shared-memory segment is held (here by the test itself, as by an
+    // instance that hangs or by another program) but no server answers: the
+    // start goes on normally instead of waiting invisibly for ever, and then
+    // serves later starts itself.
+    void heldSegmentWithoutServerStartsNormally()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root->path()));
+        const QString key = InstanceScope::sharedMemoryKey("TALOSYNStrivolta1.0", "qarvix_probe");
+        if (saved.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", saved);
+        QSharedMemory held(key);
+        QVERIFY2(held.create(1), qPrintable(held.errorString()));
+
+        auto first = start("idle");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)) || first->state() == QProcess::NotRunning,
+                                 10000);
+        QVERIFY2(QFile::exists(startedFile(*first)), "a held segment without a server blocked the start");
+        QCOMPARE(read(out() + "/visible-" + QString::number(first->processId())), QByteArray("1"));
+        // The segment outlives the start: the probe did not remove what
+        // another process holds.
+        QSharedMemory probe(key);
+        QVERIFY(probe.attach());
+        probe.detach();
+
+        auto second = start("idle");
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 1);
+        quitAll(*first);
+    }
+
+    // Key and server name belong to one user: in the user's runtime folder,
+    // or with the user id in the name when there is none.
+    void instanceScopeIsPerUser()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root->path()));
+        QCOMPARE(InstanceScope::localServerName("qarvix"), m_root->path() + "/qarvix");
+        QVERIFY(InstanceScope::sharedMemoryKey("K", "qarvix").contains(m_root->path() + "/qarvix"));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString uid = QString::number(getuid());
+        QCOMPARE(InstanceScope::localServerName("qarvix"), QDir::tempPath() + "/qarvix-" + uid);
+        QVERIFY(InstanceScope::sharedMemoryKey("K", "qarvix").endsWith("/qarvix-" + uid));
+        if (saved.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", saved);
+    }
+
+    // An instance of another user (its own home, data and runtime folders)
+    // does not keep ours from starting, nor ours it.
+    void otherUsersInstanceDoesNotBlock()
+    {
+        const QString otherRoot = m_root->path() + "/other";
+        QVERIFY(QDir().mkpath(otherRoot));
+        QFile::setPermissions(otherRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment otherEnv = env("idle", otherRoot);
+        auto theirs = start("idle", {}, otherEnv);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*theirs)), 10000);
+
+        auto ours = start("idle");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*ours)) || ours->state() == QProcess::NotRunning,
+                                 10000);
+        QVERIFY2(QFile::exists(startedFile(*ours)), "another user's instance blocked ours");
+        QFile(out() + "/quit").open(QIODevice::WriteOnly);
+        QVERIFY(theirs->waitForFinished(10000));
+        QVERIFY(ours->waitForFinished(10000));
+    }
+
+    // Peers that connect and never send (or never close) do not hold up the
+    // first instance's GUI thread: while ten of them are connected its event
+    // loop keeps running (a blocking read would stall it for up to a second
+    // per connection). Each silent peer is dropped after that second.
+    void handOverDoesNotBlockTheFirstInstance()
+    {
+        auto first = start("idle");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), 10000);
+        const QString stallFile = out() + "/stall-" + QString::number(first->processId());
+        QFile(out() + "/measure").open(QIODevice::WriteOnly);
+
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 10; ++i) {
+            silent.emplace_back(new QLocalSocket);
+            silent.back()->connectToServer(m_root->path() + "/qarvix_probe");
+            QVERIFY(silent.back()->waitForConnected(2000));
+        }
+        // Every silent peer is dropped by the first instance.
+        for (auto &peer : silent)
+            QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QLocalSocket::UnconnectedState, 5000);
+        QFile(out() + "/quit").open(QIODevice::WriteOnly);
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(QFile::exists(stallFile));
+        const qint64 stall = read(stallFile).toLongLong();
+        QVERIFY2(stall >= 0, "the probe did not measure");
+        QVERIFY2(stall < 700, qPrintable(QString("the event loop stalled for %1 ms").arg(stall)));
+    }
+
     void exitCode123RestartsWithReopen()
     {
         auto first = start("restart");
@@ -113,17 +229,33 @@ private slots:
         QCOMPARE(read(out() + "/reopened"), QByteArray("reopen"));
     }
 
+    void crashWritesReportAndNextStartTells_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("SIGSEGV on the GUI thread") << "crash" << int(SIGSEGV) << QByteArray("SIGSEGV");
+        QTest::newRow("abort() on a worker thread") << "abort" << int(SIGABRT) << QByteArray("SIGABRT");
+        QTest::newRow("SIGFPE") << "fpe" << int(SIGFPE) << QByteArray("SIGFPE");
+    }
     void crashWritesReportAndNextStartTells()
     {
-        auto crashing = start("crash");
+        QFETCH(QString, action);
+        QFETCH(int, signal);
+        QFETCH(QByteArray, name);
+        // No data folder yet: the handler creates the folders it writes to.
+        QVERIFY(!QFileInfo::exists(dataDir()));
+        auto crashing = start(action);
         QVERIFY(crashing->waitForFinished(10000));
         QCOMPARE(crashing->exitStatus(), QProcess::CrashExit);
+        // The process ends with the original signal, by its default action.
+        QCOMPARE(crashing->exitCode(), signal);
 
         const QStringList dumps = QDir(dataDir() + "/dump").entryList({"*.dmp"}, QDir::Files);
         QCOMPARE(dumps.size(), 1);
         QVERIFY(QRegularExpression("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.dmp$").match(dumps[0]).hasMatch());
         const QByteArray report = read(dataDir() + "/dump/" + dumps[0]);
-        QVERIFY(report.contains("signal: 11 (SIGSEGV)"));
+        QVERIFY(report.contains("signal: " + QByteArray::number(signal) + " (" + name + ")\n"));
         QVERIFY(report.contains("backtrace:\n"));
         QVERIFY(report.count('\n') > 6); // frames follow
         const QString note = dataDir() + "/dump/lastCrash.txt";

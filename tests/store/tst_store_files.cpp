@@ -319,6 +319,82 @@ private slots:
         QCOMPARE(readFile(aside), content);
     }
 
+    // What the store reads, compared with TinyXML's own LoadFile: line ends
+    // become "\n" (CR LF and lone CR), and a file nested too deeply to
+    // parse safely is refused like any unreadable file instead of running
+    // the reading thread out of stack. The depth count is not fooled by
+    // tags inside comments, CDATA or quoted values.
+    void readingGuards_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QByteArray>("name"); // of profile "1", when readable
+
+        auto nested = [](int levels, const QByteArray &inside = QByteArray()) {
+            QByteArray b = "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"3\">"
+                           "<config index=\"1\" name=\"P1\" />";
+            for (int i = 0; i < levels; ++i)
+                b += "<a>";
+            b += inside;
+            for (int i = 0; i < levels; ++i)
+                b += "</a>";
+            return b + "</Parameters>\n";
+        };
+        QTest::newRow("CR LF line ends and a value across lines")
+            << QByteArray("<?xml version=\"1.0\" ?>\r\n<Parameters profileIndex=\"3\">\r\n"
+                          "<config index=\"1\" name=\"a\r\nb\rc\" />\r\n</Parameters>\r\n")
+            << true << QByteArray("a\nb\nc");
+        QTest::newRow("200 levels") << nested(198) << true << QByteArray("P1");
+        QTest::newRow("300 levels") << nested(298) << false << QByteArray();
+        QTest::newRow("10 MB of open elements") << nested(0, QByteArray("<a>").repeated((10 << 20) / 3))
+                                                << false << QByteArray();
+        QByteArray comment = "<!-- ";
+        QByteArray cdata = "<![CDATA[";
+        for (int i = 0; i < 1000; ++i) {
+            comment += "<a>";
+            cdata += "<a>";
+        }
+        QTest::newRow("tags inside a comment") << nested(3, comment + " -->") << true << QByteArray("P1");
+        QTest::newRow("tags inside CDATA") << nested(3, cdata + "]]>") << true << QByteArray("P1");
+        QTest::newRow("self-closed and quoted '>'")
+            << nested(3, QByteArray("<b v=\"x>y/>\" />").repeated(1000)) << true << QByteArray("P1");
+        QTest::newRow("cut inside a UTF-8 sequence")
+            << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"3\"><config index=\"1\" name=\"\xf0")
+            << false << QByteArray();
+    }
+    void readingGuards()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        QFETCH(QByteArray, name);
+        ScratchDir dir;
+        const QString path = dir.path(QStringLiteral("pro.xml"));
+        writeFile(path, content);
+        for (bool keep : {true, false}) {
+            xmlInterface xml;
+            xml.setKeepDocuments(keep);
+            ProfileInfo info;
+            setFixedText(info.name, "untouched");
+            xml.getConfigInfo(path, "1", info);
+            QCOMPARE(QByteArray(info.name), readable ? name : QByteArray("untouched"));
+            QCOMPARE(xml.getProfileIndex(path), readable ? 3 : 1);
+            if (!readable) {
+                // A writer leaves the file as it was; the owner can set it aside.
+                xml.setProfileIndex(path, 7);
+                QCOMPARE(readFile(path), content);
+            }
+        }
+        if (readable) {
+            // The same reading as TinyXML's own loader.
+            TiXmlDocument doc;
+            QVERIFY(doc.LoadFile(QFile::encodeName(path).constData()));
+            QCOMPARE(QByteArray(doc.RootElement()->FirstChildElement()->Attribute("name")), name);
+        } else {
+            xmlInterface xml;
+            QVERIFY(!xml.setAsideCorruptFile(path).isEmpty());
+        }
+    }
+
     // A damaged file that cannot even be opened is left where it is.
     void unreadableFileIsNotSetAside()
     {

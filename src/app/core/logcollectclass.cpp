@@ -1,9 +1,53 @@
 #include "logcollectclass.h"
 
 #include <cstring>
-#include <ctime>
+
+namespace {
+
+struct tm localNow()
+{
+    const time_t now = time(nullptr);
+    struct tm t;
+    localtime_r(&now, &t);
+    return t;
+}
+
+} // namespace
 
 LogCollectClass::LogCollectClass(QObject *parent) : QObject(parent) {}
+
+int LogCollectClass::formatPath(char *out, size_t size, const char *folder, const struct tm &t)
+{
+    if (!out || size == 0)
+        return -1;
+    const int n = snprintf(out, size, "%s/%d-%d-%d_Log.txt", folder ? folder : "", t.tm_year + 1900,
+                           t.tm_mon + 1, t.tm_mday);
+    if (n < 0 || n > kMaxPath || static_cast<size_t>(n) >= size) {
+        out[0] = 0;
+        return -1;
+    }
+    return n;
+}
+
+int LogCollectClass::formatLine(char *out, size_t size, const struct tm &t, const char *text)
+{
+    if (!out || size < 2) {
+        if (out && size)
+            out[0] = 0;
+        return 0;
+    }
+    // Room for the text and the line feed, within both limits.
+    const size_t limit = size - 1 < static_cast<size_t>(kMaxLine) ? size - 1 : static_cast<size_t>(kMaxLine);
+    int n = snprintf(out, limit, "%d-%d-%d %02d:%02d:%02d__%s", t.tm_year + 1900, t.tm_mon + 1,
+                     t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, text ? text : "");
+    if (n < 0)
+        n = 0;
+    if (static_cast<size_t>(n) > limit - 1)
+        n = static_cast<int>(limit - 1);
+    out[n++] = '\n';
+    out[n] = 0;
+    return n;
+}
 
 int LogCollectClass::open(const char *folder, bool enable)
 {
@@ -11,14 +55,8 @@ int LogCollectClass::open(const char *folder, bool enable)
         enabled = false;
         return 0;
     }
-    const time_t now = time(nullptr);
-    struct tm t;
-    localtime_r(&now, &t);
-
     char path[kMaxPath + 1];
-    const int n = snprintf(path, sizeof path, "%s/%d-%d-%d_Log.txt", folder ? folder : "",
-                           t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    FILE *f = (n > 0 && n <= kMaxPath) ? fopen(path, "ab+") : nullptr;
+    FILE *f = formatPath(path, sizeof path, folder, localNow()) > 0 ? fopen(path, "ab+") : nullptr;
     if (!f) {
         printf("The file can not be opened.\n");
         return 201;
@@ -32,21 +70,9 @@ void LogCollectClass::write(const char *text)
 {
     if (!enabled || !file)
         return;
-    const time_t now = time(nullptr);
-    struct tm t;
-    localtime_r(&now, &t);
-
     char line[kMaxLine + 1];
-    int n = snprintf(line, sizeof line, "%d-%d-%d %02d:%02d:%02d__%s", t.tm_year + 1900,
-                     t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, text ? text : "");
-    if (n < 0)
-        return;
-    // Keep room for the line feed: a cut line still ends the line.
-    if (n > kMaxLine - 1)
-        n = kMaxLine - 1;
-    line[n++] = '\n';
-    line[n] = 0;
-    fputs(line, file);
+    const int n = formatLine(line, sizeof line, localNow(), text);
+    fwrite(line, 1, static_cast<size_t>(n), file);
     // A line a crash would lose is worth more than the flush.
     fflush(file);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <cstddef>
 #include <cstdio>
+#include <ctime>
 
 // The daily log: "<folder>/<year>-<month>-<day>_Log.txt", one line per entry
 // ("2024-1-5 09:05:03__text"). Opened once; the name keeps the start day.
@@ -24,6 +26,15 @@ public:
 
     static constexpr int kMaxPath = 127;
     static constexpr int kMaxLine = 511;
+
+    // The file path for the local date t into out (size bytes). Returns the
+    // path's length, or -1 when it does not fit in kMaxPath bytes or in out
+    // (out then holds an empty text).
+    static int formatPath(char *out, size_t size, const char *folder, const struct tm &t);
+    // One line for the local time t into out (size bytes): the prefix, the
+    // text and a line feed, cut to at most kMaxLine bytes (and to out) so
+    // that even a cut line ends in its line feed. Returns its length.
+    static int formatLine(char *out, size_t size, const struct tm &t, const char *text);
 
 private:
     bool enabled = false;
