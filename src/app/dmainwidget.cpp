@@ -148,6 +148,10 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     else
         qWarning() << "---------- macro library path too long, macros are off:" << macroPath;
     m_xml = new xmlInterface();
+    // A library that no longer parses is kept aside, never overwritten, and
+    // a fresh one takes its place.
+    if (m_macroXmlPath[0] && !m_xml->setAsideCorruptFile(macroPath).isEmpty())
+        m_xml->createXmlFile(macroPath);
     if (m_macroXmlPath[0] && !QFileInfo(macroPath).isFile())
         m_xml->createXmlFile(macroPath);
 

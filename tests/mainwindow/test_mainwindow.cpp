@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -193,6 +194,38 @@ private slots:
         QFile::remove(AutoStart::entryPath());
         make();
         QVERIFY(!QFile::exists(AutoStart::entryPath()));
+    }
+
+    // A macro library that no longer parses is set aside whole and a fresh
+    // one is started; a good library is left as it is.
+    void damagedMacroLibraryIsSetAside()
+    {
+        const QString dir = DDataManager::getInstance()->getUserConfigDir();
+        const QString path = dir + QStringLiteral("/qarvixMacro.xml");
+        for (const QString &f : QDir(dir).entryList({QStringLiteral("qarvixMacro.xml.corrupt-*")}))
+            QFile::remove(dir + QLatin1Char('/') + f);
+        const QByteArray damaged = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><macro";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+        }
+        make();
+        const QStringList aside = QDir(dir).entryList({QStringLiteral("qarvixMacro.xml.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir + QLatin1Char('/') + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QFile fresh(path);
+        QVERIFY(fresh.open(QIODevice::ReadOnly));
+        const QByteArray good = fresh.readAll();
+        QVERIFY2(good.contains("<Parameters"), good.constData());
+
+        make();
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("qarvixMacro.xml.corrupt-*")}).size(), 1);
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), good);
     }
 
     // ---- Size and form --------------------------------------------------------
