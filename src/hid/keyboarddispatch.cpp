@@ -69,55 +69,10 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
     const unsigned char cmd = data[HidReport::CmdByte];
     const unsigned char sub = data[HidReport::SubByte];
 
-    if (m_onboardMode == 1) {
-        switch (cmd) {
-        case HidReport::CmdHandshake:
-            if (data[HidReport::LengthByte] != 0)
-                parseStatusReport(data);
-            break;
-        case HidReport::CmdSixKey:
-            parseKeyStateReport(data);
-            break;
-        case HidReport::CmdOnboardMacroList:
-            emit sigRuningOnboard0x19Cmd();
-            break;
-        case HidReport::CmdOnboardData:
-            emit sigRuningOnboard0x18Cmd();
-            break;
-        case HidReport::CmdWirelessModule:
-            emit sigQN9080Recv0x0bCmd(sub);
-            break;
-        case HidReport::CmdKeyboardLightConfig:
-            parseKeyboardLightConfig(data);
-            break;
-        case HidReport::CmdSideLightConfig:
-            parseSideLightConfig(data);
-            break;
-        case HidReport::CmdCustomLight:
-            parseCustomLightIndex(data);
-            break;
-        case HidReport::CmdLcdImage:
-        case HidReport::CmdLcdTransfer20:
-        case HidReport::CmdLcdTransfer22:
-        case HidReport::CmdLcdFirmware:
-            emit sigRecvedLcdScreenBack_Response01(cmd, sub);
-            break;
-        case HidReport::CmdLcdConfig:
-            parseLcdConfig(data);
-            break;
-        case HidReport::CmdLcdProductInfo:
-            parseLcdProductInfo(data);
-            break;
-        case HidReport::CmdSystemSetting:
-            if (sub == 2)
-                parseSleepTime(data);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-
+    // In on-board mode the keyboard runs its own configuration: the light
+    // lists, the key relays, the serial and information answers and the
+    // sleep-time acknowledgement are the driver's alone.
+    const bool driver = m_onboardMode != 1;
     switch (cmd) {
     case HidReport::CmdHandshake:
         if (data[HidReport::LengthByte] != 0)
@@ -127,10 +82,12 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
         parseKeyStateReport(data);
         break;
     case HidReport::CmdLightModeList:
-        parseLightTypeList(data);
+        if (driver)
+            parseLightTypeList(data);
         break;
     case HidReport::CmdSideLightModeList:
-        parseSideLightTypeList(data);
+        if (driver)
+            parseSideLightTypeList(data);
         break;
     case HidReport::CmdKeyboardLightConfig:
         parseKeyboardLightConfig(data);
@@ -143,14 +100,16 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
         break;
     case HidReport::CmdFullKey:
         // Sent back as it came: no key function applies to a full-key state.
-        if (m_cmdSend)
+        if (driver && m_cmdSend)
             m_cmdSend->sendFullKeyReport(data);
         break;
     case HidReport::CmdMultimedia:
-        relayConsumerReport(data);
+        if (driver)
+            relayConsumerReport(data);
         break;
     case HidReport::CmdWriteSerialNumber:
-        qDebug() << "-------------------------- *** 0x16 write Successful *** -----------------------";
+        if (driver)
+            qDebug() << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
     case HidReport::CmdOnboardMacroList:
         emit sigRuningOnboard0x19Cmd();
@@ -159,7 +118,8 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
         emit sigRuningOnboard0x18Cmd();
         break;
     case HidReport::CmdDeviceInfo:
-        parseDeviceInformation(data);
+        if (driver)
+            parseDeviceInformation(data);
         break;
     case HidReport::CmdWirelessModule:
         emit sigQN9080Recv0x0bCmd(sub);
@@ -179,7 +139,7 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
     case HidReport::CmdSystemSetting:
         if (sub == 2)
             parseSleepTime(data);
-        else if (sub == 1)
+        else if (sub == 1 && driver)
             emit sigSleepTimeSetSuccessful();
         break;
     default: // 0x03 and anything unknown
