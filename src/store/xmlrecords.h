@@ -12,12 +12,9 @@
 template<size_t N>
 inline void setFixedText(char (&dst)[N], const char *src)
 {
-    size_t n = 0;
-    if (src) {
-        while (n < N - 1 && src[n])
-            ++n;
-    }
-    if (src && n == N - 1 && src[n] != 0) {
+    size_t n = src ? strnlen(src, N) : 0;
+    if (n == N) { // longer than the field
+        n = N - 1;
         while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80)
             --n;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
-// Pieces shared by the key-function and macro tests: an open keyboard link on
-// the virtual device with a profile of its own, a platform layer that records
-// instead of acting, and the reports the device received written as short
-// texts:
+// Pieces shared by the key-function, macro and input-report tests: a link on
+// the virtual device with a profile of its own, event scripts of injected
+// reports with the reports the link must send back, a platform layer that
+// records instead of acting, and the reports the device received written as
+// short texts:
 //   "K" + the 8 key bytes (0x04)      e.g. K0100040000000000
 //   "C" + the 4 consumer bytes (0x06) e.g. C01000000
 //   "M" + buttons, wheel (0x13)       e.g. M01ff
@@ -14,6 +15,9 @@
 #include "xmlinterface.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 namespace keyscript {
 
@@ -66,8 +70,9 @@ struct Item
     int repeatNum = 0;
 };
 
-// A keyboard on the virtual bus with an open link and profile 1.
-class KeyboardRig
+// A device on the virtual bus and a link to it reading profile 1 of a
+// profile file of its own.
+class LinkRig
 {
 public:
     BusScope scope;
@@ -77,36 +82,151 @@ public:
     VirtualHidDevice *device = nullptr;
     std::unique_ptr<DDeviceKeyboardLink> link;
 
-    KeyboardRig()
+    LinkRig()
     {
         profile = dir.filePath(QStringLiteral("profile.xml"));
         store.createXmlFile(profile);
         store.addConfig(profile, "1", "Profile 1", "", "", 0);
-        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+    }
+
+    // Puts the device on the bus and makes the (not yet open) link to it.
+    void addDevice(VirtualDeviceScenario s)
+    {
         s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
         device = scope.bus->addDevice(s);
         link.reset(new DDeviceKeyboardLink(1));
         link->setProfileStore(&store, profile.toLocal8Bit().constData());
-        link->setCurrentProfileIndex(1);
     }
 
-    bool open()
+    // Opens the link as the device list does; type 0 keyboard, 1 mouse.
+    void openLink(const char *hidName, int type)
     {
         hidStructInfo info;
         info.vid = device->scenario().vid;
         info.pid = device->scenario().pid;
         setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
-        setFixedText(info.hidName, "BalmunRGB");
-        info.type = 0;
+        setFixedText(info.hidName, hidName);
+        info.type = type;
         link->openHidDevice(info);
-        // The side-light list comes last of the opening exchange.
+    }
+
+    // Waits up to 5 s until opened() holds (the opening traffic is over),
+    // then lets the last answers settle and forgets the records so far.
+    bool settle(const std::function<bool()> &opened)
+    {
         QElapsedTimer t;
         t.start();
-        while (!link->isLightTypeListReceived() && t.elapsed() < 5000)
+        while (!opened() && t.elapsed() < 5000)
             QTest::qWait(2);
+        if (!opened())
+            return false;
         QTest::qWait(20);
         device->clearRecords();
-        return link->isLightTypeListReceived();
+        return true;
+    }
+};
+
+// One injected report and the reports the device must receive for it, in
+// order.
+struct Step
+{
+    QByteArray input;
+    QList<QByteArray> outputs;
+};
+using Script = QList<Step>;
+
+// A key or button assignment of a script test's profile.
+struct ScriptItem
+{
+    int keyCode;
+    int operateType;
+    QByteArray value;
+};
+
+inline QStringList hexList(const QList<QByteArray> &reports)
+{
+    QStringList out;
+    for (const QByteArray &r : reports)
+        out.append(QString::fromLatin1(r.toHex()));
+    return out;
+}
+
+// A link that runs event scripts: it compares what the link sends back (the
+// records of the relay commands) with what each injected report must give.
+class ScriptRig : public LinkRig
+{
+public:
+    QList<int> relayCmds;
+    int relayed = 0; // relay records already compared
+
+    explicit ScriptRig(const QList<int> &relayCommands, const QList<ScriptItem> &items)
+        : relayCmds(relayCommands)
+    {
+        for (const ScriptItem &item : items)
+            setItem(item);
+    }
+
+    void setItem(const ScriptItem &item)
+    {
+        const QByteArray code = QByteArray::number(item.keyCode);
+        store.addCustomKeyInfo(profile, "1", code, code, QByteArray::number(item.operateType), "1", "1",
+                               item.value);
+    }
+
+    QList<QByteArray> relays() const
+    {
+        QList<QByteArray> out;
+        for (const VirtualRecord &r : device->records()) {
+            if (relayCmds.contains(r.cmd()))
+                out.append(r.report);
+        }
+        return out;
+    }
+    // Injects a report and waits until n more relay reports were received.
+    QList<QByteArray> send(const QByteArray &input, int n)
+    {
+        device->injectInput(input);
+        QElapsedTimer t;
+        t.start();
+        while (relays().size() < relayed + n && t.elapsed() < 3000)
+            QTest::qWait(1);
+        const QList<QByteArray> all = relays();
+        const QList<QByteArray> got = all.mid(relayed);
+        relayed = all.size();
+        return got;
+    }
+    // Runs the script, then checks that nothing more arrives.
+    void run(const Script &script)
+    {
+        int n = 0;
+        for (const Step &step : script) {
+            ++n;
+            const QList<QByteArray> got = send(step.input, step.outputs.size());
+            if (hexList(got) != hexList(step.outputs)) {
+                qWarning() << "step" << n << "input" << step.input.left(14).toHex();
+                QCOMPARE(hexList(got), hexList(step.outputs));
+            }
+        }
+        QTest::qWait(40);
+        QCOMPARE(hexList(relays().mid(relayed)), QStringList());
+    }
+};
+
+// A keyboard on the virtual bus with a link and profile 1.
+class KeyboardRig : public LinkRig
+{
+public:
+    KeyboardRig()
+    {
+        addDevice(VirtualDeviceScenario::keyboard());
+        link->setCurrentProfileIndex(1);
+    }
+
+    bool open()
+    {
+        openLink("BalmunRGB", 0);
+        // The side-light list comes last of the opening exchange.
+        return settle([this] { return link->isLightTypeListReceived(); });
     }
 
     void assign(const Item &item)

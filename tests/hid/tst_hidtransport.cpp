@@ -24,10 +24,21 @@ class TestHidTransport : public QObject
         return hid;
     }
 
-
     static QByteArray lightReport(int seq)
     {
         return report({1, HidReport::CmdLightFrame, 0, 0, seq, 58});
+    }
+
+    // Queues a command report; returns what writeCmdData returns.
+    static int writeCmd(MainHidInterFace &hid, QByteArray r)
+    {
+        return hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64);
+    }
+    // Offers light report seq of a frame; returns what writeLightData returns.
+    static int writeLight(MainHidInterFace &hid, int seq)
+    {
+        QByteArray light = lightReport(seq);
+        return hid.writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
     }
 
     // Cmds of the records in arrival order, limited to the given ones.
@@ -157,10 +168,8 @@ private slots:
         QCOMPARE(int(uchar(cmd.at(0))), reportId); // the caller's report is marked too
         hid->setLightSynchronousStatus(true);
         hid->setDeviceType(1);
-        for (int i = 0; i < 2; ++i) {
-            QByteArray light = lightReport(i);
-            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
-        }
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(writeLight(*hid, i), 0);
         QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 2));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         for (const VirtualRecord &r : kb->records())
@@ -197,10 +206,8 @@ private slots:
         // Held writes keep the queue from draining while the frame is offered.
         d->holdWrites(true);
         QList<int> results;
-        for (int i = 0; i < offers; ++i) {
-            QByteArray light = lightReport(i);
-            results.append(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64));
-        }
+        for (int i = 0; i < offers; ++i)
+            results.append(writeLight(*hid, i));
         d->holdWrites(false);
         QList<int> expected;
         for (int i = 0; i < offers; ++i)
@@ -208,8 +215,7 @@ private slots:
         QCOMPARE(results, expected);
 
         // A command is the fence: it is written once the writer is idle again.
-        QByteArray fence = report({1, HidReport::CmdLightSync});
-        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
         QTest::qWait(50);
         const QList<VirtualRecord> frames = d->recordsOf(HidReport::CmdLightFrame);
@@ -223,13 +229,10 @@ private slots:
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
-        for (int i = 0; i < 12; ++i) {
-            QByteArray light = lightReport(i);
-            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
-        }
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(writeLight(*hid, i), 0);
         hid->setLightSynchronousStatus(true);
-        QByteArray fence = report({1, HidReport::CmdLightSync});
-        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         QTest::qWait(50);
         QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 0);
@@ -244,14 +247,11 @@ private slots:
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
 
         kb->holdWrites(true);
-        for (int i = 0; i < 10; ++i) {
-            QByteArray light = lightReport(i);
-            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
-        }
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(writeLight(*hid, i), 0);
         // The writer now waits inside the first light write.
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
-        QByteArray cmd = report({1, HidReport::CmdLightSync});
-        hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64);
+        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         kb->holdWrites(false);
         QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 10));
         QList<int> expected{0x0F, 0x17};
@@ -269,24 +269,19 @@ private slots:
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
 
         kb->holdWrites(true);
-        for (int i = 0; i < 10; ++i) {
-            QByteArray light = lightReport(i);
-            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
-        }
+        for (int i = 0; i < 10; ++i)
+            writeLight(*hid, i);
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
         hid->requestClearLightQueue();
         kb->holdWrites(false);
-        QByteArray fence = report({1, HidReport::CmdLightSync});
-        hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64);
+        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         QTest::qWait(50);
         QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 1);
 
         // The gate opens again for the next frame.
-        for (int i = 0; i < 10; ++i) {
-            QByteArray light = lightReport(i);
-            QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
-        }
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(writeLight(*hid, i), 0);
         QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 11));
     }
 
@@ -327,14 +322,10 @@ private slots:
         // Pulled out in the middle of a transfer: the writer is inside a
         // write, commands and a light frame wait behind it.
         kb->holdWrites(true);
-        for (int i = 0; i < 3; ++i) {
-            QByteArray cmd = report({1, HidReport::CmdLcdImage, 0, 0, i});
-            QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64), 0);
-        }
-        for (int i = 0; i < 10; ++i) {
-            QByteArray light = lightReport(i);
-            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
-        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(writeCmd(*hid, report({1, HidReport::CmdLcdImage, 0, 0, i})), 0);
+        for (int i = 0; i < 10; ++i)
+            writeLight(*hid, i);
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
         scope.bus->unplug(kb);
         const long readsBefore = scope.bus->readCount();
@@ -376,8 +367,7 @@ private slots:
         // Input still arrives at once, and a queued command goes out.
         kb->injectInput(report({1, 0x40, 0, 0, 0, 2, 1}));
         QTRY_COMPARE(sink.countOf(0x40), 1);
-        QByteArray cmd = report({1, HidReport::CmdLightSync});
-        hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64);
+        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
 
         QVERIFY(MainHidInterFace::kReadSliceMs >= 1000);
@@ -396,10 +386,8 @@ private slots:
         hid->setLightSynchronousStatus(true);
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
         kb->setWriteFails(true);
-        for (int i = 0; i < 10; ++i) {
-            QByteArray light = lightReport(i);
-            hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
-        }
+        for (int i = 0; i < 10; ++i)
+            writeLight(*hid, i);
         QTRY_VERIFY(!sink.writeErrors.isEmpty());
         QCOMPARE(sink.writeErrors.first(),
                  QStringLiteral("hid_write lightData ERROR:[-1] write failed (injected)"));
@@ -417,10 +405,8 @@ private slots:
         for (int t = 0; t < kThreads; ++t) {
             producers.emplace_back([&hid, t] {
                 for (int i = 0; i < kEach; ++i) {
-                    QByteArray r = report({1, 0x30 + t, 0, i >> 8, i & 0xFF});
-                    hid->writeCmdData(reinterpret_cast<uchar *>(r.data()), 64);
-                    QByteArray light = lightReport(i & 0xFF);
-                    hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64);
+                    writeCmd(*hid, report({1, 0x30 + t, 0, i >> 8, i & 0xFF}));
+                    writeLight(*hid, i & 0xFF);
                 }
             });
         }

@@ -7,14 +7,12 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
+#include "keyscripttestsupport.h"
 #include "lcdinfo.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace hidtest;
 namespace vr = virtualreports;
@@ -22,137 +20,41 @@ namespace vr = virtualreports;
 namespace {
 
 // A key assignment of the test profile.
-struct KeyItem
-{
-    int keyCode;
-    int operateType;
-    QByteArray value;
-};
-
-// One injected report and the reports the device must receive for it, in
-// order.
-struct Step
-{
-    QByteArray input;
-    QList<QByteArray> outputs;
-};
-using Script = QList<Step>;
-
-// The commands a key script compares: what the link sends back.
-bool isRelay(int cmd)
-{
-    return cmd == 0x04 || cmd == 0x05 || cmd == 0x06 || cmd == 0x13 || cmd == 0x40;
-}
+using KeyItem = keyscript::ScriptItem;
+using keyscript::hexList;
+using keyscript::Script;
 
 // An open keyboard link with a profile file of its own; the opening traffic
-// (serial, light configuration, effect lists) is over when it is ready.
-struct KeyboardLink
+// (serial, light configuration, effect lists) is over when it is ready. The
+// script compares what the link sends back: key states, full-key states,
+// consumer keys and mouse reports (0x13, 0x40).
+struct KeyboardLink : keyscript::ScriptRig
 {
-    BusScope scope;
-    QTemporaryDir dir;
-    QString profile;
-    xmlInterface store;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<DDeviceKeyboardLink> link;
-    int relayed = 0; // relay records already compared
-
     explicit KeyboardLink(int keyFilter = 0, const QList<KeyItem> &items = {})
+        : ScriptRig({0x04, 0x05, 0x06, 0x13, 0x40}, items)
     {
-        profile = dir.filePath(QStringLiteral("profile.xml"));
-        store.createXmlFile(profile);
-        store.addConfig(profile, "1", "Profile 1", "", "", 0);
-        for (const KeyItem &k : items)
-            setItem(k);
         VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
-        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
         s.keyFilter = keyFilter;
-        device = scope.bus->addDevice(s);
-        link.reset(new DDeviceKeyboardLink(1));
-        link->setProfileStore(&store, profile.toLocal8Bit().constData());
-        hidStructInfo info;
-        setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
-        setFixedText(info.hidName, "BalmunRGB");
-        link->openHidDevice(info);
+        addDevice(s);
+        openLink("BalmunRGB", 0);
     }
-    ~KeyboardLink() { link.reset(); }
 
     bool ready()
     {
-        QElapsedTimer t;
-        t.start();
-        while (!link->isLightListInitDone() || !link->isKeyboardLightConfigReceived()) {
-            if (t.elapsed() > 5000)
-                return false;
-            QTest::qWait(2);
-        }
-        QTest::qWait(20);
-        device->clearRecords();
-        return true;
+        return settle([this] { return link->isLightListInitDone() && link->isKeyboardLightConfigReceived(); });
     }
 
-    void setItem(const KeyItem &k)
-    {
-        const QByteArray code = QByteArray::number(k.keyCode);
-        store.addCustomKeyInfo(profile, "1", code, code, QByteArray::number(k.operateType), "1", "1", k.value);
-    }
     void setFeatures(const char *f1, const char *f2, const char *f3, const char *f4)
     {
         store.setFunctionSetting(profile, "1", f1, f2, f3, f4);
     }
-
-    QList<QByteArray> relays() const
-    {
-        QList<QByteArray> out;
-        for (const VirtualRecord &r : device->records()) {
-            if (isRelay(r.cmd()))
-                out.append(r.report);
-        }
-        return out;
-    }
-    // Injects a report and waits until n more relay reports were received.
-    QList<QByteArray> send(const QByteArray &input, int n)
-    {
-        device->injectInput(input);
-        QElapsedTimer t;
-        t.start();
-        while (relays().size() < relayed + n && t.elapsed() < 3000)
-            QTest::qWait(1);
-        const QList<QByteArray> all = relays();
-        const QList<QByteArray> got = all.mid(relayed);
-        relayed = all.size();
-        return got;
-    }
 };
-
-QStringList hexList(const QList<QByteArray> &reports)
-{
-    QStringList out;
-    for (const QByteArray &r : reports)
-        out.append(QString::fromLatin1(r.toHex()));
-    return out;
-}
 
 QByteArray consumerOut(int b0, int b1 = 0, int b2 = 0, int b3 = 0)
 {
     QByteArray r = vr::consumerState(b0, b1, b2, b3);
     r[5] = 4;
     return r;
-}
-
-void runScript(KeyboardLink &k, const Script &script)
-{
-    int n = 0;
-    for (const Step &step : script) {
-        ++n;
-        const QList<QByteArray> got = k.send(step.input, step.outputs.size());
-        if (hexList(got) != hexList(step.outputs)) {
-            qWarning() << "step" << n << "input" << step.input.left(14).toHex();
-            QCOMPARE(hexList(got), hexList(step.outputs));
-        }
-    }
-    // Nothing more arrives.
-    QTest::qWait(40);
-    QCOMPARE(hexList(k.relays().mid(k.relayed)), QStringList());
 }
 
 } // namespace
@@ -241,7 +143,7 @@ private slots:
         QFETCH(Script, script);
         KeyboardLink k(0, items);
         QVERIFY(k.ready());
-        runScript(k, script);
+        k.run(script);
     }
 
     void keyFilter_data()
@@ -289,7 +191,7 @@ private slots:
                       qPrintable(features[3]));
         k.device->injectInput(vr::status(filter));
         QTRY_COMPARE(k.link->isKeyFilterOn(), filter == 1);
-        runScript(k, script);
+        k.run(script);
     }
 
     void consumerKeys_data()
@@ -340,7 +242,7 @@ private slots:
         QFETCH(Script, script);
         KeyboardLink k(0, items);
         QVERIFY(k.ready());
-        runScript(k, script);
+        k.run(script);
     }
 
     // The assignment of a held consumer key changes: its release still lets

@@ -5,37 +5,20 @@
 
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
+#include "keyscripttestsupport.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace hidtest;
 namespace vr = virtualreports;
 
 namespace {
 
-struct ButtonItem
-{
-    int button;
-    int operateType;
-    QByteArray value;
-};
-
-struct Step
-{
-    QByteArray input;
-    QList<QByteArray> outputs;
-};
-using Script = QList<Step>;
-
-bool isRelay(int cmd)
-{
-    return cmd == 0x04 || cmd == 0x06 || cmd == 0x13 || cmd == 0x40;
-}
+using ButtonItem = keyscript::ScriptItem;
+using keyscript::hexList;
+using keyscript::Script;
 
 // The mouse answers on a "col06" interface: what it receives has id 6.
 QByteArray out(const QByteArray &r)
@@ -57,96 +40,21 @@ QByteArray consumerOut(int b0)
     return out(r);
 }
 
-QStringList hexList(const QList<QByteArray> &reports)
+// An open mouse link with a profile file of its own; the script compares
+// what the link sends back: key states, consumer keys and mouse reports
+// (0x13, 0x40).
+struct MouseLink : keyscript::ScriptRig
 {
-    QStringList o;
-    for (const QByteArray &r : reports)
-        o.append(QString::fromLatin1(r.toHex()));
-    return o;
-}
-
-struct MouseLink
-{
-    BusScope scope;
-    QTemporaryDir dir;
-    QString profile;
-    xmlInterface store;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<DDeviceKeyboardLink> link;
-    int relayed = 0;
-
     explicit MouseLink(const QList<ButtonItem> &items = {})
+        : ScriptRig({0x04, 0x06, 0x13, 0x40}, items)
     {
-        profile = dir.filePath(QStringLiteral("profile.xml"));
-        store.createXmlFile(profile);
-        store.addConfig(profile, "1", "Profile 1", "", "", 0);
-        for (const ButtonItem &b : items)
-            setItem(b);
-        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
-        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
-        device = scope.bus->addDevice(s);
-        link.reset(new DDeviceKeyboardLink(1));
-        link->setProfileStore(&store, profile.toLocal8Bit().constData());
-        hidStructInfo info;
-        setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
-        setFixedText(info.hidName, "BormetRGB");
-        info.type = 1;
-        link->openHidDevice(info);
+        addDevice(VirtualDeviceScenario::mouse());
+        openLink("BormetRGB", 1);
     }
-    ~MouseLink() { link.reset(); }
 
     bool ready()
     {
-        QElapsedTimer t;
-        t.start();
-        while (!link->isLightListInitDone()) {
-            if (t.elapsed() > 5000)
-                return false;
-            QTest::qWait(2);
-        }
-        QTest::qWait(20);
-        device->clearRecords();
-        return true;
-    }
-    void setItem(const ButtonItem &b)
-    {
-        const QByteArray code = QByteArray::number(b.button);
-        store.addCustomKeyInfo(profile, "1", code, code, QByteArray::number(b.operateType), "1", "1", b.value);
-    }
-    QList<QByteArray> relays() const
-    {
-        QList<QByteArray> o;
-        for (const VirtualRecord &r : device->records()) {
-            if (isRelay(r.cmd()))
-                o.append(r.report);
-        }
-        return o;
-    }
-    QList<QByteArray> send(const QByteArray &input, int n)
-    {
-        device->injectInput(input);
-        QElapsedTimer t;
-        t.start();
-        while (relays().size() < relayed + n && t.elapsed() < 3000)
-            QTest::qWait(1);
-        const QList<QByteArray> all = relays();
-        const QList<QByteArray> got = all.mid(relayed);
-        relayed = all.size();
-        return got;
-    }
-    void run(const Script &script)
-    {
-        int n = 0;
-        for (const Step &step : script) {
-            ++n;
-            const QList<QByteArray> got = send(step.input, step.outputs.size());
-            if (hexList(got) != hexList(step.outputs)) {
-                qWarning() << "step" << n << "input" << step.input.left(12).toHex();
-                QCOMPARE(hexList(got), hexList(step.outputs));
-            }
-        }
-        QTest::qWait(40);
-        QCOMPARE(hexList(relays().mid(relayed)), QStringList());
+        return settle([this] { return link->isLightListInitDone(); });
     }
 };
 

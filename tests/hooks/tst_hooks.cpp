@@ -1,3 +1,4 @@
+#include "../xvfbserver.h"
 #include "windowshookinterface.h"
 #include "xinjector.h"
 
@@ -141,57 +142,23 @@ private slots:
     void heldKeyTableIsBounded();
 
 private:
-    bool startXvfb();
     // Presses and releases a key, waiting until both are signalled.
     void tap(Recorder &rec, int code);
     // A start in any mode but 4 empties the held-key table.
     void clearHeldKeys();
 
-    QProcess m_xvfb;
+    XvfbServer m_xvfb;
     QByteArray m_display;
     XInjector m_inject;
     std::unique_ptr<WindowsHookInterface> m_hook;
     std::unique_ptr<Recorder> m_rec;
 };
 
-bool TestHooks::startXvfb()
-{
-    // Display numbers from 90 up; a number in use makes Xvfb exit at once.
-    for (int n = 90; n < 140; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        m_xvfb.setProgram(QStringLiteral("Xvfb"));
-        // -displayfd 1 writes the number once the server accepts clients;
-        // -terminate ends it when the last client (this test) goes away.
-        m_xvfb.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                             QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-terminate")});
-        m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-        m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-        m_xvfb.start();
-        if (!m_xvfb.waitForStarted(5000))
-            return false;
-        QByteArray out;
-        QElapsedTimer timer;
-        timer.start();
-        while (!out.contains('\n') && m_xvfb.state() == QProcess::Running && timer.elapsed() < 15000) {
-            m_xvfb.waitForReadyRead(200);
-            out += m_xvfb.readAllStandardOutput();
-        }
-        if (out.contains('\n')) {
-            m_display = ':' + out.trimmed();
-            return true;
-        }
-        m_xvfb.kill();
-        m_xvfb.waitForFinished(5000);
-    }
-    return false;
-}
-
 void TestHooks::initTestCase()
 {
-    QVERIFY2(startXvfb(), "cannot start Xvfb");
+    // -terminate ends the server when the last client (this test) goes away.
+    QVERIFY2(m_xvfb.start(QStringLiteral("1024x768x24"), {QStringLiteral("-terminate")}), "cannot start Xvfb");
+    m_display = m_xvfb.display().toLatin1();
     QVERIFY(m_inject.open(m_display));
     // Held keys repeat only where a test asks for it.
     m_inject.setAutoRepeat(false);
@@ -202,13 +169,7 @@ void TestHooks::cleanupTestCase()
 {
     m_hook.reset();
     m_inject.close();
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000)) {
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(5000);
-        }
-    }
+    m_xvfb.stop();
 }
 
 void TestHooks::init()

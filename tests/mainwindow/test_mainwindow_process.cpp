@@ -4,6 +4,8 @@
 // input; the title row shows its pictures unscaled at 1x and 2x; with a tray
 // the window hides into it and comes back; the screenshot driver starts,
 // restyles and pictures the window in every theme.
+#include "../xvfbserver.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -46,41 +48,9 @@ class TestMainWindowProcess : public QObject
 {
     Q_OBJECT
 
-    QProcess m_xvfb;
+    XvfbServer m_xvfb;
     QString m_display;
 
-    bool startXvfb()
-    {
-        // Display numbers from 90 up; a number in use makes Xvfb exit at once.
-        for (int n = 90; n < 140; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            m_xvfb.setProgram(QStringLiteral("Xvfb"));
-            // -displayfd 1 writes the number once the server accepts clients.
-            m_xvfb.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                 QStringLiteral("-displayfd"), QStringLiteral("1")});
-            m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-            m_xvfb.start();
-            if (!m_xvfb.waitForStarted(5000))
-                return false;
-            QByteArray out;
-            QElapsedTimer timer;
-            timer.start();
-            while (!out.contains('\n') && m_xvfb.state() == QProcess::Running && timer.elapsed() < 15000) {
-                m_xvfb.waitForReadyRead(200);
-                out += m_xvfb.readAllStandardOutput();
-            }
-            if (out.contains('\n')) {
-                m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
-                return true;
-            }
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(5000);
-        }
-        return false;
-    }
 
     // A home of its own for one run, and the X display.
     QProcessEnvironment isolated(const QString &root) const
@@ -95,19 +65,32 @@ class TestMainWindowProcess : public QObject
         return env;
     }
 
-private slots:
-    void initTestCase() { QVERIFY2(startXvfb(), "cannot start Xvfb"); }
-
-    void cleanupTestCase()
+    // Runs the probe's action (with the extra variables) in a home of its
+    // own; it must end with status 0, else its error output is shown.
+    void runProbe(const QString &action, const QProcessEnvironment &extra = QProcessEnvironment())
     {
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            if (!m_xvfb.waitForFinished(5000)) {
-                m_xvfb.kill();
-                m_xvfb.waitForFinished(5000);
-            }
-        }
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcess p;
+        QProcessEnvironment env = isolated(root.path());
+        env.insert("PROBE_ACTION", action);
+        env.insert(extra);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        p.start(PROBE_PATH, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray errors = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, errors.constData());
     }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_xvfb.start(QStringLiteral("1920x1080x24")), "cannot start Xvfb");
+        m_display = m_xvfb.display();
+    }
+
+    void cleanupTestCase() { m_xvfb.stop(); }
 
     void quitEndsWithStatusZero_data()
     {
@@ -153,17 +136,7 @@ private slots:
     {
         // No window manager runs here, so the window's own move and resize
         // carry the pointer's drag.
-        QTemporaryDir root("/tmp/qvmw-XXXXXX");
-        QVERIFY(root.isValid());
-        QProcess p;
-        QProcessEnvironment env = isolated(root.path());
-        env.insert("PROBE_ACTION", "x11frame");
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        p.start(PROBE_PATH, QStringList());
-        QVERIFY(p.waitForFinished(30000));
-        const QByteArray errors = p.readAllStandardError();
-        QVERIFY2(p.exitCode() == 0, errors.constData());
+        runProbe("x11frame");
     }
 
     void picturesReachTheScreenUnscaled_data()
@@ -175,35 +148,16 @@ private slots:
     void picturesReachTheScreenUnscaled()
     {
         QFETCH(QString, scale);
-        QTemporaryDir root("/tmp/qvmw-XXXXXX");
-        QVERIFY(root.isValid());
-        QProcess p;
-        QProcessEnvironment env = isolated(root.path());
-        env.insert("PROBE_ACTION", "pictures");
-        env.insert("QT_SCALE_FACTOR", scale);
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        p.start(PROBE_PATH, QStringList());
-        QVERIFY(p.waitForFinished(30000));
-        const QByteArray errors = p.readAllStandardError();
-        QVERIFY2(p.exitCode() == 0, errors.constData());
+        QProcessEnvironment extra;
+        extra.insert("QT_SCALE_FACTOR", scale);
+        runProbe("pictures", extra);
     }
 
     void trayHidesAndRestores()
     {
         FakeTray tray;
         QVERIFY(tray.start(m_display));
-        QTemporaryDir root("/tmp/qvmw-XXXXXX");
-        QVERIFY(root.isValid());
-        QProcess p;
-        QProcessEnvironment env = isolated(root.path());
-        env.insert("PROBE_ACTION", "tray");
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        p.start(PROBE_PATH, QStringList());
-        QVERIFY(p.waitForFinished(30000));
-        const QByteArray errors = p.readAllStandardError();
-        QVERIFY2(p.exitCode() == 0, errors.constData());
+        runProbe("tray");
     }
 
     void screenshotDriverPicturesEveryTheme()

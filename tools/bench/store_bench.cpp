@@ -9,6 +9,7 @@
 //   --runs  timed runs per operation on the realistic file (default 100);
 //           the larger file gets a fifth of them, at least 10
 
+#include "benchstats.h"
 #include "profilefilegen.h"
 #include "xmlinterface.h"
 
@@ -31,24 +32,6 @@
 namespace {
 
 using namespace benchprofile;
-
-struct Stats
-{
-    double median = 0;
-    double p99 = 0;
-};
-
-Stats stats(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    Stats s;
-    if (v.empty())
-        return s;
-    s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    size_t i = size_t(0.99 * double(v.size()) + 0.999999);
-    s.p99 = v[std::min(v.size(), std::max<size_t>(i, 1)) - 1];
-    return s;
-}
 
 // Runs op `runs` times after one untimed run; `between` runs untimed after
 // each one (to put the file back as it was).
@@ -192,13 +175,12 @@ int main(int argc, char **argv)
                 return 1;
             }
             for (const Row &r : rows) {
-                const Stats s = stats(r.ms);
                 out << QStringLiteral("%1 %2 %3 %4 %5\n")
                            .arg(fileLabel, -16)
                            .arg(QLatin1String(r.name), -34)
                            .arg(keep ? QStringLiteral("yes") : QStringLiteral("no"), -6)
-                           .arg(s.median, 9, 'f', 3)
-                           .arg(s.p99, 9, 'f', 3);
+                           .arg(benchstats::median(r.ms), 9, 'f', 3)
+                           .arg(benchstats::percentile(r.ms, 0.99), 9, 'f', 3);
             }
             out.flush();
         }

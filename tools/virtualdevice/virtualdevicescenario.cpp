@@ -23,45 +23,17 @@ int VirtualDeviceScenario::answeringInterface() const
     return interfaces.size() - 1;
 }
 
-VirtualDeviceScenario VirtualDeviceScenario::keyboard(const QString &model, unsigned short vid,
-                                                      unsigned short pid)
-{
-    VirtualDeviceScenario s;
-    s.model = model;
-    s.vid = vid;
-    s.pid = pid;
-    return s;
-}
-
-VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigned short vid,
-                                                   unsigned short pid)
-{
-    VirtualDeviceScenario s;
-    s.model = model;
-    s.vid = vid;
-    s.pid = pid;
-    s.chipFamily = QStringLiteral("SN4B");
-    s.identity2 = QStringLiteral("M01");
-    s.product = QStringLiteral("Gaming Mouse");
-    s.interfaces = QStringList{QStringLiteral("mi_00"), QStringLiteral("mi_01&col01"),
-                               QStringLiteral("mi_01&col06")};
-    return s;
-}
-
-VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsigned short vid,
-                                                    unsigned short pid)
-{
-    VirtualDeviceScenario s;
-    s.model = model;
-    s.vid = vid;
-    s.pid = pid;
-    s.chipFamily = QStringLiteral("QN9080");
-    s.product = QStringLiteral("2.4G Receiver");
-    s.connectionMode = 1;
-    return s;
-}
-
 namespace {
+
+// The defaults (a keyboard's) under the given model and ids.
+VirtualDeviceScenario named(const QString &model, unsigned short vid, unsigned short pid)
+{
+    VirtualDeviceScenario s;
+    s.model = model;
+    s.vid = vid;
+    s.pid = pid;
+    return s;
+}
 
 QList<int> intList(const QJsonValue &v, const QList<int> &fallback)
 {
@@ -83,6 +55,34 @@ unsigned short hexId(const QJsonValue &v, unsigned short fallback)
 }
 
 } // namespace
+
+VirtualDeviceScenario VirtualDeviceScenario::keyboard(const QString &model, unsigned short vid,
+                                                      unsigned short pid)
+{
+    return named(model, vid, pid);
+}
+
+VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigned short vid,
+                                                   unsigned short pid)
+{
+    VirtualDeviceScenario s = named(model, vid, pid);
+    s.chipFamily = QStringLiteral("SN4B");
+    s.identity2 = QStringLiteral("M01");
+    s.product = QStringLiteral("Gaming Mouse");
+    s.interfaces = QStringList{QStringLiteral("mi_00"), QStringLiteral("mi_01&col01"),
+                               QStringLiteral("mi_01&col06")};
+    return s;
+}
+
+VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsigned short vid,
+                                                    unsigned short pid)
+{
+    VirtualDeviceScenario s = named(model, vid, pid);
+    s.chipFamily = QStringLiteral("QN9080");
+    s.product = QStringLiteral("2.4G Receiver");
+    s.connectionMode = 1;
+    return s;
+}
 
 VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
 {

@@ -16,6 +16,8 @@
 //   --edges  key edges timed per phase (default 3000)
 //   --dir    where the profile file is written (default: the temp folder)
 
+#include "../benchlight.h"
+#include "../benchstats.h"
 #include "../profilefilegen.h"
 
 #include "ddevicekeyboardlink.h"
@@ -30,11 +32,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -47,12 +47,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
+using namespace benchlight;
+using namespace benchstats;
 
 // Times each event the GUI thread delivers to the watched object: for the
 // link, the queued input report, handled from its arrival to the queuing of
@@ -78,49 +74,6 @@ private:
     QObject *m_watched = nullptr;
     std::vector<std::pair<qint64, qint64>> m_handled; // start and end, ns
 };
-
-class NullKey : public LightKeyButton
-{
-public:
-    NullKey(int row, int column) : m_row(row), m_column(column) {}
-    int getRow() const override { return m_row; }
-    int getColumn() const override { return m_column; }
-    void setLightColor(const QColor &color) override { m_color = color; }
-    QColor getLightColor() const override { return m_color; }
-
-private:
-    int m_row;
-    int m_column;
-    QColor m_color;
-};
-
-colorInfoData staticRecord()
-{
-    colorInfoData d;
-    d.ledType = 0; // static
-    d.ledModeR = 250;
-    d.ledModeG = 120;
-    d.ledModeB = 10;
-    d.ledBrightness = 3;
-    d.ledSpeed = 2;
-    return d;
-}
-
-void runEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = size_t(p * double(v.size()) + 0.999999);
-    return v[std::min(v.size(), std::max<size_t>(i, 1)) - 1];
-}
 
 struct Phase
 {
@@ -219,14 +172,14 @@ Phase typeKeys(VirtualHidDevice *device, int edges)
 void print(const char *label, const Phase &p)
 {
     std::printf("%-32s round trip median %.3f ms, p99 %.3f ms, max %.3f ms (%zu edges, %d wrong, %d lost)\n",
-                label, percentile(p.ms, 0.5), percentile(p.ms, 0.99), percentile(p.ms, 1.0), p.ms.size(), p.wrong,
+                label, median(p.ms), percentile(p.ms, 0.99), percentile(p.ms, 1.0), p.ms.size(), p.wrong,
                 p.lost);
     std::printf("%-32s of which: device to the link (read, queued signal) median %.3f ms, p99 %.3f ms;\n", "",
-                percentile(p.inLegMs, 0.5), percentile(p.inLegMs, 0.99));
+                median(p.inLegMs), percentile(p.inLegMs, 0.99));
     std::printf("%-32s handling on the GUI thread median %.3f ms, p99 %.3f ms;\n", "",
-                percentile(p.handlingMs, 0.5), percentile(p.handlingMs, 0.99));
+                median(p.handlingMs), percentile(p.handlingMs, 0.99));
     std::printf("%-32s the link to the device (command queue, write) median %.3f ms, p99 %.3f ms\n", "",
-                percentile(p.outLegMs, 0.5), percentile(p.outLegMs, 0.99));
+                median(p.outLegMs), percentile(p.outLegMs, 0.99));
 }
 
 } // namespace
@@ -249,10 +202,7 @@ int main(int argc, char **argv)
     }
     // The link, the transport and the engine log every answer; keep the
     // output to the figures and to real warnings.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    quietQtMessages();
 
     QTemporaryDir dir(base + QStringLiteral("/qarvix-driver-bench-XXXXXX"));
     const QString profile = dir.path() + QStringLiteral("/qarvixProFile.xml");
@@ -275,11 +225,7 @@ int main(int argc, char **argv)
     setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
     setFixedText(info.hidName, "BalmunRGB");
     link->openHidDevice(info);
-    QElapsedTimer wait;
-    wait.start();
-    while (!link->isLightListInitDone() && wait.elapsed() < 5000)
-        runEventLoop(5);
-    if (!link->isLightListInitDone()) {
+    if (!waitFor([&] { return link->isLightListInitDone(); }, 5000)) {
         std::fprintf(stderr, "the virtual keyboard did not answer\n");
         return 1;
     }
@@ -305,7 +251,7 @@ int main(int argc, char **argv)
                 benchprofile::kBoundMacros, benchprofile::kMacroSteps);
 
     // Streaming a static effect, as the device page switches software light on.
-    engine->applyKeyboardLightEffect(staticRecord());
+    engine->applyKeyboardLightEffect(staticRecord(3));
     engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     link->getHidInterface()->setLightSynchronousStatus(true);
     engine->setLightSynchronize(true);

@@ -10,6 +10,8 @@
 // random 1 to 3 ms apart so the transport is idle each time, from the call
 // to the moment the virtual device receives the report.
 
+#include "../benchstats.h"
+
 #include "hidbackend.h"
 #include "mainhidinterface.h"
 #include "virtualhidbus.h"
@@ -25,25 +27,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <thread>
 #include <vector>
 
 namespace {
 
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using namespace benchstats;
 
 // CPU time of each thread of the process in ns (Linux schedstat), keyed by
 // "name (tid)".
@@ -67,11 +56,11 @@ QMap<QString, qint64> threadTimes()
 double idleShare(QCoreApplication &app, int seconds, bool perThread = false)
 {
     const QMap<QString, qint64> before = threadTimes();
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = processCpuSeconds();
     const qint64 wall0 = nowNs();
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    const double cpu = cpuSeconds() - cpu0;
+    const double cpu = processCpuSeconds() - cpu0;
     const double wall = double(nowNs() - wall0) / 1e9;
     if (perThread) {
         const QMap<QString, qint64> after = threadTimes();
@@ -81,13 +70,6 @@ double idleShare(QCoreApplication &app, int seconds, bool perThread = false)
         }
     }
     return cpu / wall;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 } // namespace
@@ -170,7 +152,7 @@ int main(int argc, char *argv[])
     std::printf("  device beyond that floor:   %.4f %%\n", (open - timerOnly) * 100);
     if (!delaysUs.empty()) {
         std::printf("writeCmdData -> device (%zu reports): median %.1f us, p99 %.1f us, max %.1f us\n",
-                    delaysUs.size(), percentile(delaysUs, 0.5), percentile(delaysUs, 0.99),
+                    delaysUs.size(), median(delaysUs), percentile(delaysUs, 0.99),
                     *std::max_element(delaysUs.begin(), delaysUs.end()));
     }
     return 0;

@@ -15,6 +15,9 @@
 //    keep-alive), summed per second; with the thread's CPU time streaming
 //    and idle (device open, engine idle) for comparison.
 
+#include "../benchlight.h"
+#include "../benchstats.h"
+
 #include "lightdealmain.h"
 #include "lightenginecore.h"
 #include "lightframereports.h"
@@ -26,25 +29,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
+using namespace benchlight;
+using namespace benchstats;
 
 // Times each event delivered on the GUI thread to the watched object or to
 // one of its children.
@@ -84,25 +79,6 @@ private:
     std::vector<Event> m_events;
 };
 
-class NullKey : public LightKeyButton
-{
-public:
-    NullKey(int row, int column)
-        : m_row(row)
-        , m_column(column)
-    {
-    }
-    int getRow() const override { return m_row; }
-    int getColumn() const override { return m_column; }
-    void setLightColor(const QColor &color) override { m_color = color; }
-    QColor getLightColor() const override { return m_color; }
-
-private:
-    int m_row;
-    int m_column;
-    QColor m_color;
-};
-
 class NullSegment : public LightSideSegment
 {
 public:
@@ -113,40 +89,9 @@ private:
     QColor m_color;
 };
 
-colorInfoData staticRecord(int brightness)
-{
-    colorInfoData d;
-    d.ledType = 0;
-    d.ledModeR = 250;
-    d.ledModeG = 120;
-    d.ledModeB = 10;
-    d.ledBrightness = brightness;
-    d.ledSpeed = 2;
-    return d;
-}
-
 double threadCpuMs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-void runEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template<class T>
-T percentile(std::vector<T> v, double p)
-{
-    if (v.empty())
-        return T();
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
+    return threadCpuSeconds() * 1e3;
 }
 
 // Nanoseconds of each frame: step the static key and side effect, then pack.
@@ -186,7 +131,7 @@ std::vector<qint64> frameCostsNs(int brightness, const QString &model)
 void printCost(const char *label, const std::vector<qint64> &costs)
 {
     std::printf("frame cost (step + pack), %-16s median %.2f us, p99 %.2f us (%zu frames)\n", label,
-                percentile(costs, 0.5) / 1000.0, percentile(costs, 0.99) / 1000.0, costs.size());
+                median(costs) / 1000.0, percentile(costs, 0.99) / 1000.0, costs.size());
 }
 
 } // namespace
@@ -200,10 +145,7 @@ int main(int argc, char **argv)
     const int sideReports = (sideLightLedCount(model) + LightLedsPerReport - 1) / LightLedsPerReport;
     // The engine and the transport log every 0x17 and each open; keep the
     // output to the figures and to real warnings.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    quietQtMessages();
 
     std::printf("model %s: %d side LEDs, %d reports per frame\n", qPrintable(model),
                 sideLightLedCount(model), 8 + sideReports);
@@ -283,7 +225,7 @@ int main(int argc, char **argv)
     std::printf("streamed %.1f s: %d whole frames, %d partial, %d dropped; %.1f frames/s; "
                 "gap between frames median %.1f ms, p99 %.1f ms\n",
                 elapsedS, frames.whole, frames.partial, frames.dropped, frames.whole / elapsedS,
-                percentile(gaps, 0.5) / 1e6, percentile(gaps, 0.99) / 1e6);
+                median(gaps) / 1e6, percentile(gaps, 0.99) / 1e6);
 
     // GUI-thread time on lighting: per event, and summed per second.
     std::vector<qint64> perEvent;
@@ -300,9 +242,9 @@ int main(int argc, char **argv)
     perSecondMs.resize(size_t(elapsedS)); // whole seconds only
     std::printf("GUI thread on lighting: %.2f ms/s (%.3f %%), per whole second median %.2f ms, max %.2f ms; "
                 "%zu events, each median %.1f us, p99 %.1f us\n",
-                totalMs / elapsedS, totalMs / elapsedS / 10.0, percentile(perSecondMs, 0.5),
+                totalMs / elapsedS, totalMs / elapsedS / 10.0, median(perSecondMs),
                 perSecondMs.empty() ? 0.0 : *std::max_element(perSecondMs.begin(), perSecondMs.end()),
-                perEvent.size(), percentile(perEvent, 0.5) / 1000.0, percentile(perEvent, 0.99) / 1000.0);
+                perEvent.size(), median(perEvent) / 1000.0, percentile(perEvent, 0.99) / 1000.0);
     std::printf("GUI thread CPU: %.2f ms/s streaming, %.2f ms/s idle with the device open\n", streamCpuMsPerS,
                 idleMsPerS);
 

@@ -10,6 +10,8 @@
 // and 200 ms, given as median and 99th percentile (signed, and of the
 // absolute value). Each delay runs for about N seconds (default 6).
 
+#include "../benchstats.h"
+
 #include "ddevicekeyboardlink.h"
 #include "hidbackend.h"
 #include "hidreport.h"
@@ -18,10 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -31,30 +30,7 @@
 
 namespace {
 
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-// Runs the event loop (as the program does) until done() or the time-out.
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer t;
-    t.start();
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || t.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start(2);
-    loop.exec();
-    return done();
-}
+using namespace benchstats;
 
 MacroStepInfo step(int delay, int usage, bool down)
 {
@@ -151,8 +127,8 @@ int main(int argc, char *argv[])
             fprintf(stderr, "no step reports\n");
             return 1;
         }
-        printf("%8d %6d %10.3f %10.3f %10.3f %10.3f\n", delay, steps, percentile(err, 0.5),
-               percentile(err, 0.99), percentile(abserr, 0.5), percentile(abserr, 0.99));
+        printf("%8d %6d %10.3f %10.3f %10.3f %10.3f\n", delay, steps, median(err),
+               percentile(err, 0.99), median(abserr), percentile(abserr, 0.99));
         fflush(stdout);
     }
     link.stopAllMacroThreads();
