@@ -1,5 +1,7 @@
 #include "lighttickers.h"
 
+#include "hidtsan.h"
+
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
@@ -18,6 +20,13 @@ LightTicker::LightTicker(int intervalMs, QObject *parent)
     : QThread(parent)
     , m_interval(intervalMs)
 {
+}
+
+LightTicker::~LightTicker()
+{
+    setRunning(false);
+    wait();
+    QARVIX_TSAN_ACQUIRE(this); // run() has ended: its last release
 }
 
 void LightTicker::setRunning(bool on)
@@ -41,6 +50,7 @@ void LightTicker::run()
         tick();
         lock.relock();
     }
+    QARVIX_TSAN_RELEASE(this);
 }
 
 updateLightMainThread::updateLightMainThread(QObject *parent)

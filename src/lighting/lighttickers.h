@@ -19,6 +19,8 @@ class LightTicker : public QThread
 {
     Q_OBJECT
 public:
+    // Stops the thread and waits for it.
+    ~LightTicker() override;
     void setRunning(bool on);
     bool isRunningFlag() const { return m_running.load(); }
     int interval() const { return m_interval.load(); }

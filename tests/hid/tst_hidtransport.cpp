@@ -14,11 +14,15 @@ class TestHidTransport : public QObject
 {
     Q_OBJECT
 
-    // Opens the device's vendor interface and starts the transport.
+    // Opens the device's vendor interface and starts the transport. A sink
+    // is attached before the start, so that it sees the first replies too.
     static std::unique_ptr<MainHidInterFace> openStarted(VirtualHidDevice *d, const QString &name,
-                                                         const QString &path = QString())
+                                                         const QString &path = QString(),
+                                                         ReportSink *sink = nullptr)
     {
         std::unique_ptr<MainHidInterFace> hid(new MainHidInterFace(1, name));
+        if (sink)
+            sink->attach(hid.get());
         if (hid->openHid(path.isEmpty() ? d->vendorPath() : path) == 0)
             hid->start(QThread::TimeCriticalPriority);
         return hid;
@@ -120,9 +124,8 @@ private slots:
         VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
         s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
         VirtualHidDevice *kb = scope.bus->addDevice(s);
-        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         ReportSink sink;
-        sink.attach(hid.get());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.serialReplies.size(), 1);
         QCOMPARE(HidReport::payloadText(reinterpret_cast<const uchar *>(sink.serialReplies[0].constData())),
                  s.serial.toLatin1());
@@ -289,17 +292,19 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
-        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         ReportSink sink;
-        sink.attach(hid.get());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
 
         kb->injectInput(QByteArray(64, char(0xEE)));
         kb->injectInput(report({1, 0x01, 0x05}), 3);
         kb->injectGarbage(3);
         kb->failReads(2);
-        kb->injectInput(report({1, 0x40, 0, 0, 0, 2, 1}));
-        QTRY_COMPARE(sink.countOf(0x40), 1);
+        const QByteArray last = report({1, 0x40, 0, 0, 0, 2, 1});
+        kb->injectInput(last);
+        // The garbage is random, so its command byte may be anything: wait
+        // for the exact last report instead of counting commands.
+        QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == last);
 
         const int shortIndex = sink.arrived.size() - 5; // before 3 garbage and the 0x40
         const ReportSink::Arrived &shortRead = sink.arrived.at(shortIndex);
@@ -313,9 +318,8 @@ private slots:
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         LogCatcher log;
-        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         ReportSink sink;
-        sink.attach(hid.get());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         hid->setLightSynchronousStatus(true);
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
 
@@ -351,9 +355,8 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
-        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         ReportSink sink;
-        sink.attach(hid.get());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
         hid->findChild<QTimer *>()->stop(); // no handshake for this test
         QTest::qWait(50);
@@ -365,8 +368,11 @@ private slots:
         QCOMPARE(scope.bus->writeCount(), writes);
 
         // Input still arrives at once, and a queued command goes out.
-        kb->injectInput(report({1, 0x40, 0, 0, 0, 2, 1}));
-        QTRY_COMPARE(sink.countOf(0x40), 1);
+        const QByteArray last = report({1, 0x40, 0, 0, 0, 2, 1});
+        kb->injectInput(last);
+        // The garbage is random, so its command byte may be anything: wait
+        // for the exact last report instead of counting commands.
+        QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == last);
         writeCmd(*hid, report({1, HidReport::CmdLightSync}));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
 
@@ -380,9 +386,8 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
-        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         ReportSink sink;
-        sink.attach(hid.get());
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         hid->setLightSynchronousStatus(true);
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
         kb->setWriteFails(true);
