@@ -16,7 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstring>
 
@@ -75,13 +76,12 @@ struct Rig
         return link;
     }
 
+    // Runs the event loop for ms, sleeping while nothing happens.
     static void settle(int ms)
     {
-        QElapsedTimer t;
-        t.start();
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        while (t.elapsed() < ms);
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 };
 

@@ -22,7 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -37,10 +37,9 @@ namespace {
 // Lets the X server deliver what was injected and the window react.
 void settle(int ms = 150)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Presses the left button at `from`, moves to `to` in a few steps and
