@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <csignal>
@@ -26,11 +27,14 @@ QString outPath(const QString &name)
     return qEnvironmentVariable("PROBE_OUT") + QLatin1Char('/') + name;
 }
 
+// Whole or not at all: the test polls for these files and reads them at once.
 void note(const QString &name, const QByteArray &text)
 {
-    QFile f(outPath(name));
-    if (f.open(QIODevice::WriteOnly))
+    QSaveFile f(outPath(name));
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(text);
+        f.commit();
+    }
 }
 
 class ShowWatcher : public QObject
@@ -54,8 +58,9 @@ int main(int argc, char *argv[])
         DMainWidget *w = app->mainWidget();
         const QString action = qEnvironmentVariable("PROBE_ACTION");
         const QStringList args = QCoreApplication::arguments();
-        note(QStringLiteral("started-%1").arg(getpid()), args.mid(1).join(QLatin1Char(' ')).toUtf8());
+        // "started" comes last: the test reads the other notes once it sees it.
         note(QStringLiteral("visible-%1").arg(getpid()), w && w->isVisible() ? "1" : "0");
+        note(QStringLiteral("started-%1").arg(getpid()), args.mid(1).join(QLatin1Char(' ')).toUtf8());
 
         // The longest time the event loop went without running this timer,
         // from when "<out>/measure" appears: noted as "stall-<pid>"
