@@ -70,17 +70,6 @@ qint64 residentBytes()
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-hidStructInfo recordOf(VirtualHidDevice *d, const char *name, int type)
-{
-    hidStructInfo info;
-    info.vid = d->scenario().vid;
-    info.pid = d->scenario().pid;
-    setFixedText(info.hidPath, d->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, name);
-    info.type = type;
-    return info;
-}
-
 bool listed(const MainHidInterFace &scanner, const char *model)
 {
     for (const hidStructInfo &i : scanner.getHidStructInfoList()) {

@@ -5,6 +5,7 @@
 // debug lines, and a receiver that keeps copies of the transport's reports.
 
 #include "ddatamanager.h"
+#include "hidstructinfo.h"
 #include "hidbackend.h"
 #include "hidreport.h"
 #include "mainhidinterface.h"
@@ -186,6 +187,19 @@ inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutM
         QTest::qWait(2);
     }
     return true;
+}
+
+// The record the device list holds for a virtual device's vendor interface;
+// type 0 keyboard, 1 mouse.
+inline hidStructInfo recordOf(VirtualHidDevice *d, const char *name, int type)
+{
+    hidStructInfo info;
+    info.vid = d->scenario().vid;
+    info.pid = d->scenario().pid;
+    setFixedText(info.hidPath, d->vendorPath().toLatin1().constData());
+    setFixedText(info.hidName, name);
+    info.type = type;
+    return info;
 }
 
 // The commands of a device's records, without the periodic handshake.

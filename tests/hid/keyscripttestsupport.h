@@ -101,13 +101,7 @@ public:
     // Opens the link as the device list does; type 0 keyboard, 1 mouse.
     void openLink(const char *hidName, int type)
     {
-        hidStructInfo info;
-        info.vid = device->scenario().vid;
-        info.pid = device->scenario().pid;
-        setFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
-        setFixedText(info.hidName, hidName);
-        info.type = type;
-        link->openHidDevice(info);
+        link->openHidDevice(recordOf(device, hidName, type));
     }
 
     // Waits up to 5 s until opened() holds (the opening traffic is over),

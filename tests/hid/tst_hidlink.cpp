@@ -18,17 +18,6 @@ using namespace hidtest;
 
 namespace {
 
-hidStructInfo recordOf(VirtualHidDevice *d, const char *name, int type)
-{
-    hidStructInfo info;
-    info.vid = d->scenario().vid;
-    info.pid = d->scenario().pid;
-    setFixedText(info.hidPath, d->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, name);
-    info.type = type;
-    return info;
-}
-
 QByteArray hex(const char *text)
 {
     QByteArray r = QByteArray::fromHex(text);
