@@ -4,6 +4,7 @@
 #include "hidreport.h"
 #include "hidtsan.h"
 #include "mainhidinterface.h"
+#include "modeltraits.h"
 #include "playmacrothread.h"
 #include "xmlinterface.h"
 
@@ -211,8 +212,7 @@ void DDeviceKeyboardLink::inquireLcdConfig()
 
 bool DDeviceKeyboardLink::hasLcdClock() const
 {
-    const QLatin1String name(m_hidInfo.hidName);
-    return name == QLatin1String("BudrovBTRGB") || name == QLatin1String("BannikBTRGB");
+    return modelTraits(QLatin1String(m_hidInfo.hidName)).lcdClock;
 }
 
 void DDeviceKeyboardLink::startTimeSynchronize()

@@ -4,6 +4,7 @@
 #include "hidbackend.h"
 #include "hidreport.h"
 #include "hidtsan.h"
+#include "modeltraits.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -18,12 +19,6 @@
 namespace {
 
 const char kScannerName[] = "mainThread";
-
-// Models whose keyboard light frame has one more report.
-const char *const kTenReportModels[] = {
-    "DadrovRGB", "DustelRGB",   "DurmetRGB",   "BavrinRGB",   "DaskelRGB",   "DolvenRGB",
-    "DortunRGB", "DulpinBTRGB", "DunwelBTRGB", "DudrovBTRGB", "DuraskBTRGB", "DambryBTRGB",
-};
 
 // After a failed read (the device is gone or broken) the reading side waits
 // before it tries again, so a dead handle never spins: first this long, then
@@ -151,11 +146,7 @@ int MainHidInterFace::lightGateSize(int deviceType, const QString &hidName)
 {
     if (deviceType == 1)
         return 1;
-    for (const char *model : kTenReportModels) {
-        if (hidName == QLatin1String(model))
-            return 10;
-    }
-    return 9;
+    return modelTraits(hidName).lightGate;
 }
 
 int MainHidInterFace::writeLightData(unsigned char *data, int length)

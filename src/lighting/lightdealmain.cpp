@@ -123,7 +123,7 @@ lightDealMain::~lightDealMain()
 
 void lightDealMain::setDeviceModel(const QString &model)
 {
-    m_state.model = model;
+    setEngineModel(m_state, model);
 }
 
 void lightDealMain::setKeyButton(int row, int column, LightKeyButton *button)
@@ -459,7 +459,7 @@ void lightDealMain::packColorReports()
         return;
     m_packingBusy = true;
     const int count = ::packColorReports(m_state.keyFrame, m_state.sideFrame,
-                                         sideLightLedCount(m_state.model), m_reports);
+                                         m_state.traits->sideLeds, m_reports);
     for (int i = 0; i < count; ++i) {
         const LightReport &r = m_reports[i];
         writeColorReport(r[2], r[4], r.data() + 6, r[5]);

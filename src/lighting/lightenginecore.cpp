@@ -117,6 +117,12 @@ QColor blendColor(const QColor &state, int level, const QColor &other)
                     (state.blue() * level + rest * other.blue()) / 256);
 }
 
+void setEngineModel(LightEngineState &state, const QString &model)
+{
+    state.model = model;
+    state.traits = &modelTraits(model);
+}
+
 int keyPathLastIndex(int layoutId, int current)
 {
     switch (layoutId) {
@@ -287,13 +293,14 @@ QColor keyEffectColor(const LightEngineState &state, int row, int column)
     return blendColor(own, s.level, background);
 }
 
+int musicBarCount(const ModelTraits &model, int requested)
+{
+    return model.musicBars > 0 ? model.musicBars : requested;
+}
+
 int musicBarCount(const QString &model, int requested)
 {
-    if (model == QLatin1String("BalsarRGB"))
-        return 7;
-    if (model == QLatin1String("BulpinRGB") || model == QLatin1String("DambryBTRGB"))
-        return 22;
-    return requested;
+    return musicBarCount(modelTraits(model), requested);
 }
 
 int musicKeyColumns(int layoutId)
@@ -336,7 +343,7 @@ void initMusicBars(LightEngineState &state, int layoutId, int bars, double lowHz
 {
     // A count below 1 would leave the columns without a bar: one bar then
     // takes them all.
-    const int count = qMax(musicBarCount(state.model, bars), 1);
+    const int count = qMax(musicBarCount(*state.traits, bars), 1);
     state.layoutId = layoutId;
     state.bars = QVector<MusicBar>(count);
     state.lowHz = lowHz;

@@ -8,6 +8,7 @@
 #include "frequencyspectrum.h"
 #include "ledeffectstate.h"
 #include "lighteffecttables.h"
+#include "modeltraits.h"
 #include "xmlrecords.h"
 
 #include <QColor>
@@ -147,7 +148,9 @@ struct LightEngineState
 
     int layoutId = 104;
     int keyPathLast = 131;
+    // The device's model and its traits, set together by setEngineModel.
     QString model;
+    const ModelTraits *traits = &defaultModelTraits;
     bool nonNucMcu = false;
 
     LightRandom random;
@@ -160,6 +163,9 @@ struct LightEngineState
     int columnToBar[LightColumns] = {};
     bool musicBarDirection = true;
 };
+
+// Stores the model and looks up its traits, once for all frames to come.
+void setEngineModel(LightEngineState &state, const QString &model);
 
 // Last index of the layout's Snack key path; other layouts keep current.
 int keyPathLastIndex(int layoutId, int current);
@@ -185,8 +191,10 @@ bool triggerKeyPress(LightEngineState &state, int row, int column);
 // Displayed colour of a key from its effect state (modes 5 .. 16).
 QColor keyEffectColor(const LightEngineState &state, int row, int column);
 
-// Music bars: the bar count of a model, the key columns of a layout, their
-// split over the bars (padded with 0 to 22 entries) and the whole set-up.
+// Music bars: the bar count of a model (its traits' musicBars, else the
+// requested count), the key columns of a layout, their split over the bars
+// (padded with 0 to 22 entries) and the whole set-up for the state's model.
+int musicBarCount(const ModelTraits &model, int requested);
 int musicBarCount(const QString &model, int requested);
 int musicKeyColumns(int layoutId);
 QVector<int> musicColumnsPerBar(int columns, int bars);

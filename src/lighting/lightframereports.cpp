@@ -1,35 +1,13 @@
 #include "lightframereports.h"
 
 #include "lightenginecore.h"
+#include "modeltraits.h"
 
 #include <QtGlobal>
 
 #include <cstring>
 
 namespace {
-
-struct SideLedModel
-{
-    const char *model;
-    int leds;
-};
-
-const SideLedModel sideLedModels[] = {
-    {"DadrovRGB", 49},
-    {"DustelRGB", 45},
-    {"DurmetRGB", 45},
-    {"DulpinBTRGB", 45},
-    {"DunwelBTRGB", 45},
-    {"DudrovBTRGB", 45},
-    {"DuraskBTRGB", 45},
-    {"BavrinRGB", 41},
-    {"DambryBTRGB", 41},
-    {"DaskelRGB", 50},
-    {"DolvenRGB", 50},
-    {"DortunRGB", 50},
-};
-
-constexpr int DefaultSideLeds = 33;
 
 // Cuts count colours of one zone into reports of 18 LEDs, the last one
 // shorter when count is not a multiple of 18.
@@ -56,11 +34,7 @@ int packZone(int zone, const QColor *colors, int count, LightReport *out)
 
 int sideLightLedCount(const QString &model)
 {
-    for (const SideLedModel &m : sideLedModels) {
-        if (model == QLatin1String(m.model))
-            return m.leds;
-    }
-    return DefaultSideLeds;
+    return modelTraits(model).sideLeds;
 }
 
 void buildColorReport(int zone, int packet, const unsigned char *bytes, int length,

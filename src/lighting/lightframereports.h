@@ -19,7 +19,8 @@ constexpr int LightLedsPerReport = 18;
 // 8 key reports and at most 4 side reports (60 LEDs); the models send 2 or 3.
 constexpr int MaxLightFrameReports = 12;
 
-// Side-light LED count of a model (exact name): 33 for a model not listed.
+// Side-light LED count of a model (its traits' sideLeds; 33 for a model not
+// listed). The engine keeps the traits of its model and reads them directly.
 int sideLightLedCount(const QString &model);
 
 // One 0x0F report from a zone, a packet index and length colour bytes

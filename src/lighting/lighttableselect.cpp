@@ -1,8 +1,10 @@
 // Which colour table a layout or model uses, and the starting colours that the
 // full-colour effect inits read from them. The tables themselves are in the
-// generated lighteffecttables.cpp.
+// generated lighteffecttables.cpp; what a model chooses is in its traits.
 
 #include "lighteffecttables.h"
+
+#include "modeltraits.h"
 
 #include <QString>
 
@@ -41,7 +43,7 @@ LightLayoutGroup lightLayoutGroup(int layoutId)
     }
 }
 
-int lightKeyMapSlot(int layoutId, const QString &model)
+int lightKeyMapSlot(int layoutId, const ModelTraits &model)
 {
     switch (lightLayoutGroup(layoutId)) {
     case LightLayoutGroup::Default: return KeyMapDefault;
@@ -53,14 +55,17 @@ int lightKeyMapSlot(int layoutId, const QString &model)
     case LightLayoutGroup::L81: return KeyMapL81;
     case LightLayoutGroup::L83: return KeyMapL83;
     case LightLayoutGroup::L97: return KeyMapL97;
-    case LightLayoutGroup::L21:
-        if (model == QLatin1String("BulpinRGB"))
-            return KeyMapL21Bulpin;
-        if (model == QLatin1String("DambryBTRGB"))
-            return KeyMapL21Dambry;
-        return -1;
+    case LightLayoutGroup::L21: {
+        const int slot = model.layout21KeyMap;
+        return slot >= 0 && slot < KeyMapSlotCount ? slot : -1;
+    }
     }
     return KeyMapDefault;
+}
+
+int lightKeyMapSlot(int layoutId, const QString &model)
+{
+    return lightKeyMapSlot(layoutId, modelTraits(model));
 }
 
 const LightKeyMap &waveMapForLayout(int layoutId)
@@ -77,7 +82,7 @@ const LightKeyMap &waveMapForLayout(int layoutId)
     }
 }
 
-LightColor waveStartColor(int layoutId, const QString &model, int direction, int row, int column)
+LightColor waveStartColor(int layoutId, const ModelTraits &model, int direction, int row, int column)
 {
     if (!onGrid(row, column))
         return LightBlack;
@@ -99,7 +104,12 @@ LightColor waveStartColor(int layoutId, const QString &model, int direction, int
     }
 }
 
-LightColor radarStartColor(int layoutId, const QString &model, int row, int column)
+LightColor waveStartColor(int layoutId, const QString &model, int direction, int row, int column)
+{
+    return waveStartColor(layoutId, modelTraits(model), direction, row, column);
+}
+
+LightColor radarStartColor(int layoutId, const ModelTraits &model, int row, int column)
 {
     if (!onGrid(row, column))
         return LightBlack;
@@ -107,16 +117,23 @@ LightColor radarStartColor(int layoutId, const QString &model, int row, int colu
     return slot < 0 ? LightBlack : radarMaps[slot][row][column];
 }
 
-LightColorList sideWaveMapForModel(const QString &model)
+LightColor radarStartColor(int layoutId, const QString &model, int row, int column)
 {
-    for (int i = 0; i < sideWaveModelCount; ++i) {
-        if (model == QLatin1String(sideWaveModels[i].model))
-            return sideLightRainbowMaps[sideWaveModels[i].map];
-    }
-    return {};
+    return radarStartColor(layoutId, modelTraits(model), row, column);
 }
 
-void sideWaveStartColors(const QString &model, const bool *valid, int count, LightColor *out)
+LightColorList sideWaveMapForModel(const ModelTraits &model)
+{
+    const int strip = model.sideWaveStrip;
+    return strip >= 0 && strip < SideWaveMapCount ? sideLightRainbowMaps[strip] : LightColorList{};
+}
+
+LightColorList sideWaveMapForModel(const QString &model)
+{
+    return sideWaveMapForModel(modelTraits(model));
+}
+
+void sideWaveStartColors(const ModelTraits &model, const bool *valid, int count, LightColor *out)
 {
     const LightColorList strip = sideWaveMapForModel(model);
     int next = 0;
@@ -128,6 +145,11 @@ void sideWaveStartColors(const QString &model, const bool *valid, int count, Lig
         if (valid[i])
             ++next;
     }
+}
+
+void sideWaveStartColors(const QString &model, const bool *valid, int count, LightColor *out)
+{
+    sideWaveStartColors(modelTraits(model), valid, count, out);
 }
 
 LightColorList rhythmPaletteForLayout(int layoutId)

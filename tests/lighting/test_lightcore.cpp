@@ -472,7 +472,7 @@ void TestLightCore::musicBars()
     QFETCH(QVector<int>, counts);
 
     LightEngineState s;
-    s.model = model;
+    setEngineModel(s, model);
     initMusicBars(s, layout, bars, 30.0, 930.0);
     QCOMPARE(s.layoutId, layout);
     QCOMPARE(s.bars.size(), counts.size());

@@ -76,7 +76,7 @@ def apply_ops(base, ops, where):
 
 
 def parse(path):
-    maps, lists, arrays, models = {}, {}, [], []
+    maps, lists, arrays = {}, {}, []
     order = []  # lists in file order
     lines = open(path, encoding='utf-8').read().split('\n')
     i = 0
@@ -130,11 +130,6 @@ def parse(path):
                 raise DataError('%s: bad or repeated list' % where)
             lists[m.group(1)] = colours(m.group(2).split(), where)
             order.append(m.group(1))
-        elif words[0] == 'models':
-            m = re.match(r'^models (\w+):(.*)$', line)
-            if not m or m.group(1) not in lists:
-                raise DataError('%s: models of an unknown list' % where)
-            models.append((m.group(1), m.group(2).split()))
         elif words[0] == 'array':
             m = re.match(r'^array (\w+) = (.*)$', line)
             if not m:
@@ -146,7 +141,7 @@ def parse(path):
             arrays.append((m.group(1), members))
         else:
             raise DataError('%s: cannot read %r' % (where, line))
-    return maps, lists, order, arrays, models
+    return maps, lists, order, arrays
 
 
 def c_colour(h):
@@ -168,9 +163,14 @@ def emit_list(values, indent):
     return (',\n' + indent).join(chunks)
 
 
-def generate(maps, lists, order, arrays, models):
+def side_strips(order):
+    """The side strips in the order of sideLightRainbowMaps."""
+    return [n for n in order if n.startswith('sideWaveMap')]
+
+
+def generate(maps, lists, order, arrays):
     in_array = {n for _, members in arrays for n in members}
-    side = [n for n in order if n.startswith('sideWaveMap')]
+    side = side_strips(order)
     palettes = [n for n in order if not n.startswith('sideWaveMap')]
     out = []
     w = out.append
@@ -204,19 +204,6 @@ def generate(maps, lists, order, arrays, models):
     w('const LightColorList sideLightRainbowMaps[%d] = {' % len(side))
     w(',\n'.join('    {%s, %d}' % (n, len(lists[n])) for n in side))
     w('};')
-    w('')
-    entries = []
-    seen = set()
-    for list_name, names in models:
-        for model in names:
-            if model in seen:
-                raise DataError('model %s selects two side strips' % model)
-            seen.add(model)
-            entries.append('    {"%s", %d}' % (model, side.index(list_name)))
-    w('const SideWaveModel sideWaveModels[] = {')
-    w(',\n'.join(entries))
-    w('};')
-    w('const int sideWaveModelCount = %d;' % len(entries))
     return '\n'.join(out) + '\n'
 
 

@@ -1,0 +1,228 @@
+// The model traits table: every per-model rule of the program, written out
+// here model by model, against the table and against the functions that ask
+// it (light gate, side LEDs, music bars, layout-21 key maps, side strips).
+
+#include "lightenginecore.h"
+#include "lighteffecttables.h"
+#include "lightframereports.h"
+#include "mainhidinterface.h"
+#include "modeltraits.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// What a model's traits must be; the defaults hold for a model no rule names.
+struct Expected
+{
+    ModelKind kind = ModelKind::Unknown;
+    int keyCount = 0;
+    int layoutId = 0;
+    int sideGroup = 0;
+    int sideLeds = 33;
+    const LightColor *sideStrip = nullptr;
+    int layout21Slot = -1;
+    int musicBars = 0;
+    int lightGate = 9;
+    bool lcdClock = false;
+};
+
+using Rule = std::function<void(Expected &)>;
+
+// The rules, each with the models it names.
+QMap<QString, Expected> expectedModels()
+{
+    QMap<QString, Expected> out;
+    auto apply = [&](const QStringList &models, const Rule &rule) {
+        for (const QString &m : models) {
+            Expected &e = out[m];
+            e.kind = ModelKind::Keyboard;
+            rule(e);
+        }
+    };
+
+    // Transport: a keyboard frame of 11 reports, so the gate takes 10.
+    apply({"DadrovRGB", "DustelRGB", "DurmetRGB", "BavrinRGB", "DaskelRGB", "DolvenRGB",
+           "DortunRGB", "DulpinBTRGB", "DunwelBTRGB", "DudrovBTRGB", "DuraskBTRGB", "DambryBTRGB"},
+          [](Expected &e) { e.lightGate = 10; });
+
+    // Keyboards whose LCD clock the program keeps set.
+    apply({"BudrovBTRGB", "BannikBTRGB"}, [](Expected &e) { e.lcdClock = true; });
+
+    // Side LEDs of a software light frame.
+    apply({"DadrovRGB"}, [](Expected &e) { e.sideLeds = 49; });
+    apply({"DustelRGB", "DurmetRGB", "DulpinBTRGB", "DunwelBTRGB", "DudrovBTRGB", "DuraskBTRGB"},
+          [](Expected &e) { e.sideLeds = 45; });
+    apply({"BavrinRGB", "DambryBTRGB"}, [](Expected &e) { e.sideLeds = 41; });
+    apply({"DaskelRGB", "DolvenRGB", "DortunRGB"}, [](Expected &e) { e.sideLeds = 50; });
+
+    // Side strips of full-colour side Wave.
+    auto strip = [&](const LightColor *colors, const QStringList &models) {
+        apply(models, [colors](Expected &e) { e.sideStrip = colors; });
+    };
+    strip(sideWaveMap8, {"BoglinRGB", "BulvenUKRGB", "BonwelJPRGB", "BolpinRGB", "BoraskUKRGB", "BodrovJPRGB"});
+    strip(sideWaveMap14A, {"DastelRGB", "DarmetRGB"});
+    strip(sideWaveMap14B, {"DannikRGB", "BolsarUKRGB", "BondorUKRGB", "BonnikRGB"});
+    strip(sideWaveMap16, {"BostelRGB", "BovrinUKRGB"});
+    strip(sideWaveMap41, {"BavrinRGB"});
+    strip(sideWaveMap33A, {"BulpinRGB", "DambryBTRGB"});
+    strip(sideWaveMap33B, {"DavrinUKRGB", "DartunRGB", "DortunRGB"});
+    strip(sideWaveMap33C, {"DalvenRGB"});
+    strip(sideWaveMap27, {"DalsarRGB", "DaraskBTRGB", "DalpinBTRGB", "BastelBTRGB", "BulsarRGB"});
+    strip(sideWaveMap49, {"DadrovRGB"});
+    strip(sideWaveMap6, {"Doskel", "DonnikRGB"});
+    strip(sideWaveMap45A, {"DustelRGB", "DurmetRGB"});
+    strip(sideWaveMap45B, {"DulpinBTRGB", "DunwelBTRGB", "DuraskBTRGB"});
+
+    // Side-light groups of the side effects.
+    const QList<QStringList> groups = {
+        {"DastelRGB", "DarmetRGB"},
+        {"DannikRGB", "BolsarUKRGB", "BondorUKRGB", "BonnikRGB"},
+        {"DavrinUKRGB", "DartunRGB"},
+        {"DortunRGB"},
+        {"DadrovRGB"},
+        {"DustelRGB", "DurmetRGB"},
+        {"BavrinRGB"},
+        {"BostelRGB", "BovrinUKRGB"},
+        {"BulpinRGB", "DambryBTRGB"},
+        {"BoglinRGB", "BulvenUKRGB", "BonwelJPRGB", "BolpinRGB", "BoraskUKRGB", "BodrovJPRGB"},
+        {"Doskel", "DonnikRGB"},
+        {"DalsarRGB", "DaraskBTRGB", "DalpinBTRGB", "BastelBTRGB"},
+        {"DulpinBTRGB", "DunwelBTRGB", "DuraskBTRGB"},
+        {"DalvenRGB"},
+        {"BulsarRGB"},
+    };
+    for (int g = 0; g < groups.size(); ++g)
+        apply(groups[g], [g](Expected &e) { e.sideGroup = g + 1; });
+
+    // Musical Rhythm and the keypads of layout 21.
+    apply({"BalsarRGB"}, [](Expected &e) {
+        e.musicBars = 7;
+        e.layoutId = 34;
+    });
+    apply({"BulpinRGB"}, [](Expected &e) {
+        e.musicBars = 22;
+        e.layoutId = 21;
+        e.layout21Slot = KeyMapL21Bulpin;
+    });
+    apply({"DambryBTRGB"}, [](Expected &e) {
+        e.musicBars = 22;
+        e.layoutId = 21;
+        e.layout21Slot = KeyMapL21Dambry;
+    });
+
+    // The shipped device list, and a key count that picks a file of its own.
+    apply({"BalmunRGB"}, [](Expected &e) {
+        e.keyCount = 87;
+        e.layoutId = 31;
+    });
+    apply({"BormetRGB"}, [](Expected &e) {
+        e.keyCount = 99;
+        e.layoutId = 31;
+    });
+    apply({"BudrovBTRGB"}, [](Expected &e) { e.keyCount = 82; });
+    return out;
+}
+
+} // namespace
+
+class TestModelTraits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void traitsFollowTheRules_data();
+    void traitsFollowTheRules();
+    void everyEntryIsFoundByItsName();
+    void generatedFileIsCurrent();
+};
+
+void TestModelTraits::traitsFollowTheRules_data()
+{
+    QTest::addColumn<QString>("model");
+
+    // Every model a rule names, every model of the table (one no rule names
+    // fails here), and names that must fall to the defaults.
+    QStringList models = expectedModels().keys();
+    for (int i = 0; i < modelTraitsCount; ++i)
+        models.append(QString::fromLatin1(modelTraitsTable[i].model));
+    models += {"", "Dongle", "daskelrgb", "DaskelRGB ", "BudrovBT", "ZzzRGB", "AaaRGB"};
+    models.removeDuplicates();
+    for (const QString &m : models)
+        QTest::newRow(m.isEmpty() ? "(empty)" : qPrintable(m)) << m;
+}
+
+void TestModelTraits::traitsFollowTheRules()
+{
+    QFETCH(QString, model);
+    const Expected e = expectedModels().value(model);
+    const ModelTraits &t = modelTraits(model);
+
+    QCOMPARE(int(t.kind), int(e.kind));
+    QCOMPARE(t.keyCount, e.keyCount);
+    QCOMPARE(t.layoutId, e.layoutId);
+    QCOMPARE(t.sideGroup, e.sideGroup);
+    QCOMPARE(t.sideLeds, e.sideLeds);
+    QCOMPARE(t.musicBars, e.musicBars);
+    QCOMPARE(t.lightGate, e.lightGate);
+    QCOMPARE(t.lcdClock, e.lcdClock);
+    QCOMPARE(&modelTraits(QLatin1String(model.toLatin1())), &t);
+
+    // The functions that ask the table.
+    QCOMPARE(MainHidInterFace::lightGateSize(0, model), e.lightGate);
+    QCOMPARE(MainHidInterFace::lightGateSize(1, model), 1);
+    QCOMPARE(sideLightLedCount(model), e.sideLeds);
+    QCOMPARE(musicBarCount(model, 11), e.musicBars ? e.musicBars : 11);
+    QCOMPARE(lightKeyMapSlot(21, model), e.layout21Slot);
+    QCOMPARE(lightKeyMapSlot(104, model), int(KeyMapDefault));
+    QCOMPARE(sideWaveMapForModel(model).colors, e.sideStrip);
+
+    // The engine resolves the traits with its model.
+    LightEngineState state;
+    setEngineModel(state, model);
+    QCOMPARE(state.traits, &t);
+    initMusicBars(state, 104, 11, 30.0, 930.0);
+    QCOMPARE(state.bars.size(), e.musicBars ? e.musicBars : 11);
+}
+
+void TestModelTraits::everyEntryIsFoundByItsName()
+{
+    // The lookup is a binary search: an entry out of order would be missed.
+    QVERIFY(modelTraitsCount > 0);
+    for (int i = 0; i < modelTraitsCount; ++i) {
+        const ModelTraits &entry = modelTraitsTable[i];
+        QCOMPARE(&modelTraits(QString::fromLatin1(entry.model)), &entry);
+        QCOMPARE(&modelTraits(QLatin1String(entry.model)), &entry);
+        QVERIFY(entry.kind != ModelKind::Unknown);
+        QVERIFY(entry.sideWaveStrip >= -1 && entry.sideWaveStrip < SideWaveMapCount);
+        QVERIFY(entry.layout21KeyMap >= -1 && entry.layout21KeyMap < KeyMapSlotCount);
+        // The side reports of a frame fit, and the gate takes all of a frame
+        // but its last report.
+        QVERIFY(entry.sideLeds > 0 && entry.sideLeds <= LightSideCount);
+        const int sideReports = (entry.sideLeds + LightLedsPerReport - 1) / LightLedsPerReport;
+        QCOMPARE(entry.lightGate + 1, 8 + sideReports);
+    }
+    QCOMPARE(&modelTraits(QString()), &defaultModelTraits);
+}
+
+void TestModelTraits::generatedFileIsCurrent()
+{
+    // modeltraitsdata.cpp must be what the generator makes of the data file;
+    // an edit of either alone fails here.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 not found");
+    QProcess check;
+    check.start(python, {QStringLiteral(MODEL_TRAITS_GENERATOR), QStringLiteral("--check")});
+    QVERIFY(check.waitForFinished(30000));
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+             check.readAllStandardError().constData());
+}
+
+QTEST_GUILESS_MAIN(TestModelTraits)
+#include "test_modeltraits.moc"
