@@ -74,7 +74,8 @@ QString describe(const EffectListReport &r)
 }
 QString describe(const MouseEffectListsReport &r)
 {
-    return QStringLiteral("around %1; scroll %2; logo %3").arg(describe(r.around), describe(r.scroll), describe(r.logo));
+    return QStringLiteral("around %1; scroll %2; logo %3")
+        .arg(describe(r.around), describe(r.scroll), describe(r.logo));
 }
 QString describe(const LightConfig &c)
 {
@@ -229,7 +230,8 @@ private slots:
             << "light 2 3 2 0 255 0 9 8 7 1 0 1";
         QTest::newRow("custom light index") << reportOf({1, 0x09, 3}) << "custom 3";
         QTest::newRow("light frame piece")
-            << reportOf({1, 0x0F, 1, 0, 2, 6, 10, 20, 30, 40, 50, 60}) << "zone 1 packet 2 length 6 colours 0a141e28323c";
+            << reportOf({1, 0x0F, 1, 0, 2, 6, 10, 20, 30, 40, 50, 60})
+            << "zone 1 packet 2 length 6 colours 0a141e28323c";
         QTest::newRow("light sync on") << reportOf({1, 0x17, 0, 0, 0, 1, 1}) << "sync on";
         QTest::newRow("lcd configuration, numbers high byte first")
             << reportOf({1, 0x21, 0, 0, 0, 14, 1, 2, 3, 4, 5, 0x01, 0x05, 0x00, 0xF0, 0, 0, 7, 8, 9})
@@ -264,7 +266,8 @@ private slots:
         const DeviceInfoText date{"Mar  7 2024,08:00:00"};
         roundTripRow("build date text", date, [date](unsigned char *r) { date.encode(r); });
         const SerialNumber serial{"0123456789abcdef0123456789abcdef"};
-        roundTripRow("serial answer", serial, [serial](unsigned char *r) { serial.encode(r, HidReport::CmdSerialNumber); });
+        roundTripRow("serial answer", serial,
+                     [serial](unsigned char *r) { serial.encode(r, HidReport::CmdSerialNumber); });
         roundTripRow("serial write", serial,
                      [serial](unsigned char *r) { serial.encode(r, HidReport::CmdWriteSerialNumber); });
         const EffectListReport keys{{{1, 2, 3, 4, 5, 6, 7, 8, 10}, 4, 4}};
@@ -284,7 +287,8 @@ private slots:
         const LightConfig light = LightConfig::fromPayload(QByteArray::fromHex("0a0b0cfe01020304050607ff"));
         roundTripRow("keyboard light", light,
                      [light](unsigned char *r) { light.encode(r, HidReport::CmdKeyboardLightConfig); });
-        roundTripRow("side light", light, [light](unsigned char *r) { light.encode(r, HidReport::CmdSideLightConfig); });
+        roundTripRow("side light", light,
+                     [light](unsigned char *r) { light.encode(r, HidReport::CmdSideLightConfig); });
         const CustomLightIndex custom{4};
         roundTripRow("custom light", custom, [custom](unsigned char *r) { custom.encode(r); });
         const LightFramePacket piece{LightFramePacket::KeyZone, 7, 18, kColours};
@@ -339,7 +343,9 @@ private slots:
             << encoded([](unsigned char *r) { DeviceInfoText{QByteArray(70, 'y')}.encode(r); })
             << reportOf({1, 0x0D, 0, 0, 0, 58}, QByteArray(58, 'y'));
         QTest::newRow("effect list: marker and maxima after the ids")
-            << encoded([](unsigned char *r) { EffectListReport{{{7, 9}, 4, 3}}.encode(r, HidReport::CmdLightModeList); })
+            << encoded([](unsigned char *r) {
+                   EffectListReport{{{7, 9}, 4, 3}}.encode(r, HidReport::CmdLightModeList);
+               })
             << reportOf({1, 0x0A, 0, 0, 0, 5, 7, 9, 0xA5, 4, 3});
         QTest::newRow("light frame piece: at most 54 colour bytes")
             << encoded([](unsigned char *r) { LightFramePacket{1, 3, 60, kColours}.encode(r); })
@@ -410,7 +416,8 @@ private slots:
     // The records the rest of the program keeps of decoded answers.
     void recordsOfDecodedAnswers()
     {
-        const colorInfoData c = LightConfig::fromPayload(QByteArray::fromHex("0102030405060708090a0b0c")).toColorInfo(1);
+        const colorInfoData c =
+            LightConfig::fromPayload(QByteArray::fromHex("0102030405060708090a0b0c")).toColorInfo(1);
         QCOMPARE((QList<int>{c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed, c.ledModeR, c.ledModeG,
                              c.ledModeB, c.ledBgR, c.ledBgG, c.ledBgB, c.ledDirection, c.ledModeType,
                              c.ledOpenOrClose, c.ledUpdate}),
@@ -470,11 +477,11 @@ private slots:
 
         const QList<QByteArray> info = ask(kb, inquiry(HidReport::CmdDeviceInfo));
         QCOMPARE(info.size(), 2);
-        QCOMPARE(DeviceInfoText::decode(reinterpret_cast<const uchar *>(info[0].constData())).text,
-                 s.informationText().toLatin1());
-        QCOMPARE(BuildDate::parse(QString::fromLatin1(
-                                      DeviceInfoText::decode(reinterpret_cast<const uchar *>(info[1].constData())).text))
-                     .toString(),
+        const auto textOf = [](const QByteArray &r) {
+            return DeviceInfoText::decode(reinterpret_cast<const uchar *>(r.constData())).text;
+        };
+        QCOMPARE(textOf(info[0]), s.informationText().toLatin1());
+        QCOMPARE(BuildDate::parse(QString::fromLatin1(textOf(info[1]))).toString(),
                  QStringLiteral("2024/1/5 10:11:12"));
         QCOMPARE(decodeFields(only(ask(kb, inquiry(HidReport::CmdSerialNumber)))),
                  describe(SerialNumber{s.serial.toLatin1()}));
@@ -495,7 +502,10 @@ private slots:
 
         // A new serial is kept and read back.
         const QByteArray written = "fedcba9876543210fedcba9876543210";
-        QCOMPARE(ask(kb, [&](unsigned char *r) { SerialNumber{written}.encode(r, HidReport::CmdWriteSerialNumber); }).size(), 1);
+        const auto writeSerial = [&written](unsigned char *r) {
+            SerialNumber{written}.encode(r, HidReport::CmdWriteSerialNumber);
+        };
+        QCOMPARE(ask(kb, writeSerial).size(), 1);
         QCOMPARE(kb->serial(), QString::fromLatin1(written));
         QCOMPARE(decodeFields(only(ask(kb, inquiry(HidReport::CmdSerialNumber)))), describe(SerialNumber{written}));
     }
