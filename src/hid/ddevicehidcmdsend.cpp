@@ -2,6 +2,8 @@
 
 #include "hidreport.h"
 #include "mainhidinterface.h"
+#include "protocol/identity.h"
+#include "protocol/lighting.h"
 
 #include <QDebug>
 #include <QUuid>
@@ -15,14 +17,19 @@ int DDeviceHidCmdSend::queue(unsigned char *report)
     return m_hid ? m_hid->writeCmdData(report, HidReport::Size) : -1;
 }
 
+int DDeviceHidCmdSend::queueInquiry(unsigned char cmd, unsigned char sub)
+{
+    HidReport r;
+    protocol::encodeInquiry(r.data(), cmd, sub);
+    return queue(r.data());
+}
+
 QString DDeviceHidCmdSend::writeSerialNumber(QString serial)
 {
     if (serial.isEmpty())
         serial = QUuid::createUuid().toString(QUuid::Id128);
-    HidReport r(HidReport::CmdWriteSerialNumber);
-    r[HidReport::LengthByte] = 0x20;
-    const QByteArray bytes = serial.toLocal8Bit();
-    memcpy(r.data() + HidReport::PayloadOffset, bytes.constData(), qMin(bytes.size(), 32));
+    HidReport r;
+    protocol::SerialNumber{serial.toLocal8Bit()}.encode(r.data(), HidReport::CmdWriteSerialNumber);
     if (queue(r.data()) != 0)
         qDebug() << "USB serial port [Write SN] Failed ...";
     return serial;
@@ -67,22 +74,19 @@ void DDeviceHidCmdSend::sendMouseKey(const unsigned char *data)
 
 void DDeviceHidCmdSend::inquireLightMode()
 {
-    HidReport r(HidReport::CmdLightModeList);
-    if (queue(r.data()) != 0)
+    if (queueInquiry(HidReport::CmdLightModeList) != 0)
         qDebug() << "---------- *** Inquire [Light Mode] Failed *** ----------";
 }
 
 void DDeviceHidCmdSend::inquireSideLightMode()
 {
-    HidReport r(HidReport::CmdSideLightModeList);
-    if (queue(r.data()) != 0)
+    if (queueInquiry(HidReport::CmdSideLightModeList) != 0)
         qDebug() << "---------- *** Inquire [Side Light Mode] Failed *** ----------";
 }
 
 void DDeviceHidCmdSend::inquireKeyboardLightConfig()
 {
-    HidReport r(HidReport::CmdKeyboardLightConfig, 1);
-    if (queue(r.data()) != 0)
+    if (queueInquiry(HidReport::CmdKeyboardLightConfig, protocol::LightConfig::SubInquiry) != 0)
         qDebug() << "---------- *** Inquire [Keyboard Light Config] Failed *** ----------";
     else
         qDebug() << "---------- *** Inquire [Keyboard Light Config] Successful *** ---------- ";
@@ -90,15 +94,13 @@ void DDeviceHidCmdSend::inquireKeyboardLightConfig()
 
 void DDeviceHidCmdSend::inquireSideLightConfig()
 {
-    HidReport r(HidReport::CmdSideLightConfig, 1);
-    if (queue(r.data()) != 0)
+    if (queueInquiry(HidReport::CmdSideLightConfig, protocol::LightConfig::SubInquiry) != 0)
         qDebug() << "---------- *** Inquire [Side Light Config] Failed *** ----------";
 }
 
 int DDeviceHidCmdSend::inquireLcdConfig()
 {
-    HidReport r(HidReport::CmdLcdConfig);
-    const int result = queue(r.data());
+    const int result = queueInquiry(HidReport::CmdLcdConfig);
     if (result != 0)
         qDebug() << "---------- *** Inquire [LCD Config] Failed *** ----------";
     return result;
@@ -106,7 +108,6 @@ int DDeviceHidCmdSend::inquireLcdConfig()
 
 void DDeviceHidCmdSend::checkMouseLightModeList()
 {
-    HidReport r(HidReport::CmdMouseLightModeList);
-    if (queue(r.data()) != 0)
+    if (queueInquiry(HidReport::CmdMouseLightModeList) != 0)
         qDebug() << "USB serial port [Check Mouse Light mode list] Failed ...";
 }

@@ -41,6 +41,8 @@ public:
 
 private:
     int queue(unsigned char *report);
+    // Queues a report with only the command and the sub-command set.
+    int queueInquiry(unsigned char cmd, unsigned char sub = 0);
 
     MainHidInterFace *m_hid = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "hidbackend.h"
 #include "hidreport.h"
+#include "protocol/identity.h"
 #include "xmlrecords.h"
 
 #include <QDebug>
@@ -37,18 +38,6 @@ bool isVendorInterface(const QString &path)
 {
     const QByteArray p = path.toLatin1();
     return p.contains("mi_02") || p.contains("col06");
-}
-
-int monthOf(const QString &text)
-{
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const QString head = text.left(3);
-    for (int i = 0; i < 12; ++i) {
-        if (head == QLatin1String(months[i]))
-            return i + 1;
-    }
-    return 1;
 }
 
 int msLeft(Clock::time_point deadline)
@@ -243,13 +232,14 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
     bool answered = false;
     Clock::time_point deadline;
     for (int attempt = 0; attempt < kInfoTries; ++attempt) {
-        HidReport inquiry(HidReport::CmdDeviceInfo);
+        HidReport inquiry;
+        protocol::encodeInquiry(inquiry.data(), HidReport::CmdDeviceInfo);
         inquiry[HidReport::IdByte] = HidReport::reportIdFor(path);
         m_backend->write(handle, inquiry.data(), HidReport::Size);
         deadline = Clock::now() + std::chrono::milliseconds(kInfoWaitMs);
         if (!readAnswer(handle, buf, kInfoWaitMs))
             break;
-        text = QString::fromLatin1(HidReport::payloadText(buf));
+        text = QString::fromLatin1(protocol::DeviceInfoText::decode(buf).text);
         int counter;
         {
             std::lock_guard<std::mutex> g(m_scanLock);
@@ -280,7 +270,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
     storeDeviceInfo(path, text);
 
     if (readAnswer(handle, buf, qMax(msLeft(deadline), kDateMinWaitMs)))
-        storeVersionEntry(path, numbered, name, HidReport::payloadText(buf));
+        storeVersionEntry(path, numbered, name, protocol::DeviceInfoText::decode(buf).text);
 
     m_backend->close(handle);
     return name;
@@ -288,15 +278,15 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
 
 void MainHidInterFace::storeDeviceInfo(const QString &path, const QString &text)
 {
-    const QStringList s = text.split(QLatin1Char(','));
-    auto section = [&s](int i) { return i < s.size() ? s.at(i).toLatin1() : QByteArray(); };
+    using Text = protocol::DeviceInfoText;
+    const Text t{text.toLatin1()};
     HidDeviceInfo info;
-    setFixedText(info.chipFamily, section(0).constData());
-    setFixedText(info.identity1, section(1).constData());
-    setFixedText(info.identity2, section(2).constData());
-    setFixedText(info.identity3, section(3).constData());
-    setFixedText(info.model, section(4).constData());
-    setFixedText(info.firmwareVersion, section(5).constData());
+    setFixedText(info.chipFamily, t.section(Text::ChipFamily).constData());
+    setFixedText(info.identity1, t.section(Text::Identity1).constData());
+    setFixedText(info.identity2, t.section(Text::Identity2).constData());
+    setFixedText(info.identity3, t.section(Text::Identity3).constData());
+    setFixedText(info.model, t.section(Text::Model).constData());
+    setFixedText(info.firmwareVersion, t.section(Text::FirmwareVersion).constData());
     setFixedText(info.hidPath, path.toLatin1().constData());
     std::lock_guard<std::mutex> g(m_scanLock);
     m_infoMap.insert(path, info);
@@ -305,22 +295,14 @@ void MainHidInterFace::storeDeviceInfo(const QString &path, const QString &text)
 void MainHidInterFace::storeVersionEntry(const QString &path, const QString &numbered,
                                          const QString &name, const QByteArray &dateText)
 {
-    const QString date = QString::fromLatin1(dateText);
-    const int dateComma = date.lastIndexOf(QLatin1Char(','));
-    const QString head = dateComma < 0 ? date : date.left(dateComma);
-    const QString tail = dateComma < 0 ? QString() : date.mid(dateComma + 1);
-    const QString year = head.right(4);
-    const QString day = head.mid(4, 2).remove(QLatin1Char(' '));
-    const int month = monthOf(date);
-
+    const protocol::BuildDate date = protocol::BuildDate::parse(QString::fromLatin1(dateText));
     const int last = numbered.lastIndexOf(QLatin1Char(','));
     const int before = last < 0 ? -1 : numbered.lastIndexOf(QLatin1Char(','), last - 1);
     QString prefix = before >= 0 ? numbered.left(before) : (last >= 0 ? numbered.left(last) : numbered);
     prefix.remove(QLatin1Char(','));
     const QString key = prefix + QLatin1Char(',') + name;
-    const QString value = (last < 0 ? QString() : numbered.mid(last + 1)) + QStringLiteral("---")
-                          + year + QLatin1Char('/') + QString::number(month) + QLatin1Char('/') + day
-                          + QLatin1Char(' ') + tail;
+    const QString value =
+        (last < 0 ? QString() : numbered.mid(last + 1)) + QStringLiteral("---") + date.toString();
     qDebug().noquote() << "------------------------------- Key:" << key << "  Value:" << value;
 
     VersionEntry entry;

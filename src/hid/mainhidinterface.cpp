@@ -5,6 +5,7 @@
 #include "hidreport.h"
 #include "hidtsan.h"
 #include "modeltraits.h"
+#include "protocol/handshake.h"
 
 #include <QDebug>
 #include <QMetaMethod>
@@ -102,7 +103,8 @@ int MainHidInterFace::openHid(const QString &path)
     }
     m_running = true;
 
-    HidReport inquiry(HidReport::CmdSerialNumber);
+    HidReport inquiry;
+    protocol::encodeInquiry(inquiry.data(), HidReport::CmdSerialNumber);
     if (writeCmdData(inquiry.data(), HidReport::Size) == 0)
         qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] "
                     "Successful *** ---------- ";
@@ -282,9 +284,8 @@ void MainHidInterFace::updateInvalid24G_Hid(const QString &name)
 
 void MainHidInterFace::onShakeHandsRuning()
 {
-    HidReport report(HidReport::CmdHandshake);
-    report[HidReport::LengthByte] = 1;
-    report[HidReport::PayloadOffset] = m_driverMode ? 0 : 1;
+    HidReport report;
+    protocol::Handshake{m_driverMode.load()}.encode(report.data());
     if (writeCmdData(report.data(), HidReport::Size) != 0)
         qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                  << getHidName() << "  Stop_m_ShakeHandsRunNum:" << 0;

@@ -199,7 +199,7 @@ private slots:
         hid->setLightSynchronousStatus(true);
         engine.setLightSynchronize(true);
         engine.setHidSendThreadRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(0x0F) >= 20, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdLightFrame) >= 20, 10000);
 
         StallWatch watch;
         scope.bus->unplug(kb);

@@ -4,6 +4,7 @@
 #include "hidapibackend.h"
 #include "hidreport.h"
 #include "hidreportdescriptor.h"
+#include "protocol/identity.h"
 #include "udevmonitor.h"
 
 #include <QTemporaryDir>
@@ -205,14 +206,16 @@ private slots:
         QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, 20), 0);
 
         // One report per read, short ones too.
-        const unsigned char a[64] = {6, 0x0D, 0, 0, 0, 3, 'a', 'b', 'c'};
-        const unsigned char b[3] = {1, 0x04, 9};
+        unsigned char a[64];
+        protocol::DeviceInfoText{"abc"}.encode(a);
+        a[HidReport::IdByte] = HidReport::ReportIdCol06;
+        const unsigned char b[3] = {HidReport::ReportId, HidReport::CmdSixKey, 9};
         QCOMPARE(::write(pair[1], a, sizeof a), ssize_t(sizeof a));
         QCOMPARE(::write(pair[1], b, sizeof b), ssize_t(sizeof b));
         QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 64);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(buf), 64), QByteArray(reinterpret_cast<const char *>(a), 64));
         QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 3);
-        QCOMPARE(int(buf[1]), 0x04);
+        QCOMPARE(int(buf[HidReport::CmdByte]), int(HidReport::CmdSixKey));
 
         // A wake-up asked for before the read ends the next wait at once,
         // once; one asked for during an endless wait ends it.
@@ -251,22 +254,22 @@ private slots:
         unsigned char buf[64];
         const QList<int> vendorIds{6};
 
-        QVERIFY(put(1, 0x04) && put(3, 0xE9) && put(6, 0x0D));
+        QVERIFY(put(1, HidReport::CmdSixKey) && put(3, 0xE9) && put(6, HidReport::CmdDeviceInfo));
         QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, true, vendorIds, buf, sizeof buf, -1), 64);
-        QCOMPARE(int(buf[0]), 6);
-        QCOMPARE(int(buf[1]), 0x0D);
+        QCOMPARE(int(buf[HidReport::IdByte]), 6);
+        QCOMPARE(int(buf[HidReport::CmdByte]), int(HidReport::CmdDeviceInfo));
 
         // Only foreign reports waiting: the wait ends empty, with nothing of
         // theirs left in the buffer.
-        QVERIFY(put(1, 0x04));
+        QVERIFY(put(1, HidReport::CmdSixKey));
         memset(buf, 0x55, sizeof buf);
         QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, true, vendorIds, buf, sizeof buf, 30), 0);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(buf), 64), QByteArray(64, 0));
 
         // An unfiltered key (one collection) takes everything.
-        QVERIFY(put(1, 0x04));
+        QVERIFY(put(1, HidReport::CmdSixKey));
         QCOMPARE(HidapiBackend::readOwnReport(pair[0], -1, false, {}, buf, sizeof buf, -1), 64);
-        QCOMPARE(int(buf[0]), 1);
+        QCOMPARE(int(buf[HidReport::IdByte]), 1);
         ::close(pair[0]);
         ::close(pair[1]);
     }

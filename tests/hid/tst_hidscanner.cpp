@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(m->hidName), QStringLiteral("BormetRGB"));
         QCOMPARE(m->type, 1); // from the lower-case supported entry "0c45"/"a21c"
         // The col06 interface was asked with report id 6.
-        QCOMPARE(int(mouse->recordsOf(HidReport::CmdDeviceInfo).first().byte(0)), 6);
+        QCOMPARE(int(mouse->recordsOf(HidReport::CmdDeviceInfo).first().byte(HidReport::IdByte)), 6);
         QCOMPARE(unknownModel->countOf(HidReport::CmdDeviceInfo), 1);
 
         // Version map: query number, identity and model -> version and date.
@@ -192,7 +192,7 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
-        kb->setStrayBeforeAnswer(HidReport::CmdDeviceInfo, report({1, 0x04, 0, 0, 0, 8, 0, 0, 4}));
+        kb->setStrayBeforeAnswer(HidReport::CmdDeviceInfo, report({1, HidReport::CmdSixKey, 0, 0, 0, 8, 0, 0, 4}));
         auto scanner = makeScanner();
         scanner->getHidList(MainHidInterFace::ScanFull);
         const QList<hidStructInfo> list = scanner->getHidStructInfoList();

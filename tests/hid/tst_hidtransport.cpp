@@ -3,6 +3,9 @@
 // and a device that goes away.
 
 #include "hidtestsupport.h"
+#include "protocol/handshake.h"
+#include "protocol/identity.h"
+#include "protocol/lighting.h"
 
 #include <QTimer>
 
@@ -28,9 +31,32 @@ class TestHidTransport : public QObject
         return hid;
     }
 
+    // A report written by a layout's encoder.
+    template<typename Encode>
+    static QByteArray encoded(Encode encode)
+    {
+        QByteArray r(HidReport::Size, 0);
+        encode(reinterpret_cast<uchar *>(r.data()));
+        return r;
+    }
+    // Piece seq of a keyboard light frame (all LEDs off).
     static QByteArray lightReport(int seq)
     {
-        return report({1, HidReport::CmdLightFrame, 0, 0, seq, 58});
+        const protocol::LightFramePacket piece{protocol::LightFramePacket::KeyZone, seq,
+                                               protocol::LightFramePacket::MaxLength, nullptr};
+        return encoded([&piece](uchar *r) { piece.encode(r); });
+    }
+    static QByteArray lightSync(bool on = false)
+    {
+        return encoded([on](uchar *r) { protocol::LightSync{on}.encode(r); });
+    }
+    // A command report carrying a packet number.
+    static QByteArray numbered(int cmd, int packet)
+    {
+        return encoded([cmd, packet](uchar *r) {
+            protocol::beginReport(r, static_cast<uchar>(cmd));
+            HidReport::setPacketNumber(r, packet);
+        });
     }
 
     // Queues a command report; returns what writeCmdData returns.
@@ -64,7 +90,7 @@ private slots:
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         MainHidInterFace hid(1, QStringLiteral("BalmunRGB"));
-        QByteArray r = report({1, 0x17});
+        QByteArray r = lightSync();
         QCOMPARE(hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64), -1);
         QCOMPARE(hid.writeLightData(reinterpret_cast<uchar *>(r.data()), 64), -1);
         QCOMPARE(hid.openHid(QStringLiteral("\\\\?\\hid#vid_dead&pid_beef&mi_02#x")), -1);
@@ -89,20 +115,19 @@ private slots:
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
         const VirtualRecord first = kb->records().first();
-        QCOMPARE(first.report, report({1, HidReport::CmdSerialNumber}));
+        QCOMPARE(first.report,
+                 encoded([](uchar *r) { protocol::encodeInquiry(r, HidReport::CmdSerialNumber); }));
     }
 
     void handshakeCarriesTheMode_data()
     {
         QTest::addColumn<bool>("driverMode");
-        QTest::addColumn<int>("modeByte");
-        QTest::newRow("driver mode") << true << 0;
-        QTest::newRow("on-board mode") << false << 1;
+        QTest::newRow("driver mode") << true;
+        QTest::newRow("on-board mode") << false;
     }
     void handshakeCarriesTheMode()
     {
         QFETCH(bool, driverMode);
-        QFETCH(int, modeByte);
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
@@ -112,7 +137,7 @@ private slots:
         QCOMPARE(timer->interval(), 700);
         QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdHandshake) >= 2, 5000);
         for (const VirtualRecord &r : kb->recordsOf(HidReport::CmdHandshake))
-            QCOMPARE(r.report, report({1, 0x01, 0, 0, 0, 1, modeByte}));
+            QCOMPARE(r.report, encoded([driverMode](uchar *r) { protocol::Handshake{driverMode}.encode(r); }));
 
         hid->closeHid();
         QVERIFY(!timer->isActive());
@@ -127,14 +152,16 @@ private slots:
         ReportSink sink;
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.serialReplies.size(), 1);
-        QCOMPARE(HidReport::payloadText(reinterpret_cast<const uchar *>(sink.serialReplies[0].constData())),
+        QCOMPARE(protocol::SerialNumber::decode(reinterpret_cast<const uchar *>(sink.serialReplies[0].constData()))
+                     .serial,
                  s.serial.toLatin1());
         QCOMPARE(sink.serialNames.first(), QStringLiteral("BalmunRGB"));
         QCOMPARE(sink.serialHandles.first(), static_cast<void *>(hid.get()));
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
 
         // A second 0x15 before the next open reaches only the data signal.
-        kb->injectInput(report({1, 0x15, 0, 0, 0, 0x20, 'x'}));
+        kb->injectInput(
+            encoded([](uchar *r) { protocol::SerialNumber{"x"}.encode(r, HidReport::CmdSerialNumber); }));
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 2);
         QCOMPARE(sink.serialReplies.size(), 1);
         QCOMPARE(sink.arrived.last().threadIndex, 1);
@@ -166,7 +193,7 @@ private slots:
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
 
-        QByteArray cmd = report({1, HidReport::CmdLightSync, 0, 0, 0, 1, 1});
+        QByteArray cmd = lightSync(true);
         QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(cmd.data()), 64), 0);
         QCOMPARE(int(uchar(cmd.at(0))), reportId); // the caller's report is marked too
         hid->setLightSynchronousStatus(true);
@@ -176,7 +203,7 @@ private slots:
         QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 2));
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         for (const VirtualRecord &r : kb->records())
-            QCOMPARE(int(r.byte(0)), reportId);
+            QCOMPARE(int(r.byte(HidReport::IdByte)), reportId);
     }
 
     void lightGate_data()
@@ -218,13 +245,15 @@ private slots:
         QCOMPARE(results, expected);
 
         // A command is the fence: it is written once the writer is idle again.
-        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
+        writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
         QTest::qWait(50);
         const QList<VirtualRecord> frames = d->recordsOf(HidReport::CmdLightFrame);
         QCOMPARE(frames.size(), sent);
         for (int i = 0; i < frames.size(); ++i)
-            QCOMPARE(int(frames[i].byte(4)), i); // in the order offered
+            QCOMPARE(protocol::LightFramePacket::decode(reinterpret_cast<const uchar *>(frames[i].report.constData()))
+                         .packet,
+                     i); // in the order offered
     }
 
     void lightSyncOffQueuesNothing()
@@ -235,7 +264,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(writeLight(*hid, i), 0);
         hid->setLightSynchronousStatus(true);
-        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
+        writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         QTest::qWait(50);
         QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 0);
@@ -254,13 +283,13 @@ private slots:
             QCOMPARE(writeLight(*hid, i), 0);
         // The writer now waits inside the first light write.
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
-        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
+        writeCmd(*hid, lightSync());
         kb->holdWrites(false);
         QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 10));
-        QList<int> expected{0x0F, 0x17};
+        QList<int> expected{HidReport::CmdLightFrame, HidReport::CmdLightSync};
         for (int i = 0; i < 9; ++i)
-            expected.append(0x0F);
-        QCOMPARE(sequence(kb, {0x0F, 0x17}), expected);
+            expected.append(HidReport::CmdLightFrame);
+        QCOMPARE(sequence(kb, {HidReport::CmdLightFrame, HidReport::CmdLightSync}), expected);
     }
 
     void clearRequestDropsTheRestOfTheFrame()
@@ -277,7 +306,7 @@ private slots:
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
         hid->requestClearLightQueue();
         kb->holdWrites(false);
-        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
+        writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         QTest::qWait(50);
         QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 1);
@@ -297,10 +326,10 @@ private slots:
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
 
         kb->injectInput(QByteArray(64, char(0xEE)));
-        kb->injectInput(report({1, 0x01, 0x05}), 3);
+        kb->injectInput(report({1, HidReport::CmdHandshake, 0x05}), 3);
         kb->injectGarbage(3);
         kb->failReads(2);
-        const QByteArray last = report({1, 0x40, 0, 0, 0, 2, 1});
+        const QByteArray last = report({1, HidReport::CmdMouseButtons, 0, 0, 0, 2, 1});
         kb->injectInput(last);
         // The garbage is random, so its command byte may be anything: wait
         // for the exact last report instead of counting commands.
@@ -309,7 +338,7 @@ private slots:
         const int shortIndex = sink.arrived.size() - 5; // before 3 garbage and the 0x40
         const ReportSink::Arrived &shortRead = sink.arrived.at(shortIndex);
         QCOMPARE(shortRead.length, 3);
-        QCOMPARE(shortRead.bytes, report({1, 0x01, 0x05}));
+        QCOMPARE(shortRead.bytes, report({1, HidReport::CmdHandshake, 0x05}));
         QCOMPARE(sink.arrived.at(shortIndex - 1).bytes, QByteArray(64, char(0xEE)));
     }
 
@@ -327,7 +356,7 @@ private slots:
         // write, commands and a light frame wait behind it.
         kb->holdWrites(true);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(writeCmd(*hid, report({1, HidReport::CmdLcdImage, 0, 0, i})), 0);
+            QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdImage, i)), 0);
         for (int i = 0; i < 10; ++i)
             writeLight(*hid, i);
         QTRY_VERIFY(scope.bus->writeCount() >= 2);
@@ -368,12 +397,12 @@ private slots:
         QCOMPARE(scope.bus->writeCount(), writes);
 
         // Input still arrives at once, and a queued command goes out.
-        const QByteArray last = report({1, 0x40, 0, 0, 0, 2, 1});
+        const QByteArray last = report({1, HidReport::CmdMouseButtons, 0, 0, 0, 2, 1});
         kb->injectInput(last);
         // The garbage is random, so its command byte may be anything: wait
         // for the exact last report instead of counting commands.
         QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == last);
-        writeCmd(*hid, report({1, HidReport::CmdLightSync}));
+        writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
 
         QVERIFY(MainHidInterFace::kReadSliceMs >= 1000);
@@ -410,7 +439,7 @@ private slots:
         for (int t = 0; t < kThreads; ++t) {
             producers.emplace_back([&hid, t] {
                 for (int i = 0; i < kEach; ++i) {
-                    writeCmd(*hid, report({1, 0x30 + t, 0, i >> 8, i & 0xFF}));
+                    writeCmd(*hid, numbered(0x30 + t, i));
                     writeLight(*hid, i & 0xFF);
                 }
             });

@@ -2,6 +2,7 @@
 // the engine's own 0x0F reports, counted whole, partial or dropped by 0x17.
 
 #include "lightenginecore.h"
+#include "hidreport.h"
 #include "lightframereports.h"
 #include "virtuallightframes.h"
 
@@ -92,7 +93,7 @@ void TestVirtualLightFrames::assembly()
                 || (op == QLatin1Char('>') && i >= n))
                 continue;
             if (op == QLatin1Char('L') && i == 3)
-                r[5] = 51;
+                r[HidReport::LengthByte] = 51;
             send(r);
             if (op == QLatin1Char('+') && i == n)
                 send(r);

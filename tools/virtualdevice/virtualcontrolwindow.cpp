@@ -1,6 +1,7 @@
 #include "virtualcontrolwindow.h"
 
 #include "virtualhidbus.h"
+#include "virtualinputreports.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,15 +39,8 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         auto *status = new QPushButton(QStringLiteral("Send status"));
         connect(status, &QPushButton::clicked, this, [d] {
             const VirtualDeviceScenario sc = d->scenario();
-            QByteArray r(64, 0);
-            r[0] = 1;
-            r[1] = 0x01;
-            r[5] = 12;
-            r[9] = char(sc.charging);
-            r[10] = char(sc.battery);
-            r[11] = char(sc.connectionMode);
-            r[12] = char(sc.is24GValid);
-            d->injectInput(r);
+            d->injectInput(virtualreports::status(0, sc.charging, sc.battery, sc.connectionMode,
+                                                  sc.is24GValid));
         });
         auto *counts = new QLabel;
         counts->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <type_traits>
+
 QString VirtualDeviceScenario::informationText() const
 {
     if (!infoText.isEmpty())
@@ -100,10 +102,11 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
         if (v.isDouble())
             field = v.toInt();
     };
-    auto bytes = [&o](const char *key, QByteArray &field) {
+    // A layout given as hex text of its payload.
+    auto payload = [&o](const char *key, auto &field) {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isString())
-            field = QByteArray::fromHex(v.toString().toLatin1());
+            field = std::decay_t<decltype(field)>::fromPayload(QByteArray::fromHex(v.toString().toLatin1()));
     };
     str("model", s.model);
     s.vid = hexId(o.value(QStringLiteral("vid")), s.vid);
@@ -129,9 +132,9 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("sideBrightnessMax", s.sideBrightnessMax);
     num("mouseSpeedMax", s.mouseSpeedMax);
     num("mouseBrightnessMax", s.mouseBrightnessMax);
-    bytes("keyboardLight", s.keyboardLight);
-    bytes("sideLight", s.sideLight);
-    bytes("lcdConfig", s.lcdConfig);
+    payload("keyboardLight", s.keyboardLight);
+    payload("sideLight", s.sideLight);
+    payload("lcdConfig", s.lcdConfig);
     num("charging", s.charging);
     num("battery", s.battery);
     num("connectionMode", s.connectionMode);

@@ -3,6 +3,9 @@
 // What one virtual keyboard, mouse or 2.4 GHz receiver is: its ids, texts,
 // effect lists, light configuration and status, and its HID interfaces.
 
+#include "protocol/lcd.h"
+#include "protocol/lighting.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -43,13 +46,16 @@ struct VirtualDeviceScenario
     int mouseSpeedMax = 5;
     int mouseBrightnessMax = 5;
 
-    // Bytes 6 to 17 of the 0x07 and 0x08 answers: effect, brightness,
-    // speed, red, green, blue, background red, green, blue, direction,
-    // full-colour flag, on/off.
-    QByteArray keyboardLight = QByteArray::fromHex("010403ff0000000000000101");
-    QByteArray sideLight = QByteArray::fromHex("02030200ff00000000000001");
-    // Bytes 6 to 19 of the 0x21 answer.
-    QByteArray lcdConfig = QByteArray::fromHex("0102030405000a00140203000100");
+    // The 0x07 and 0x08 answers, given as their payloads: effect,
+    // brightness, speed, red, green, blue, background red, green, blue,
+    // direction, full-colour flag, on/off.
+    protocol::LightConfig keyboardLight =
+        protocol::LightConfig::fromPayload(QByteArray::fromHex("010403ff0000000000000101"));
+    protocol::LightConfig sideLight =
+        protocol::LightConfig::fromPayload(QByteArray::fromHex("02030200ff00000000000001"));
+    // The 0x21 answer, given as its payload.
+    protocol::LcdConfig lcdConfig =
+        protocol::LcdConfig::fromPayload(QByteArray::fromHex("0102030405000a00140203000100"));
 
     // Status (0x01 answer).
     int charging = 0;

@@ -1,5 +1,10 @@
 #include "virtualhidbus.h"
 
+#include "protocol/identity.h"
+#include "protocol/lcd.h"
+#include "protocol/lighting.h"
+#include "virtualinputreports.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -559,124 +564,73 @@ void VirtualHidBus::deliverLocked(VirtualHidDevice *d, const QString &path, cons
     }
 }
 
-namespace {
-
-void putList(std::array<unsigned char, 64> &r, int &pos, const QList<int> &ids, int speedMax,
-             int brightnessMax)
-{
-    for (int id : ids) {
-        if (pos < 61)
-            r[pos++] = static_cast<unsigned char>(id);
-    }
-    if (pos < 62) {
-        r[pos++] = 0xA5;
-        r[pos++] = static_cast<unsigned char>(speedMax);
-        r[pos++] = static_cast<unsigned char>(brightnessMax);
-    }
-}
-
-void putText(std::array<unsigned char, 64> &r, const QByteArray &text, int max)
-{
-    const int n = std::min(int(text.size()), max);
-    memcpy(r.data() + 6, text.constData(), size_t(n));
-    r[5] = static_cast<unsigned char>(n);
-}
-
-void putBytes(std::array<unsigned char, 64> &r, const QByteArray &bytes)
-{
-    const int n = std::min(int(bytes.size()), 58);
-    memcpy(r.data() + 6, bytes.constData(), size_t(n));
-    r[5] = static_cast<unsigned char>(n);
-}
-
-} // namespace
-
 void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const Report &request)
 {
-    const int cmd = request[1];
-    const int sub = request[2];
+    const int cmd = request[HidReport::CmdByte];
+    const int sub = request[HidReport::SubByte];
     if (!d->m_answering || d->m_missing.contains(cmd))
         return;
     const VirtualDeviceScenario &s = d->m_scenario;
-    auto make = [&request](int c) {
-        Report r{};
-        r[0] = request[0];
-        r[1] = static_cast<unsigned char>(c);
-        return r;
-    };
+    // Every answer goes out with the report id of the request.
     std::vector<Report> out;
+    auto answer = [&out, &request](const auto &encode) {
+        Report r;
+        encode(r.data());
+        r[HidReport::IdByte] = request[HidReport::IdByte];
+        out.push_back(r);
+    };
     switch (cmd) {
-    case 0x01: {
-        Report r = make(0x01);
-        r[5] = 12;
-        r[6] = static_cast<unsigned char>(s.keyFilter);
-        r[9] = static_cast<unsigned char>(s.charging);
-        r[10] = static_cast<unsigned char>(s.battery);
-        r[11] = static_cast<unsigned char>(s.connectionMode);
-        r[12] = static_cast<unsigned char>(s.is24GValid);
-        out.push_back(r);
+    case HidReport::CmdHandshake: {
+        const QByteArray status =
+            virtualreports::status(s.keyFilter, s.charging, s.battery, s.connectionMode, s.is24GValid);
+        answer([&status](unsigned char *r) { memcpy(r, status.constData(), HidReport::Size); });
         break;
     }
-    case 0x15: {
-        Report r = make(0x15);
-        putText(r, d->m_serial.toLatin1(), 32);
-        r[5] = 0x20;
-        out.push_back(r);
+    case HidReport::CmdSerialNumber:
+        answer([d](unsigned char *r) {
+            protocol::SerialNumber{d->m_serial.toLatin1()}.encode(r, HidReport::CmdSerialNumber);
+        });
         break;
-    }
-    case 0x16: {
-        const char *text = reinterpret_cast<const char *>(request.data() + 6);
-        d->m_serial = QString::fromLatin1(text, int(strnlen(text, 32)));
-        out.push_back(make(0x16));
+    case HidReport::CmdWriteSerialNumber:
+        d->m_serial = QString::fromLatin1(protocol::SerialNumber::decode(request.data()).serial);
+        answer([](unsigned char *r) { protocol::beginReport(r, HidReport::CmdWriteSerialNumber); });
         break;
-    }
-    case 0x0D: {
-        Report info = make(0x0D);
-        putText(info, s.informationText().toLatin1(), 58);
-        out.push_back(info);
-        if (!s.dateText.isEmpty()) {
-            Report date = make(0x0D);
-            putText(date, s.dateText.toLatin1(), 58);
-            out.push_back(date);
+    case HidReport::CmdDeviceInfo:
+        answer([&s](unsigned char *r) { protocol::DeviceInfoText{s.informationText().toLatin1()}.encode(r); });
+        if (!s.dateText.isEmpty())
+            answer([&s](unsigned char *r) { protocol::DeviceInfoText{s.dateText.toLatin1()}.encode(r); });
+        break;
+    case HidReport::CmdKeyboardLightConfig:
+    case HidReport::CmdSideLightConfig:
+        if (sub == protocol::LightConfig::SubInquiry) {
+            const protocol::LightConfig &c =
+                cmd == HidReport::CmdKeyboardLightConfig ? s.keyboardLight : s.sideLight;
+            answer([&c, cmd](unsigned char *r) { c.encode(r, static_cast<unsigned char>(cmd)); });
         }
         break;
-    }
-    case 0x07:
-    case 0x08:
-        if (sub == 1) {
-            Report r = make(cmd);
-            putBytes(r, cmd == 0x07 ? s.keyboardLight : s.sideLight);
-            out.push_back(r);
-        }
+    case HidReport::CmdLightModeList:
+        answer([&s](unsigned char *r) {
+            protocol::EffectListReport{{s.effects, s.speedMax, s.brightnessMax}}.encode(
+                r, HidReport::CmdLightModeList);
+        });
         break;
-    case 0x0A:
-    case 0x02: {
-        Report r = make(cmd);
-        int pos = 6;
-        if (cmd == 0x0A)
-            putList(r, pos, s.effects, s.speedMax, s.brightnessMax);
-        else
-            putList(r, pos, s.sideEffects, s.sideSpeedMax, s.sideBrightnessMax);
-        r[5] = static_cast<unsigned char>(pos - 6);
-        out.push_back(r);
+    case HidReport::CmdSideLightModeList:
+        answer([&s](unsigned char *r) {
+            protocol::EffectListReport{{s.sideEffects, s.sideSpeedMax, s.sideBrightnessMax}}.encode(
+                r, HidReport::CmdSideLightModeList);
+        });
         break;
-    }
-    case 0x43: {
-        Report r = make(0x43);
-        int pos = 6;
-        putList(r, pos, s.mouseAroundEffects, s.mouseSpeedMax, s.mouseBrightnessMax);
-        putList(r, pos, s.mouseScrollEffects, s.mouseSpeedMax, s.mouseBrightnessMax);
-        putList(r, pos, s.mouseLogoEffects, s.mouseSpeedMax, s.mouseBrightnessMax);
-        r[5] = static_cast<unsigned char>(pos - 6);
-        out.push_back(r);
+    case HidReport::CmdMouseLightModeList:
+        answer([&s](unsigned char *r) {
+            protocol::MouseEffectListsReport{{s.mouseAroundEffects, s.mouseSpeedMax, s.mouseBrightnessMax},
+                                             {s.mouseScrollEffects, s.mouseSpeedMax, s.mouseBrightnessMax},
+                                             {s.mouseLogoEffects, s.mouseSpeedMax, s.mouseBrightnessMax}}
+                .encode(r);
+        });
         break;
-    }
-    case 0x21: {
-        Report r = make(0x21);
-        putBytes(r, s.lcdConfig);
-        out.push_back(r);
+    case HidReport::CmdLcdConfig:
+        answer([&s](unsigned char *r) { s.lcdConfig.encode(r); });
         break;
-    }
     default:
         break; // recorded only (0x25 clock, writes of settings, key reports)
     }

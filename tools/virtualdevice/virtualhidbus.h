@@ -14,6 +14,7 @@
 // reports, and inject faults.
 
 #include "hidbackend.h"
+#include "hidreport.h"
 #include "virtualdevicescenario.h"
 #include "virtuallightframes.h"
 
@@ -41,7 +42,7 @@ struct VirtualRecord
     QByteArray report; // as written (64 bytes)
     int handleId = 0;
 
-    unsigned char cmd() const { return report.size() > 1 ? uchar(report.at(1)) : 0; }
+    unsigned char cmd() const { return byte(HidReport::CmdByte); }
     unsigned char byte(int i) const { return i < report.size() ? uchar(report.at(i)) : 0; }
 };
 

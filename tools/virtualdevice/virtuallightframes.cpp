@@ -1,9 +1,13 @@
 #include "virtuallightframes.h"
 
+#include "protocol/lighting.h"
+
 namespace {
 
+using protocol::LightFramePacket;
+
 constexpr int kKeyPackets = 8;
-constexpr int kFullLength = 54;     // 18 LEDs
+constexpr int kFullLength = LightFramePacket::MaxLength; // 18 LEDs
 constexpr int kLastKeyLength = 18;  // LEDs 126..131
 constexpr int kMaxSidePackets = 4;  // 60 LEDs at most
 
@@ -11,23 +15,24 @@ constexpr int kMaxSidePackets = 4;  // 60 LEDs at most
 
 void VirtualLightReceiver::receive(const unsigned char *r, qint64 timeNs)
 {
-    const int cmd = r[1];
-    if (cmd == 0x17) {
+    const int cmd = r[HidReport::CmdByte];
+    if (cmd == protocol::LightSync::Command) {
         ++m_frames.syncCommands;
-        const bool on = r[6] != 0;
+        const bool on = protocol::LightSync::decode(r).on;
         if (!on && m_inFrame)
             breakOff();
         m_frames.softwareLight = on;
         m_inStray = false;
         return;
     }
-    if (cmd != 0x0F)
+    if (cmd != LightFramePacket::Command)
         return;
 
-    const int zone = r[2];
-    const int packet = r[4];
-    const int length = r[5];
-    const bool starts = zone == 0 && packet == 0;
+    const LightFramePacket piece = LightFramePacket::decode(r);
+    const int zone = piece.zone;
+    const int packet = piece.packet;
+    const int length = piece.length;
+    const bool starts = zone == LightFramePacket::KeyZone && packet == 0;
 
     if (!m_frames.softwareLight) {
         if (starts)
@@ -55,15 +60,17 @@ void VirtualLightReceiver::receive(const unsigned char *r, qint64 timeNs)
     }
     m_inStray = false;
 
-    const bool lengthOk = zone == 0 ? length == (packet < kKeyPackets - 1 ? kFullLength : kLastKeyLength)
-                                    : length > 0 && length <= kFullLength && length % 3 == 0;
+    const bool lengthOk = zone == LightFramePacket::KeyZone
+                              ? length == (packet < kKeyPackets - 1 ? kFullLength : kLastKeyLength)
+                              : length > 0 && length <= kFullLength && length % 3 == 0;
     if (!lengthOk) {
         breakOff();
         m_inStray = true;
         return;
     }
-    const char *bytes = reinterpret_cast<const char *>(r + 6);
-    if (zone == 0) {
+    // The length is checked: at most 54 colour bytes follow.
+    const char *bytes = reinterpret_cast<const char *>(piece.colours);
+    if (zone == LightFramePacket::KeyZone) {
         m_keys.append(bytes, length);
         m_zone = packet == kKeyPackets - 1 ? 1 : 0;
         m_packet = packet == kKeyPackets - 1 ? 0 : packet + 1;

@@ -2,11 +2,11 @@
 
 // Software light as the virtual keyboard sees it.
 //
-// 0x17 switches software light on ([6] = 1) or off ([6] = 0). While it is on,
-// the 0x0F reports are put together into frames: zone 0 ([2] = 0) packets
-// ([4]) 0 to 7 with 54 bytes of colour each ([5]) and 18 in the last, then
-// zone 1 packets 0, 1, ... of 54 bytes up to the first shorter one (a side
-// frame has at most 60 LEDs, so at most four packets).
+// 0x17 switches software light on or off (protocol::LightSync). While it is
+// on, the 0x0F reports (protocol::LightFramePacket) are put together into
+// frames: zone 0 packets 0 to 7 with 54 bytes of colour each and 18 in the
+// last, then zone 1 packets 0, 1, ... of 54 bytes up to the first shorter one
+// (a side frame has at most 60 LEDs, so at most four packets).
 //
 // - whole: every report of a frame arrived, in order, with its length.
 // - partial: a frame that broke off (a report missing, out of order or of the

@@ -1,0 +1,135 @@
+#pragma once
+
+// The LCD screen of a keyboard: its configuration (0x21), the clock the
+// program keeps it set to (0x25) and its product information (0x26). The
+// transfers 0x20, 0x22, 0x23 and 0x24 are answered with a status in the
+// sub-command byte; the configuration inquiry (0x21) carries no payload
+// (encodeInquiry).
+
+#include "protocol/identity.h"
+#include "protocol/reportfields.h"
+
+class QDateTime;
+struct LcdConfigInfo;
+struct LcdProductInfo;
+
+namespace protocol {
+
+// 0x21 in: the screen's settings.
+struct LcdConfig
+{
+    static constexpr unsigned char Command = HidReport::CmdLcdConfig;
+    enum Byte : int {
+        BrightnessByte = PayloadStart,
+        RedByte,
+        GreenByte,
+        BlueByte,
+        SpeedByte,
+        WidthByte, // two bytes, high byte first
+        HeightByte = WidthByte + 2, // two bytes, high byte first
+        BrightnessLevelsByte = HeightByte + 2,
+        SpeedLevelsByte,
+        DefaultRedByte,
+        DefaultGreenByte,
+        DefaultBlueByte,
+        EndByte
+    };
+    static constexpr int PayloadLength = EndByte - PayloadStart;
+
+    int brightness = 0;
+    int red = 0; // theme colour
+    int green = 0;
+    int blue = 0;
+    int speed = 0; // animation speed
+    int width = 0;
+    int height = 0;
+    int brightnessLevels = 0; // the steps offered; the highest value is one less
+    int speedLevels = 0;
+    int defaultRed = 0;
+    int defaultGreen = 0;
+    int defaultBlue = 0;
+
+    void encode(unsigned char *report) const;
+    static LcdConfig decode(const unsigned char *report);
+    // The fields from a bare payload (missing bytes count as 0).
+    static LcdConfig fromPayload(const QByteArray &payload);
+
+    // The record the LCD page reads: the maxima are the levels less one.
+    LcdConfigInfo toInfo() const;
+
+    bool operator==(const LcdConfig &o) const;
+};
+
+// 0x25 out: the current local date and time.
+struct LcdClock
+{
+    static constexpr unsigned char Command = HidReport::CmdLcdClock;
+    enum Byte : int {
+        YearByte = PayloadStart, // two bytes, high byte first
+        MonthByte = YearByte + 2,
+        DayByte,
+        HourByte,
+        MinuteByte,
+        SecondByte
+    };
+    // The length byte the screens expect (more than the seven bytes used).
+    static constexpr int PayloadLength = 0x10;
+
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    static LcdClock fromDateTime(const QDateTime &when);
+
+    void encode(unsigned char *report) const
+    {
+        beginReport(report, Command, 0, PayloadLength);
+        writeU16(report, YearByte, year);
+        report[MonthByte] = static_cast<unsigned char>(month);
+        report[DayByte] = static_cast<unsigned char>(day);
+        report[HourByte] = static_cast<unsigned char>(hour);
+        report[MinuteByte] = static_cast<unsigned char>(minute);
+        report[SecondByte] = static_cast<unsigned char>(second);
+    }
+    static LcdClock decode(const unsigned char *report)
+    {
+        return LcdClock{readU16(report, YearByte), report[MonthByte],  report[DayByte],
+                        report[HourByte],          report[MinuteByte], report[SecondByte]};
+    }
+};
+
+// 0x26 in: the screen's product information, 8-bit text from byte 6. Sub 0:
+// six sections separated by "," (the sixth is the screen's firmware
+// version); sub 1: its build date (BuildDate).
+struct LcdProductText
+{
+    static constexpr unsigned char Command = HidReport::CmdLcdProductInfo;
+    enum Byte : int { TextByte = PayloadStart };
+    enum Sub : unsigned char { SubInformation = 0, SubBuildDate = 1 };
+    static constexpr int SectionCount = 6;
+
+    int sub = SubInformation;
+    QByteArray text;
+
+    QByteArray section(int i) const { return textSection(text, i); }
+    // The record the LCD page reads: sections 0 to 5, each cut to fit.
+    ::LcdProductInfo toInfo() const;
+
+    // The text is cut to the 58 payload bytes; the length byte counts it.
+    void encode(unsigned char *report) const
+    {
+        beginReport(report, Command, static_cast<unsigned char>(sub));
+        report[HidReport::LengthByte] =
+            static_cast<unsigned char>(writeBytes(report, TextByte, text, HidReport::MaxPayload));
+    }
+    // Up to the first NUL or to the report end.
+    static LcdProductText decode(const unsigned char *report)
+    {
+        return LcdProductText{report[HidReport::SubByte], readText(report, TextByte, HidReport::MaxPayload)};
+    }
+};
+
+} // namespace protocol

@@ -1,0 +1,46 @@
+#pragma once
+
+// System settings (0x14): the sub-command byte selects the setting.
+
+#include "protocol/reportfields.h"
+
+namespace protocol {
+
+enum SystemSettingSub : unsigned char {
+    SubResetProfile = 0,
+    SubSleepTimesSet = 1, // out: new sleep times; in: the keyboard took them
+    SubSleepTimes = 2, // in: the sleep times the keyboard holds
+};
+
+// 0x14 sub 1 (out) and sub 2 (in): when the light and the keyboard go to
+// sleep, in seconds, and whether sleep is prohibited.
+struct SleepTimes
+{
+    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
+    enum Byte : int {
+        LightSleepByte = PayloadStart + 3, // two bytes, high byte first
+        KeyboardSleepByte = LightSleepByte + 2, // two bytes, high byte first
+        ProhibitSleepByte = KeyboardSleepByte + 2,
+    };
+    // The length byte the keyboards expect: it does not count the times.
+    static constexpr int LengthValue = 1;
+
+    int lightSeconds = 0;
+    int keyboardSeconds = 0;
+    int prohibitSleep = 0;
+
+    void encode(unsigned char *report, unsigned char sub) const
+    {
+        beginReport(report, Command, sub, LengthValue);
+        writeU16(report, LightSleepByte, lightSeconds);
+        writeU16(report, KeyboardSleepByte, keyboardSeconds);
+        report[ProhibitSleepByte] = static_cast<unsigned char>(prohibitSleep);
+    }
+    static SleepTimes decode(const unsigned char *report)
+    {
+        return SleepTimes{readU16(report, LightSleepByte), readU16(report, KeyboardSleepByte),
+                          report[ProhibitSleepByte]};
+    }
+};
+
+} // namespace protocol
