@@ -92,7 +92,10 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
     setWindowIcon(QIcon(logo));
 
+    // The first-run values of the services and the window id go to disk
+    // together.
     m_services.settings().setMainWindowId(static_cast<qulonglong>(winId()));
+    m_services.settings().sync();
 
     if (data->getIsSupportAnimation()) {
         m_pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry");

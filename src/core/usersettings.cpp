@@ -28,24 +28,31 @@ const char kSupportAnimation[] = "SupportAnimation/isSupportAnimation";
 
 // ---- UserSettings ------------------------------------------------------------
 
-UserSettings::UserSettings(const QString &iniPath) : m_path(iniPath) {}
+UserSettings::UserSettings(const QString &iniPath)
+    : m_path(iniPath), m_file(std::make_shared<QSettings>(iniPath, QSettings::IniFormat))
+{
+}
+
+UserSettings::~UserSettings() = default;
+
+void UserSettings::sync()
+{
+    m_file->sync();
+}
 
 bool UserSettings::contains(const char *key) const
 {
-    const QSettings ini(m_path, QSettings::IniFormat);
-    return ini.contains(QLatin1String(key));
+    return m_file->contains(QLatin1String(key));
 }
 
 QVariant UserSettings::value(const char *key, const QVariant &missing) const
 {
-    const QSettings ini(m_path, QSettings::IniFormat);
-    return ini.value(QLatin1String(key), missing);
+    return m_file->value(QLatin1String(key), missing);
 }
 
 void UserSettings::setValue(const char *key, const QVariant &value)
 {
-    QSettings ini(m_path, QSettings::IniFormat);
-    ini.setValue(QLatin1String(key), value);
+    m_file->setValue(QLatin1String(key), value);
 }
 
 int UserSettings::languageIndex() const

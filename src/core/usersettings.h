@@ -9,16 +9,21 @@ class QSettings;
 
 // The user's settings file ("QarvixConfig.ini" in the user configuration
 // folder, INI format): one typed accessor per key, so that key names, value
-// types and the values assumed for missing keys live here only. Each call
-// opens the file afresh, so a value written elsewhere (the settings dialog,
-// another instance) is seen at once, and each write is on disk when the call
-// returns.
+// types and the values assumed for missing keys live here only. Every
+// accessor of the process on the same file sees a value as soon as any of
+// them wrote it. Writes reach the disk on sync(), when the event loop runs,
+// or when the last copy of the accessor goes.
 class UserSettings
 {
 public:
     explicit UserSettings(const QString &iniPath);
+    ~UserSettings();
+    UserSettings(const UserSettings &) = default;
+    UserSettings &operator=(const UserSettings &) = default;
 
     QString path() const { return m_path; }
+    // Writes what was set and reads what others wrote to the file.
+    void sync();
 
     // Language/selectLanguageIndex: a QtLinguist::Language value; -1 when
     // none is stored.
@@ -66,6 +71,8 @@ private:
     void setValue(const char *key, const QVariant &value);
 
     QString m_path;
+    // Shared by the copies: one write to disk for many values.
+    std::shared_ptr<QSettings> m_file;
 };
 
 // The defaults shipped with the program (the resource

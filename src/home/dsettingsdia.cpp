@@ -76,17 +76,20 @@ void DSettingsDia::closeEvent(QCloseEvent *event)
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
     m_settings.setMinimizeToTray(ui->checkBox_Minimize->isChecked());
+    m_settings.sync();
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
     m_settings.setCloseToTray(ui->checkBox_Close->isChecked());
+    m_settings.sync();
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
     m_settings.setBgImageIsUsing(on);
+    m_settings.sync();
     DDataManager::getInstance()->setBgImageIsUsing(on);
     DDataManager::getInstance()->loadThemeColors(m_themeIndex);
     updateTheme();
@@ -105,6 +108,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         }
     }
     m_settings.setThemeIndex(index);
+    m_settings.sync();
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeColors(index);
     updateTheme();

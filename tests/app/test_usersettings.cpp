@@ -112,7 +112,7 @@ private slots:
             QVERIFY(!has(settings));
 
         write(settings);
-        // On disk as soon as the setter returns.
+        settings.sync();
         QCOMPARE(fileText(), text);
         if (has)
             QVERIFY(has(settings));
@@ -123,20 +123,26 @@ private slots:
         }
     }
 
-    // Several keys in one file: each write keeps the others.
+    // Several keys in one file: another accessor sees each value at once,
+    // and the last copy to go writes them all.
     void keysShareTheFile()
     {
-        UserSettings settings(m_path);
-        settings.setAutoStart(true);
-        settings.setMinimizeToTray(true);
-        settings.setCloseToTray(true);
-        settings.setThemeIndex(1);
-        const UserSettings other(m_path);
-        QVERIFY(other.autoStart());
-        QVERIFY(other.minimizeToTray());
-        QVERIFY(other.closeToTray());
-        QCOMPARE(other.themeIndex(), 1);
-        QVERIFY(!other.hasBgImageIsUsing());
+        {
+            UserSettings settings(m_path);
+            const UserSettings copy = settings;
+            settings.setAutoStart(true);
+            settings.setMinimizeToTray(true);
+            const UserSettings other(m_path);
+            QVERIFY(other.autoStart());
+            QVERIFY(other.minimizeToTray());
+            QVERIFY(!other.hasCloseToTray());
+            settings.setCloseToTray(true);
+            settings.setThemeIndex(1);
+            QVERIFY(copy.closeToTray());
+        }
+        const QByteArray text = fileText();
+        for (const char *line : {"isAutoStart=true", "isMinimizeToTray=true", "isCloseToTray=true", "selectThemeIndex=1"})
+            QVERIFY2(text.contains(line), text.constData());
     }
 
     // The shipped defaults, as the resource file holds them.
