@@ -158,7 +158,8 @@ private:
     void stopRunningWork();
 
     // Set only when the window made its own services; declared first so
-    // that they go last.
+    // that they go after every other member. The pages keep the store's
+    // address but do not use it when they go.
     std::unique_ptr<AppServices> m_ownedServices;
     AppServices &m_services;
     Ui::DMainWidget *ui;
