@@ -1,11 +1,13 @@
 #include "dappllication.h"
 
+#include "appservices.h"
 #include "crashhandler.h"
 #include "ddatamanager.h"
 #include "dloginwidget.h"
 #include "dmainwidget.h"
 #include "instancescope.h"
 #include "qtlinguist.h"
+#include "usersettings.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -76,23 +78,14 @@ void DAppllication::initSettings()
     int language = getLinguist()->defaultLanguage();
     const QString configDir = QStringLiteral("%1/UserConfig")
                                   .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QString iniPath = configDir + QStringLiteral("/QarvixConfig.ini");
+    UserSettings settings(configDir + QStringLiteral("/QarvixConfig.ini"));
     if (QDir(configDir).exists()) {
-        int stored = -1;
-        {
-            QSettings ini(iniPath, QSettings::IniFormat);
-            if (ini.contains(QStringLiteral("Language/selectLanguageIndex")))
-                stored = ini.value(QStringLiteral("Language/selectLanguageIndex")).toInt();
-        }
+        const int stored = settings.languageIndex();
         if (stored != -1)
             language = stored;
     }
     getLinguist()->installLanguage(language);
-
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Language"));
-    ini.setValue(QStringLiteral("selectLanguageIndex"), language);
-    ini.endGroup();
+    settings.setLanguageIndex(language);
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
@@ -187,15 +180,17 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOut();
 
-    m_mainWidget = new DMainWidget();
+    // The services are built once, before the window that uses them, and
+    // live as long as the process, as the window does.
+    m_services = new AppServices();
+    m_mainWidget = new DMainWidget(*m_services);
     m_mainWidget->activateWindow();
     m_mainWidget->setFocus();
     m_mainWidget->show();
     m_activationWindow = m_mainWidget;
     setActivationWindow(m_mainWidget, true);
 
-    const QSettings ini(DDataManager::getInstance()->getUserIniPath(), QSettings::IniFormat);
-    const bool autoStart = ini.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const bool autoStart = m_services->settings().autoStart();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive))
         m_mainWidget->hide();

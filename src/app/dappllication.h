@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class AppServices;
 class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
@@ -30,6 +31,7 @@ public:
     bool setLanguage(int language);
 
     DMainWidget *mainWidget() const { return m_mainWidget; }
+    AppServices *services() const { return m_services; }
     QString serverName() const { return m_serverName; }
 
     // Stops listening so that a restarted process does not take this one,
@@ -54,6 +56,7 @@ private:
     void reportPreviousCrash();
 
     DLoginWidget *m_loginWidget = nullptr;
+    AppServices *m_services = nullptr;
     DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_alreadyRunning = false;

@@ -1,6 +1,7 @@
 #include "dmainwidget.h"
 
-#include "autostart.h"
+#include "appservices.h"
+#include "apptray.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
@@ -13,39 +14,22 @@
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
 #include "ui_dmainwidget.h"
-#include "xmlinterface.h"
+#include "usersettings.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopWidget>
-#include <QFile>
-#include <QFileInfo>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
-#include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-const char kDefaultIni[] = ":/images/configDir/QarvixDefaultConfig.ini";
 const char kMilestone[] = "********************--------------------";
-const int kMacroPathBuffer = 256;
-const int kBorderBand = 4;
-// While no tray exists at start (a session whose panel comes up after the
-// program), look for one this often, this many times.
-const int kTrayRetryMs = 2000;
-const int kTrayRetries = 30;
 
 QString nowText()
 {
@@ -55,29 +39,6 @@ QString nowText()
 QString msecsText()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
-}
-
-QString windowButtonSheet(const QString &normal, const QString &active)
-{
-    return QStringLiteral("QPushButton{border-image: url(%1);}\n"
-                          "QPushButton:hover{border-image: url(%2);}\n"
-                          "QPushButton:pressed{border-image: url(%2);}")
-        .arg(normal, active);
-}
-
-Qt::Edges edgesOf(int region)
-{
-    switch (region) {
-    case DMainWidget::UP: return Qt::TopEdge;
-    case DMainWidget::DOWN: return Qt::BottomEdge;
-    case DMainWidget::LEFT: return Qt::LeftEdge;
-    case DMainWidget::RIGHT: return Qt::RightEdge;
-    case DMainWidget::LEFTTOP: return Qt::LeftEdge | Qt::TopEdge;
-    case DMainWidget::LEFTBOTTOM: return Qt::LeftEdge | Qt::BottomEdge;
-    case DMainWidget::RIGHTBOTTOM: return Qt::RightEdge | Qt::BottomEdge;
-    case DMainWidget::RIGHTTOP: return Qt::RightEdge | Qt::TopEdge;
-    default: return Qt::Edges();
-    }
 }
 
 struct BootloaderId
@@ -93,23 +54,19 @@ const BootloaderId kBootloaders[] = {
 
 } // namespace
 
-DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWidget)
+DMainWidget::DMainWidget(QWidget *parent) : DMainWidget(std::make_unique<AppServices>(), parent) {}
+
+DMainWidget::DMainWidget(std::unique_ptr<AppServices> owned, QWidget *parent) : DMainWidget(*owned, parent)
 {
-    m_macroXmlPath = new char[kMacroPathBuffer]();
+    m_ownedServices = std::move(owned);
+}
+
+DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services), ui(new Ui::DMainWidget), m_frame(this)
+{
     ui->setupUi(this);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
-    else
-        setMinimumSize(minimumSizeFor(QSize()));
-
-    for (QWidget *w : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
-                       static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main),
-                       static_cast<QWidget *>(this)})
-        w->setMouseTracking(true);
-    m_resizeRegion = NONE;
-    setCursor(Qt::ArrowCursor);
+    m_frame.setUp(ui->frame_4, {ui->frame_Bg, ui->frame_Title, ui->frame_Main, ui->stackedWidget_Main});
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
@@ -120,12 +77,9 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->pushButton_Linkage->hide();
 
     {
-        QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
-        defaults.setIniCodec("UTF-8");
-        data->setUseFontStatus(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-        m_companyName = QStringLiteral("CompanyName");
-        if (defaults.contains(QStringLiteral("CompanyName/ComName")))
-            m_companyName = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
+        const DefaultSettings defaults;
+        data->setUseFontStatus(defaults.useLocalFont());
+        m_companyName = defaults.companyName();
     }
     setWindowTitle(m_companyName);
 
@@ -138,41 +92,10 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
     setWindowIcon(QIcon(logo));
 
-    // The macro library. The pages take its path as an 8-bit text of at
-    // most 255 bytes; a longer path is refused rather than cut, since a cut
-    // path names another file.
-    const QString macroPath = data->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
-    const QByteArray macroPath8 = macroPath.toLocal8Bit();
-    if (macroPath8.size() < kMacroPathBuffer)
-        std::memcpy(m_macroXmlPath, macroPath8.constData(), static_cast<size_t>(macroPath8.size()) + 1);
-    else
-        qWarning() << "---------- macro library path too long, macros are off:" << macroPath;
-    m_xml = new xmlInterface();
-    // A library that no longer parses is kept aside, never overwritten, and
-    // a fresh one takes its place.
-    if (m_macroXmlPath[0] && !m_xml->setAsideCorruptFile(macroPath).isEmpty())
-        m_xml->createXmlFile(macroPath);
-    if (m_macroXmlPath[0] && !QFileInfo(macroPath).isFile())
-        m_xml->createXmlFile(macroPath);
-
-    loadDeviceLists();
-
-    m_userIniPath = data->getUserConfigDir() + QStringLiteral("/QarvixConfig.ini");
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
-    {
-        const QSettings local(m_userIniPath, QSettings::IniFormat);
-        if (!local.contains(QStringLiteral("AutoStart/isAutoStart"))) {
-            m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
-            if (!AutoStart::setEnabled(true))
-                qWarning() << "---------- autostart entry not written:" << AutoStart::entryPath();
-        }
-        if (!local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
-            m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
-        if (!local.contains(QStringLiteral("CloseToTray/isCloseToTray")))
-            m_userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    }
-    m_userSettings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), static_cast<qulonglong>(winId()));
-    m_userSettings->sync();
+    // The first-run values of the services and the window id go to disk
+    // together.
+    m_services.settings().setMainWindowId(static_cast<qulonglong>(winId()));
+    m_services.settings().sync();
 
     if (data->getIsSupportAnimation()) {
         m_pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry");
@@ -195,15 +118,11 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
 
     // The first scan runs here, on the GUI thread, so that the pages hold
     // the device list before the window shows.
-    m_scanner = new MainHidInterFace(0, QStringLiteral("mainThread"));
-    m_scanner->setHidNameList(data->getHidNameList());
-    connect(m_scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
-    m_scanner->getHidList(MainHidInterFace::ScanFull);
+    MainHidInterFace *scanner = m_services.scanner();
+    connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    scanner->getHidList(MainHidInterFace::ScanFull);
 
-    // Later scans run one at a time on a worker; a change noticed while one
-    // runs is scanned after it instead of being lost.
-    m_scanScheduler = new HidScanScheduler(m_scanner);
-    connect(m_scanScheduler, &HidScanScheduler::sigScanStarting, this, [this](int mode) {
+    connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
         m_scanMode = mode;
         m_refreshPending = true;
     });
@@ -218,12 +137,7 @@ DMainWidget::DMainWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DMainWid
 
     data->writeLog(QLatin1String(kMilestone) + QStringLiteral("END DMainWidget INIT:") + nowText());
 
-    int themeIndex = 0;
-    {
-        const QSettings local(m_userIniPath, QSettings::IniFormat);
-        themeIndex = local.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
-    }
-    onChangAppTheme(themeIndex);
+    onChangAppTheme(m_services.settings().themeIndex());
 
     std::fputs("----------------------------------*** Qarvix Runing ***--------------------------------\n", stdout);
     std::fflush(stdout);
@@ -234,15 +148,8 @@ DMainWidget::~DMainWidget()
 {
     delete ui;
     ui = nullptr;
-    // The pages and actions are children; the scanner, the store, the
-    // settings and the tray menu live as long as the process.
-}
-
-QSize DMainWidget::minimumSizeFor(const QSize &available)
-{
-    if (available.width() > 1920 || available.height() > 1080)
-        return QSize(1550, 850);
-    return QSize(1280, 715);
+    // The pages and the tray are children; the services are the
+    // application's unless the window made its own.
 }
 
 QString DMainWidget::themeName(int themeIndex)
@@ -253,125 +160,36 @@ QString DMainWidget::themeName(int themeIndex)
     return QLatin1String(names[themeIndex]);
 }
 
+MainHidInterFace *DMainWidget::scanner() const
+{
+    return m_services.scanner();
+}
+
 // ---- Construction steps ------------------------------------------------------
-
-QString DMainWidget::builtInListPath(const QString &fileName, QTemporaryDir &tempDir) const
-{
-    DDataManager *data = DDataManager::getInstance();
-    if (data->getMyselfConfig())
-        return DDataManager::getAppDirPath() + QStringLiteral("/configDir/") + fileName;
-    if (!tempDir.isValid())
-        return QString();
-    const QString copy = tempDir.path() + QLatin1Char('/') + fileName;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        return QString();
-    return copy;
-}
-
-void DMainWidget::loadDeviceLists()
-{
-    DDataManager *data = DDataManager::getInstance();
-
-    QList<HidListItem> items;
-    {
-        QTemporaryDir tempDir;
-        const QString path = builtInListPath(QStringLiteral("hidList.xml"), tempDir);
-        if (!path.isEmpty())
-            m_xml->readHidList(path, items);
-    }
-    QStringList names;
-    QMap<QString, QString> likeNames;
-    QMap<QString, QString> productNames;
-    QMap<QString, int> keyNums;
-    QMap<QString, HidListItem> itemMap;
-    for (const HidListItem &item : qAsConst(items)) {
-        const QString name = QString::fromLatin1(item.hidName);
-        names.append(name);
-        likeNames.insert(name, QString::fromLocal8Bit(item.likeName));
-        productNames.insert(name, QString::fromLatin1(item.productName));
-        keyNums.insert(name, item.keyNum);
-        itemMap.insert(name, item);
-    }
-    data->setHidNameList(names);
-    data->setLikeNameMap(likeNames);
-    data->setProductNameMap(productNames);
-    data->setKeyNumMap(keyNums);
-    data->setHidListMap(itemMap);
-
-    QList<SupportedHidInfo> supported;
-    {
-        QTemporaryDir tempDir;
-        const QString path = builtInListPath(QStringLiteral("hidListSupport.xml"), tempDir);
-        if (!path.isEmpty())
-            m_xml->readHidListSupport(path, supported);
-    }
-    data->setSupportHidList(supported);
-    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
-}
 
 void DMainWidget::initTrayIcon()
 {
-    createTrayMenu();
-    auto createIcon = [this] {
-        if (m_trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
-            return m_trayIcon != nullptr;
-        m_trayIcon = new QSystemTrayIcon(this);
-        m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
-        m_trayIcon->setToolTip(m_companyName);
-        m_trayIcon->setContextMenu(m_trayMenu);
-        m_trayIcon->show();
-        connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
-        return true;
-    };
-    if (createIcon())
-        return;
-
-    // A session's panel may come up after the program (autostart): keep
-    // looking for a tray for a while.
-    auto *retry = new QTimer(this);
-    retry->setInterval(kTrayRetryMs);
-    connect(retry, &QTimer::timeout, this, [retry, createIcon, tries = 0]() mutable {
-        if (createIcon() || ++tries >= kTrayRetries)
-            retry->deleteLater();
-    });
-    retry->start();
-}
-
-void DMainWidget::createTrayMenu()
-{
-    m_minAction = new QAction(tr("Minimize(&N)"), this);
-    m_maxAction = new QAction(tr("Maximize(&X)"), this);
-    m_restoreAction = new QAction(tr("Revert(&R)"), this);
-    m_quitAction = new QAction(tr("Quit(&Q)"), this);
-    m_quitAction->setIcon(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")));
-    connect(m_minAction, &QAction::triggered, this, &DMainWidget::onMinApp);
-    connect(m_maxAction, &QAction::triggered, this, &QWidget::showMaximized);
-    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
-    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
-
-    m_trayMenu = new QMenu(QApplication::desktop());
-    m_trayMenu->addAction(m_minAction);
-    m_trayMenu->addAction(m_maxAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
+    m_tray = new AppTray(this, m_companyName);
+    connect(m_tray, &AppTray::minimizeRequested, this, &DMainWidget::onMinApp);
+    connect(m_tray, &AppTray::quitRequested, this, &DMainWidget::onQuitApp);
+    connect(m_tray, &AppTray::activated, this, &DMainWidget::iconActivated);
 }
 
 void DMainWidget::registerDeviceNotify()
 {
-    m_deviceNotifier = DeviceNotifier::create(this);
-    connect(m_deviceNotifier, &DeviceNotifier::sigDeviceArrived, this, &DMainWidget::onDeviceInterfaceArrived);
-    connect(m_deviceNotifier, &DeviceNotifier::sigDeviceRemoved, this, &DMainWidget::onDeviceInterfaceRemoved);
-    // Without notifications the program still works; it only misses hot-plug.
-    if (!m_deviceNotifier->start())
-        qDebug().noquote() << "---------- device notifications unavailable:" << m_deviceNotifier->errorString();
+    DeviceNotifier *notifier = m_services.notifier();
+    connect(notifier, &DeviceNotifier::sigDeviceArrived, this, &DMainWidget::onDeviceInterfaceArrived);
+    connect(notifier, &DeviceNotifier::sigDeviceRemoved, this, &DMainWidget::onDeviceInterfaceRemoved);
 }
 
 void DMainWidget::initPages()
 {
+    const char *macroPath = m_services.macroXmlPath();
+    xmlInterface *store = m_services.store();
+
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_Device->layout()->addWidget(m_devicePage);
-    m_devicePage->setMacroStore(m_macroXmlPath, m_xml);
+    m_devicePage->setMacroStore(macroPath, store);
     connect(m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
     connect(m_devicePage, &DDevicePage::sig24GDongleIsInvalid, this, &DMainWidget::on24GDongleIsInvalid);
     connect(m_devicePage, &DDevicePage::sigQN9080Recv0x0bCmd_MainPage, this,
@@ -390,7 +208,7 @@ void DMainWidget::initPages()
 
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
-    m_macroPage->setMacroFile(m_macroXmlPath, m_xml);
+    m_macroPage->setMacroFile(macroPath, store);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
@@ -493,22 +311,18 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 bool DMainWidget::closeHidesToTray() const
 {
-    const QSettings ini(m_userIniPath, QSettings::IniFormat);
-    return ini.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool() && m_trayIcon
-           && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_services.settings().closeToTray() && m_tray->isAvailable();
 }
 
 bool DMainWidget::minimizeHidesToTray() const
 {
-    const QSettings ini(m_userIniPath, QSettings::IniFormat);
-    return ini.value(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false).toBool() && m_trayIcon
-           && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_services.settings().minimizeToTray() && m_tray->isAvailable();
 }
 
 void DMainWidget::onMinApp()
 {
     // Without a tray the hidden window could not be brought back.
-    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
+    if (m_tray->isAvailable())
         hide();
     else
         showMinimized();
@@ -540,23 +354,9 @@ void DMainWidget::on_pushButton_Min_clicked()
         showMinimized();
 }
 
-void DMainWidget::setMaxButtonImages(bool maximized)
-{
-    const QString stem = maximized ? QStringLiteral(":/images/mainpage/intoMaxWindow")
-                                   : QStringLiteral(":/images/mainpage/maxWindow");
-    ui->pushButton_Max->setStyleSheet(windowButtonSheet(stem + QStringLiteral("Def.png"), stem + QStringLiteral("Sel.png")));
-}
-
 void DMainWidget::on_pushButton_Max_clicked()
 {
-    if (isMaximized() || isFullScreen()) {
-        setMaxButtonImages(false);
-        showNormal();
-        setCursor(Qt::ArrowCursor);
-    } else {
-        setMaxButtonImages(true);
-        showMaximized();
-    }
+    m_frame.toggleMaximized(ui->pushButton_Max);
 }
 
 void DMainWidget::showOverlay()
@@ -582,7 +382,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     showOverlay();
 
     auto *dialog = new DSettingsDia(this);
-    dialog->setHidDeviceMap(m_scanner->getDeviceInfoMap());
+    dialog->setHidDeviceMap(m_services.scanner()->getDeviceInfoMap());
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
@@ -623,8 +423,8 @@ void DMainWidget::restoreShow()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    if (m_tray)
+        m_tray->hideIcon();
     event->accept();
 }
 
@@ -632,8 +432,7 @@ void DMainWidget::stopRunningWork()
 {
     stopMacroRecord();
     // A hot-plug scan may still run on its worker: wait for it.
-    delete m_scanScheduler;
-    m_scanScheduler = nullptr;
+    m_services.stopScanning();
     if (m_pageAnimation)
         m_pageAnimation->stop();
     if (m_devicePage)
@@ -654,171 +453,50 @@ void DMainWidget::quitApplication()
     QCoreApplication::exit(0);
 }
 
-// ---- Frame: hit test, drag and resize ---------------------------------------------
-
-int DMainWidget::hitTest(const QPoint &tl, const QPoint &br, const QPoint &p)
-{
-    const bool left = p.x() >= tl.x() && p.x() <= tl.x() + kBorderBand;
-    const bool right = p.x() >= br.x() - kBorderBand && p.x() <= br.x();
-    const bool top = p.y() >= tl.y() && p.y() <= tl.y() + kBorderBand;
-    const bool bottom = p.y() >= br.y() - kBorderBand && p.y() <= br.y();
-    if (left && top)
-        return LEFTTOP;
-    if (right && bottom)
-        return RIGHTBOTTOM;
-    if (left && bottom)
-        return LEFTBOTTOM;
-    if (right && top)
-        return RIGHTTOP;
-    if (left)
-        return LEFT;
-    if (right)
-        return RIGHT;
-    if (top)
-        return UP;
-    if (bottom)
-        return DOWN;
-    return NONE;
-}
-
-Qt::CursorShape DMainWidget::cursorForRegion(int region)
-{
-    switch (region) {
-    case LEFTTOP:
-    case RIGHTBOTTOM: return Qt::SizeFDiagCursor;
-    case LEFTBOTTOM:
-    case RIGHTTOP: return Qt::SizeBDiagCursor;
-    case LEFT:
-    case RIGHT: return Qt::SizeHorCursor;
-    case UP:
-    case DOWN: return Qt::SizeVerCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
-
-QRect DMainWidget::globalRect() const
-{
-    return QRect(mapToGlobal(rect().topLeft()), mapToGlobal(rect().bottomRight()));
-}
+// ---- Frame ------------------------------------------------------------------------
 
 void DMainWidget::updateResizeRegion(int globalX, int globalY)
 {
-    if (m_mousePressed)
-        return;
-    const QRect r = globalRect();
-    const Qt::CursorShape shape = cursorForRegion(hitTest(r.topLeft(), r.bottomRight(), QPoint(globalX, globalY)));
-    if (cursor().shape() != shape)
-        setCursor(shape);
+    m_frame.updateResizeRegion(globalX, globalY);
 }
 
 void DMainWidget::pickResizeRegion(const QPoint &globalPos)
 {
-    const QRect r = globalRect();
-    m_resizeRegion = hitTest(r.topLeft(), r.bottomRight(), globalPos);
-    const Qt::CursorShape shape = cursorForRegion(m_resizeRegion);
-    if (cursor().shape() != shape)
-        setCursor(shape);
+    m_frame.pickResizeRegion(globalPos);
 }
 
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
-    m_titleDrag = false;
-    if (event->button() == Qt::LeftButton) {
-        m_mousePressed = true;
-        const QRect titleRow(ui->frame_4->mapTo(this, QPoint(0, 0)), ui->frame_4->size());
-        const bool movable = !isMaximized() && !isFullScreen();
-        QWindow *handle = windowHandle();
-        if (titleRow.contains(event->pos())) {
-            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
-            event->accept();
-            m_titleDrag = true;
-            // Where the window system moves windows itself (X11 window
-            // managers, Wayland), hand the drag over to it; it keeps the
-            // release, so the drag ends here.
-            if (movable && handle && handle->startSystemMove()) {
-                m_mousePressed = false;
-                m_titleDrag = false;
-            }
-        } else if (m_resizeRegion != NONE && movable && handle && handle->startSystemResize(edgesOf(m_resizeRegion))) {
-            m_mousePressed = false;
-            m_resizeRegion = NONE;
-        }
-    } else if (event->button() == Qt::RightButton) {
-        // nothing
-    } else {
+    if (!m_frame.mousePress(event))
         QWidget::mousePressEvent(event);
-    }
 }
 
 void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint p = event->globalPos();
-    if (!m_mousePressed) {
-        pickResizeRegion(p);
-    } else if (m_titleDrag || isMaximized() || isFullScreen()) {
-        if (m_titleDrag && !isMaximized() && !isFullScreen()) {
-            move(p - m_dragOffset);
-            event->accept();
-        }
-    } else {
-        const QRect current = globalRect();
-        const QPoint tl = current.topLeft();
-        const QPoint br = current.bottomRight();
-        QRect r(tl, br);
-        const auto moveLeft = [&] {
-            if (br.x() - p.x() > minimumWidth())
-                r.setLeft(p.x());
-        };
-        const auto moveTop = [&] {
-            if (br.y() - p.y() > minimumHeight())
-                r.setTop(p.y());
-        };
-        switch (m_resizeRegion) {
-        case UP: moveTop(); break;
-        case DOWN: r.setHeight(p.y() - tl.y()); break;
-        case LEFT: moveLeft(); break;
-        case RIGHT: r.setWidth(p.x() - tl.x()); break;
-        case LEFTTOP:
-            moveLeft();
-            moveTop();
-            break;
-        case LEFTBOTTOM:
-            r.setHeight(p.y() - tl.y());
-            moveLeft();
-            break;
-        case RIGHTBOTTOM:
-            r.setWidth(p.x() - tl.x());
-            r.setHeight(p.y() - tl.y());
-            break;
-        case RIGHTTOP:
-            r.setWidth(p.x() - tl.x());
-            moveTop();
-            break;
-        default: break;
-        }
-        setGeometry(r);
-    }
+    m_frame.mouseMove(event);
     QWidget::mouseMoveEvent(event);
 }
 
 void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_mousePressed = false;
-    m_titleDrag = false;
-    if (m_resizeRegion == NONE)
-        return;
-    releaseMouse();
-    setCursor(Qt::ArrowCursor);
-    m_resizeRegion = NONE;
+    m_frame.mouseRelease(event);
 }
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (ui && watched == ui->frame_Main && event->type() == QEvent::Enter)
-        setCursor(Qt::ArrowCursor);
+        m_frame.showArrow();
     return QWidget::eventFilter(watched, event);
+}
+
+QSystemTrayIcon *DMainWidget::trayIcon() const
+{
+    return m_tray->icon();
+}
+
+QMenu *DMainWidget::trayMenu() const
+{
+    return m_tray->menu();
 }
 
 // ---- Theme and language ------------------------------------------------------------
@@ -842,11 +520,7 @@ void DMainWidget::applyTheme(int themeIndex)
 {
     DDataManager *data = DDataManager::getInstance();
     const ThemeColors colors = data->getThemeColors();
-    {
-        QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
-        defaults.setIniCodec("UTF-8");
-        data->setUseFontStatus(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-    }
+    data->setUseFontStatus(DefaultSettings().useLocalFont());
 
     QFont titleFont = data->getFont(0);
     titleFont.setPointSize(16);
@@ -893,10 +567,7 @@ void DMainWidget::omUpdataAllUI()
     ui->retranslateUi(this);
     setWindowTitle(m_companyName);
     ui->label_AppName->setText(m_companyName);
-    m_minAction->setText(tr("Minimize(&N)"));
-    m_maxAction->setText(tr("Maximize(&X)"));
-    m_restoreAction->setText(tr("Revert(&R)"));
-    m_quitAction->setText(tr("Quit(&Q)"));
+    m_tray->retranslate();
     m_devicePage->updataAllUI();
     m_macroPage->updataAllUI();
     m_homePage->updataAllUI();
@@ -991,20 +662,20 @@ void DMainWidget::onDeviceInterfaceRemoved(QString path)
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
 {
     Q_UNUSED(hidPath)
-    if (m_scanScheduler)
-        m_scanScheduler->requestScan(MainHidInterFace::ScanArrival);
+    if (HidScanScheduler *scheduler = m_services.scanScheduler())
+        scheduler->requestScan(MainHidInterFace::ScanArrival);
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 {
     Q_UNUSED(hidPath)
-    if (m_scanScheduler)
-        m_scanScheduler->requestScan(MainHidInterFace::ScanRemoval);
+    if (HidScanScheduler *scheduler = m_services.scanScheduler())
+        scheduler->requestScan(MainHidInterFace::ScanRemoval);
 }
 
 void DMainWidget::onGetHidListSuccessful()
 {
-    const QList<hidStructInfo> list = m_scanner->getHidStructInfoList();
+    const QList<hidStructInfo> list = m_services.scanner()->getHidStructInfoList();
     const QList<hidStructInfo> before = m_devicePage->getHidStructInfoList();
     const bool rebuilt = m_devicePage->updateHidDeviceList(list);
     if (!rebuilt && m_refreshPending) {
@@ -1035,7 +706,7 @@ void DMainWidget::onGetHidListSuccessful()
 
 void DMainWidget::on24GDongleIsInvalid(QString strCurrentHidPath, QString strHidName)
 {
-    m_scanner->updateInvalid24G_Hid(strCurrentHidPath, strHidName);
+    m_services.scanner()->updateInvalid24G_Hid(strCurrentHidPath, strHidName);
     if (strHidName == QLatin1String("Dongle") && m_lcdScreen)
         m_lcdScreen->closeOnDeviceLost();
 }

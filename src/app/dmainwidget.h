@@ -2,51 +2,51 @@
 
 #include "xmlrecords.h"
 
+#include "windowframe.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <memory>
+
+class AppServices;
+class AppTray;
 class DDevicePage;
 class DHomePage;
 class DLcdScreenAbout;
 class DLinkagePage;
 class DMacroPage;
 class DUpdateFirmwareDia;
-class DeviceNotifier;
-class HidScanScheduler;
 class MainHidInterFace;
-class QAction;
 class QButtonGroup;
 class QMenu;
 class QPropertyAnimation;
-class QSettings;
-class QTemporaryDir;
-class xmlInterface;
 
 namespace Ui {
 class DMainWidget;
 }
 
-// The program's main window: a frameless window with its own title bar,
-// the navigation over the page stack (Home, Device, Macro and a hidden
-// Linkage page), the tray icon, and the device list that the scanner keeps
-// up to date on hot-plug. Built once by the application object and never
-// destroyed.
+// The program's main window: a frameless window with its own title bar
+// (WindowFrame), the navigation over the page stack (Home, Device, Macro and
+// a hidden Linkage page), the tray (AppTray), and the device list that the
+// scanner keeps up to date on hot-plug. The application object builds it
+// once on the program's services (AppServices) and never destroys it.
 class DMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Border regions of the resize hit test.
-    enum ResizeRegion { UP = 0, DOWN, LEFT, RIGHT, LEFTTOP, LEFTBOTTOM, RIGHTBOTTOM, RIGHTTOP, NONE };
-
     // Navigation ids of the four pages.
     enum PageId { PageHome = 10, PageDevice = 11, PageMacro = 12, PageLinkage = 13 };
 
+    // A window on the program's services, which outlive it.
+    explicit DMainWidget(AppServices &services, QWidget *parent = nullptr);
+    // A window with services of its own, for harnesses that need a window
+    // alone; they go with the window.
     explicit DMainWidget(QWidget *parent = nullptr);
     ~DMainWidget() override;
 
@@ -56,14 +56,9 @@ public:
     void updateResizeRegion(int globalX, int globalY);
     // The same test; also stores the region.
     void pickResizeRegion(const QPoint &globalPos);
-    int resizeRegion() const { return m_resizeRegion; }
+    // A WindowFrame::Region.
+    int resizeRegion() const { return m_frame.region(); }
 
-    // The border hit test: the region of a pointer at p for a window whose
-    // own rectangle spans topLeft to bottomRight (both inclusive, global).
-    static int hitTest(const QPoint &topLeft, const QPoint &bottomRight, const QPoint &p);
-    static Qt::CursorShape cursorForRegion(int region);
-    // The minimum window size for the primary screen's available size.
-    static QSize minimumSizeFor(const QSize &available);
     // "Black", "Light", "Blue", "Pink", "Other" for 0..4; empty otherwise.
     static QString themeName(int themeIndex);
     // Index of the first supported entry whose Vid and Pid texts both occur
@@ -81,13 +76,14 @@ public:
 
     int currentNavigationId() const { return m_currentNavId; }
     QString companyName() const { return m_companyName; }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
-    QMenu *trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
     DDevicePage *devicePage() const { return m_devicePage; }
     DHomePage *homePage() const { return m_homePage; }
     DMacroPage *macroPage() const { return m_macroPage; }
     DLinkagePage *linkagePage() const { return m_linkagePage; }
-    MainHidInterFace *scanner() const { return m_scanner; }
+    MainHidInterFace *scanner() const;
+    AppServices &services() const { return m_services; }
     QWidget *overlay() const { return m_overlay; }
 
     // Whether the close and minimise buttons may hide the window into the
@@ -149,31 +145,28 @@ protected:
 private:
     friend class TestMainWindow;
 
+    DMainWidget(std::unique_ptr<AppServices> owned, QWidget *parent);
+
     void initTrayIcon();
-    void createTrayMenu();
     void registerDeviceNotify();
     void initPages();
-    void loadDeviceLists();
-    QString builtInListPath(const QString &fileName, QTemporaryDir &tempDir) const;
     void showOverlay();
     void centreOver(QWidget *dialog) const;
     // Writes the stop line to the daily log, stops what runs and ends the
     // event loop with status 0.
     void quitApplication();
     void stopRunningWork();
-    void setMaxButtonImages(bool maximized);
-    QRect globalRect() const;
 
+    // Set only when the window made its own services; declared first so
+    // that they go after every other member. The pages keep the store's
+    // address but do not use it when they go.
+    std::unique_ptr<AppServices> m_ownedServices;
+    AppServices &m_services;
     Ui::DMainWidget *ui;
 
-    // Device lists and scanning.
+    // Hot-plug: a scan is asked for, and its mode.
     bool m_refreshPending = false;
     int m_scanMode = 10;
-    MainHidInterFace *m_scanner = nullptr;
-    HidScanScheduler *m_scanScheduler = nullptr;
-    DeviceNotifier *m_deviceNotifier = nullptr;
-    char *m_macroXmlPath = nullptr;
-    xmlInterface *m_xml = nullptr;
     int m_bootloaderRetry = 0;
 
     // Navigation and pages.
@@ -185,24 +178,11 @@ private:
     DLinkagePage *m_linkagePage = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
 
-    // Tray.
-    QSystemTrayIcon *m_trayIcon = nullptr;
-    QMenu *m_trayMenu = nullptr;
-    QAction *m_minAction = nullptr;
-    QAction *m_maxAction = nullptr;
-    QAction *m_restoreAction = nullptr;
-    QAction *m_quitAction = nullptr;
-
-    // Settings.
+    AppTray *m_tray = nullptr;
     QString m_companyName;
-    QString m_userIniPath;
-    QSettings *m_userSettings = nullptr;
 
-    // Frame.
-    int m_resizeRegion = NONE;
-    bool m_mousePressed = false;
-    bool m_titleDrag = false;
-    QPoint m_dragOffset;
+    // Frame and the modal windows over it.
+    WindowFrame m_frame;
     QPointer<QWidget> m_overlay;
     QPointer<DLcdScreenAbout> m_lcdScreen;
     QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;

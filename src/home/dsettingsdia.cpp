@@ -6,10 +6,9 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QSettings>
 
 DSettingsDia::DSettingsDia(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DSettingsDia), m_settings(nullptr)
+    : QDialog(parent), ui(new Ui::DSettingsDia), m_settings(DDataManager::getInstance()->userSettings())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
@@ -18,19 +17,15 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     if (parent)
         move((parent->width() - 700) / 2, (parent->height() - 460) / 2);
 
-    const QString iniPath = DDataManager::getInstance()->getUserIniPath();
-    m_settings = new QSettings(iniPath, QSettings::IniFormat, this);
-
     ui->checkBox_Minimize->hide();
     ui->checkBox_UsingBgImage->hide();
     ui->frame_6->hide();
 
-    const QSettings local(iniPath, QSettings::IniFormat);
-    ui->checkBox_Minimize->setChecked(local.value(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false).toBool());
-    ui->checkBox_Close->setChecked(local.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
+    ui->checkBox_Minimize->setChecked(m_settings.minimizeToTray());
+    ui->checkBox_Close->setChecked(m_settings.closeToTray());
 
     ui->comboBox_Theme->blockSignals(true);
-    m_themeIndex = local.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    m_themeIndex = m_settings.themeIndex();
     fillThemes();
     ui->comboBox_Theme->blockSignals(false);
     ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
@@ -80,21 +75,21 @@ void DSettingsDia::closeEvent(QCloseEvent *event)
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    m_settings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), ui->checkBox_Minimize->isChecked());
-    m_settings->sync();
+    m_settings.setMinimizeToTray(ui->checkBox_Minimize->isChecked());
+    m_settings.sync();
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    m_settings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), ui->checkBox_Close->isChecked());
-    m_settings->sync();
+    m_settings.setCloseToTray(ui->checkBox_Close->isChecked());
+    m_settings.sync();
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    m_settings->setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), on);
-    m_settings->sync();
+    m_settings.setBgImageIsUsing(on);
+    m_settings.sync();
     DDataManager::getInstance()->setBgImageIsUsing(on);
     DDataManager::getInstance()->loadThemeColors(m_themeIndex);
     updateTheme();
@@ -112,8 +107,8 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
             break;
         }
     }
-    m_settings->setValue(QStringLiteral("Theme/selectThemeIndex"), index);
-    m_settings->sync();
+    m_settings.setThemeIndex(index);
+    m_settings.sync();
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeColors(index);
     updateTheme();

@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QString>
 
-class QSettings;
+#include "usersettings.h"
 
 namespace Ui {
 class DSettingsDia;
@@ -52,7 +52,7 @@ private:
     void updateTheme();
 
     Ui::DSettingsDia *ui;
-    QSettings *m_settings;
+    UserSettings m_settings;
     QMap<QString, QString> m_hidDeviceMap;
     int m_themeIndex = 0;
 };

@@ -2,6 +2,7 @@
 // entry, the minimum size, navigation with the unsaved-light question, the
 // tray, the overlay behind modal windows, the frame's hit test, drag and
 // resize, and the theme and language cascades with their style sheets.
+#include "appservices.h"
 #include "autostart.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -10,6 +11,8 @@
 #include "dlinkagepage.h"
 #include "dmainwidget.h"
 #include "fakedevicenotifier.h"
+#include "hidscanscheduler.h"
+#include "windowframe.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +27,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -196,6 +201,35 @@ private slots:
         QVERIFY(!QFile::exists(AutoStart::entryPath()));
     }
 
+    // The application builds the services once and hands them to the
+    // window: the window scans with their scanner and hears their notifier,
+    // and the services outlive it.
+    void windowRunsOnTheServicesItIsGiven()
+    {
+        FakeDeviceNotifier *fake = nullptr;
+        DeviceNotifier::installFactory([&fake](QObject *parent) {
+            fake = new FakeDeviceNotifier(parent);
+            return fake;
+        });
+        AppServices services;
+        DeviceNotifier::installFactory({});
+        QVERIFY(fake && fake->started);
+        QVERIFY(QFileInfo(services.macroLibraryPath()).isFile());
+        QVERIFY(!DDataManager::getInstance()->getSupportHidList().isEmpty());
+        QPointer<FakeDeviceNotifier> notifier = fake;
+        {
+            DMainWidget w(services);
+            QCOMPARE(&w.services(), &services);
+            QCOMPARE(w.scanner(), services.scanner());
+            QSignalSpy into(&w, &DMainWidget::sigHidDeviceConnectChanging_Into);
+            fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
+            QTRY_COMPARE_WITH_TIMEOUT(into.count(), 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(services.scanScheduler() && !services.scanScheduler()->isBusy(), 10000);
+        }
+        QVERIFY(notifier);
+        QVERIFY(services.scanScheduler());
+    }
+
     // A macro library that no longer parses is set aside whole and a fresh
     // one is started; a good library is left as it is.
     void damagedMacroLibraryIsSetAside()
@@ -244,14 +278,14 @@ private slots:
     {
         QFETCH(QSize, available);
         QFETCH(QSize, minimum);
-        QCOMPARE(DMainWidget::minimumSizeFor(available), minimum);
+        QCOMPARE(WindowFrame::minimumSizeFor(available), minimum);
     }
 
     void constructedWindow()
     {
         auto w = make();
         QCOMPARE(w->minimumSize(),
-                 DMainWidget::minimumSizeFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
+                 WindowFrame::minimumSizeFor(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), w->companyName());
         QCOMPARE(child<QLabel>(w.get(), "label_AppName")->text(), w->companyName());
@@ -623,26 +657,26 @@ private slots:
         QTest::addColumn<int>("region");
         QTest::addColumn<int>("cursor");
         // Window from (100, 50) to (599, 449), both inclusive.
-        QTest::newRow("4 right, 4 below: corner") << QPoint(104, 54) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
-        QTest::newRow("5 right, 4 below: top") << QPoint(105, 54) << int(DMainWidget::UP) << int(Qt::SizeVerCursor);
-        QTest::newRow("left and bottom band") << QPoint(102, 447) << int(DMainWidget::LEFTBOTTOM) << int(Qt::SizeBDiagCursor);
-        QTest::newRow("right and bottom band") << QPoint(595, 445) << int(DMainWidget::RIGHTBOTTOM) << int(Qt::SizeFDiagCursor);
-        QTest::newRow("right and top band") << QPoint(599, 50) << int(DMainWidget::RIGHTTOP) << int(Qt::SizeBDiagCursor);
-        QTest::newRow("left band") << QPoint(100, 200) << int(DMainWidget::LEFT) << int(Qt::SizeHorCursor);
-        QTest::newRow("right band") << QPoint(595, 200) << int(DMainWidget::RIGHT) << int(Qt::SizeHorCursor);
-        QTest::newRow("bottom band") << QPoint(300, 449) << int(DMainWidget::DOWN) << int(Qt::SizeVerCursor);
-        QTest::newRow("inside") << QPoint(300, 200) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
-        QTest::newRow("5 inside the right edge") << QPoint(594, 200) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
+        QTest::newRow("4 right, 4 below: corner") << QPoint(104, 54) << int(WindowFrame::LEFTTOP) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("5 right, 4 below: top") << QPoint(105, 54) << int(WindowFrame::UP) << int(Qt::SizeVerCursor);
+        QTest::newRow("left and bottom band") << QPoint(102, 447) << int(WindowFrame::LEFTBOTTOM) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right and bottom band") << QPoint(595, 445) << int(WindowFrame::RIGHTBOTTOM) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("right and top band") << QPoint(599, 50) << int(WindowFrame::RIGHTTOP) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("left band") << QPoint(100, 200) << int(WindowFrame::LEFT) << int(Qt::SizeHorCursor);
+        QTest::newRow("right band") << QPoint(595, 200) << int(WindowFrame::RIGHT) << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom band") << QPoint(300, 449) << int(WindowFrame::DOWN) << int(Qt::SizeVerCursor);
+        QTest::newRow("inside") << QPoint(300, 200) << int(WindowFrame::NONE) << int(Qt::ArrowCursor);
+        QTest::newRow("5 inside the right edge") << QPoint(594, 200) << int(WindowFrame::NONE) << int(Qt::ArrowCursor);
         // The single-axis tests look at one coordinate only.
-        QTest::newRow("left band, far below") << QPoint(103, 900) << int(DMainWidget::LEFT) << int(Qt::SizeHorCursor);
+        QTest::newRow("left band, far below") << QPoint(103, 900) << int(WindowFrame::LEFT) << int(Qt::SizeHorCursor);
     }
     void hitTest()
     {
         QFETCH(QPoint, p);
         QFETCH(int, region);
         QFETCH(int, cursor);
-        QCOMPARE(DMainWidget::hitTest(QPoint(100, 50), QPoint(599, 449), p), region);
-        QCOMPARE(int(DMainWidget::cursorForRegion(region)), cursor);
+        QCOMPARE(WindowFrame::hitTest(QPoint(100, 50), QPoint(599, 449), p), region);
+        QCOMPARE(int(WindowFrame::cursorForRegion(region)), cursor);
     }
 
     void hoverSetsCursorAndRegion()
@@ -650,12 +684,12 @@ private slots:
         auto w = make();
         const QPoint tl = w->mapToGlobal(QPoint(0, 0));
         sendMouse(w.get(), QEvent::MouseMove, tl + QPoint(2, 100), Qt::NoButton, Qt::NoButton);
-        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+        QCOMPARE(w->resizeRegion(), int(WindowFrame::LEFT));
         QCOMPARE(w->cursor().shape(), Qt::SizeHorCursor);
         // The application-wide hook changes only the cursor.
         w->updateResizeRegion(tl.x() + 300, tl.y() + 2);
         QCOMPARE(w->cursor().shape(), Qt::SizeVerCursor);
-        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+        QCOMPARE(w->resizeRegion(), int(WindowFrame::LEFT));
     }
 
     void dragTitleMovesUnlessMaximised()
@@ -690,7 +724,7 @@ private slots:
         const QRect start = w->geometry();
         const QPoint edge = w->mapToGlobal(QPoint(1, 200));
         sendMouse(w.get(), QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(w->resizeRegion(), int(DMainWidget::LEFT));
+        QCOMPARE(w->resizeRegion(), int(WindowFrame::LEFT));
         sendMouse(w.get(), QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
 
         // 60 to the right: the right edge stays, the window narrows.
@@ -706,7 +740,7 @@ private slots:
         QCOMPARE(w->geometry(), narrowed);
 
         sendMouse(w.get(), QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(w->resizeRegion(), int(DMainWidget::NONE));
+        QCOMPARE(w->resizeRegion(), int(WindowFrame::NONE));
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -716,7 +750,7 @@ private slots:
         w->setGeometry(200, 100, w->minimumWidth() + 100, w->minimumHeight() + 50);
         const QPoint corner = w->mapToGlobal(QPoint(w->width() - 2, w->height() - 2));
         sendMouse(w.get(), QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(w->resizeRegion(), int(DMainWidget::RIGHTBOTTOM));
+        QCOMPARE(w->resizeRegion(), int(WindowFrame::RIGHTBOTTOM));
         sendMouse(w.get(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
         sendMouse(w.get(), QEvent::MouseMove, corner + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
         sendMouse(w.get(), QEvent::MouseButtonRelease, corner + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class LogCollectClass;
+class UserSettings;
 
 // The process-wide data: per-user folders, the share of the user and default
 // INI files that start-up needs, theme colours and fonts, the device tables,
@@ -31,6 +32,8 @@ public:
     QString getUserDownloadingTempDir() const { return userDownloadingTempDir; }
     QString getUserLastDownloadTempDir() const { return userLastDownloadTempDir; }
     QString getUserIniPath() const { return userConfigDir + QStringLiteral("/QarvixConfig.ini"); }
+    // The user's settings file, at getUserIniPath().
+    UserSettings userSettings() const;
 
     // Device tables
     void setHidNameList(const QStringList &list) { hidNameList = list; }

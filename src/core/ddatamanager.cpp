@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 
 #include "logcollectclass.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char kDefaultIni[] = ":/images/configDir/QarvixDefaultConfig.ini";
 const char kMilestone[] = "********************--------------------";
 
 QString nowText()
@@ -56,54 +56,55 @@ DDataManager::DDataManager()
     log->open(paths[4].toLocal8Bit().constData(), true);
     writeLog(QLatin1String(kMilestone) + QStringLiteral("Start collect log:") + nowText());
 
+    UserSettings user = userSettings();
     int themeIndex = 0;
-    {
-        QSettings user(getUserIniPath(), QSettings::IniFormat);
-        if (user.contains(QStringLiteral("Theme/selectThemeIndex")))
-            themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-        else
-            user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-        if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing")))
-            bgImageIsUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
-        else
-            user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+    if (user.hasThemeIndex())
+        themeIndex = user.themeIndex();
+    else
+        user.setThemeIndex(0);
+    if (user.hasBgImageIsUsing())
+        bgImageIsUsing = user.bgImageIsUsing();
+    else
+        user.setBgImageIsUsing(false);
 
-        QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
-        userConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+    const DefaultSettings defaults;
+    userConfig = defaults.myselfConfig();
 
-        if (!userConfig && themeIndex == 4) {
-            themeIndex = 0;
-            user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-        }
-
-        loadThemeColors(themeIndex);
-        updateTitleFont();
-        updateTextFont();
-        defaultFont = QFont();
-        defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
-
-        const QString appVersion =
-            defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-        QString stored;
-        if (user.contains(QStringLiteral("oldVersion/VersionInfo")))
-            stored = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
-        else
-            user.setValue(QStringLiteral("oldVersion/VersionInfo"), appVersion);
-        if (appVersion == stored) {
-            versionChanged = false;
-        } else {
-            user.setValue(QStringLiteral("oldVersion/VersionInfo"), appVersion);
-            versionChanged = true;
-        }
-
-        isSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
-        currentAppIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
-        isSupportAnimation =
-            defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+    if (!userConfig && themeIndex == 4) {
+        themeIndex = 0;
+        user.setThemeIndex(0);
     }
+
+    loadThemeColors(themeIndex);
+    updateTitleFont();
+    updateTextFont();
+    defaultFont = QFont();
+    defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
+
+    const QString appVersion = defaults.appVersion();
+    QString stored;
+    if (user.hasVersionInfo())
+        stored = user.versionInfo();
+    else
+        user.setVersionInfo(appVersion);
+    if (appVersion == stored) {
+        versionChanged = false;
+    } else {
+        user.setVersionInfo(appVersion);
+        versionChanged = true;
+    }
+
+    isSynchronize = defaults.lightSynchronize();
+    currentAppIndexNum = defaults.currentAppIndexNum();
+    isSupportAnimation = defaults.supportAnimation();
 }
 
 DDataManager::~DDataManager() = default;
+
+UserSettings DDataManager::userSettings() const
+{
+    return UserSettings(getUserIniPath());
+}
 
 QString DDataManager::getAppDirPath()
 {
