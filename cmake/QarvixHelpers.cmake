@@ -1,12 +1,39 @@
-# qarvix_add_library(<name> SOURCES ... [LIBS ...])
+# The warnings every target of the project is compiled with: the program's
+# libraries, the tools and the tests alike.
+set(QARVIX_WARNINGS -Wall -Wextra)
+
+# qarvix_add_library(<name> SOURCES ... [LIBS ...] [PCH <header> ...])
 # A static library of one src/ folder; its folder is its public include path.
+# PCH lists the library's own precompiled headers (such as <QtCore/QObject>):
+# only what the library itself uses, so a lower floor never gets the headers
+# of a higher one through its precompiled header.
 function(qarvix_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PCH" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qarvix_pch.h)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+  target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})
+endfunction()
+
+# qarvix_forbid_widgets(<target>)
+# Fails the build of the target when Qt Widgets is on its include path or in
+# its compile definitions, directly or through anything it links: the store,
+# the device link and the light engine must build without the widget toolkit.
+function(qarvix_forbid_widgets target)
+  set(props ${CMAKE_BINARY_DIR}/layercheck/${target}.txt)
+  file(GENERATE OUTPUT ${props} CONTENT
+    "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>\n$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>\n")
+  add_custom_command(OUTPUT ${props}.ok
+    COMMAND ${CMAKE_COMMAND} -DPROPS=${props} -DTARGET=${target}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${props}.ok
+    DEPENDS ${props} ${CMAKE_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    COMMENT "Checking that ${target} builds without Qt Widgets")
+  add_custom_target(${target}_nowidgets DEPENDS ${props}.ok)
+  add_dependencies(${target} ${target}_nowidgets)
 endfunction()
 
 # qarvix_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds])
@@ -16,6 +43,7 @@ function(qarvix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

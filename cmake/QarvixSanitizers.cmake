@@ -4,9 +4,8 @@
 # tests):
 #
 #   -DQARVIX_ASAN=ON   AddressSanitizer + UndefinedBehaviorSanitizer
-#   -DQARVIX_TSAN=ON   ThreadSanitizer (the HID link's option, here applied
-#                      to every target: the light tickers and the macro
-#                      player run threads too)
+#   -DQARVIX_TSAN=ON   ThreadSanitizer, on every target: the transport, the
+#                      light tickers and the macro player run threads
 #   -DQARVIX_FUZZ=ON   the libFuzzer targets of tests/fuzz, with the code
 #                      under test built with coverage, ASan and UBSan;
 #                      needs clang (CMAKE_CXX_COMPILER=clang++)

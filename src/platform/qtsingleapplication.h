@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // Base of the application object: it carries the application id and the
 // window that a second start of the program should bring to the front.
