@@ -176,7 +176,7 @@ public:
     // ---- end of key functions and macros ----
 
     // ---- Input reports (keyboarddispatch.cpp, mousedispatch.cpp) ----
-    // One edge of a mouse button (value 1, 2, 4, 8, 16 or 32).
+    // One edge of a mouse button (value 1, 2, 4, 8, 16 or 32); keyfunctions.cpp.
     void runMouseKeyFunction(int buttonValue, int pressed);
     // A button assigned a mouse function (codes 0 to 7): the software mouse
     // state holds each button as a bit, so a second key on the same button
@@ -312,7 +312,7 @@ private:
         unsigned char previous = 0;
         unsigned char masked = 0;
     };
-    ConsumerGroupState m_consumerGroups[3];
+    ConsumerGroupState m_consumerGroups[InputReports::ConsumerGroupCount];
     // The consumer edge being dispatched (group 1 to 3, 0 none) and its bit.
     int m_consumerEdgeGroup = 0;
     unsigned char m_consumerEdgeBit = 0;
