@@ -3,12 +3,11 @@
 #include "ddevicehidcmdsend.h"
 #include "hidreport.h"
 #include "hidtsan.h"
+#include "inputreports.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
-#include "playmacrothread.h"
 #include "xmlinterface.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
@@ -23,7 +22,7 @@ constexpr int kSerialLength = 32;
 } // namespace
 
 DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
-    : QObject(parent), m_linkIndex(linkIndex)
+    : QObject(parent), m_exec(new KeyFunctionExecutor(*this, this)), m_linkIndex(linkIndex)
 {
     m_lcdClockTimer = new QTimer(this);
     m_lcdClockTimer->setInterval(kLcdClockIntervalMs);
@@ -32,16 +31,13 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
-    deleteMacroThreads();
+    m_exec->macros().deleteAll();
     m_lcdClockTimer->stop();
     if (m_hid) {
         m_hid->closeHid();
         m_hid->quit();
         m_hid->wait();
-        // Reports the transport queued before it stopped still own heap
-        // copies: deliver them now, while closing, so each is released.
-        m_closing = true;
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        // Reports still queued for the link are values: they go with it.
         delete m_hid;
         m_hid = nullptr;
     }
@@ -120,31 +116,24 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     qDebug().noquote() << errorInfo;
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &report, int length, int threadIndex)
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
-    QARVIX_TSAN_ACQUIRE(data);
-    if (m_closing) {
-        delete[] data;
-        return;
-    }
     if (m_hidInfo.type == 1)
-        dispatchMouseReport(data);
+        dispatchMouseReport(InputReports::reportOf(report));
     else
-        dispatchInputReport(data);
+        dispatchInputReport(InputReports::reportOf(report));
 }
 
-void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &report, QString strHidName)
 {
-    QARVIX_TSAN_ACQUIRE(data);
-    // A reply queued by a transport this link no longer has is only released;
-    // the handle is compared, never used.
-    if (m_closing || !m_hid || handle != static_cast<void *>(m_hid)) {
-        delete[] data;
+    // A reply queued by a transport this link no longer has is dropped; the
+    // handle is compared, never used.
+    if (!m_hid || handle != static_cast<void *>(m_hid))
         return;
-    }
-    const char *text = reinterpret_cast<const char *>(data + HidReport::PayloadOffset);
+    const HidReport data = InputReports::reportOf(report);
+    const char *text = reinterpret_cast<const char *>(data.data() + HidReport::PayloadOffset);
     const QString serial = QString::fromLatin1(text, int(strnlen(text, kSerialLength)));
 
     if (strHidName == QLatin1String(kDongle)) {
@@ -166,7 +155,6 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
         m_cmdSend->inquireLightMode();
     else if (m_hidInfo.type == 1)
         m_cmdSend->checkMouseLightModeList();
-    delete[] data;
 }
 
 void DDeviceKeyboardLink::saveLightConfig(int zone)
@@ -182,7 +170,7 @@ void DDeviceKeyboardLink::saveLightConfig(int zone)
                  << " ledType:" << light.ledType << "  ledBrightness:" << light.ledBrightness
                  << "  ledSpeed:" << light.ledSpeed << " ledModeR:" << light.ledModeR
                  << "  ledModeG:" << light.ledModeG << "  ledModeB:" << light.ledModeB;
-    const QByteArray key = QByteArray::number(m_profileIndex);
+    const QByteArray key = profileKey();
     if (m_store) {
         const QString path = QString::fromLocal8Bit(m_profilePath);
         if (m_store->hasLightItem(path, key, zone, ledType))
@@ -262,33 +250,4 @@ void DDeviceKeyboardLink::sendLcdTime()
     HidReport report;
     fillLcdTimeReport(report.data(), QDateTime::currentDateTime());
     m_hid->writeCmdData(report.data(), HidReport::Size);
-}
-
-void DDeviceKeyboardLink::stopAllMacroThreads()
-{
-    // The threads stay alive until their finished() arrives, which deletes
-    // them (or the link's destructor does).
-    for (playMacroThread *thread : qAsConst(m_macroThreads))
-        stopMacroThread(thread);
-    for (playMacroThread *thread : qAsConst(m_macroThreadsByKey))
-        stopMacroThread(thread);
-    m_macroThreads.clear();
-    m_macroThreadsByKey.clear();
-    onClearnSixkeySendBuf();
-}
-
-void DDeviceKeyboardLink::onClearnSixkeySendBuf()
-{
-    memset(m_sixKeyBuf, 0, sizeof m_sixKeyBuf);
-    m_sixKeyNext = 2;
-    memset(m_modifierHolds, 0, sizeof m_modifierHolds);
-    memset(m_softButtonHolds, 0, sizeof m_softButtonHolds);
-    m_macroHeld.clear();
-    m_macroMouseButtons = 0;
-    m_mouseState[0] = 0;
-    m_mouseState[1] = 0;
-    if (!m_cmdSend)
-        return;
-    m_cmdSend->sendSixKeyReport(m_sixKeyBuf);
-    m_cmdSend->sendMouseKey(m_mouseState);
 }

@@ -4,35 +4,36 @@
 // It owns the device's transport and command builder, reads and keeps the
 // serial number (writing a new one when the device has none), stores the
 // light configuration the device reports into the current profile, and keeps
-// the LCD clock of the two models that have one.
+// the LCD clock of the two models that have one. Its input reports are
+// decoded by InputReports and dispatched here (keyboarddispatch.cpp,
+// mousedispatch.cpp); the key functions they trigger are applied by its
+// KeyFunctionExecutor, which also owns the macro threads (MacroPlayers).
 //
 // The link lives on the GUI thread; the transport's signals reach it queued.
 // Destroying the link closes the transport, waits for its threads and
 // deletes it.
 
 #include "hidstructinfo.h"
+#include "inputreports.h"
+#include "keyfunctionexecutor.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
-class playMacroThread;
 class QDateTime;
 class QTimer;
 class xmlInterface;
 
-class DDeviceKeyboardLink : public QObject
+class DDeviceKeyboardLink : public QObject, private KeyFunctionHost
 {
     Q_OBJECT
 public:
@@ -101,8 +102,10 @@ signals:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
+    // One input report of the transport (64 bytes).
+    void onHidDataArrived(const QByteArray &report, int length, int threadIndex);
+    // The serial-number answer; handle is the transport that read it.
+    void onHidSNDataArrived(void *handle, const QByteArray &report, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
     void onClearnSixkeySendBuf();
     void onThreadFinished();
@@ -110,20 +113,23 @@ public slots:
     void onStartTimeSynchronizeRuning();
 
 public:
-    // ---- Key functions and macros (keyfunctions.cpp, playmacrothread.cpp) ----
+    // ---- Key functions and macros (keyfunctions.cpp: the executor's face) ----
     // One key edge of a keyboard: command 0x04 or 0x06, group -1 for 0x04
     // and 1 to 3 for the consumer groups, pressed 1 or 0.
     void runKeyFunction(int command, int group, int keyCode, int pressed);
-    void updateSixKeyBuffer(int usage, int pressed);
-    static int usageOfModifierBit(int bitValue);
-    void runKeyCombination(QString value, int pressed);
-    void runMultimediaFunction(int code, int pressed);
-    void runMouseFunction(int code, int pressed);
-    void typeText(QString text, int pressed);
-    void requestProfileSwitch(int profileIndex, int pressed);
-    void launchApplication(QString path, int pressed);
-    void sendSystemShortcut(int shortcut, int pressed);
-    void startMacroThread(int mode, int repeatNum, int macroIndex, int keyCode, int pressed);
+    void updateSixKeyBuffer(int usage, int pressed) { m_exec->updateSixKeyBuffer(usage, pressed); }
+    static int usageOfModifierBit(int bitValue) { return KeyFunctionExecutor::usageOfModifierBit(bitValue); }
+    void runKeyCombination(QString value, int pressed) { m_exec->runKeyCombination(value, pressed); }
+    void runMultimediaFunction(int code, int pressed) { m_exec->runMultimediaFunction(code, pressed); }
+    void runMouseFunction(int code, int pressed) { m_exec->runMouseFunction(code, pressed); }
+    void typeText(QString text, int pressed) { m_exec->typeText(text, pressed); }
+    void requestProfileSwitch(int profileIndex, int pressed) { m_exec->requestProfileSwitch(profileIndex, pressed); }
+    void launchApplication(QString path, int pressed) { m_exec->launchApplication(path, pressed); }
+    void sendSystemShortcut(int shortcut, int pressed) { m_exec->sendSystemShortcut(shortcut, pressed); }
+    void startMacroThread(int mode, int repeatNum, int macroIndex, int keyCode, int pressed)
+    {
+        m_exec->startMacro(mode, repeatNum, macroIndex, keyCode, pressed);
+    }
 
     // The keyboard light engine told of key presses (a lightDealMain, or
     // anything with triggerKeyPressEffect(int row, int column)); null for
@@ -132,56 +138,56 @@ public:
     void setLightEngine(Engine *engine)
     {
         if (!engine) {
-            m_keyPressLight = nullptr;
+            m_exec->setKeyPressLight(nullptr);
             return;
         }
         QPointer<Engine> guarded(engine);
-        m_keyPressLight = [guarded](int row, int column) {
+        m_exec->setKeyPressLight([guarded](int row, int column) {
             if (guarded)
                 guarded->triggerKeyPressEffect(row, column);
-        };
+        });
     }
     // The keyboard's current effect id (drives the key-press light reactions).
-    void setKeyboardLedType(int type) { m_keyboardLedType = type; }
+    void setKeyboardLedType(int type) { m_exec->setKeyboardLedType(type); }
     // Key code to key button of the keyboard view (a keyboardButCustom, or
     // anything with getRow() and getColumn()); the buttons are asked for
     // their position at each press.
     template<class Button>
     void setKeyButtonMap(const QMap<int, Button *> &map)
     {
-        m_keyButtonPosition = [map](int keyCode, int &row, int &column) {
+        m_exec->setKeyButtonPosition([map](int keyCode, int &row, int &column) {
             Button *button = map.value(keyCode, nullptr);
             if (!button)
                 return false;
             row = button->getRow();
             column = button->getColumn();
             return true;
-        };
+        });
     }
 
     // Software mouse button edges: each button bit stays set while any key
     // that pressed it is held; a release of a button that is not down changes
     // nothing. bit is a button value (1, 2, 4, 8, 16...).
-    void pressSoftMouseButton(int bit, int pressed);
+    void pressSoftMouseButton(int bit, int pressed) { m_exec->pressSoftMouseButton(bit, pressed); }
 
     // Macro threads still alive (started and not yet deleted).
-    int liveMacroThreadCount() const { return m_liveMacroThreads.size(); }
-    int playingMacroCount() const { return m_macroThreads.size() + m_macroThreadsByKey.size(); }
+    int liveMacroThreadCount() const { return m_exec->macros().liveCount(); }
+    int playingMacroCount() const { return m_exec->macros().playingCount(); }
     // ---- end of key functions and macros ----
 
     // ---- Input reports (keyboarddispatch.cpp, mousedispatch.cpp) ----
-    // One edge of a mouse button (value 1, 2, 4, 8, 16 or 32).
+    // One edge of a mouse button (value 1, 2, 4, 8, 16 or 32); keyfunctions.cpp.
     void runMouseKeyFunction(int buttonValue, int pressed);
     // A button assigned a mouse function (codes 0 to 7): the software mouse
     // state holds each button as a bit, so a second key on the same button
     // sets no other bit and a release of a button that is not down changes
     // nothing.
-    void updateMouseButtonState(int code, int pressed);
-    // For the executor: a consumer key (command 0x06) whose assignment it has
-    // applied. While the key is held, its bit is taken out of the consumer
+    void updateMouseButtonState(int code, int pressed) { m_exec->updateMouseButtonState(code, pressed); }
+    // A consumer key (command 0x06) whose assignment the executor has
+    // applied: while the key is held, its bit is taken out of the consumer
     // report relayed to the keyboard. The bit is the one of the edge being
-    // dispatched (the group tables list key code 128 twice); the dispatcher
-    // lets the bit go on every release.
+    // dispatched (the group tables list key code 128 twice), else the first
+    // one of the key code; the dispatcher lets the bit go on every release.
     void maskConsumerKey(int group, int keyCode, int pressed);
     // The bit (1 to 128) of the consumer edge being dispatched, 0 outside
     // one: tells apart the two keys of group 1 stored under key code 128.
@@ -232,92 +238,54 @@ public:
     void setMouseLightEngine(Engine *engine)
     {
         if (!engine) {
-            m_mouseLightKeyPressed = nullptr;
-            m_mouseLightDpiPressed = nullptr;
+            m_exec->setMouseLight(nullptr, nullptr);
             return;
         }
         QPointer<Engine> guarded(engine);
-        m_mouseLightKeyPressed = [guarded] {
-            if (guarded)
-                guarded->onMouseKeyPressed();
-        };
-        m_mouseLightDpiPressed = [guarded] {
-            if (guarded)
-                guarded->onDpiKeyPressed();
-        };
+        m_exec->setMouseLight(
+            [guarded] {
+                if (guarded)
+                    guarded->onMouseKeyPressed();
+            },
+            [guarded] {
+                if (guarded)
+                    guarded->onDpiKeyPressed();
+            });
     }
-    void setMouseAroundLedType(int type) { m_mouseAroundLedType = type; }
-    void setMouseScrollLedType(int type) { m_mouseScrollLedType = type; }
-    void setMouseLogoLedType(int type) { m_mouseLogoLedType = type; }
+    void setMouseAroundLedType(int type) { m_exec->setMouseAroundLedType(type); }
+    void setMouseScrollLedType(int type) { m_exec->setMouseScrollLedType(type); }
+    void setMouseLogoLedType(int type) { m_exec->setMouseLogoLedType(type); }
     // ---- end of input reports ----
 
 private:
-    // Input-report handling of keyboards and of mice; each takes the heap
-    // copy from the transport and releases it.
-    void dispatchInputReport(unsigned char *data);
-    void dispatchMouseReport(unsigned char *data);
+    // Input-report handling of keyboards and of mice.
+    void dispatchInputReport(const HidReport &report);
+    void dispatchMouseReport(HidReport report);
     bool hasLcdClock() const;
 
-    // ---- Key functions and macros: private members ----
-    // The function a held key was pressed with; its release undoes that
-    // function even when the assignment has changed meanwhile.
-    struct AppliedFunction
-    {
-        int operateType = -1;
-        int mode = 0;
-        int repeatNum = 0;
-        QByteArray value; // Value as stored (UTF-8)
-    };
-    static AppliedFunction functionOf(const CustomKeyInfo &info);
-    // Executes one edge of a function; command and group as for
-    // runKeyFunction, macroKey the key under which mode 3 and 4 threads are
-    // kept.
-    void applyKeyFunction(const AppliedFunction &f, int command, int keyCode, int macroKey,
-                          int pressed);
-    void runKeyLightReaction(int keyCode, int pressed);
-    void sendSoftMouseState();
-    playMacroThread *newMacroThread(bool reportsOver);
-    // Stops a thread and waits for it to end (the stop cuts its wait short).
-    static void stopMacroThread(playMacroThread *thread);
-    // Recomputes the buttons held by macros; a button no macro holds any
-    // more goes up unless a key holds it.
-    void releaseMacroButtonsNotHeld();
-    // Stops, waits for and deletes every macro thread (link destruction).
-    void deleteMacroThreads();
+    // KeyFunctionHost (keyfunctions.cpp)
+    xmlInterface *profileStore() const override { return m_store; }
+    const char *profilePath() const override { return m_profilePath; }
+    int profileIndex() const override { return m_profileIndex; }
+    bool isOnboardMode() const override { return m_onboardMode == 1; }
+    bool isLightListReceived() const override { return m_lightTypeListReceived; }
+    void sendSixKeyReport(const unsigned char *keys) override;
+    void sendConsumerReport(const unsigned char *bytes) override;
+    void sendMouseReport(const unsigned char *state) override;
+    void profileSwitchRequested(int profileIndex) override;
+    void ownWindowCloseRequested() override;
+    void dpiKeyPressed() override;
+    void sniperKeyChanged(bool held) override;
 
-    QMutex m_sixKeyMutex;
-    // Number of held keys holding each modifier bit; the bit goes with the
-    // last of them.
-    int m_modifierHolds[8] = {};
-    // Number of held keys holding each software mouse button bit.
-    int m_softButtonHolds[8] = {};
-    // What each macro thread holds pressed (null key: edges not sent by a
-    // thread); let go when the thread ends.
-    struct MacroHeld
-    {
-        QList<int> usages;
-        unsigned char buttons = 0;
-    };
-    QHash<QObject *, MacroHeld> m_macroHeld;
-    // Mouse buttons held by macro steps: the union of MacroHeld::buttons.
-    unsigned char m_macroMouseButtons = 0;
-    // Held keys (0x04: the usage; 0x06: group << 16 | key code) and the
-    // functions applied at their presses, oldest first: two consumer keys
-    // of one group can share a key code, and each release takes one.
-    QHash<int, QList<AppliedFunction>> m_heldKeys;
-    int m_keyboardLedType = -1;
-    std::function<void(int, int)> m_keyPressLight;
-    std::function<bool(int, int &, int &)> m_keyButtonPosition;
-    QList<playMacroThread *> m_macroThreads; // modes 1 and 2
-    QMap<int, playMacroThread *> m_macroThreadsByKey; // modes 3 and 4
-    QSet<playMacroThread *> m_liveMacroThreads; // owned; deleted when finished
-    // ---- end ----
+    // Applies the key functions; owns the six-key, consumer and software
+    // mouse buffers and the macro threads.
+    std::unique_ptr<KeyFunctionExecutor> m_exec;
 
     // ---- Input reports: private members ----
-    void parseStatusReport(const unsigned char *data);
-    void parseKeyStateReport(const unsigned char *data);
+    void parseStatusReport(const HidReport &report);
+    void parseKeyStateReport(const HidReport &report);
     void filterSixKeyBuffer();
-    void relayConsumerReport(const unsigned char *data);
+    void relayConsumerReport(const HidReport &report);
     void parseLightTypeList(const unsigned char *data);
     void parseSideLightTypeList(const unsigned char *data);
     void parseKeyboardLightConfig(const unsigned char *data);
@@ -335,7 +303,7 @@ private:
 
     int m_onboardMode = 0;
     // The last 0x04 key state; byte 0 is also a mouse's previous button byte.
-    unsigned char m_previousKeyState[8] = {};
+    InputReports::KeyState m_previousKeyState;
     bool m_keyFilter = false;
     // Per consumer group: the last bitmap byte and the bits of held keys
     // whose assignment the program applies itself (kept out of the relay).
@@ -344,17 +312,10 @@ private:
         unsigned char previous = 0;
         unsigned char masked = 0;
     };
-    ConsumerGroupState m_consumerGroups[3];
+    ConsumerGroupState m_consumerGroups[InputReports::ConsumerGroupCount];
     // The consumer edge being dispatched (group 1 to 3, 0 none) and its bit.
     int m_consumerEdgeGroup = 0;
     unsigned char m_consumerEdgeBit = 0;
-    // The consumer report sent back: the relayed physical keys (those the
-    // program does not handle itself) merged with the bits the multimedia
-    // functions hold down.
-    unsigned char m_consumerSendBuf[4] = {};
-    unsigned char m_consumerRelayed[4] = {};
-    unsigned char m_consumerHeld[4] = {};
-    void sendConsumerReport();
     EffectList m_effectLists[EffectListCount];
     bool m_lightTypeListReceived = false;
     bool m_lightListInitDone = false;
@@ -364,25 +325,6 @@ private:
     // Mouse buttons with an assignment that are held: bit = button value.
     // They are taken out of the button byte relayed to the mouse.
     int m_temporaryNum = 0;
-    // Set while a button assigned a mouse function holds the software mouse
-    // state (m_mouseState); the relayed report then carries that state.
-    bool m_mouseStateActive = false;
-    // The assignment each held mouse button was pressed with, so that its
-    // release undoes the same function.
-    struct HeldButton
-    {
-        bool held = false;
-        int operateType = -1;
-        int mode = 0;
-        int repeatNum = 0;
-        QByteArray value;
-    };
-    HeldButton m_heldButtons[6];
-    std::function<void()> m_mouseLightKeyPressed;
-    std::function<void()> m_mouseLightDpiPressed;
-    int m_mouseAroundLedType = -1;
-    int m_mouseScrollLedType = -1;
-    int m_mouseLogoLedType = -1;
     // ---- end ----
 
     const int m_linkIndex;
@@ -394,14 +336,10 @@ private:
     int m_profileIndex = 1;
     QString m_serialNumber;
     QString m_serialToRestore;
-    unsigned char m_sixKeyBuf[8] = {};
-    int m_sixKeyNext = 2;
-    unsigned char m_mouseState[2] = {};
     colorInfoData m_keyboardLight;
     colorInfoData m_sideLight;
     bool m_keyboardConfigReceived = false;
     bool m_lightStoreFlag = false;
     QTimer *m_lcdClockTimer = nullptr;
     int m_lcdClockSwitch = 1;
-    bool m_closing = false;
 };

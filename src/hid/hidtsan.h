@@ -1,9 +1,11 @@
 #pragma once
 
 // Hand-over points that ThreadSanitizer cannot see by itself, because they
-// pass through Qt's own futex-based locks: a report copy handed from a
-// transport thread to the GUI thread through the event queue, and the end of
-// a transport thread seen through QThread::wait(). No-ops in ordinary builds.
+// pass through Qt's own futex-based locks: a queued signal of a transport
+// thread whose receiver then reads the transport's state, and the end of a
+// transport thread seen through QThread::wait(). Input reports need none:
+// they travel as QByteArray values, copied and released inside Qt.
+// No-ops in ordinary builds.
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>

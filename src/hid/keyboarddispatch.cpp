@@ -1,52 +1,32 @@
 // The keyboard's input reports: status, key states, consumer keys, full-key
 // states, effect lists, light configurations, device and LCD answers, sleep
-// times. Runs on the GUI thread; each report is a 64-byte heap copy from the
-// transport, owned and released here. Every position read is below 64, and
-// every scan stops at the report end, whatever a length byte inside says.
+// times. Runs on the GUI thread on the link's copy of each 64-byte report.
+// Every position read is below 64, and every scan stops at the report end,
+// whatever a length byte inside says.
 
 #include "ddevicekeyboardlink.h"
 
 #include "ddatamanager.h"
 #include "ddevicehidcmdsend.h"
 #include "hidreport.h"
+#include "inputreports.h"
 #include "lcdinfo.h"
+#include "playmacrothread.h"
+#include "protocol/keyusages.h"
 #include "xmlinterface.h"
 
 #include <QDebug>
 #include <QStringList>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
 constexpr int kReportSize = HidReport::Size;
 
-// Bit i of a consumer group's bitmap byte: the key code its assignment is
-// stored under.
-const int kConsumerKeyCodes[3][8] = {
-    {128, 129, 127, 153, 154, 155, 64, 128},
-    {1, 2, 4, 8, 16, 32, 64, 128},
-    {1, 2, 215, 8, 16, 32, 64, 128},
-};
-
-constexpr unsigned char kTab = 0x2B;
-constexpr unsigned char kF4 = 0x3D;
-constexpr unsigned char kGuiBits = 0x08 | 0x80;
-
 bool isEffectListMarker(unsigned char b)
 {
     return b == 0xA5 || b == 0x5A;
-}
-
-// True when usage u is in slots 2 to 7 of state s before slot `end`.
-bool slotsHold(const unsigned char *s, unsigned char u, int end = 8)
-{
-    for (int i = 2; i < end; ++i) {
-        if (s[i] == u)
-            return true;
-    }
-    return false;
 }
 
 QString fixedTextOf(const char *text, size_t size)
@@ -58,14 +38,12 @@ QString fixedTextOf(const char *text, size_t size)
 
 QByteArray DDeviceKeyboardLink::profileKey() const
 {
-    return QByteArray::number(m_profileIndex);
+    return keyFunctionProfileKey(m_profileIndex);
 }
 
-void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
+void DDeviceKeyboardLink::dispatchInputReport(const HidReport &report)
 {
-    const std::unique_ptr<unsigned char[]> owned(data);
-    if (!data)
-        return;
+    const unsigned char *data = report.data();
     const unsigned char cmd = data[HidReport::CmdByte];
     const unsigned char sub = data[HidReport::SubByte];
 
@@ -75,11 +53,10 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
     const bool driver = m_onboardMode != 1;
     switch (cmd) {
     case HidReport::CmdHandshake:
-        if (data[HidReport::LengthByte] != 0)
-            parseStatusReport(data);
+        parseStatusReport(report);
         break;
     case HidReport::CmdSixKey:
-        parseKeyStateReport(data);
+        parseKeyStateReport(report);
         break;
     case HidReport::CmdLightModeList:
         if (driver)
@@ -105,7 +82,7 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
         break;
     case HidReport::CmdMultimedia:
         if (driver)
-            relayConsumerReport(data);
+            relayConsumerReport(report);
         break;
     case HidReport::CmdWriteSerialNumber:
         if (driver)
@@ -147,64 +124,42 @@ void DDeviceKeyboardLink::dispatchInputReport(unsigned char *data)
     }
 }
 
-void DDeviceKeyboardLink::parseStatusReport(const unsigned char *data)
+void DDeviceKeyboardLink::parseStatusReport(const HidReport &report)
 {
+    const InputReports::Status status = InputReports::statusOf(report);
+    if (!status.present)
+        return;
     const bool onboard = m_onboardMode == 1;
     if (!onboard)
-        m_keyFilter = data[6] == 1;
-    emit sigSendChargingStatusAndElectricity(data[9], data[10], data[11], data[12], getCurrentSN());
-    if (data[11] == 1)
-        emit sigDongleStatus(data[12], fixedTextOf(m_hidInfo.hidPath, sizeof m_hidInfo.hidPath),
+        m_keyFilter = status.keyFilter;
+    emit sigSendChargingStatusAndElectricity(status.charging, status.battery, status.connection,
+                                             status.receiverLink, getCurrentSN());
+    if (status.connection == 1)
+        emit sigDongleStatus(status.receiverLink, fixedTextOf(m_hidInfo.hidPath, sizeof m_hidInfo.hidPath),
                              fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName));
     if (onboard) {
-        if (data[13] != 0)
-            emit sigRuningOnboardDownloadStatus(data[13]);
-    } else if (data[17] == 1) {
+        if (status.downloadStatus != 0)
+            emit sigRuningOnboardDownloadStatus(status.downloadStatus);
+    } else if (status.sleepTimeSet) {
         emit sigSleepTimeSetSuccessful();
     }
 }
 
-void DDeviceKeyboardLink::parseKeyStateReport(const unsigned char *data)
+void DDeviceKeyboardLink::parseKeyStateReport(const HidReport &report)
 {
-    unsigned char now[8];
-    memcpy(now, data + HidReport::PayloadOffset, sizeof now);
-    unsigned char before[8];
-    memcpy(before, m_previousKeyState, sizeof before);
+    const InputReports::KeyState now = InputReports::keyStateOf(report);
+    const InputReports::KeyEdges edges = InputReports::keyStateEdges(m_previousKeyState, now);
     // The new state is kept before the edges run: a key function may come
     // back here through a nested event loop.
-    memcpy(m_previousKeyState, now, sizeof now);
-
-    // Releases go before presses: when a full keyboard lets one key go and
-    // takes another in the same report, the new key finds its slot free. A
-    // usage listed twice in one state is one key, pressed and released once,
-    // so it cannot be left behind in the six-key buffer.
-    for (int bit = 0; bit < 8; ++bit) {
-        const int mask = 1 << bit;
-        if (!(now[0] & mask) && (before[0] & mask))
-            runKeyFunction(HidReport::CmdSixKey, -1, 0xE0 + bit, 0);
-    }
-    for (int i = 2; i < 8; ++i) {
-        const unsigned char u = before[i];
-        if (u != 0 && !slotsHold(now, u) && !slotsHold(before, u, i))
-            runKeyFunction(HidReport::CmdSixKey, -1, u, 0);
-    }
-    for (int bit = 0; bit < 8; ++bit) {
-        const int mask = 1 << bit;
-        if ((now[0] & mask) && !(before[0] & mask))
-            runKeyFunction(HidReport::CmdSixKey, -1, 0xE0 + bit, 1);
-    }
-    for (int i = 2; i < 8; ++i) {
-        const unsigned char u = now[i];
-        if (u != 0 && !slotsHold(before, u) && !slotsHold(now, u, i))
-            runKeyFunction(HidReport::CmdSixKey, -1, u, 1);
-    }
+    m_previousKeyState = now;
+    for (const InputReports::KeyEdge &edge : edges)
+        runKeyFunction(HidReport::CmdSixKey, -1, edge.usage, edge.pressed ? 1 : 0);
 
     if (m_onboardMode == 1)
         return;
     if (m_keyFilter)
         filterSixKeyBuffer();
-    if (m_cmdSend)
-        m_cmdSend->sendSixKeyReport(m_sixKeyBuf);
+    m_exec->sendSixKeyReport();
 }
 
 void DDeviceKeyboardLink::filterSixKeyBuffer()
@@ -218,89 +173,60 @@ void DDeviceKeyboardLink::filterSixKeyBuffer()
                                     feature2, feature3, feature4);
     const auto on = [](const char *f) { return strcmp(f, "1") == 0; };
 
-    if (m_sixKeyBuf[0] & kGuiBits) {
+    const unsigned char *keys = m_exec->sixKeys();
+    if (keys[0] & KeyUsage::GuiBits) {
         if (on(feature4))
-            m_sixKeyBuf[0] &= static_cast<unsigned char>(~kGuiBits);
+            m_exec->dropModifierBits(KeyUsage::GuiBits);
         return;
     }
-    const auto releaseEvery = [this](unsigned char usage) {
+    const auto releaseEvery = [this, keys](int usage) {
         int held = 0;
         for (int i = 2; i < 8; ++i)
-            held += m_sixKeyBuf[i] == usage ? 1 : 0;
+            held += keys[i] == usage ? 1 : 0;
         for (int n = 0; n < held; ++n)
-            updateSixKeyBuffer(usage, 0);
+            m_exec->updateSixKeyBuffer(usage, 0);
     };
-    for (int bit = 0; bit < 8; ++bit) {
-        if (!(m_sixKeyBuf[0] & (1 << bit)))
+    for (int bit = 0; bit < KeyUsage::ModifierCount; ++bit) {
+        if (!(keys[0] & (1 << bit)))
             continue;
-        const int usage = 0xE0 + bit;
-        if (usage == 0xE2 || usage == 0xE6) {
+        const int usage = KeyUsage::FirstModifier + bit;
+        if (usage == KeyUsage::LeftAlt || usage == KeyUsage::RightAlt) {
             if (on(feature1))
-                releaseEvery(kTab);
+                releaseEvery(KeyUsage::Tab);
             if (on(feature2))
-                releaseEvery(kF4);
-        } else if (usage == 0xE1 || usage == 0xE5) {
+                releaseEvery(KeyUsage::F4);
+        } else if (usage == KeyUsage::LeftShift || usage == KeyUsage::RightShift) {
             if (on(feature3))
-                releaseEvery(kTab);
+                releaseEvery(KeyUsage::Tab);
         }
     }
 }
 
-void DDeviceKeyboardLink::maskConsumerKey(int group, int keyCode, int pressed)
+void DDeviceKeyboardLink::relayConsumerReport(const HidReport &report)
 {
-    if (group < 1 || group > 3)
-        return;
-    unsigned char bit = 0;
-    if (m_consumerEdgeGroup == group) {
-        bit = m_consumerEdgeBit;
-    } else {
-        for (int i = 0; i < 8 && !bit; ++i) {
-            if (kConsumerKeyCodes[group - 1][i] == keyCode)
-                bit = static_cast<unsigned char>(1 << i);
-        }
-    }
-    ConsumerGroupState &g = m_consumerGroups[group - 1];
-    if (pressed)
-        g.masked |= bit;
-    else
-        g.masked &= static_cast<unsigned char>(~bit);
-}
-
-void DDeviceKeyboardLink::relayConsumerReport(const unsigned char *data)
-{
-    for (int k = 0; k < 3; ++k) {
-        ConsumerGroupState &g = m_consumerGroups[k];
-        const unsigned char now = data[HidReport::PayloadOffset + k];
-        const unsigned char before = g.previous;
+    for (int group = 1; group <= InputReports::ConsumerGroupCount; ++group) {
+        ConsumerGroupState &g = m_consumerGroups[group - 1];
+        const unsigned char now = InputReports::consumerGroupByte(report, group);
+        const InputReports::ConsumerEdges edges = InputReports::consumerEdges(group, g.previous, now);
         g.previous = now;
-        const auto edge = [&](int i, int pressed) {
-            const unsigned char bit = static_cast<unsigned char>(1 << i);
-            m_consumerEdgeGroup = k + 1;
-            m_consumerEdgeBit = bit;
-            runKeyFunction(HidReport::CmdMultimedia, k + 1, kConsumerKeyCodes[k][i], pressed);
+        for (const InputReports::ConsumerEdge &edge : edges) {
+            m_consumerEdgeGroup = group;
+            m_consumerEdgeBit = edge.bit;
+            runKeyFunction(HidReport::CmdMultimedia, group, edge.keyCode, edge.pressed ? 1 : 0);
             m_consumerEdgeGroup = 0;
             m_consumerEdgeBit = 0;
             // A released key is never kept out of the relay, whatever its
             // assignment is now.
-            if (!pressed)
-                m_consumerGroups[k].masked &= static_cast<unsigned char>(~bit);
-        };
-        if (now == before)
-            continue;
-        for (int i = 0; i < 8; ++i) {
-            if ((now & (1 << i)) && !(before & (1 << i)))
-                edge(i, 1);
-        }
-        for (int i = 0; i < 8; ++i) {
-            if (!(now & (1 << i)) && (before & (1 << i)))
-                edge(i, 0);
+            if (!edge.pressed)
+                m_consumerGroups[group - 1].masked &= static_cast<unsigned char>(~edge.bit);
         }
     }
-    for (int k = 0; k < 3; ++k)
-        m_consumerRelayed[k] = data[HidReport::PayloadOffset + k]
-                               & static_cast<unsigned char>(~m_consumerGroups[k].masked);
-    m_consumerRelayed[3] = data[HidReport::PayloadOffset + 3];
-    sendConsumerReport();
+    unsigned char relayed[4];
+    for (int group = 1; group <= InputReports::ConsumerGroupCount; ++group)
+        relayed[group - 1] = InputReports::consumerGroupByte(report, group)
+                             & static_cast<unsigned char>(~m_consumerGroups[group - 1].masked);
+    relayed[3] = report[HidReport::PayloadOffset + 3];
+    m_exec->relayConsumerKeys(relayed);
 }
 
 DDeviceKeyboardLink::EffectList DDeviceKeyboardLink::scanEffectList(const unsigned char *data, int &pos)

@@ -8,7 +8,6 @@
 #include "protocol/handshake.h"
 
 #include <QDebug>
-#include <QMetaMethod>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,20 +31,11 @@ constexpr size_t kLightBacklog = 30;
 void registerTypes()
 {
     static const bool done = [] {
-        qRegisterMetaType<unsigned char *>("unsigned char*");
         qRegisterMetaType<hidStructInfo>("hidStructInfo");
         qRegisterMetaType<HidDeviceInfo>("HidDeviceInfo");
         return true;
     }();
     Q_UNUSED(done)
-}
-
-unsigned char *newReportCopy(const unsigned char *src)
-{
-    auto *copy = new (std::nothrow) unsigned char[HidReport::Size];
-    if (copy)
-        memcpy(copy, src, HidReport::Size);
-    return copy;
 }
 
 } // namespace
@@ -386,25 +376,15 @@ void MainHidInterFace::readLoop()
         errorPauseMs = kReadErrorPauseMs;
         if (n == 0)
             continue;
-        // The copies belong to the receiver; with no receiver there is none.
-        static const QMetaMethod serialSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver);
-        static const QMetaMethod dataSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived);
+        // The report travels as a value: each queued receiver gets its own
+        // reference, released with it.
+        const QByteArray report(reinterpret_cast<const char *>(buf), HidReport::Size);
         if (buf[HidReport::CmdByte] == HidReport::CmdSerialNumber && !m_serialSeen.exchange(true)) {
             qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** "
                         "------------------------------------";
-            if (isSignalConnected(serialSignal)) {
-                if (unsigned char *copy = newReportCopy(buf)) {
-                    QARVIX_TSAN_RELEASE(copy);
-                    emit sigHidSnGetOver(this, copy, getHidName());
-                }
-            }
+            emit sigHidSnGetOver(this, report, getHidName());
         }
-        if (isSignalConnected(dataSignal)) {
-            if (unsigned char *copy = newReportCopy(buf)) {
-                QARVIX_TSAN_RELEASE(copy);
-                emit sigHidDataArrived(copy, n, m_threadIndex);
-            }
-        }
+        emit sigHidDataArrived(report, n, m_threadIndex);
     }
 }
 

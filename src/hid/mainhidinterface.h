@@ -19,6 +19,7 @@
 
 #include "hidstructinfo.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -108,10 +109,14 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    // One input report of 64 bytes (length: the bytes read), a value of its
+    // own for each receiver; emitted on the reading thread.
+    void sigHidDataArrived(const QByteArray &report, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigGetHidListSuccessful();
-    void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
+    // The first serial-number answer (0x15) after an open; handle is this
+    // transport, for the receiver to compare only.
+    void sigHidSnGetOver(void *handle, const QByteArray &report, QString strHidName);
     void sigClickButton();
 
 public slots:

@@ -136,7 +136,7 @@ bool playMacroThread::playSteps(int macroIndex)
         const QByteArray index = QByteArray::number(macroIndex);
         const QByteArray name = QByteArray("Macro") + index;
         m_store->getBindMacroItems(QString::fromLocal8Bit(m_profilePath),
-                                   QByteArray::number(m_profileIndex), index, name, steps);
+                                   keyFunctionProfileKey(m_profileIndex), index, name, steps);
     }
     if (steps.isEmpty()) {
         // A macro without steps would otherwise spin in modes 3 and 4.

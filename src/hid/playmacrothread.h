@@ -15,6 +15,7 @@
 // end (stop, toggle off, key released), so stopping never waits out a long
 // delay, and the step whose delay was cut short is not played.
 
+#include <QByteArray>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -47,6 +48,12 @@ inline int keyFunctionInt(const char *text)
     if (value > 2147483647LL)
         value = 2147483647LL;
     return static_cast<int>(value);
+}
+
+// The key the store keeps a profile's items under: its index in decimal.
+inline QByteArray keyFunctionProfileKey(int profileIndex)
+{
+    return QByteArray::number(profileIndex);
 }
 
 class playMacroThread : public QThread

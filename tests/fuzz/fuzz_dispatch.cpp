@@ -1,8 +1,8 @@
 // The input-report dispatchers of an open keyboard and an open mouse fed
 // arbitrary reports. The input is cut into 64-byte reports (the last one
 // padded with zeros); each goes to the link as the transport hands it over,
-// a heap copy the link takes and releases. Both links are opened once on
-// the virtual device, in driver mode, with a profile of their own.
+// a 64-byte value. Both links are opened once on the virtual device, in
+// driver mode, with a profile of their own.
 
 #include "fuzztargets.h"
 
@@ -94,9 +94,9 @@ Rig &rig()
 void feed(DDeviceKeyboardLink *link, const uint8_t *data, size_t size)
 {
     for (size_t at = 0; at < size; at += HidReport::Size) {
-        auto *copy = new unsigned char[HidReport::Size]();
-        memcpy(copy, data + at, qMin(size - at, size_t(HidReport::Size)));
-        link->onHidDataArrived(copy, HidReport::Size, 1);
+        QByteArray report(HidReport::Size, 0);
+        memcpy(report.data(), data + at, qMin(size - at, size_t(HidReport::Size)));
+        link->onHidDataArrived(report, HidReport::Size, 1);
         // Queued work the report started (signals, timers of zero length).
         QCoreApplication::processEvents();
     }

@@ -111,7 +111,7 @@ private:
     QStringList m_lines;
 };
 
-// Takes the transport's signals, keeps copies and releases the buffers.
+// Takes the transport's signals and keeps the reports.
 class ReportSink : public QObject
 {
     Q_OBJECT
@@ -143,17 +143,15 @@ public:
     }
 
 public slots:
-    void onData(unsigned char *data, int length, int threadIndex)
+    void onData(const QByteArray &report, int length, int threadIndex)
     {
-        arrived.append({QByteArray(reinterpret_cast<char *>(data), 64), length, threadIndex});
-        delete[] data;
+        arrived.append({report, length, threadIndex});
     }
-    void onSerial(void *handle, unsigned char *data, QString name)
+    void onSerial(void *handle, const QByteArray &report, QString name)
     {
-        serialReplies.append(QByteArray(reinterpret_cast<char *>(data), 64));
+        serialReplies.append(report);
         serialNames.append(name);
         serialHandles.append(handle);
-        delete[] data;
     }
     void onError(QString text) { writeErrors.append(text); }
 };

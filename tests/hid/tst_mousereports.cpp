@@ -195,6 +195,99 @@ private slots:
         QCOMPARE(sniper.at(1).at(0).toBool(), false);
     }
 
+    // The mouse-function codes of an assignment (operateType 4), each run
+    // through a keyboard key and through a mouse button: the buttons and
+    // the wheel step of the software mouse state while it is held, and the
+    // sniper key (a mouse's own function: a keyboard key assigned it only
+    // sends the unchanged state).
+    void mouseFunctionTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("wheel");
+        QTest::addColumn<bool>("sniper");
+        QTest::newRow("0 left") << 0 << 0x01 << 0x00 << false;
+        QTest::newRow("1 centre") << 1 << 0x04 << 0x00 << false;
+        QTest::newRow("2 right") << 2 << 0x02 << 0x00 << false;
+        QTest::newRow("3 wheel up") << 3 << 0x00 << 0x01 << false;
+        QTest::newRow("4 wheel down") << 4 << 0x00 << 0xFF << false;
+        QTest::newRow("5 forward") << 5 << 0x10 << 0x00 << false;
+        QTest::newRow("6 back") << 6 << 0x08 << 0x00 << false;
+        QTest::newRow("7 sniper key") << 7 << 0x00 << 0x00 << true;
+        QTest::newRow("8 no function") << 8 << 0x00 << 0x00 << false;
+    }
+    void mouseFunctionTable()
+    {
+        QFETCH(int, code);
+        QFETCH(int, buttons);
+        QFETCH(int, wheel);
+        QFETCH(bool, sniper);
+        const QByteArray value = QByteArray::number(code);
+        const auto held = [](int b, int w) {
+            return QStringLiteral("M%1%2").arg(b, 2, 16, QLatin1Char('0')).arg(w, 2, 16, QLatin1Char('0'));
+        };
+        {
+            // A keyboard key: the state goes out at once (0x13), then the
+            // key report of the edge.
+            keyscript::KeyboardRig rig;
+            rig.assign({4, 4, value});
+            QVERIFY(rig.open());
+            QSignalSpy sniperSpy(rig.link.get(), &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
+            QVERIFY(rig.keys(0, {4}));
+            QVERIFY(rig.keys(0));
+            const QString none = QStringLiteral("K0000000000000000");
+            QCOMPARE(rig.received(), (QStringList{held(buttons, wheel), none, held(0, 0), none}));
+            QCOMPARE(sniperSpy.count(), 0);
+        }
+        {
+            // A mouse button (back, 8): taken out of the relayed button
+            // byte, the state put in while it is held.
+            MouseLink m({{8, 4, value}});
+            QVERIFY(m.ready());
+            QSignalSpy sniperSpy(m.link.get(), &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
+            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(buttons, wheel)}));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            // Nothing is left held: a left click afterwards is a left click.
+            QCOMPARE(hexList(m.send(vr::mouseButtons(1), 1)), hexList({buttonsOut(1)}));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            QCOMPARE(sniperSpy.count(), sniper ? 2 : 0);
+            if (sniper) {
+                QCOMPARE(sniperSpy.at(0).at(0).toBool(), true);
+                QCOMPARE(sniperSpy.at(1).at(0).toBool(), false);
+            }
+        }
+    }
+
+    // A wheel step held by a key or button is let go by its release even
+    // when everything was let go meanwhile (all macros stopped): the release
+    // never turns into a step the other way.
+    void wheelReleasedAfterAClear()
+    {
+        {
+            keyscript::KeyboardRig rig;
+            rig.assign({4, 4, "3"});
+            QVERIFY(rig.open());
+            QVERIFY(rig.keys(0, {4}));
+            rig.link->stopAllMacroThreads();
+            QVERIFY(rig.keys(0));
+            QVERIFY(rig.keys(0, {5}));
+            const QString none = QStringLiteral("K0000000000000000");
+            QCOMPARE(rig.received(), (QStringList{"M0001", none, none, "M0000", "M0000", none,
+                                                  "K0000050000000000"}));
+        }
+        {
+            MouseLink m({{16, 4, "3"}, {8, 4, "0"}});
+            QVERIFY(m.ready());
+            QCOMPARE(hexList(m.send(vr::mouseButtons(16), 1)), hexList({buttonsOut(0, 0x01)}));
+            m.link->stopAllMacroThreads();
+            const QByteArray mouseStateCleared = out(vr::report(0x13, 0, QByteArray(6, 0)));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 3)),
+                     hexList({keysOut({}), mouseStateCleared, buttonsOut(0)}));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(1)}));
+            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        }
+    }
+
     void dpiKeyAndLightEngine_data()
     {
         QTest::addColumn<int>("around");

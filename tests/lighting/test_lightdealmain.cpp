@@ -109,11 +109,6 @@ struct OpenKeyboard
             scenario.interfaces = interfaces;
         device = bus.addDevice(scenario);
         hid = std::make_unique<MainHidInterFace>(1, model);
-        // The device's input reports belong to their receiver.
-        QObject::connect(hid.get(), &MainHidInterFace::sigHidDataArrived, hid.get(),
-                         [](unsigned char *data, int, int) { delete[] data; });
-        QObject::connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, hid.get(),
-                         [](void *, unsigned char *data, const QString &) { delete[] data; });
         ok = hid->openHid(device->vendorPath()) == 0;
         if (ok)
             hid->start(QThread::TimeCriticalPriority);
