@@ -1,4 +1,5 @@
 #include "xmlinterface.h"
+#include "textnumber.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -34,21 +35,6 @@ void XmlElementDeleter::operator()(TiXmlElement *element) const
 namespace {
 
 // ---- Values -----------------------------------------------------------------
-
-// atoi's reading (blanks, sign, digits up to the first other character; no
-// digit gives 0), without its overflow: the result is clamped to 32 bits.
-int readInt(const char *text)
-{
-    if (!text)
-        return 0;
-    errno = 0;
-    const long long v = strtoll(text, nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
-}
 
 bool sameText(const char *a, const char *b)
 {
@@ -123,7 +109,7 @@ TiXmlElement *findItemByNumber(TiXmlElement *parent, const char *name, int numbe
         return nullptr;
     for (TiXmlElement *e = parent->FirstChildElement("item"); e; e = e->NextSiblingElement("item")) {
         const char *v = e->Attribute(name);
-        if (v && readInt(v) == number)
+        if (v && textToInt(v) == number)
             return e;
     }
     return nullptr;
@@ -199,7 +185,7 @@ template<auto Member>
 void readMember(RecordOf<Member> &record, const char *value)
 {
     if constexpr (isNumberMember<Member>)
-        record.*Member = readInt(value);
+        record.*Member = textToInt(value);
     else
         setFixedText(record.*Member, value);
 }
@@ -422,7 +408,7 @@ void readIndexNameList(const TiXmlElement *root, QList<IndexNamePair> &list)
         list.append(p);
     }
     std::stable_sort(list.begin(), list.end(), [](const IndexNamePair &a, const IndexNamePair &b) {
-        return readInt(a.index) < readInt(b.index);
+        return textToInt(a.index) < textToInt(b.index);
     });
 }
 
@@ -973,7 +959,7 @@ int xmlInterface::getProfileIndex(const QString &path)
 {
     LockedFrame f(d.get(), path);
     const char *v = f.root() ? f.root()->Attribute("profileIndex") : nullptr;
-    return v ? readInt(v) : 1;
+    return v ? textToInt(v) : 1;
 }
 
 void xmlInterface::setProfileIndex(const QString &path, int value)
@@ -1043,7 +1029,7 @@ void xmlInterface::getMacroInfo(const QString &path, const XmlText &key, MacroIn
     for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
         for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
             if (sameText(a->Value(), key.c_str())) {
-                info.index = readInt(a->Value());
+                info.index = textToInt(a->Value());
                 setFixedText(info.name, a->Next() ? a->Next()->Value() : "");
                 return;
             }
@@ -1240,7 +1226,7 @@ bool xmlInterface::importConfig(const QString &targetPath, const QString &source
     for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
         IndexNamePair p;
         setFixedText(p.index, e->Attribute("index"));
-        largest = std::max<qint64>(largest, readInt(p.index));
+        largest = std::max<qint64>(largest, textToInt(p.index));
     }
     if (largest >= INT_MAX) {
         qWarning().noquote() << QStringLiteral("XML store: %1 has no free profile number after %2; import refused")
@@ -1432,7 +1418,7 @@ int xmlInterface::getFunctionFeature(const QString &path, const XmlText &key, in
         return 0;
     LockedFrame f(d.get(), path);
     const TiXmlElement *e = childWithAttribute(firstChild(f.top(key.c_str()), "function"), name);
-    return e ? readInt(e->Attribute(name)) : 0;
+    return e ? textToInt(e->Attribute(name)) : 0;
 }
 
 void xmlInterface::setFunctionFeature(const QString &path, const XmlText &key, int n, int value)
@@ -1470,9 +1456,9 @@ void xmlInterface::getSleepTime(const QString &path, const XmlText &key, int &li
     if (!sleep)
         return;
     if (const char *v = sleep->Attribute("lightSleepTime"))
-        lightSleepTime = readInt(v);
+        lightSleepTime = textToInt(v);
     if (const char *v = sleep->Attribute("keyboardSleepTime"))
-        keyboardSleepTime = readInt(v);
+        keyboardSleepTime = textToInt(v);
 }
 
 // ---- Light zones ------------------------------------------------------------------------
@@ -1537,7 +1523,7 @@ int xmlInterface::getLightItemOpenOrClose(const QString &path, const XmlText &ke
 {
     LockedFrame f(d.get(), path);
     const TiXmlElement *item = lightItem(f.top(key.c_str()), zone, effectId);
-    return item ? readInt(item->Attribute("ledOpenOrClose")) : 0;
+    return item ? textToInt(item->Attribute("ledOpenOrClose")) : 0;
 }
 
 namespace {
@@ -1549,7 +1535,7 @@ int zoneAttribute(xmlInterface::Private *d, const QString &path, const char *key
     LockedFrame f(d, path);
     const TiXmlElement *z = zoneElement(f.top(key), zone);
     const char *v = z ? z->Attribute(name) : nullptr;
-    return v ? readInt(v) : def;
+    return v ? textToInt(v) : def;
 }
 
 // Sets an integer attribute of a zone element (added after the others when
@@ -1728,9 +1714,9 @@ int xmlInterface::getUsingCustomLedIndex(const QString &path, const XmlText &key
         const char *flag = e->Attribute("usingFlagIndex");
         if (!flag)
             continue;
-        const int slot = readInt(flag);
+        const int slot = textToInt(flag);
         if (slot == 0 || slot == 1)
-            return readInt(e->Attribute("index"));
+            return textToInt(e->Attribute("index"));
     }
     return -1;
 }
@@ -1771,7 +1757,7 @@ int xmlInterface::getDpiUsingIndex(const QString &path, const XmlText &key)
     LockedFrame f(d.get(), path);
     const TiXmlElement *dpi = firstChild(f.top(key.c_str()), "dpi");
     const char *v = dpi ? dpi->Attribute("usingIndex") : nullptr;
-    return v ? readInt(v) : 1;
+    return v ? textToInt(v) : 1;
 }
 
 void xmlInterface::addDpiItem(const QString &path, const XmlText &key, int selectStatus, int index,
