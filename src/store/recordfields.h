@@ -128,6 +128,16 @@ void writeFields(TiXmlElement *e, const R &record, const Field<R> (&table)[N])
         f.write(e, f.name, record);
 }
 
+// Sets the attributes of the table from texts given in the table's order, one
+// per field, each taken whole: for callers that hold the values as texts
+// rather than as a record, whose fields would cut them.
+template<class R, size_t N>
+void writeTexts(TiXmlElement *e, const Field<R> (&table)[N], const char *const (&texts)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        e->SetAttribute(table[i].name, texts[i]);
+}
+
 // A new `item` element with the attributes of the table from the record.
 template<class R, size_t N>
 TiXmlElement *newItem(const R &record, const Field<R> (&table)[N])

@@ -19,10 +19,7 @@ void xmlInterface::addConfig(const QString &path, const XmlText &index, const Xm
 {
     changeDocument(d.get(), path, [&](TiXmlElement *root) {
         auto *config = new TiXmlElement("config");
-        config->SetAttribute("index", index.c_str());
-        config->SetAttribute("name", name.c_str());
-        config->SetAttribute("proFileAppName", program.c_str());
-        config->SetAttribute("proFileAppIco", icon.c_str());
+        writeTexts(config, kProfileFields, {index.c_str(), name.c_str(), program.c_str(), icon.c_str()});
 
         auto *light0 = new TiXmlElement("light0");
         light0->SetAttribute("usingIndex", "2");
@@ -171,13 +168,10 @@ void xmlInterface::addCustomKeyInfo(const QString &path, const XmlText &key, con
 {
     changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *macro = config->FirstChildElement("macro")) {
+            // The texts go in whole, in the order of the key item's fields.
             auto *item = new TiXmlElement("item");
-            item->SetAttribute("keyCode", keyCode.c_str());
-            item->SetAttribute("keyChar", keyChar.c_str());
-            item->SetAttribute("operateType", operateType.c_str());
-            item->SetAttribute("repeatNum", repeatNum.c_str());
-            item->SetAttribute("mode", mode.c_str());
-            item->SetAttribute("Value", value.c_str());
+            writeTexts(item, kKeyFields, {keyCode.c_str(), keyChar.c_str(), operateType.c_str(),
+                                          repeatNum.c_str(), mode.c_str(), value.c_str()});
             macro->LinkEndChild(item);
         }
     });
