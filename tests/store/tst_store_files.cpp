@@ -438,6 +438,9 @@ private slots:
         memset(&info, 'Z', sizeof info);
         xml.getCustomKeyInfo(path, umlauts, "4", info);
         QCOMPARE(qstrlen(info.Value), 5119u);
+        // Only the record is cut: the file keeps the whole text.
+        QVERIFY(attributesAt(path, QStringLiteral("config/macro/item"))
+                    .endsWith(QStringLiteral(" Value=") + QString(6000, QLatin1Char('v'))));
         QCOMPARE(QByteArray(info.keyChar), QByteArray("A"));
 
         ProfileInfo profile;

@@ -1,0 +1,171 @@
+// The macro library: the list of macros and the steps of each.
+
+#include "xmlinterface_p.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+using namespace xmlstore;
+
+namespace {
+
+void readIndexNameList(const TiXmlElement *root, QList<IndexNamePair> &list)
+{
+    list.clear();
+    for (const TiXmlElement *e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        IndexNamePair p;
+        setFixedText(p.index, e->Attribute("index"));
+        setFixedText(p.name, e->Attribute("name"));
+        list.append(p);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const IndexNamePair &a, const IndexNamePair &b) {
+        return textToInt(a.index) < textToInt(b.index);
+    });
+}
+
+// The first or (secondOfPair == 1) second child element that has an
+// attribute equal to mark.
+TiXmlElement *findStep(TiXmlElement *macro, const char *mark, int secondOfPair)
+{
+    if (!macro)
+        return nullptr;
+    int skip = secondOfPair == 1 ? 1 : 0;
+    for (TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (hasAttributeValue(e, mark)) {
+            if (skip == 0)
+                return e;
+            --skip;
+        }
+    }
+    return nullptr;
+}
+
+TiXmlElement *previousElement(TiXmlElement *e)
+{
+    for (TiXmlNode *n = e->PreviousSibling(); n; n = n->PreviousSibling()) {
+        if (TiXmlElement *p = n->ToElement())
+            return p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void xmlInterface::getMacroList(const QString &path, QList<IndexNamePair> &list)
+{
+    LockedFrame f(d.get(), path);
+    if (f.root())
+        readIndexNameList(f.root(), list);
+}
+
+void xmlInterface::addMacro(const QString &path, const XmlText &index, const XmlText &name)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        root->LinkEndChild(newMacroElement(index.c_str(), name.c_str()));
+    });
+}
+
+void xmlInterface::addMacroItems(const QString &path, const QList<MacroStepInfo> &steps,
+                                 const XmlText &macroKey)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        if (TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str()))
+            appendSteps(macro, steps);
+    });
+}
+
+void xmlInterface::getMacroItems(const QString &path, const XmlText &macroKey,
+                                 QList<MacroStepInfo> &list)
+{
+    LockedFrame f(d.get(), path);
+    if (const TiXmlElement *macro = f.top(macroKey.c_str()))
+        readList(macro, nullptr, kStepFields, list);
+}
+
+void xmlInterface::getMacroInfo(const QString &path, const XmlText &key, MacroIndexName &info)
+{
+    LockedFrame f(d.get(), path);
+    if (!f.root())
+        return;
+    for (const TiXmlElement *e = f.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+            if (sameText(a->Value(), key.c_str())) {
+                info.index = textToInt(a->Value());
+                setFixedText(info.name, a->Next() ? a->Next()->Value() : "");
+                return;
+            }
+        }
+    }
+}
+
+void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey,
+                                    const XmlText &text)
+{
+    if (!*text.c_str()) {
+        qWarning().noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
+                                    .arg(path);
+        return;
+    }
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr;
+        while (e) {
+            TiXmlElement *next = e->NextSiblingElement();
+            for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+                if (strstr(a->Value(), text.c_str())) {
+                    macro->RemoveChild(e);
+                    break;
+                }
+            }
+            e = next;
+        }
+    });
+}
+
+void xmlInterface::modifyMacroItem(const QString &path, const XmlText &macroKey,
+                                   const XmlText &mark, int secondOfPair, const MacroStepInfo &step)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        if (TiXmlElement *e = findStep(macro, mark.c_str(), secondOfPair))
+            writeFields(e, step, kStepEditFields);
+    });
+}
+
+void xmlInterface::moveMacroItem(const QString &path, const XmlText &macroKey,
+                                 const XmlText &mark, int direction, int secondOfPair)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = findStep(macro, mark.c_str(), secondOfPair);
+        if (!e)
+            return;
+        if (direction == 1) {
+            if (TiXmlElement *prev = previousElement(e)) {
+                macro->InsertBeforeChild(prev, *e);
+                macro->RemoveChild(e);
+            }
+        } else if (direction == 0) {
+            if (TiXmlElement *next = e->NextSiblingElement()) {
+                macro->InsertAfterChild(next, *e);
+                macro->RemoveChild(e);
+            }
+        }
+    });
+}
+
+void xmlInterface::insertMacroItem(const QString &path, const XmlText &macroKey,
+                                   const XmlText &mark, const MacroStepInfo &step, int after)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        if (TiXmlElement *e = findStep(macro, mark.c_str(), 0)) {
+            std::unique_ptr<TiXmlElement> item(newItem(step, kStepFields));
+            if (after)
+                macro->InsertAfterChild(e, *item);
+            else
+                macro->InsertBeforeChild(e, *item);
+        }
+    });
+}
