@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(list[0].name), umlauts.left(31));
 
         CustomKeyInfo info;
-        memset(&info, 'Z', sizeof info);
+        memset(static_cast<void *>(&info), 'Z', sizeof info); // no NUL anywhere
         xml.getCustomKeyInfo(path, umlauts, "4", info);
         QCOMPARE(qstrlen(info.Value), 5119u);
         // Only the record is cut: the file keeps the whole text.
@@ -444,14 +444,14 @@ private slots:
         QCOMPARE(QByteArray(info.keyChar), QByteArray("A"));
 
         ProfileInfo profile;
-        memset(&profile, 'Z', sizeof profile);
+        memset(static_cast<void *>(&profile), 'Z', sizeof profile);
         xml.getConfigInfo(path, umlauts, profile);
         QCOMPARE(QByteArray(profile.index), QByteArray(7, '9'));
         QCOMPARE(QString::fromUtf8(profile.name), umlauts);
 
         // Record texts without a NUL are written only up to the field's end.
         MacroStepInfo step;
-        memset(&step, 'S', sizeof step);
+        memset(static_cast<void *>(&step), 'S', sizeof step);
         xml.addBindMacro(path, umlauts, {step}, "2", "Full");
         QList<MacroStepInfo> steps;
         xml.getBindMacroItems(path, umlauts, "2", steps);
