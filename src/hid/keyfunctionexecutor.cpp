@@ -6,6 +6,7 @@
 #include "playmacrothread.h"
 #include "protocol/keyusages.h"
 #include "xmlinterface.h"
+#include "textnumber.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -90,15 +91,15 @@ bool editsSixKeys(int operateType)
 
 int KeyFunctionExecutor::Assignment::number() const
 {
-    return keyFunctionInt(value.constData());
+    return textToInt(value.constData());
 }
 
 KeyFunctionExecutor::Assignment KeyFunctionExecutor::assignmentOf(const CustomKeyInfo &info)
 {
     Assignment a;
-    a.operateType = keyFunctionInt(info.operateType);
-    a.mode = keyFunctionInt(info.mode);
-    a.repeatNum = keyFunctionInt(info.repeatNum);
+    a.operateType = textToInt(info.operateType);
+    a.mode = textToInt(info.mode);
+    a.repeatNum = textToInt(info.repeatNum);
     a.value = QByteArray(info.Value, int(strnlen(info.Value, sizeof info.Value)));
     return a;
 }
@@ -324,8 +325,8 @@ void KeyFunctionExecutor::sendSixKeyReport()
 void KeyFunctionExecutor::runKeyCombination(const QString &value, int pressed)
 {
     const QStringList parts = value.split(QLatin1Char(','));
-    const int mask = keyFunctionInt(parts.value(0).toUtf8().constData());
-    const int key = keyFunctionInt(parts.value(1).toUtf8().constData());
+    const int mask = textToInt(parts.value(0).toUtf8().constData());
+    const int key = textToInt(parts.value(1).toUtf8().constData());
     for (int i = 0; i < KeyUsage::ModifierCount; ++i) {
         if (mask & (1 << i))
             updateSixKeyBuffer(KeyUsage::FirstModifier + i, pressed);

@@ -1,5 +1,6 @@
 #include "playmacrothread.h"
 
+#include "textnumber.h"
 #include "xmlinterface.h"
 #include "xmlrecords.h"
 
@@ -156,7 +157,7 @@ bool playMacroThread::playSteps(int macroIndex)
 
 int playMacroThread::delayOfStep(const MacroStepInfo &step)
 {
-    const int delay = keyFunctionInt(step.delay);
+    const int delay = textToInt(step.delay);
     return delay > 5 ? delay : kMinStepDelayMs;
 }
 
@@ -166,12 +167,12 @@ playMacroThread::StepEdge playMacroThread::edgeOfStep(const MacroStepInfo &step)
     const bool down = strcmp(step.operateExplain, "down") == 0;
     if (strstr(step.type, "key")) {
         edge.sendType = 0;
-        edge.keyDec = keyFunctionInt(step.keyCode);
+        edge.keyDec = textToInt(step.keyCode);
         edge.keyFlags = down ? 1 : 0;
     } else if (strstr(step.type, "mouse")) {
         // The codes are the mouse messages of the left, right and middle
         // buttons going down (513, 516, 519) and up (514, 517, 520).
-        const int code = keyFunctionInt(step.keyCode);
+        const int code = textToInt(step.keyCode);
         const int button = down ? (code == 513 ? 1 : code == 516 ? 2 : code == 519 ? 4 : 0)
                                 : (code == 514 ? 1 : code == 517 ? 2 : code == 520 ? 4 : 0);
         if (button) {

@@ -25,31 +25,6 @@
 struct MacroStepInfo;
 class xmlInterface;
 
-// The integer value of a stored text as the key functions and the macro
-// player read it: leading blanks, a sign and digits up to the first other
-// character; no digit gives 0; clamped to the int range.
-inline int keyFunctionInt(const char *text)
-{
-    if (!text)
-        return 0;
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
-        ++text;
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
-    long long value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + (*text - '0');
-        if (value > 2147483648LL)
-            value = 2147483648LL;
-    }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        value = 2147483647LL;
-    return static_cast<int>(value);
-}
-
 // The key the store keeps a profile's items under: its index in decimal.
 inline QByteArray keyFunctionProfileKey(int profileIndex)
 {
