@@ -207,6 +207,21 @@ def generate(maps, lists, order, arrays):
     return '\n'.join(out) + '\n'
 
 
+def write_or_check(path, text, check, tool):
+    """Writes the generated text, or with check only compares it with the
+    file and exits with an error when they differ."""
+    if check:
+        try:
+            current = open(path, encoding='utf-8').read()
+        except OSError:
+            current = None
+        if current != text:
+            sys.exit('%s: %s is out of date' % (tool, path))
+        return
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('-o', '--output', default=OUTPUT)
@@ -216,16 +231,7 @@ def main():
         text = generate(*parse(DATA))
     except DataError as e:
         sys.exit('gen_light_tables: %s' % e)
-    if args.check:
-        try:
-            current = open(args.output, encoding='utf-8').read()
-        except OSError:
-            current = None
-        if current != text:
-            sys.exit('gen_light_tables: %s is out of date' % args.output)
-        return
-    with open(args.output, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_or_check(args.output, text, args.check, 'gen_light_tables')
 
 
 if __name__ == '__main__':

@@ -193,16 +193,7 @@ def main():
         text = generate(*parse(DATA, LightNames()))
     except (DataError, gen_light_tables.DataError) as e:
         sys.exit('gen_model_traits: %s' % e)
-    if args.check:
-        try:
-            current = open(args.output, encoding='utf-8').read()
-        except OSError:
-            current = None
-        if current != text:
-            sys.exit('gen_model_traits: %s is out of date' % args.output)
-        return
-    with open(args.output, 'w', encoding='utf-8') as f:
-        f.write(text)
+    gen_light_tables.write_or_check(args.output, text, args.check, 'gen_model_traits')
 
 
 if __name__ == '__main__':
