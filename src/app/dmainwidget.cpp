@@ -1,5 +1,6 @@
 #include "dmainwidget.h"
 
+#include "applog.h"
 #include "appservices.h"
 #include "apptray.h"
 #include "ddatamanager.h"
@@ -24,8 +25,6 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -139,9 +138,8 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
 
     onChangAppTheme(m_services.settings().themeIndex());
 
-    std::fputs("----------------------------------*** Qarvix Runing ***--------------------------------\n", stdout);
-    std::fflush(stdout);
-    qDebug() << "---------------- *** Win *** ----------------";
+    qCInfo(lcApp) << "----------------------------------*** Qarvix Runing ***--------------------------------";
+    qCDebug(lcApp) << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()
@@ -412,9 +410,7 @@ void DMainWidget::onCloseWindowForThis_Main()
 
 void DMainWidget::restoreShow()
 {
-    std::fputs("----------------------------------*** Restore MainWidget Show ***--------------------------------\n",
-               stdout);
-    std::fflush(stdout);
+    qCInfo(lcApp) << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
     setMinimumSize(1280, 715);
     show();
 }
@@ -503,17 +499,17 @@ QMenu *DMainWidget::trayMenu() const
 
 void DMainWidget::onChangAppTheme(int selThemeIndex)
 {
-    qDebug().noquote() << "------------------------selThemeIndex:" << selThemeIndex;
-    qDebug().noquote() << "---------- Theme ----------BBB111:" << msecsText();
+    qCDebug(lcApp).noquote() << "------------------------selThemeIndex:" << selThemeIndex;
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB111:" << msecsText();
     applyTheme(selThemeIndex);
-    qDebug().noquote() << "---------- Theme ----------BBB222:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB222:" << msecsText();
     m_homePage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB333:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB333:" << msecsText();
     m_macroPage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB444:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB444:" << msecsText();
     m_devicePage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB555:" << msecsText();
-    qDebug() << "";
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB555:" << msecsText();
+    qCDebug(lcApp) << "";
 }
 
 void DMainWidget::applyTheme(int themeIndex)
@@ -642,7 +638,7 @@ bool DMainWidget::isBootloaderPath(const QString &path)
 
 void DMainWidget::onDeviceInterfaceArrived(QString path)
 {
-    qDebug().noquote() << "-------------------------- ******** Path:" << path;
+    qCDebug(lcApp).noquote() << "-------------------------- ******** Path:" << path;
     if (matchSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) >= 0) {
         // Give the device a moment to settle before it is scanned.
         QTimer::singleShot(300, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
@@ -755,5 +751,5 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    qCDebug(lcApp) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
 }

@@ -1,5 +1,7 @@
 #include "xmlinterface.h"
 
+#include "storelog.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -68,8 +70,8 @@ template<size_t N>
 void setFixedPath(char (&dst)[N], const char *src, const char *what)
 {
     if (strlen(src) >= N) {
-        qWarning().noquote() << QStringLiteral("XML store: %1 of %2 bytes does not fit its %3-byte field; not taken")
-                                    .arg(QLatin1String(what)).arg(strlen(src)).arg(N);
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 of %2 bytes does not fit its %3-byte field; not taken")
+                                            .arg(QLatin1String(what)).arg(strlen(src)).arg(N);
         dst[0] = 0;
         return;
     }
@@ -746,7 +748,7 @@ public:
         if (loaded)
             kept.doc = std::move(doc);
         else
-            qWarning().noquote() << QStringLiteral("XML store: %1 is not a readable document: %2").arg(path, why);
+            qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 is not a readable document: %2").arg(path, why);
         TiXmlDocument *result = kept.doc.get();
         docs[path] = std::move(kept);
         evict();
@@ -780,8 +782,8 @@ public:
         const bool ok = replaceFile(QFile::encodeName(path), [&doc](FILE *fp) { return doc.SaveFile(fp); },
                                     &stamp, &error);
         if (!ok) {
-            qWarning().noquote() << QStringLiteral("XML store: saving %1 failed, the file is unchanged: %2")
-                                        .arg(path, error);
+            qCWarning(lcStore).noquote() << QStringLiteral("XML store: saving %1 failed, the file is unchanged: %2")
+                                                .arg(path, error);
             docs.erase(it);
             return false;
         }
@@ -930,7 +932,7 @@ QString xmlInterface::setAsideCorruptFile(const QString &path)
         // A file that cannot be opened (a folder, no permission) is not damaged.
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << QStringLiteral("XML store: cannot open %1: %2").arg(path, probe.errorString());
+            qCWarning(lcStore).noquote() << QStringLiteral("XML store: cannot open %1: %2").arg(path, probe.errorString());
             return QString();
         }
     }
@@ -946,12 +948,12 @@ QString xmlInterface::setAsideCorruptFile(const QString &path)
     for (int n = 1; QFile::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
-        qWarning().noquote() << QStringLiteral("XML store: cannot set the damaged file %1 aside: %2")
-                                    .arg(path, errnoText(errno));
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: cannot set the damaged file %1 aside: %2")
+                                            .arg(path, errnoText(errno));
         return QString();
     }
-    qWarning().noquote() << QStringLiteral("XML store: the damaged file %1 was set aside as %2")
-                                .arg(path, aside);
+    qCWarning(lcStore).noquote() << QStringLiteral("XML store: the damaged file %1 was set aside as %2")
+                                        .arg(path, aside);
     return aside;
 }
 
@@ -1055,8 +1057,8 @@ void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey
                                     const XmlText &text)
 {
     if (!*text.c_str()) {
-        qWarning().noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
-                                    .arg(path);
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
+                                            .arg(path);
         return;
     }
     changeDocument(d.get(), path, [&](TiXmlElement *root) {
@@ -1243,8 +1245,8 @@ bool xmlInterface::importConfig(const QString &targetPath, const QString &source
         largest = std::max<qint64>(largest, readInt(p.index));
     }
     if (largest >= INT_MAX) {
-        qWarning().noquote() << QStringLiteral("XML store: %1 has no free profile number after %2; import refused")
-                                    .arg(targetPath).arg(largest);
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 has no free profile number after %2; import refused")
+                                            .arg(targetPath).arg(largest);
         return false;
     }
     config->SetAttribute("index", int(largest + 1));
