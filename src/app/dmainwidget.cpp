@@ -3,6 +3,7 @@
 #include "applog.h"
 #include "appservices.h"
 #include "apptray.h"
+#include "dailylog.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
@@ -27,13 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-const char kMilestone[] = "********************--------------------";
-
-QString nowText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
-}
 
 QString msecsText()
 {
@@ -71,7 +65,7 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     ui->frame_Main->installEventFilter(this);
 
     DDataManager *data = DDataManager::getInstance();
-    data->writeLog(QLatin1String(kMilestone) + QStringLiteral("Into DMainWidget INIT:") + nowText());
+    dailylog::mainWindowInitStart(*data);
 
     ui->pushButton_Linkage->hide();
 
@@ -134,7 +128,7 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
             &DMainWidget::onHidDeviceConnectChanging_Remove);
 
-    data->writeLog(QLatin1String(kMilestone) + QStringLiteral("END DMainWidget INIT:") + nowText());
+    dailylog::mainWindowInitEnd(*data);
 
     onChangAppTheme(m_services.settings().themeIndex());
 
@@ -440,8 +434,7 @@ void DMainWidget::quitApplication()
     if (m_quitting)
         return;
     m_quitting = true;
-    DDataManager::getInstance()->writeLog(QLatin1String(kMilestone) + QStringLiteral("*** Stop collect log:")
-                                          + nowText());
+    dailylog::stopCollecting(*DDataManager::getInstance());
     close();
     stopRunningWork();
     // Leaves every event loop, nested ones included; the program then ends
