@@ -1,5 +1,6 @@
 #include "appservices.h"
 
+#include "applog.h"
 #include "autostart.h"
 #include "ddatamanager.h"
 #include "devicenotifier.h"
@@ -54,7 +55,7 @@ void AppServices::openMacroLibrary()
     if (path8.size() < kMacroPathBuffer)
         std::memcpy(m_macroXmlPath, path8.constData(), static_cast<size_t>(path8.size()) + 1);
     else
-        qWarning() << "---------- macro library path too long, macros are off:" << m_macroLibraryPath;
+        qCWarning(lcApp) << "---------- macro library path too long, macros are off:" << m_macroLibraryPath;
     m_store = new xmlInterface();
     // A library that no longer parses is kept aside, never overwritten, and
     // a fresh one takes its place.
@@ -114,7 +115,7 @@ void AppServices::loadDeviceLists()
             m_store->readHidListSupport(path, supported);
     }
     data->setSupportHidList(supported);
-    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+    qCDebug(lcApp) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
 void AppServices::writeFirstRunSettings()
@@ -124,7 +125,7 @@ void AppServices::writeFirstRunSettings()
     if (!m_settings.hasAutoStart()) {
         m_settings.setAutoStart(true);
         if (!AutoStart::setEnabled(true))
-            qWarning() << "---------- autostart entry not written:" << AutoStart::entryPath();
+            qCWarning(lcApp) << "---------- autostart entry not written:" << AutoStart::entryPath();
     }
     if (!m_settings.hasMinimizeToTray())
         m_settings.setMinimizeToTray(true);
@@ -137,5 +138,5 @@ void AppServices::startDeviceNotifier()
     m_notifier = DeviceNotifier::create(this);
     // Without notifications the program still works; it only misses hot-plug.
     if (!m_notifier->start())
-        qDebug().noquote() << "---------- device notifications unavailable:" << m_notifier->errorString();
+        qCDebug(lcApp).noquote() << "---------- device notifications unavailable:" << m_notifier->errorString();
 }

@@ -1,5 +1,6 @@
 #include "dappllication.h"
 
+#include "applog.h"
 #include "appservices.h"
 #include "crashhandler.h"
 #include "ddatamanager.h"
@@ -95,7 +96,7 @@ void DAppllication::initLocalServer(bool segmentHeld)
     m_localServer = nullptr;
     m_activationWindow = nullptr;
     m_serverName = InstanceScope::localServerName(InstanceScope::executableFileName());
-    qDebug() << "--------------- local server:" << m_serverName;
+    qCDebug(lcApp) << "--------------- local server:" << m_serverName;
 
     const int tries = segmentHeld ? kConnectTries : 1;
     for (int i = 0; i < tries; ++i) {

@@ -1,7 +1,9 @@
 #include "dmainwidget.h"
 
+#include "applog.h"
 #include "appservices.h"
 #include "apptray.h"
+#include "dailylog.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
@@ -25,16 +27,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
-
-const char kMilestone[] = "********************--------------------";
-
-QString nowText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
-}
 
 QString msecsText()
 {
@@ -72,7 +65,7 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     ui->frame_Main->installEventFilter(this);
 
     DDataManager *data = DDataManager::getInstance();
-    data->writeLog(QLatin1String(kMilestone) + QStringLiteral("Into DMainWidget INIT:") + nowText());
+    dailylog::mainWindowInitStart(*data);
 
     ui->pushButton_Linkage->hide();
 
@@ -135,13 +128,12 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
             &DMainWidget::onHidDeviceConnectChanging_Remove);
 
-    data->writeLog(QLatin1String(kMilestone) + QStringLiteral("END DMainWidget INIT:") + nowText());
+    dailylog::mainWindowInitEnd(*data);
 
     onChangAppTheme(m_services.settings().themeIndex());
 
-    std::fputs("----------------------------------*** Qarvix Runing ***--------------------------------\n", stdout);
-    std::fflush(stdout);
-    qDebug() << "---------------- *** Win *** ----------------";
+    qCInfo(lcApp) << "----------------------------------*** Qarvix Runing ***--------------------------------";
+    qCDebug(lcApp) << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()
@@ -412,9 +404,7 @@ void DMainWidget::onCloseWindowForThis_Main()
 
 void DMainWidget::restoreShow()
 {
-    std::fputs("----------------------------------*** Restore MainWidget Show ***--------------------------------\n",
-               stdout);
-    std::fflush(stdout);
+    qCInfo(lcApp) << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
     setMinimumSize(1280, 715);
     show();
 }
@@ -444,8 +434,7 @@ void DMainWidget::quitApplication()
     if (m_quitting)
         return;
     m_quitting = true;
-    DDataManager::getInstance()->writeLog(QLatin1String(kMilestone) + QStringLiteral("*** Stop collect log:")
-                                          + nowText());
+    dailylog::stopCollecting(*DDataManager::getInstance());
     close();
     stopRunningWork();
     // Leaves every event loop, nested ones included; the program then ends
@@ -503,17 +492,17 @@ QMenu *DMainWidget::trayMenu() const
 
 void DMainWidget::onChangAppTheme(int selThemeIndex)
 {
-    qDebug().noquote() << "------------------------selThemeIndex:" << selThemeIndex;
-    qDebug().noquote() << "---------- Theme ----------BBB111:" << msecsText();
+    qCDebug(lcApp).noquote() << "------------------------selThemeIndex:" << selThemeIndex;
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB111:" << msecsText();
     applyTheme(selThemeIndex);
-    qDebug().noquote() << "---------- Theme ----------BBB222:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB222:" << msecsText();
     m_homePage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB333:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB333:" << msecsText();
     m_macroPage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB444:" << msecsText();
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB444:" << msecsText();
     m_devicePage->updateTheme();
-    qDebug().noquote() << "---------- Theme ----------BBB555:" << msecsText();
-    qDebug() << "";
+    qCDebug(lcApp).noquote() << "---------- Theme ----------BBB555:" << msecsText();
+    qCDebug(lcApp) << "";
 }
 
 void DMainWidget::applyTheme(int themeIndex)
@@ -642,7 +631,7 @@ bool DMainWidget::isBootloaderPath(const QString &path)
 
 void DMainWidget::onDeviceInterfaceArrived(QString path)
 {
-    qDebug().noquote() << "-------------------------- ******** Path:" << path;
+    qCDebug(lcApp).noquote() << "-------------------------- ******** Path:" << path;
     if (matchSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) >= 0) {
         // Give the device a moment to settle before it is scanned.
         QTimer::singleShot(300, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
@@ -755,5 +744,5 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    qCDebug(lcApp) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
 }

@@ -1,5 +1,6 @@
 #include "qarvixmain.h"
 
+#include "applog.h"
 #include "crashhandler.h"
 #include "dappllication.h"
 #include "instancescope.h"
@@ -48,7 +49,7 @@ int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec)
     QSharedMemory segment(InstanceScope::sharedMemoryKey(QLatin1String(kSegmentKey), exeName));
     bool segmentHeld = false;
     if (!createSegment(segment)) {
-        qDebug() << "--------------- EXE already runing -----------------";
+        qCDebug(lcApp) << "--------------- EXE already runing -----------------";
         segmentHeld = true;
     }
 

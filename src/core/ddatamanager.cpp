@@ -1,23 +1,16 @@
 #include "ddatamanager.h"
 
+#include "dailylog.h"
 #include "logcollectclass.h"
 #include "usersettings.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
-
-const char kMilestone[] = "********************--------------------";
-
-QString nowText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
-}
 
 void makeDir(const QString &path)
 {
@@ -54,7 +47,7 @@ DDataManager::DDataManager()
 
     log = new LogCollectClass();
     log->open(paths[4].toLocal8Bit().constData(), true);
-    writeLog(QLatin1String(kMilestone) + QStringLiteral("Start collect log:") + nowText());
+    dailylog::startCollecting(*this);
 
     UserSettings user = userSettings();
     int themeIndex = 0;

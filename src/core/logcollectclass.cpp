@@ -1,5 +1,7 @@
 #include "logcollectclass.h"
 
+#include "corelog.h"
+
 #include <cstring>
 
 namespace {
@@ -58,7 +60,7 @@ int LogCollectClass::open(const char *folder, bool enable)
     char path[kMaxPath + 1];
     FILE *f = formatPath(path, sizeof path, folder, localNow()) > 0 ? fopen(path, "ab+") : nullptr;
     if (!f) {
-        printf("The file can not be opened.\n");
+        qCWarning(lcCore, "The file can not be opened.");
         return 201;
     }
     file = f;

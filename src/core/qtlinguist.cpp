@@ -1,5 +1,6 @@
 #include "qtlinguist.h"
 
+#include "corelog.h"
 #include "ddatamanager.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ QtLinguist::QtLinguist()
     const QMetaEnum e = QMetaEnum::fromType<Language>();
     for (int i = 0; i < e.keyCount(); ++i)
         m_files.insert(e.value(i), QStringLiteral("%1.qm").arg(QLatin1String(e.key(i))));
-    qDebug() << "--------------------language mapCount:" << m_files.size();
+    qCDebug(lcCore) << "--------------------language mapCount:" << m_files.size();
     m_language = systemLanguage();
 }
 

@@ -1,6 +1,7 @@
 #include "ddevicepage.h"
 
 #include "ddatamanager.h"
+#include "devicepagelog.h"
 #include "ui_ddevicepage.h"
 
 #include <QDebug>
@@ -107,7 +108,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
     if (isInsert) {
-        qDebug().noquote() << kInsertBanner;
+        qCDebug(lcDevicePage).noquote() << kInsertBanner;
         QString path;
         for (const QString &p : qAsConst(m_hidPathList)) {
             if (!m_knownHidPaths.contains(p)) {
@@ -123,7 +124,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         return;
     }
 
-    qDebug().noquote() << kOutputBanner;
+    qCDebug(lcDevicePage).noquote() << kOutputBanner;
     QString path;
     for (const QString &p : qAsConst(m_knownHidPaths)) {
         if (!m_hidPathList.contains(p)) {

@@ -1,6 +1,7 @@
 #include "dlcdscreenabout.h"
 
 #include "ddatamanager.h"
+#include "firmwarelog.h"
 #include "ui_dlcdscreenabout.h"
 
 #include <QCloseEvent>
@@ -70,6 +71,6 @@ void DLcdScreenAbout::reject()
 
 void DLcdScreenAbout::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "------------------------- *** closeEvent [DLcdScreenAbout] *** -------------------------";
+    qCDebug(lcFirmware) << "------------------------- *** closeEvent [DLcdScreenAbout] *** -------------------------";
     event->accept();
 }

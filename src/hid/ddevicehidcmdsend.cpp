@@ -1,5 +1,6 @@
 #include "ddevicehidcmdsend.h"
 
+#include "hidlog.h"
 #include "hidreport.h"
 #include "mainhidinterface.h"
 #include "protocol/identity.h"
@@ -31,7 +32,7 @@ QString DDeviceHidCmdSend::writeSerialNumber(QString serial)
     HidReport r;
     protocol::SerialNumber{serial.toLocal8Bit()}.encode(r.data(), HidReport::CmdWriteSerialNumber);
     if (queue(r.data()) != 0)
-        qDebug() << "USB serial port [Write SN] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Write SN] Failed ...";
     return serial;
 }
 
@@ -41,7 +42,7 @@ void DDeviceHidCmdSend::sendSixKeyReport(const unsigned char *keys)
     r[HidReport::LengthByte] = 9;
     memcpy(r.data() + HidReport::PayloadOffset, keys, 8);
     if (queue(r.data()) != 0)
-        qDebug() << "USB serial port [Write Key] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Write Key] Failed ...";
 }
 
 void DDeviceHidCmdSend::sendFullKeyReport(const unsigned char *report)
@@ -50,7 +51,7 @@ void DDeviceHidCmdSend::sendFullKeyReport(const unsigned char *report)
     r[HidReport::LengthByte] = 0x15;
     memcpy(r.data() + 6, report + 6, 13);
     if (queue(r.data()) != 0)
-        qDebug() << "USB serial port [Write Key] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Write Key] Failed ...";
 }
 
 void DDeviceHidCmdSend::sendMultimediaWebToolData(const unsigned char *data)
@@ -59,7 +60,7 @@ void DDeviceHidCmdSend::sendMultimediaWebToolData(const unsigned char *data)
     r[HidReport::LengthByte] = 4;
     memcpy(r.data() + HidReport::PayloadOffset, data, 4);
     if (queue(r.data()) != 0)
-        qDebug() << "USB serial port [Write Multimedia] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Write Multimedia] Failed ...";
 }
 
 void DDeviceHidCmdSend::sendMouseKey(const unsigned char *data)
@@ -69,45 +70,45 @@ void DDeviceHidCmdSend::sendMouseKey(const unsigned char *data)
     r[6] = data[0];
     r[11] = data[1];
     if (queue(r.data()) != 0)
-        qDebug() << "USB serial port [Write MouseKey] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Write MouseKey] Failed ...";
 }
 
 void DDeviceHidCmdSend::inquireLightMode()
 {
     if (queueInquiry(HidReport::CmdLightModeList) != 0)
-        qDebug() << "---------- *** Inquire [Light Mode] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Light Mode] Failed *** ----------";
 }
 
 void DDeviceHidCmdSend::inquireSideLightMode()
 {
     if (queueInquiry(HidReport::CmdSideLightModeList) != 0)
-        qDebug() << "---------- *** Inquire [Side Light Mode] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Side Light Mode] Failed *** ----------";
 }
 
 void DDeviceHidCmdSend::inquireKeyboardLightConfig()
 {
     if (queueInquiry(HidReport::CmdKeyboardLightConfig, protocol::LightConfig::SubInquiry) != 0)
-        qDebug() << "---------- *** Inquire [Keyboard Light Config] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Keyboard Light Config] Failed *** ----------";
     else
-        qDebug() << "---------- *** Inquire [Keyboard Light Config] Successful *** ---------- ";
+        qCDebug(lcHid) << "---------- *** Inquire [Keyboard Light Config] Successful *** ---------- ";
 }
 
 void DDeviceHidCmdSend::inquireSideLightConfig()
 {
     if (queueInquiry(HidReport::CmdSideLightConfig, protocol::LightConfig::SubInquiry) != 0)
-        qDebug() << "---------- *** Inquire [Side Light Config] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Side Light Config] Failed *** ----------";
 }
 
 int DDeviceHidCmdSend::inquireLcdConfig()
 {
     const int result = queueInquiry(HidReport::CmdLcdConfig);
     if (result != 0)
-        qDebug() << "---------- *** Inquire [LCD Config] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [LCD Config] Failed *** ----------";
     return result;
 }
 
 void DDeviceHidCmdSend::checkMouseLightModeList()
 {
     if (queueInquiry(HidReport::CmdMouseLightModeList) != 0)
-        qDebug() << "USB serial port [Check Mouse Light mode list] Failed ...";
+        qCDebug(lcHid) << "USB serial port [Check Mouse Light mode list] Failed ...";
 }

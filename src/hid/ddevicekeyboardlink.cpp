@@ -1,6 +1,7 @@
 #include "ddevicekeyboardlink.h"
 
 #include "ddevicehidcmdsend.h"
+#include "hidlog.h"
 #include "hidreport.h"
 #include "hidtsan.h"
 #include "inputreports.h"
@@ -61,13 +62,13 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo hidInfo)
 
     const QString path = QString::fromLatin1(m_hidInfo.hidPath);
     if (m_hid->openHid(path) == 0) {
-        qDebug() << "------------------------- *** Open hid device successful *** "
-                    "--------------------------hidInfo.hidPath:"
-                 << path;
+        qCDebug(lcHid) << "------------------------- *** Open hid device successful *** "
+                          "--------------------------hidInfo.hidPath:"
+                       << path;
         m_hid->start(QThread::TimeCriticalPriority);
     } else {
-        qDebug() << "------------------------- *** Open hid device failed *** "
-                    "--------------------------";
+        qCDebug(lcHid) << "------------------------- *** Open hid device failed *** "
+                          "--------------------------";
     }
     m_cmdSend = new DDeviceHidCmdSend();
     m_cmdSend->setHidInterface(m_hid);
@@ -100,20 +101,20 @@ QString DDeviceKeyboardLink::pathSafeText(const QString &text)
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
-    qDebug() << "USB serial port [Open] successful ..."
-             << " Connect hidName:" << QString::fromLatin1(m_hidInfo.hidName);
+    qCDebug(lcHid) << "USB serial port [Open] successful ..."
+                   << " Connect hidName:" << QString::fromLatin1(m_hidInfo.hidName);
     if (hasLcdClock()) {
         sendLcdTime();
         m_lcdClockTimer->start(kLcdClockIntervalMs);
-        qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize "
-                    "-> Start] AAA *** ----------------------------------------";
+        qCDebug(lcHid) << "-------------------------------------------- *** [Lcd System Time Synchronize "
+                          "-> Start] AAA *** ----------------------------------------";
     }
 }
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
     QARVIX_TSAN_ACQUIRE(m_hid);
-    qDebug().noquote() << errorInfo;
+    qCDebug(lcHid).noquote() << errorInfo;
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &report, int length, int threadIndex)
@@ -166,10 +167,10 @@ void DDeviceKeyboardLink::saveLightConfig(int zone)
     const colorInfoData &light = zone == 0 ? m_keyboardLight : m_sideLight;
     const int ledType = light.ledType;
     if (zone == 0)
-        qDebug() << "------------- **** ABCDE [KB] hidName:" << QString::fromLatin1(m_hidInfo.hidName)
-                 << " ledType:" << light.ledType << "  ledBrightness:" << light.ledBrightness
-                 << "  ledSpeed:" << light.ledSpeed << " ledModeR:" << light.ledModeR
-                 << "  ledModeG:" << light.ledModeG << "  ledModeB:" << light.ledModeB;
+        qCDebug(lcHid) << "------------- **** ABCDE [KB] hidName:" << QString::fromLatin1(m_hidInfo.hidName)
+                       << " ledType:" << light.ledType << "  ledBrightness:" << light.ledBrightness
+                       << "  ledSpeed:" << light.ledSpeed << " ledModeR:" << light.ledModeR
+                       << "  ledModeG:" << light.ledModeG << "  ledModeB:" << light.ledModeB;
     const QByteArray key = profileKey();
     if (m_store) {
         const QString path = QString::fromLocal8Bit(m_profilePath);
@@ -208,8 +209,8 @@ void DDeviceKeyboardLink::startTimeSynchronize()
     if (!hasLcdClock())
         return;
     m_lcdClockTimer->start(kLcdClockIntervalMs);
-    qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
-                "Start] BBB *** ----------------------------------------";
+    qCDebug(lcHid) << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
+                      "Start] BBB *** ----------------------------------------";
 }
 
 void DDeviceKeyboardLink::stopTimeSynchronize()
@@ -217,8 +218,8 @@ void DDeviceKeyboardLink::stopTimeSynchronize()
     if (!m_lcdClockTimer->isActive())
         return;
     m_lcdClockTimer->stop();
-    qDebug() << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
-                "Stop] *** ----------------------------------------";
+    qCDebug(lcHid) << "-------------------------------------------- *** [Lcd System Time Synchronize -> "
+                      "Stop] *** ----------------------------------------";
 }
 
 void DDeviceKeyboardLink::onStartTimeSynchronizeRuning()

@@ -5,6 +5,7 @@
 
 #include "ddatamanager.h"
 #include "hidbackend.h"
+#include "hidlog.h"
 #include "hidreport.h"
 #include "protocol/identity.h"
 #include "xmlrecords.h"
@@ -103,8 +104,8 @@ void MainHidInterFace::getHidList(int mode)
         }
         if (!match)
             continue;
-        qDebug() << "-------------------------- ************** vidNum:" << e.vendorId
-                 << " pidNum : " << e.productId << "  nucName:" << match->nucName;
+        qCDebug(lcHid) << "-------------------------- ************** vidNum:" << e.vendorId
+                       << " pidNum : " << e.productId << "  nucName:" << match->nucName;
         paths.append(e.path);
         if (mode != ScanFull && previous.contains(e.path))
             continue;
@@ -157,10 +158,10 @@ void MainHidInterFace::getHidList(int mode)
     }
     rebuildLists();
 
-    qDebug().noquote() << "\n\n---------------------------------------------------- ***** [ "
-                          "Main_thread Get hid list over ] ****** "
-                          "---------------------------------------------------- hid Num:"
-                       << paths.size() << "\n\n";
+    qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ "
+                                "Main_thread Get hid list over ] ****** "
+                                "---------------------------------------------------- hid Num:"
+                             << paths.size() << "\n\n";
     emit sigGetHidListSuccessful();
     m_scanning = false;
 }
@@ -216,7 +217,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
     for (int i = 0; i < kOpenAttempts && !handle; ++i)
         handle = m_backend->openPath(latin.constData());
     if (!handle) {
-        qDebug() << "\nUnable to open Hid\n";
+        qCDebug(lcHid) << "\nUnable to open Hid\n";
         DDataManager *dm = DDataManager::getInstance();
         dm->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         const QString why = m_backend->error(nullptr);
@@ -303,7 +304,7 @@ void MainHidInterFace::storeVersionEntry(const QString &path, const QString &num
     const QString key = prefix + QLatin1Char(',') + name;
     const QString value =
         (last < 0 ? QString() : numbered.mid(last + 1)) + QStringLiteral("---") + date.toString();
-    qDebug().noquote() << "------------------------------- Key:" << key << "  Value:" << value;
+    qCDebug(lcHid).noquote() << "------------------------------- Key:" << key << "  Value:" << value;
 
     VersionEntry entry;
     setFixedText(entry.key, key.toLatin1().constData());
@@ -329,6 +330,6 @@ void MainHidInterFace::updateInvalid24G_Hid(const QString &path, const QString &
         std::lock_guard<std::mutex> g(m_textLock);
         m_strHidName = name;
     }
-    qDebug() << "---------- *** [updateInvalid24G_Hid] *** ---------- m_threadIndex:"
-             << m_threadIndex << "  m_strHidName:" << name;
+    qCDebug(lcHid) << "---------- *** [updateInvalid24G_Hid] *** ---------- m_threadIndex:"
+                   << m_threadIndex << "  m_strHidName:" << name;
 }

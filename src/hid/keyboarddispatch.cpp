@@ -8,6 +8,7 @@
 
 #include "ddatamanager.h"
 #include "ddevicehidcmdsend.h"
+#include "hidlog.h"
 #include "hidreport.h"
 #include "inputreports.h"
 #include "lcdinfo.h"
@@ -86,7 +87,7 @@ void DDeviceKeyboardLink::dispatchInputReport(const HidReport &report)
         break;
     case HidReport::CmdWriteSerialNumber:
         if (driver)
-            qDebug() << "-------------------------- *** 0x16 write Successful *** -----------------------";
+            qCDebug(lcHid) << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
     case HidReport::CmdOnboardMacroList:
         emit sigRuningOnboard0x19Cmd();
@@ -247,12 +248,12 @@ DDeviceKeyboardLink::EffectList DDeviceKeyboardLink::scanEffectList(const unsign
 
 void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
 {
-    qDebug() << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
+    qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
     int pos = HidReport::PayloadOffset;
     const EffectList list = scanEffectList(data, pos);
-    qDebug() << "-------------[Keyboard] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
-             << " lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
-             << "  BrightnessMax:" << list.brightnessMax;
+    qCDebug(lcHid) << "-------------[Keyboard] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
+                   << " lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
+                   << "  BrightnessMax:" << list.brightnessMax;
     m_effectLists[KeyboardEffects] = list;
     if (m_cmdSend)
         m_cmdSend->inquireSideLightMode();
@@ -260,12 +261,12 @@ void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
 
 void DDeviceKeyboardLink::parseSideLightTypeList(const unsigned char *data)
 {
-    qDebug() << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
+    qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
     int pos = HidReport::PayloadOffset;
     const EffectList list = scanEffectList(data, pos);
-    qDebug() << "-------------[Side] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
-             << "lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
-             << "  BrightnessMax:" << list.brightnessMax;
+    qCDebug(lcHid) << "-------------[Side] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
+                   << "lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
+                   << "  BrightnessMax:" << list.brightnessMax;
     m_effectLists[SideEffects] = list;
     m_lightTypeListReceived = true;
     m_lightListInitDone = true;
@@ -299,10 +300,10 @@ void DDeviceKeyboardLink::parseKeyboardLightConfig(const unsigned char *data)
 {
     m_keyboardLight = lightConfigOf(data, 0);
     m_keyboardConfigReceived = true;
-    qDebug() << "-------------12345 [KB] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
-             << " ledType:" << m_keyboardLight.ledType << "  ledBrightness:" << m_keyboardLight.ledBrightness
-             << "  ledSpeed:" << m_keyboardLight.ledSpeed << " ledModeR:" << m_keyboardLight.ledModeR
-             << "  ledModeG:" << m_keyboardLight.ledModeG << "  ledModeB:" << m_keyboardLight.ledModeB;
+    qCDebug(lcHid) << "-------------12345 [KB] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
+                   << " ledType:" << m_keyboardLight.ledType << "  ledBrightness:" << m_keyboardLight.ledBrightness
+                   << "  ledSpeed:" << m_keyboardLight.ledSpeed << " ledModeR:" << m_keyboardLight.ledModeR
+                   << "  ledModeG:" << m_keyboardLight.ledModeG << "  ledModeB:" << m_keyboardLight.ledModeB;
     if (m_lightStoreFlag)
         saveLightConfig(0);
 }

@@ -1,5 +1,6 @@
 #include "keyfunctionexecutor.h"
 
+#include "hidlog.h"
 #include "hidreport.h"
 #include "inputreports.h"
 #include "keyfunctionplatform.h"
@@ -451,15 +452,15 @@ void KeyFunctionExecutor::launchApplication(const QString &path, int pressed)
 
 void KeyFunctionExecutor::sendSystemShortcut(int shortcut, int pressed)
 {
-    qDebug() << "------------------------------------------ ***Start*** "
-                "------------------------------------------ flag:"
-             << pressed;
+    qCDebug(lcHid) << "------------------------------------------ ***Start*** "
+                      "------------------------------------------ flag:"
+                   << pressed;
     if (shortcut < 0 || shortcut >= 12)
         return;
     const ShortcutKeys keys = kShortcuts[shortcut];
     if (shortcut == 0) {
         const bool ownWindow = KeyFunctionPlatform::instance()->isOwnWindowActive();
-        qDebug() << "---------------------------------- *** GetActiveWindow:" << ownWindow;
+        qCDebug(lcHid) << "---------------------------------- *** GetActiveWindow:" << ownWindow;
         if (ownWindow && pressed) {
             // The program closes its own window itself rather than have the
             // keyboard send Alt+F4 to it.

@@ -5,6 +5,7 @@
 #include "ddevicekeyboardlink.h"
 
 #include "ddevicehidcmdsend.h"
+#include "hidlog.h"
 #include "hidreport.h"
 #include "inputreports.h"
 
@@ -103,7 +104,7 @@ void DDeviceKeyboardLink::ownWindowCloseRequested()
 
 void DDeviceKeyboardLink::dpiKeyPressed()
 {
-    qDebug() << "----------------------- *** [DPI is pressed] *** -----------------------";
+    qCDebug(lcHid) << "----------------------- *** [DPI is pressed] *** -----------------------";
     emit sigMouseTriggeredDPIkey();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "hidbackend.h"
+#include "hidlog.h"
 #include "hidreport.h"
 #include "hidtsan.h"
 #include "modeltraits.h"
@@ -59,7 +60,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &name, QObject
 
 MainHidInterFace::~MainHidInterFace()
 {
-    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(lcHid) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     closeHid();
     quit();
     wait();
@@ -73,18 +74,18 @@ int MainHidInterFace::openHid(const QString &path)
         m_path = path;
         m_col06 = HidReport::isCol06Path(path);
     }
-    qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    qCDebug(lcHid) << "________________________ MainHidInterFace hidOpenPath:" << path;
     HidHandle *handle = nullptr;
     if (m_initOk && !m_isScanner && !m_handle) {
         const QByteArray latin = path.toLatin1();
         handle = m_backend->openPath(latin.constData());
     }
     if (!handle) {
-        qDebug() << "Unable to open device\n";
+        qCDebug(lcHid) << "Unable to open device\n";
         m_running = false;
         return -1;
     }
-    qDebug() << "Open device success\n";
+    qCDebug(lcHid) << "Open device success\n";
     {
         // Both pass locks: the handle is published before the loop starts.
         std::lock_guard<std::mutex> w(m_writePassLock);
@@ -96,10 +97,10 @@ int MainHidInterFace::openHid(const QString &path)
     HidReport inquiry;
     protocol::encodeInquiry(inquiry.data(), HidReport::CmdSerialNumber);
     if (writeCmdData(inquiry.data(), HidReport::Size) == 0)
-        qDebug() << "----------------------------------------- *** Inquire [Device SN  0x15] "
-                    "Successful *** ---------- ";
+        qCDebug(lcHid) << "----------------------------------------- *** Inquire [Device SN  0x15] "
+                          "Successful *** ---------- ";
     else
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcHid) << "---------- *** Inquire [Device SN] Failed *** ----------";
 
     m_serialSeen = false;
     m_handshakeTimer->start(kHandshakeIntervalMs);
@@ -268,8 +269,8 @@ void MainHidInterFace::updateInvalid24G_Hid(const QString &name)
         std::lock_guard<std::mutex> g(m_textLock);
         m_strHidName = name;
     }
-    qDebug() << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:"
-             << m_threadIndex << "  m_strHidName:" << name;
+    qCDebug(lcHid) << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:"
+                   << m_threadIndex << "  m_strHidName:" << name;
 }
 
 void MainHidInterFace::onShakeHandsRuning()
@@ -277,8 +278,8 @@ void MainHidInterFace::onShakeHandsRuning()
     HidReport report;
     protocol::Handshake{m_driverMode.load()}.encode(report.data());
     if (writeCmdData(report.data(), HidReport::Size) != 0)
-        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                 << getHidName() << "  Stop_m_ShakeHandsRunNum:" << 0;
+        qCDebug(lcHid) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+                       << getHidName() << "  Stop_m_ShakeHandsRunNum:" << 0;
 }
 
 bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
@@ -345,9 +346,9 @@ void MainHidInterFace::run()
                 QARVIX_TSAN_RELEASE(this);
                 emit sigHidWriteErrorInfo(text);
             } else {
-                qDebug().noquote() << QStringLiteral("USB serial port [Write 0x%1] Failed ... %2")
-                                          .arg(report[HidReport::CmdByte], 2, 16, QLatin1Char('0'))
-                                          .arg(error);
+                qCDebug(lcHid).noquote() << QStringLiteral("USB serial port [Write 0x%1] Failed ... %2")
+                                                .arg(report[HidReport::CmdByte], 2, 16, QLatin1Char('0'))
+                                                .arg(error);
             }
         }
     }
@@ -380,8 +381,8 @@ void MainHidInterFace::readLoop()
         // reference, released with it.
         const QByteArray report(reinterpret_cast<const char *>(buf), HidReport::Size);
         if (buf[HidReport::CmdByte] == HidReport::CmdSerialNumber && !m_serialSeen.exchange(true)) {
-            qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** "
-                        "------------------------------------";
+            qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** "
+                              "------------------------------------";
             emit sigHidSnGetOver(this, report, getHidName());
         }
         emit sigHidDataArrived(report, n, m_threadIndex);

@@ -7,6 +7,7 @@
 
 #include "ddevicekeyboardlink.h"
 
+#include "hidlog.h"
 #include "hidreport.h"
 #include "inputreports.h"
 #include "mainhidinterface.h"
@@ -24,15 +25,15 @@ void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
         // the report carries a wheel step.
         const ButtonEdges edges = mouseButtonEdges(p, b);
         if (b == 0 && p != 0)
-            qDebug() << "-------- End Key release:" << p << "  data[6]:" << b;
+            qCDebug(lcHid) << "-------- End Key release:" << p << "  data[6]:" << b;
         p = b; // kept first: a function may run a nested event loop
         for (const ButtonEdge &edge : edges) {
             if (b != 0)
-                qDebug() << (edge.pressed ? "-------- 1 Key Press:" : "-------- 3 Key Release:") << edge.button;
+                qCDebug(lcHid) << (edge.pressed ? "-------- 1 Key Press:" : "-------- 3 Key Release:") << edge.button;
             runMouseKeyFunction(edge.button, edge.pressed ? 1 : 0);
         }
         if (b != 0) {
-            qDebug() << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
+            qCDebug(lcHid) << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
             // Assigned buttons are taken out bit by bit; the buttons a held
             // mouse function presses are added to the ones the mouse emits.
             unsigned char relayed = static_cast<unsigned char>(b & ~m_temporaryNum);
@@ -48,9 +49,9 @@ void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
             m_hid->writeCmdData(report.data(), HidReport::Size);
         if (b == 0 && report[MouseWheelByte] != 0) {
             if (report[MouseWheelByte] == 1)
-                qDebug() << "-------------- MouseKey_Scroll Up 0x01 ------------";
+                qCDebug(lcHid) << "-------------- MouseKey_Scroll Up 0x01 ------------";
             else
-                qDebug() << "-------------- MouseKey_Scroll Down 0xff ------------";
+                qCDebug(lcHid) << "-------------- MouseKey_Scroll Down 0xff ------------";
         }
         break;
     }
@@ -76,7 +77,7 @@ void DDeviceKeyboardLink::parseMouseLightTypeLists(const unsigned char *data)
                                    "----------------------------------- 03 logoLightTypeList.size:"};
     for (int i = 0; i < 3; ++i) {
         const EffectList &l = m_effectLists[MouseAroundEffects + i];
-        qDebug() << labels[i] << l.ids.size() << " Speed:" << l.speedMax << "Brightness" << l.brightnessMax;
+        qCDebug(lcHid) << labels[i] << l.ids.size() << " Speed:" << l.speedMax << "Brightness" << l.brightnessMax;
     }
     m_lightTypeListReceived = true;
     m_lightListInitDone = true;

@@ -1,6 +1,7 @@
 #include "dsettingsdia.h"
 
 #include "ddatamanager.h"
+#include "homelog.h"
 #include "ui_dsettingsdia.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ void DSettingsDia::reject()
 
 void DSettingsDia::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "------------------------- *** closeEvent [DSettingsDia] *** -------------------------";
+    qCDebug(lcHome) << "------------------------- *** closeEvent [DSettingsDia] *** -------------------------";
     event->accept();
 }
 
@@ -98,7 +99,7 @@ void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 {
-    qDebug() << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
+    qCDebug(lcHome) << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
     static const char *const names[] = {"Dark", "Light", "Blue", "Pink", "Other"};
     int index = 0;
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +113,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeColors(index);
     updateTheme();
-    qDebug() << "---------- Theme ----------AAA222:" << QDateTime::currentMSecsSinceEpoch();
+    qCDebug(lcHome) << "---------- Theme ----------AAA222:" << QDateTime::currentMSecsSinceEpoch();
     emit sigChangAppTheme(index);
 }
 

@@ -1,5 +1,6 @@
 #include "lightdealmain.h"
 
+#include "lightlog.h"
 #include "lighttickers.h"
 #include "lightmodes.h"
 #include "mainhidinterface.h"
@@ -227,7 +228,7 @@ void lightDealMain::setMcuName(const QString &mcuName)
 void lightDealMain::initMusicRhythm(int layoutId, int bars, double lowHz, double highHz)
 {
     initMusicBars(m_state, layoutId, bars, lowHz, highHz);
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcLight) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 void lightDealMain::setMusicRhythmEnabled(bool on)
@@ -351,9 +352,9 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 {
     for (QColor &c : m_state.keyFrame)
         c = QColor(0, 0, 0, 0);
-    qDebug() << "--------------------------------------- ************ "
-                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
-                "---------------------------------------";
+    qCDebug(lcLight) << "--------------------------------------- ************ "
+                        "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
+                        "---------------------------------------";
 }
 
 // ---- Software light and the tickers ----------------------------------------
@@ -476,7 +477,7 @@ void lightDealMain::writeColorReport(int zone, int packet, const unsigned char *
         LightReport report;
         buildColorReport(zone, packet, bytes, length, report);
         if (m_hid->writeLightData(report.data(), int(report.size())) < 0)
-            qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+            qCDebug(lcLight) << "USB serial port [Write keyboard Color] Failed ...";
     }
     m_writingBusy = false;
 }
@@ -530,9 +531,9 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     LightReport report;
     buildLightSyncReport(m_lightSynchronize, report);
     if (m_hid->writeCmdData(report.data(), int(report.size())) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcLight) << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
-        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcLight) << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
 
 void lightDealMain::onAutoRippleLightRuning()
@@ -553,7 +554,7 @@ void lightDealMain::onSendCaptureAudioData(BYTE *pData, int dataSize)
     if (analysisBatchCounter == 0) {
         m_analyser.calculate(m_audioBuffer.left(AnalysisBlockBytes), m_audioFormat);
         m_audioBuffer.clear();
-        qDebug() << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
+        qCDebug(lcLight) << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
     }
     analysisBatchCounter = (analysisBatchCounter + 1) % AnalysisBatchPeriod;
 }

@@ -1,5 +1,7 @@
 #include "crashhandler.h"
 
+#include "platformlog.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
@@ -179,7 +181,7 @@ void setDumpDir(const QString &dumpDir)
     const QByteArray dir = QFile::encodeName(dumpDir);
     const size_t n = static_cast<size_t>(dir.size()) < kPathMax ? static_cast<size_t>(dir.size()) : 0;
     if (n == 0 && !dir.isEmpty())
-        qWarning("crash reports are off: the folder path is too long");
+        qCWarning(lcPlatform, "crash reports are off: the folder path is too long");
     g_dumpDir[0] = 0;
     memcpy(g_dumpDir, dir.constData(), n);
     g_dumpDir[n] = 0;

@@ -1,4 +1,5 @@
 #include "documentcache.h"
+#include "storelog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -297,7 +298,7 @@ TiXmlDocument *DocumentCache::acquire(const QString &path)
     if (loaded)
         kept.doc = std::move(doc);
     else
-        qWarning().noquote() << QStringLiteral("XML store: %1 is not a readable document: %2").arg(path, why);
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 is not a readable document: %2").arg(path, why);
     TiXmlDocument *result = kept.doc.get();
     docs[path] = std::move(kept);
     evict();
@@ -327,7 +328,7 @@ bool DocumentCache::save(const QString &path)
     const bool ok = replaceFile(QFile::encodeName(path), [&doc](FILE *fp) { return doc.SaveFile(fp); },
                                 &stamp, &error);
     if (!ok) {
-        qWarning().noquote() << QStringLiteral("XML store: saving %1 failed, the file is unchanged: %2")
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: saving %1 failed, the file is unchanged: %2")
                                     .arg(path, error);
         docs.erase(it);
         return false;
@@ -362,7 +363,7 @@ QString DocumentCache::setAsideCorrupt(const QString &path)
         // A file that cannot be opened (a folder, no permission) is not damaged.
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << QStringLiteral("XML store: cannot open %1: %2").arg(path, probe.errorString());
+            qCWarning(lcStore).noquote() << QStringLiteral("XML store: cannot open %1: %2").arg(path, probe.errorString());
             return QString();
         }
     }
@@ -378,11 +379,11 @@ QString DocumentCache::setAsideCorrupt(const QString &path)
     for (int n = 1; QFile::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
-        qWarning().noquote() << QStringLiteral("XML store: cannot set the damaged file %1 aside: %2")
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: cannot set the damaged file %1 aside: %2")
                                     .arg(path, errnoText(errno));
         return QString();
     }
-    qWarning().noquote() << QStringLiteral("XML store: the damaged file %1 was set aside as %2")
+    qCWarning(lcStore).noquote() << QStringLiteral("XML store: the damaged file %1 was set aside as %2")
                                 .arg(path, aside);
     return aside;
 }

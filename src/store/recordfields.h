@@ -7,6 +7,7 @@
 
 #include "textnumber.h"
 #include "xmlrecords.h"
+#include "storelog.h"
 
 #include <QDebug>
 #include <QList>
@@ -33,7 +34,7 @@ template<size_t N>
 void setFixedPath(char (&dst)[N], const char *src, const char *what)
 {
     if (strlen(src) >= N) {
-        qWarning().noquote() << QStringLiteral("XML store: %1 of %2 bytes does not fit its %3-byte field; not taken")
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 of %2 bytes does not fit its %3-byte field; not taken")
                                     .arg(QLatin1String(what)).arg(strlen(src)).arg(N);
         dst[0] = 0;
         return;

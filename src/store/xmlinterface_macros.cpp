@@ -1,6 +1,7 @@
 // The macro library: the list of macros and the steps of each.
 
 #include "xmlinterface_p.h"
+#include "storelog.h"
 
 #include <QDebug>
 
@@ -103,7 +104,7 @@ void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey
                                     const XmlText &text)
 {
     if (!*text.c_str()) {
-        qWarning().noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: removing macro steps by an empty text is refused (%1)")
                                     .arg(path);
         return;
     }

@@ -2,6 +2,7 @@
 // inside a profile and its bound macro copies.
 
 #include "xmlinterface_p.h"
+#include "storelog.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -130,7 +131,7 @@ bool xmlInterface::importConfig(const QString &targetPath, const QString &source
         largest = std::max<qint64>(largest, textToInt(p.index));
     }
     if (largest >= INT_MAX) {
-        qWarning().noquote() << QStringLiteral("XML store: %1 has no free profile number after %2; import refused")
+        qCWarning(lcStore).noquote() << QStringLiteral("XML store: %1 has no free profile number after %2; import refused")
                                     .arg(targetPath).arg(largest);
         return false;
     }

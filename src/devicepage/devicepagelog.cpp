@@ -1,0 +1,3 @@
+#include "devicepagelog.h"
+
+Q_LOGGING_CATEGORY(lcDevicePage, "qarvix.devicepage")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Log messages of the HID device link.
+Q_DECLARE_LOGGING_CATEGORY(lcHid)

@@ -1,0 +1,3 @@
+#include "hookslog.h"
+
+Q_LOGGING_CATEGORY(lcHooks, "qarvix.hooks")

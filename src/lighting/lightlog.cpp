@@ -1,0 +1,3 @@
+#include "lightlog.h"
+
+Q_LOGGING_CATEGORY(lcLight, "qarvix.light")
