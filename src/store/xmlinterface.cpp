@@ -18,19 +18,19 @@ xmlInterface::~xmlInterface() = default;
 
 void xmlInterface::setKeepDocuments(bool on)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     d->cache.setKeep(on);
 }
 
 bool xmlInterface::keepDocuments() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     return d->cache.keep();
 }
 
 QString xmlInterface::setAsideCorruptFile(const QString &path)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     return d->cache.setAsideCorrupt(path);
 }
 
@@ -38,7 +38,7 @@ QString xmlInterface::setAsideCorruptFile(const QString &path)
 
 void xmlInterface::createXmlFile(const QString &path)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     TiXmlDocument *doc = d->cache.fresh(path);
     doc->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     auto *root = new TiXmlElement("Parameters");

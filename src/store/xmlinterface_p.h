@@ -14,17 +14,19 @@
 #include "recordfields.h"
 #include "xmlinterface.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <tinyxml.h>
 
 #include <cstring>
+#include <mutex>
 
 class xmlInterface::Private
 {
 public:
-    QMutex mutex; // guards every operation
+    // Guards every operation. A standard mutex, so that ThreadSanitizer
+    // sees the macro player's reads on its own thread ordered with the
+    // GUI thread's writes.
+    std::mutex mutex;
     xmlstore::DocumentCache cache;
 };
 
@@ -150,10 +152,10 @@ private:
 class StoreLock
 {
 protected:
-    explicit StoreLock(xmlInterface::Private *d) : lock(&d->mutex) {}
+    explicit StoreLock(xmlInterface::Private *d) : lock(d->mutex) {}
 
 private:
-    QMutexLocker lock;
+    std::lock_guard<std::mutex> lock;
 };
 
 // The frame of an operation on one file that holds the store's lock for

@@ -103,7 +103,7 @@ bool appendTop(xmlInterface::Private *d, const QString &targetPath, std::unique_
 bool xmlInterface::exportConfig(const QString &sourcePath, const QString &targetPath,
                                 const XmlText &key, bool renumber, int newIndex)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     std::unique_ptr<TiXmlElement> config = copyTop(d.get(), sourcePath, key.c_str());
     if (!config)
         return false;
@@ -115,7 +115,7 @@ bool xmlInterface::exportConfig(const QString &sourcePath, const QString &target
 bool xmlInterface::importConfig(const QString &targetPath, const QString &sourcePath,
                                 const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     std::unique_ptr<TiXmlElement> config = copyTop(d.get(), sourcePath, key.c_str());
     if (!config)
         return false;
@@ -143,7 +143,7 @@ bool xmlInterface::importConfig(const QString &targetPath, const QString &source
 void xmlInterface::copyConfigWithIndex(const QString &targetPath, int newIndex,
                                        const QString &sourcePath, const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     std::unique_ptr<TiXmlElement> config = copyTop(d.get(), sourcePath, key.c_str());
     if (!config)
         return;
@@ -154,7 +154,7 @@ void xmlInterface::copyConfigWithIndex(const QString &targetPath, int newIndex,
 void xmlInterface::appendElementFromFile(const QString &targetPath, const QString &sourcePath,
                                          const XmlText &key)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::mutex> lock(d->mutex);
     std::unique_ptr<TiXmlElement> element = copyTop(d.get(), sourcePath, key.c_str());
     if (element)
         appendTop(d.get(), targetPath, std::move(element));
