@@ -30,7 +30,11 @@ void makeDir(const QString &path)
 
 DDataManager *DDataManager::getInstance()
 {
-    static DDataManager *instance = new DDataManager();
+    static DDataManager *instance = [] {
+        auto *data = new DDataManager();
+        HidHost::install(data);
+        return data;
+    }();
     return instance;
 }
 
@@ -117,9 +121,23 @@ int DDataManager::getLanguageNum(const QString &hidName) const
     return it == hidListMap.constEnd() ? kDefaultLanguageNum : it->LanguageNum;
 }
 
+void DDataManager::setSupportHidList(const QList<SupportedHidInfo> &list)
+{
+    std::lock_guard<std::mutex> g(supportHidListLock);
+    supportHidList = list;
+}
+
+QList<SupportedHidInfo> DDataManager::getSupportHidList() const
+{
+    std::lock_guard<std::mutex> g(supportHidListLock);
+    return supportHidList;
+}
+
 void DDataManager::writeLog(const QString &text)
 {
-    log->write(text.toLocal8Bit().constData());
+    const QByteArray line = text.toLocal8Bit();
+    std::lock_guard<std::mutex> g(logLock);
+    log->write(line.constData());
 }
 
 QFont DDataManager::getFont(int type) const

@@ -6,8 +6,8 @@
 
 #include "ddevicekeyboardlink.h"
 
-#include "ddatamanager.h"
 #include "ddevicehidcmdsend.h"
+#include "hidhost.h"
 #include "hidreport.h"
 #include "inputreports.h"
 #include "lcdinfo.h"
@@ -342,7 +342,7 @@ void DDeviceKeyboardLink::parseLcdConfig(const unsigned char *data)
     c.defaultRed = data[17];
     c.defaultGreen = data[18];
     c.defaultBlue = data[19];
-    DDataManager::getInstance()->setLcdConfig(c);
+    HidHost::instance()->setLcdConfig(c);
     emit sigRecvedLcdScreenBack_Response01(HidReport::CmdLcdConfig, 0);
 }
 
@@ -360,7 +360,7 @@ void DDeviceKeyboardLink::parseLcdProductInfo(const unsigned char *data)
         setFixedText(info.section3, field(3).constData());
         setFixedText(info.section4, field(4).constData());
         setFixedText(info.section5, field(5).constData());
-        DDataManager::getInstance()->setLcdProductInfo(info);
+        HidHost::instance()->setLcdProductInfo(info);
     } else if (sub == 1) {
         // "Jan  5 2024,10:11:12" -> "2024/1/5 10:11:12"
         static const char *const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -377,7 +377,7 @@ void DDeviceKeyboardLink::parseLcdProductInfo(const unsigned char *data)
             if (monthText == QLatin1String(months[m]))
                 month = m + 1;
         }
-        DDataManager::getInstance()->setLcdProductDate(
+        HidHost::instance()->setLcdProductDate(
             year + QLatin1Char('/') + QString::number(month) + QLatin1Char('/') + dayOfMonth
             + QLatin1Char(' ') + time);
     }
@@ -388,7 +388,7 @@ void DDeviceKeyboardLink::parseSleepTime(const unsigned char *data)
 {
     const int lightSleep = data[9] * 256 + data[10];
     const int keyboardSleep = data[11] * 256 + data[12];
-    DDataManager::getInstance()->setProhibitSleepStatus(data[13]);
+    HidHost::instance()->setProhibitSleepStatus(data[13]);
     if (m_store)
         m_store->setSleepTime(QString::fromLocal8Bit(m_profilePath), profileKey(), lightSleep,
                               keyboardSleep / 60);
