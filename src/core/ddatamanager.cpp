@@ -23,7 +23,11 @@ void makeDir(const QString &path)
 
 DDataManager *DDataManager::getInstance()
 {
-    static DDataManager *instance = new DDataManager();
+    static DDataManager *instance = [] {
+        auto *data = new DDataManager();
+        HidHost::install(data);
+        return data;
+    }();
     return instance;
 }
 
@@ -110,9 +114,33 @@ int DDataManager::getLanguageNum(const QString &hidName) const
     return it == hidListMap.constEnd() ? kDefaultLanguageNum : it->LanguageNum;
 }
 
+void DDataManager::setSupportHidList(const QList<SupportedHidInfo> &list)
+{
+    std::lock_guard<std::mutex> g(supportHidListLock);
+    supportHidList = list;
+}
+
+QList<SupportedHidInfo> DDataManager::getSupportHidList() const
+{
+    std::lock_guard<std::mutex> g(supportHidListLock);
+    return supportHidList;
+}
+
+void DDataManager::deviceOpenFailed(const QString &path, const QString &why)
+{
+    dailylog::hidOpenFailed(*this, path, why);
+}
+
+void DDataManager::deviceInfoRetry()
+{
+    dailylog::hidInfoRetry(*this);
+}
+
 void DDataManager::writeLog(const QString &text)
 {
-    log->write(text.toLocal8Bit().constData());
+    const QByteArray line = text.toLocal8Bit();
+    std::lock_guard<std::mutex> g(logLock);
+    log->write(line.constData());
 }
 
 QFont DDataManager::getFont(int type) const

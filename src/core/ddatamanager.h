@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hidhost.h"
 #include "lcdinfo.h"
 #include "themecolors.h"
 #include "xmlrecords.h"
@@ -11,14 +12,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
+
 class LogCollectClass;
 class UserSettings;
 
 // The process-wide data: per-user folders, the share of the user and default
 // INI files that start-up needs, theme colours and fonts, the device tables,
 // LCD and prohibit-sleep state, and the daily log. Created on first use on
-// the GUI thread and never deleted.
-class DDataManager : public QObject
+// the GUI thread and never deleted; from then on it is the device link's host
+// (HidHost): the scanner reads the supported list and writes the log from
+// its worker thread, the transport reports LCD packets from its own thread.
+class DDataManager : public QObject, public HidHost
 {
     Q_OBJECT
 public:
@@ -46,13 +51,17 @@ public:
     QMap<QString, int> getKeyNumMap() const { return keyNumMap; }
     void setHidListMap(const QMap<QString, HidListItem> &m) { hidListMap = m; }
     QMap<QString, HidListItem> getHidListMap() const { return hidListMap; }
-    void setSupportHidList(const QList<SupportedHidInfo> &list) { supportHidList = list; }
-    QList<SupportedHidInfo> getSupportHidList() const { return supportHidList; }
+    // Any thread (the scanner reads it from its worker).
+    void setSupportHidList(const QList<SupportedHidInfo> &list);
+    QList<SupportedHidInfo> getSupportHidList() const;
+    QList<SupportedHidInfo> supportedDevices() const override { return getSupportHidList(); }
     // Layout id of a model (exact, case-sensitive name); 31 when unlisted.
     int getLanguageNum(const QString &hidName) const;
 
-    // Log
+    // Log: any thread.
     void writeLog(const QString &text);
+    void deviceOpenFailed(const QString &path, const QString &why) override;
+    void deviceInfoRetry() override;
 
     // Fonts
     void setUseFontStatus(bool on) { useFontStatus = on; }
@@ -78,21 +87,22 @@ public:
     int getCurrentAppIndexNum() const { return currentAppIndexNum; }
     bool getIsSupportAnimation() const { return isSupportAnimation; }
 
-    // LCD and prohibit-sleep state
-    void setLcdConfig(const LcdConfigInfo &info) { lcdConfig = info; }
+    // LCD and prohibit-sleep state: GUI thread.
+    void setLcdConfig(const LcdConfigInfo &info) override { lcdConfig = info; }
     LcdConfigInfo getLcdConfig() const { return lcdConfig; }
-    void setLcdProductInfo(const LcdProductInfo &info) { lcdProductInfo = info; }
+    void setLcdProductInfo(const LcdProductInfo &info) override { lcdProductInfo = info; }
     LcdProductInfo getLcdProductInfo() const { return lcdProductInfo; }
-    void setLcdProductDate(const QString &date) { lcdProductDate = date; }
+    void setLcdProductDate(const QString &date) override { lcdProductDate = date; }
     QString getLcdProductDate() const { return lcdProductDate; }
-    void setProhibitSleepStatus(int status) { prohibitSleepStatus = status; }
+    void setProhibitSleepStatus(int status) override { prohibitSleepStatus = status; }
     int getProhibitSleepStatus() const { return prohibitSleepStatus; }
 
-    // Called by device transport threads; delivered queued to the GUI thread.
-    void emitLcdImageDownloadRuning() { emit sigLcdImageDownloadRuning(); }
-    void emitLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum)
+    // Called by device transport threads: the signals below reach receivers
+    // on the GUI thread queued.
+    void lcdImagePacketSending() override { emit sigLcdImageDownloadRuning(); }
+    void lcdFirmwarePacketSending(int packetHigh, int packetLow) override
     {
-        emit sigLcdFirmwareDownloadRuning(higPkeNum, lowPkgNum);
+        emit sigLcdFirmwareDownloadRuning(packetHigh, packetLow);
     }
 
     static constexpr int kDefaultLanguageNum = 31;
@@ -116,8 +126,10 @@ private:
     QMap<QString, QString> productNameMap;
     QMap<QString, int> keyNumMap;
     QMap<QString, HidListItem> hidListMap;
-    QList<SupportedHidInfo> supportHidList;
-    LogCollectClass *log = nullptr;
+    mutable std::mutex supportHidListLock;
+    QList<SupportedHidInfo> supportHidList; // under supportHidListLock
+    std::mutex logLock;
+    LogCollectClass *log = nullptr; // written under logLock
     bool useFontStatus = false;
     QFont titleFont;
     QFont textFont;

@@ -4,12 +4,11 @@
 #include "hidreport.h"
 #include "mainhidinterface.h"
 #include "protocol/identity.h"
+#include "protocol/keyreports.h"
 #include "protocol/lighting.h"
 
 #include <QDebug>
 #include <QUuid>
-
-#include <cstring>
 
 DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent) : QObject(parent) {}
 
@@ -38,37 +37,32 @@ QString DDeviceHidCmdSend::writeSerialNumber(QString serial)
 
 void DDeviceHidCmdSend::sendSixKeyReport(const unsigned char *keys)
 {
-    HidReport r(HidReport::CmdSixKey);
-    r[HidReport::LengthByte] = 9;
-    memcpy(r.data() + HidReport::PayloadOffset, keys, 8);
+    HidReport r;
+    protocol::KeyStateReport{keys}.encode(r.data());
     if (queue(r.data()) != 0)
         qCDebug(lcHid) << "USB serial port [Write Key] Failed ...";
 }
 
 void DDeviceHidCmdSend::sendFullKeyReport(const unsigned char *report)
 {
-    HidReport r(HidReport::CmdFullKey);
-    r[HidReport::LengthByte] = 0x15;
-    memcpy(r.data() + 6, report + 6, 13);
+    HidReport r;
+    protocol::FullKeyReport::decode(report).encode(r.data());
     if (queue(r.data()) != 0)
         qCDebug(lcHid) << "USB serial port [Write Key] Failed ...";
 }
 
 void DDeviceHidCmdSend::sendMultimediaWebToolData(const unsigned char *data)
 {
-    HidReport r(HidReport::CmdMultimedia);
-    r[HidReport::LengthByte] = 4;
-    memcpy(r.data() + HidReport::PayloadOffset, data, 4);
+    HidReport r;
+    protocol::ConsumerKeysReport{data}.encode(r.data());
     if (queue(r.data()) != 0)
         qCDebug(lcHid) << "USB serial port [Write Multimedia] Failed ...";
 }
 
-void DDeviceHidCmdSend::sendMouseKey(const unsigned char *data)
+void DDeviceHidCmdSend::sendMouseKey(const unsigned char *state)
 {
-    HidReport r(HidReport::CmdMouseKey);
-    r[HidReport::LengthByte] = 6;
-    r[6] = data[0];
-    r[11] = data[1];
+    HidReport r;
+    protocol::MouseStateReport{state[0], state[1]}.encode(r.data(), HidReport::CmdMouseKey);
     if (queue(r.data()) != 0)
         qCDebug(lcHid) << "USB serial port [Write MouseKey] Failed ...";
 }

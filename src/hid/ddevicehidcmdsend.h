@@ -28,8 +28,8 @@ public:
     void sendFullKeyReport(const unsigned char *report);
     // 0x06: the 4-byte consumer-control report.
     void sendMultimediaWebToolData(const unsigned char *data);
-    // 0x13: button bits and wheel.
-    void sendMouseKey(const unsigned char *data);
+    // 0x13: the software mouse state, button bits and wheel.
+    void sendMouseKey(const unsigned char *state);
 
     // Inquiries (no payload).
     void inquireLightMode(); // 0x0A

@@ -7,18 +7,17 @@
 #include "inputreports.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
+#include "protocol/identity.h"
+#include "protocol/lcd.h"
 #include "xmlinterface.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
 
-#include <cstring>
-
 namespace {
 
 const char kDongle[] = "Dongle";
-constexpr int kSerialLength = 32;
 
 } // namespace
 
@@ -134,13 +133,12 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     if (!m_hid || handle != static_cast<void *>(m_hid))
         return;
     const HidReport data = InputReports::reportOf(report);
-    const char *text = reinterpret_cast<const char *>(data.data() + HidReport::PayloadOffset);
-    const QString serial = QString::fromLatin1(text, int(strnlen(text, kSerialLength)));
+    const QString serial = QString::fromLatin1(protocol::SerialNumber::decode(data.data()).serial);
 
     if (strHidName == QLatin1String(kDongle)) {
         m_serialNumber = serial;
     } else {
-        if (serial.size() != kSerialLength)
+        if (serial.size() != protocol::SerialNumber::Length)
             m_serialNumber = m_cmdSend->writeSerialNumber(m_serialToRestore);
         else
             m_serialNumber = serial;
@@ -229,19 +227,7 @@ void DDeviceKeyboardLink::onStartTimeSynchronizeRuning()
 
 void DDeviceKeyboardLink::fillLcdTimeReport(unsigned char *report, const QDateTime &now)
 {
-    memset(report, 0, HidReport::Size);
-    const QDate d = now.date();
-    const QTime t = now.time();
-    report[HidReport::IdByte] = HidReport::ReportId;
-    report[HidReport::CmdByte] = HidReport::CmdLcdClock;
-    report[HidReport::LengthByte] = 0x10;
-    report[6] = static_cast<unsigned char>((d.year() >> 8) & 0xFF);
-    report[7] = static_cast<unsigned char>(d.year() & 0xFF);
-    report[8] = static_cast<unsigned char>(d.month());
-    report[9] = static_cast<unsigned char>(d.day());
-    report[10] = static_cast<unsigned char>(t.hour());
-    report[11] = static_cast<unsigned char>(t.minute());
-    report[12] = static_cast<unsigned char>(t.second());
+    protocol::LcdClock::fromDateTime(now).encode(report);
 }
 
 void DDeviceKeyboardLink::sendLcdTime()

@@ -16,6 +16,7 @@
 #include "hidstructinfo.h"
 #include "inputreports.h"
 #include "keyfunctionexecutor.h"
+#include "protocol/lighting.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
@@ -199,14 +200,9 @@ public:
     // The key filter the keyboard reported in its last driver-mode status.
     bool isKeyFilterOn() const { return m_keyFilter; }
 
-    // An effect-id list as the device reported it, with the largest speed
-    // and brightness values the effects take.
-    struct EffectList
-    {
-        QList<int> ids;
-        int speedMax = 0;
-        int brightnessMax = 0;
-    };
+    // An effect-id list as the device reported it (ids), with the largest
+    // speed and brightness values the effects take (speedMax, brightnessMax).
+    using EffectList = protocol::EffectList;
     enum EffectListId {
         KeyboardEffects, // 0x0A
         SideEffects, // 0x02
@@ -296,9 +292,6 @@ private:
     void parseLcdProductInfo(const unsigned char *data);
     void parseSleepTime(const unsigned char *data);
     void parseMouseLightTypeLists(const unsigned char *data);
-    // Reads one effect-id list starting at pos; pos ends after the list's
-    // BrightnessMax, or at the report end.
-    static EffectList scanEffectList(const unsigned char *data, int &pos);
     QByteArray profileKey() const;
 
     int m_onboardMode = 0;

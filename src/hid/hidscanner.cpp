@@ -3,8 +3,8 @@
 
 #include "mainhidinterface.h"
 
-#include "ddatamanager.h"
 #include "hidbackend.h"
+#include "hidhost.h"
 #include "hidlog.h"
 #include "hidreport.h"
 #include "protocol/identity.h"
@@ -89,7 +89,7 @@ void MainHidInterFace::getHidList(int mode)
     }
 
     const QList<HidDeviceEntry> entries = m_backend->enumerate(0, 0);
-    const QList<SupportedHidInfo> supported = DDataManager::getInstance()->getSupportHidList();
+    const QList<SupportedHidInfo> supported = HidHost::instance()->supportedDevices();
     QStringList paths;
     QStringList fresh; // paths to query
     for (const HidDeviceEntry &e : entries) {
@@ -218,11 +218,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
         handle = m_backend->openPath(latin.constData());
     if (!handle) {
         qCDebug(lcHid) << "\nUnable to open Hid\n";
-        DDataManager *dm = DDataManager::getInstance();
-        dm->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
-        const QString why = m_backend->error(nullptr);
-        if (!why.isEmpty())
-            dm->writeLog(QStringLiteral("Get hid device info: %1 [%2]").arg(path, why));
+        HidHost::instance()->deviceOpenFailed(path, m_backend->error(nullptr));
         return QLatin1String(kOpenError);
     }
 
@@ -251,8 +247,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
             answered = true;
             break;
         }
-        DDataManager::getInstance()->writeLog(
-            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        HidHost::instance()->deviceInfoRetry();
         // Take this answer's date report off the handle before asking again.
         readAnswer(handle, buf, qMax(msLeft(deadline), kDateMinWaitMs));
     }

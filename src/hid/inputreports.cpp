@@ -41,22 +41,14 @@ HidReport reportOf(const QByteArray &bytes)
 
 Status statusOf(const HidReport &r)
 {
-    Status s;
-    s.present = r[HidReport::LengthByte] != 0;
-    s.keyFilter = r[6] == 1;
-    s.charging = r[9];
-    s.battery = r[10];
-    s.connection = r[11];
-    s.receiverLink = r[12];
-    s.downloadStatus = r[13];
-    s.sleepTimeSet = r[17] == 1;
-    return s;
+    return Status::decode(r.data());
 }
 
 KeyState keyStateOf(const HidReport &report)
 {
+    static_assert(sizeof(KeyState::bytes) == protocol::KeyStateReport::StateLength, "one key state");
     KeyState s;
-    memcpy(s.bytes, report.data() + HidReport::PayloadOffset, sizeof s.bytes);
+    memcpy(s.bytes, protocol::KeyStateReport::decode(report.data()).state, sizeof s.bytes);
     return s;
 }
 
@@ -88,7 +80,9 @@ KeyEdges keyStateEdges(const KeyState &before, const KeyState &now)
 
 unsigned char consumerGroupByte(const HidReport &report, int group)
 {
-    return group >= 1 && group <= ConsumerGroupCount ? report[HidReport::PayloadOffset + group - 1] : 0;
+    return group >= 1 && group <= ConsumerGroupCount
+               ? report[protocol::ConsumerKeysReport::FirstGroupByte + group - 1]
+               : 0;
 }
 
 int consumerKeyCode(int group, int bitIndex)

@@ -9,6 +9,8 @@
 //   0x40 mouse buttons  mouseButtonEdges
 
 #include "hidreport.h"
+#include "protocol/handshake.h"
+#include "protocol/keyreports.h"
 
 #include <QByteArray>
 
@@ -38,17 +40,8 @@ private:
 
 // ---- 0x01 device status -------------------------------------------------------------
 
-struct Status
-{
-    bool present = false; // payload length not 0; a report without one is ignored
-    bool keyFilter = false; // byte 6 is 1
-    int charging = 0; // byte 9
-    int battery = 0; // byte 10
-    int connection = 0; // byte 11: 0 cable, 1 through the receiver
-    int receiverLink = 0; // byte 12
-    int downloadStatus = 0; // byte 13, on-board transfers
-    bool sleepTimeSet = false; // byte 17 is 1
-};
+// A report without payload length carries no status (present false).
+using Status = protocol::DeviceStatus;
 Status statusOf(const HidReport &report);
 
 // ---- 0x04 key states ----------------------------------------------------------------
@@ -76,7 +69,7 @@ KeyEdges keyStateEdges(const KeyState &before, const KeyState &now);
 
 // ---- 0x06 consumer keys -------------------------------------------------------------
 
-constexpr int ConsumerGroupCount = 3;
+constexpr int ConsumerGroupCount = protocol::ConsumerKeysReport::GroupCount;
 
 // The bitmap byte of consumer group 1 to 3.
 unsigned char consumerGroupByte(const HidReport &report, int group);
@@ -100,8 +93,7 @@ ConsumerEdges consumerEdges(int group, unsigned char before, unsigned char now);
 
 // ---- 0x40 mouse buttons -------------------------------------------------------------
 
-constexpr int MouseButtonByte = 6;
-constexpr int MouseWheelByte = 11;
+// The positions of the button byte and the wheel: protocol::MouseStateReport.
 // Button values 1 to 32 (bits 0 to 5); 32 is the DPI key.
 constexpr int MouseButtonCount = 6;
 constexpr int DpiKey = 32;

@@ -6,14 +6,19 @@
 
 #include "ddevicekeyboardlink.h"
 
-#include "ddatamanager.h"
 #include "ddevicehidcmdsend.h"
+#include "hidhost.h"
 #include "hidlog.h"
 #include "hidreport.h"
 #include "inputreports.h"
 #include "lcdinfo.h"
 #include "playmacrothread.h"
+#include "protocol/identity.h"
+#include "protocol/keyreports.h"
 #include "protocol/keyusages.h"
+#include "protocol/lcd.h"
+#include "protocol/lighting.h"
+#include "protocol/systemsettings.h"
 #include "xmlinterface.h"
 
 #include <QDebug>
@@ -22,13 +27,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kReportSize = HidReport::Size;
-
-bool isEffectListMarker(unsigned char b)
-{
-    return b == 0xA5 || b == 0x5A;
-}
 
 QString fixedTextOf(const char *text, size_t size)
 {
@@ -226,31 +224,14 @@ void DDeviceKeyboardLink::relayConsumerReport(const HidReport &report)
     for (int group = 1; group <= InputReports::ConsumerGroupCount; ++group)
         relayed[group - 1] = InputReports::consumerGroupByte(report, group)
                              & static_cast<unsigned char>(~m_consumerGroups[group - 1].masked);
-    relayed[3] = report[HidReport::PayloadOffset + 3];
+    relayed[3] = report[protocol::ConsumerKeysReport::ExtraByte];
     m_exec->relayConsumerKeys(relayed);
-}
-
-DDeviceKeyboardLink::EffectList DDeviceKeyboardLink::scanEffectList(const unsigned char *data, int &pos)
-{
-    EffectList list;
-    while (pos < kReportSize && !isEffectListMarker(data[pos]))
-        list.ids.append(data[pos++]);
-    if (pos >= kReportSize)
-        return list;
-    while (pos < kReportSize && isEffectListMarker(data[pos]))
-        ++pos;
-    if (pos < kReportSize)
-        list.speedMax = data[pos++];
-    if (pos < kReportSize)
-        list.brightnessMax = data[pos++];
-    return list;
 }
 
 void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
 {
     qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
-    int pos = HidReport::PayloadOffset;
-    const EffectList list = scanEffectList(data, pos);
+    const EffectList list = protocol::EffectListReport::decode(data).list;
     qCDebug(lcHid) << "-------------[Keyboard] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
                    << " lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
                    << "  BrightnessMax:" << list.brightnessMax;
@@ -262,8 +243,7 @@ void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
 void DDeviceKeyboardLink::parseSideLightTypeList(const unsigned char *data)
 {
     qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
-    int pos = HidReport::PayloadOffset;
-    const EffectList list = scanEffectList(data, pos);
+    const EffectList list = protocol::EffectListReport::decode(data).list;
     qCDebug(lcHid) << "-------------[Side] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
                    << "lightTypeList Num:" << list.ids.size() << "  SpeedMax:" << list.speedMax
                    << "  BrightnessMax:" << list.brightnessMax;
@@ -272,33 +252,9 @@ void DDeviceKeyboardLink::parseSideLightTypeList(const unsigned char *data)
     m_lightListInitDone = true;
 }
 
-namespace {
-
-colorInfoData lightConfigOf(const unsigned char *data, int zone)
-{
-    colorInfoData c;
-    c.ledKeyboardOrSide = zone;
-    c.ledType = data[6];
-    c.ledBrightness = data[7];
-    c.ledSpeed = data[8];
-    c.ledModeR = data[9];
-    c.ledModeG = data[10];
-    c.ledModeB = data[11];
-    c.ledBgR = data[12];
-    c.ledBgG = data[13];
-    c.ledBgB = data[14];
-    c.ledDirection = data[15];
-    c.ledModeType = data[16];
-    c.ledOpenOrClose = data[17];
-    c.ledUpdate = 0;
-    return c;
-}
-
-} // namespace
-
 void DDeviceKeyboardLink::parseKeyboardLightConfig(const unsigned char *data)
 {
-    m_keyboardLight = lightConfigOf(data, 0);
+    m_keyboardLight = protocol::LightConfig::decode(data).toColorInfo(0);
     m_keyboardConfigReceived = true;
     qCDebug(lcHid) << "-------------12345 [KB] hidName:" << fixedTextOf(m_hidInfo.hidName, sizeof m_hidInfo.hidName)
                    << " ledType:" << m_keyboardLight.ledType << "  ledBrightness:" << m_keyboardLight.ledBrightness
@@ -310,88 +266,50 @@ void DDeviceKeyboardLink::parseKeyboardLightConfig(const unsigned char *data)
 
 void DDeviceKeyboardLink::parseSideLightConfig(const unsigned char *data)
 {
-    m_sideLight = lightConfigOf(data, 1);
+    m_sideLight = protocol::LightConfig::decode(data).toColorInfo(1);
     if (m_lightStoreFlag)
         saveLightConfig(1);
 }
 
 void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *data)
 {
-    m_customLightIndex = data[HidReport::SubByte];
+    m_customLightIndex = protocol::CustomLightIndex::decode(data).index;
     emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, m_customLightIndex);
 }
 
 void DDeviceKeyboardLink::parseDeviceInformation(const unsigned char *data)
 {
-    const QStringList fields = QString::fromLatin1(HidReport::payloadText(data)).split(QLatin1Char(','));
-    const QString model = fields.size() > 4 ? fields.at(4) : QString();
+    using Text = protocol::DeviceInfoText;
+    const QString model = QString::fromLatin1(Text::decode(data).section(Text::Model));
     emit sigWaitForDataReturn_0x0d(fixedTextOf(m_hidInfo.hidPath, sizeof m_hidInfo.hidPath), model);
 }
 
 void DDeviceKeyboardLink::parseLcdConfig(const unsigned char *data)
 {
-    LcdConfigInfo c;
-    c.brightness = data[6];
-    c.red = data[7];
-    c.green = data[8];
-    c.blue = data[9];
-    c.speed = data[10];
-    c.screenWidth = data[11] * 256 + data[12];
-    c.screenHeight = data[13] * 256 + data[14];
-    c.brightnessMax = data[15] - 1;
-    c.speedMax = data[16] - 1;
-    c.defaultRed = data[17];
-    c.defaultGreen = data[18];
-    c.defaultBlue = data[19];
-    DDataManager::getInstance()->setLcdConfig(c);
+    HidHost::instance()->setLcdConfig(protocol::LcdConfig::decode(data).toInfo());
     emit sigRecvedLcdScreenBack_Response01(HidReport::CmdLcdConfig, 0);
 }
 
 void DDeviceKeyboardLink::parseLcdProductInfo(const unsigned char *data)
 {
-    const unsigned char sub = data[HidReport::SubByte];
-    const QByteArray text = HidReport::payloadText(data);
-    if (sub == 0) {
-        const QList<QByteArray> f = text.split(',');
-        const auto field = [&f](int i) { return i < f.size() ? f.at(i) : QByteArray(); };
-        LcdProductInfo info;
-        setFixedText(info.section0, field(0).constData());
-        setFixedText(info.section1, field(1).constData());
-        setFixedText(info.section2, field(2).constData());
-        setFixedText(info.section3, field(3).constData());
-        setFixedText(info.section4, field(4).constData());
-        setFixedText(info.section5, field(5).constData());
-        DDataManager::getInstance()->setLcdProductInfo(info);
-    } else if (sub == 1) {
+    using Text = protocol::LcdProductText;
+    const Text text = Text::decode(data);
+    if (text.sub == Text::SubInformation) {
+        HidHost::instance()->setLcdProductInfo(text.toInfo());
+    } else if (text.sub == Text::SubBuildDate) {
         // "Jan  5 2024,10:11:12" -> "2024/1/5 10:11:12"
-        static const char *const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-        const QString date = QString::fromLatin1(text);
-        const int comma = date.lastIndexOf(QLatin1Char(','));
-        const QString time = comma >= 0 ? date.mid(comma + 1) : QString();
-        const QString day = comma >= 0 ? date.left(comma) : date;
-        const QString year = day.right(4);
-        const QString dayOfMonth = day.mid(4, 2).remove(QLatin1Char(' '));
-        const QString monthText = date.left(3);
-        int month = 1;
-        for (int m = 0; m < 12; ++m) {
-            if (monthText == QLatin1String(months[m]))
-                month = m + 1;
-        }
-        DDataManager::getInstance()->setLcdProductDate(
-            year + QLatin1Char('/') + QString::number(month) + QLatin1Char('/') + dayOfMonth
-            + QLatin1Char(' ') + time);
+        HidHost::instance()->setLcdProductDate(
+            protocol::BuildDate::parse(QString::fromLatin1(text.text)).toString());
     }
-    emit sigRecvedLcdScreenBack_Response01(HidReport::CmdLcdProductInfo, sub);
+    emit sigRecvedLcdScreenBack_Response01(HidReport::CmdLcdProductInfo, text.sub);
 }
 
 void DDeviceKeyboardLink::parseSleepTime(const unsigned char *data)
 {
-    const int lightSleep = data[9] * 256 + data[10];
-    const int keyboardSleep = data[11] * 256 + data[12];
-    DDataManager::getInstance()->setProhibitSleepStatus(data[13]);
+    const protocol::SleepTimes times = protocol::SleepTimes::decode(data);
+    HidHost::instance()->setProhibitSleepStatus(times.prohibitSleep);
     if (m_store)
-        m_store->setSleepTime(QString::fromLocal8Bit(m_profilePath), profileKey(), lightSleep,
-                              keyboardSleep / 60);
+        m_store->setSleepTime(QString::fromLocal8Bit(m_profilePath), profileKey(), times.lightSeconds,
+                              times.keyboardSeconds / 60);
     emit sigRecveSleepTimeAndUpdatePerformancePage();
 }

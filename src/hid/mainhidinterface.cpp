@@ -1,7 +1,7 @@
 #include "mainhidinterface.h"
 
-#include "ddatamanager.h"
 #include "hidbackend.h"
+#include "hidhost.h"
 #include "hidlog.h"
 #include "hidreport.h"
 #include "hidtsan.h"
@@ -321,9 +321,9 @@ void MainHidInterFace::run()
                 if (!isLight) {
                     const unsigned char cmd = report[HidReport::CmdByte];
                     if (cmd == HidReport::CmdLcdImage)
-                        DDataManager::getInstance()->emitLcdImageDownloadRuning();
+                        HidHost::instance()->lcdImagePacketSending();
                     else if (cmd == HidReport::CmdLcdFirmware)
-                        DDataManager::getInstance()->emitLcdFirmwareDownloadRuning(
+                        HidHost::instance()->lcdFirmwarePacketSending(
                             report[HidReport::PacketHighByte], report[HidReport::PacketLowByte]);
                 }
                 written = m_backend->write(m_handle, report.data(), report.size());

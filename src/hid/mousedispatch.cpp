@@ -11,15 +11,18 @@
 #include "hidreport.h"
 #include "inputreports.h"
 #include "mainhidinterface.h"
+#include "protocol/keyreports.h"
+#include "protocol/lighting.h"
 
 #include <QDebug>
 
 void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
 {
     using namespace InputReports;
+    using Mouse = protocol::MouseStateReport;
     switch (report[HidReport::CmdByte]) {
     case HidReport::CmdMouseButtons: {
-        const unsigned char b = report[MouseButtonByte];
+        const unsigned char b = report[Mouse::ButtonsByte];
         unsigned char &p = m_previousKeyState.bytes[0];
         // No button down: every button still held is released, also when
         // the report carries a wheel step.
@@ -41,14 +44,14 @@ void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
                 const unsigned char *state = m_exec->mouseState();
                 relayed |= state[0];
                 if (state[1] != 0)
-                    report[MouseWheelByte] = state[1];
+                    report[Mouse::WheelByte] = state[1];
             }
-            report[MouseButtonByte] = relayed;
+            report[Mouse::ButtonsByte] = relayed;
         }
         if (m_hid)
             m_hid->writeCmdData(report.data(), HidReport::Size);
-        if (b == 0 && report[MouseWheelByte] != 0) {
-            if (report[MouseWheelByte] == 1)
+        if (b == 0 && report[Mouse::WheelByte] != 0) {
+            if (report[Mouse::WheelByte] == 1)
                 qCDebug(lcHid) << "-------------- MouseKey_Scroll Up 0x01 ------------";
             else
                 qCDebug(lcHid) << "-------------- MouseKey_Scroll Down 0xff ------------";
@@ -68,10 +71,10 @@ void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
 
 void DDeviceKeyboardLink::parseMouseLightTypeLists(const unsigned char *data)
 {
-    int pos = HidReport::PayloadOffset;
-    m_effectLists[MouseAroundEffects] = scanEffectList(data, pos);
-    m_effectLists[MouseScrollEffects] = scanEffectList(data, pos);
-    m_effectLists[MouseLogoEffects] = scanEffectList(data, pos);
+    const protocol::MouseEffectListsReport lists = protocol::MouseEffectListsReport::decode(data);
+    m_effectLists[MouseAroundEffects] = lists.around;
+    m_effectLists[MouseScrollEffects] = lists.scroll;
+    m_effectLists[MouseLogoEffects] = lists.logo;
     const char *const labels[3] = {"----------------------------------- 01 lightTypeList.size:",
                                    "----------------------------------- 02 scrollLightTypeList.size:",
                                    "----------------------------------- 03 logoLightTypeList.size:"};

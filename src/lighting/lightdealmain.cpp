@@ -4,6 +4,7 @@
 #include "lighttickers.h"
 #include "lightmodes.h"
 #include "mainhidinterface.h"
+#include "protocol/lighting.h"
 
 #include <QAudioDeviceInfo>
 #include <QDebug>
@@ -462,8 +463,8 @@ void lightDealMain::packColorReports()
     const int count = ::packColorReports(m_state.keyFrame, m_state.sideFrame,
                                          m_state.traits->sideLeds, m_reports);
     for (int i = 0; i < count; ++i) {
-        const LightReport &r = m_reports[i];
-        writeColorReport(r[2], r[4], r.data() + 6, r[5]);
+        const protocol::LightFramePacket p = protocol::LightFramePacket::decode(m_reports[i].data());
+        writeColorReport(p.zone, p.packet, p.colours, p.length);
     }
     m_packingBusy = false;
 }

@@ -2,10 +2,12 @@
 
 #include "lightenginecore.h"
 #include "modeltraits.h"
+#include "protocol/lighting.h"
 
 #include <QtGlobal>
 
-#include <cstring>
+static_assert(LightLedsPerReport == protocol::LightFramePacket::MaxLeds, "one 0x0F report");
+static_assert(std::tuple_size<LightReport>::value == HidReport::Size, "one report");
 
 namespace {
 
@@ -40,16 +42,7 @@ int sideLightLedCount(const QString &model)
 void buildColorReport(int zone, int packet, const unsigned char *bytes, int length,
                       LightReport &out)
 {
-    length = qBound(0, length, LightLedsPerReport * 3);
-    out.fill(0);
-    out[0] = 0x01;
-    out[1] = 0x0F;
-    out[2] = static_cast<unsigned char>(zone);
-    out[3] = 0x00;
-    out[4] = static_cast<unsigned char>(packet);
-    out[5] = static_cast<unsigned char>(length);
-    if (length > 0)
-        std::memcpy(out.data() + 6, bytes, size_t(length));
+    protocol::LightFramePacket{zone, packet, length, bytes}.encode(out.data());
 }
 
 int packColorReports(const QColor *keyFrame, const QColor *sideFrame, int sideLedCount,
@@ -62,9 +55,5 @@ int packColorReports(const QColor *keyFrame, const QColor *sideFrame, int sideLe
 
 void buildLightSyncReport(bool on, LightReport &out)
 {
-    out.fill(0);
-    out[0] = 0x01;
-    out[1] = 0x17;
-    out[5] = 0x01;
-    out[6] = on ? 0x01 : 0x00;
+    protocol::LightSync{on}.encode(out.data());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 // The reports of software light: a key frame and a side frame cut into
-// 0x0F reports, and the light synchronisation 0x17.
+// 0x0F reports (protocol::LightFramePacket), and the light synchronisation
+// 0x17 (protocol::LightSync).
 //
-// 0x0F report: [0] 0x01, [1] 0x0F, [2] zone (0 keys, 1 side), [3] 0,
-// [4] packet index within the zone, [5] payload length (3 bytes per LED, at
-// most 18 LEDs), [6..] red, green, blue per LED in LED order, the rest 0.
+// A 0x0F report carries the zone (0 keys, 1 side), the packet index within
+// the zone and red, green, blue per LED in LED order (at most 18 LEDs).
 // Keys go out as LED row * 22 + column, side LEDs in segment order.
 
 #include <QColor>
@@ -34,5 +34,5 @@ void buildColorReport(int zone, int packet, const unsigned char *bytes, int leng
 int packColorReports(const QColor *keyFrame, const QColor *sideFrame, int sideLedCount,
                      LightReport *out);
 
-// The light synchronisation report: [5] 1, [6] 1 when on, else 0.
+// The light synchronisation report: 1 when on, else 0.
 void buildLightSyncReport(bool on, LightReport &out);

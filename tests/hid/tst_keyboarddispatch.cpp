@@ -82,7 +82,12 @@ class TestKeyboardDispatch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_keyboarddispatch"); }
+    void initTestCase()
+    {
+        useScratchDataHome("tst_keyboarddispatch");
+        // The link keeps the LCD and sleep state in its host: the data manager.
+        HidHost::install(DDataManager::getInstance());
+    }
 
     void keyScripts_data()
     {

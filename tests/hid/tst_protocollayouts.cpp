@@ -8,6 +8,7 @@
 #include "lcdinfo.h"
 #include "protocol/handshake.h"
 #include "protocol/identity.h"
+#include "protocol/keyreports.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
 #include "protocol/systemsettings.h"
@@ -358,6 +359,22 @@ private slots:
         QTest::newRow("sleep times set")
             << encoded([](unsigned char *r) { SleepTimes{200, 0x0E10, 1}.encode(r, SubSleepTimesSet); })
             << reportOf({1, 0x14, 1, 0, 0, 1, 0, 0, 0, 0x00, 0xC8, 0x0E, 0x10, 1});
+        QTest::newRow("device status")
+            << encoded([](unsigned char *r) { DeviceStatus{true, true, 1, 87, 1, 2, 3, true}.encode(r); })
+            << reportOf({1, 0x01, 0, 0, 0, 12, 1, 0, 0, 1, 87, 1, 2, 3, 0, 0, 0, 1});
+        static const unsigned char state[16] = {0x02, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("key state sent back: length 9")
+            << encoded([](unsigned char *r) { KeyStateReport{state}.encode(r); })
+            << reportOf({1, 0x04, 0, 0, 0, 9, 0x02, 0, 4, 5, 6, 7, 8, 9});
+        QTest::newRow("full-key state sent back: 13 bytes, length 21")
+            << encoded([](unsigned char *r) { FullKeyReport{state}.encode(r); })
+            << reportOf({1, 0x05, 0, 0, 0, 0x15, 0x02, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        QTest::newRow("consumer keys: three groups and the fourth byte")
+            << encoded([](unsigned char *r) { ConsumerKeysReport{state}.encode(r); })
+            << reportOf({1, 0x06, 0, 0, 0, 4, 0x02, 0, 4, 5});
+        QTest::newRow("mouse state: buttons in byte 6, wheel in byte 11")
+            << encoded([](unsigned char *r) { MouseStateReport{0x05, 0xFF}.encode(r, HidReport::CmdMouseKey); })
+            << reportOf({1, 0x13, 0, 0, 0, 6, 0x05, 0, 0, 0, 0, 0xFF});
     }
     void encodedBytes()
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The handshake the transport sends every 700 ms while a device is open
-// (command 0x01 out). The device's answer, its status report (0x01 in), has
-// a layout of its own.
+// (command 0x01 out), and the device's status report (0x01 in), a layout of
+// its own.
 
 #include "protocol/reportfields.h"
 
@@ -31,6 +31,57 @@ struct Handshake
         Handshake h;
         h.driverMode = report[ModeByte] == DriverMode;
         return h;
+    }
+};
+
+// 0x01 in: the device's status.
+struct DeviceStatus
+{
+    static constexpr unsigned char Command = HidReport::CmdHandshake;
+    enum Byte : int {
+        KeyFilterByte = PayloadStart, // 1: the key filter is on
+        ChargingByte = PayloadStart + 3,
+        BatteryByte,
+        ConnectionByte, // 0 cable, 1 through the receiver
+        ReceiverLinkByte,
+        DownloadStatusByte, // on-board transfers
+        SleepTimeSetByte = PayloadStart + 11, // 1: the keyboard took new sleep times
+    };
+    static constexpr int PayloadLength = SleepTimeSetByte + 1 - PayloadStart;
+
+    bool present = false; // the length byte is not 0; a report without one is ignored
+    bool keyFilter = false;
+    int charging = 0;
+    int battery = 0;
+    int connection = 0;
+    int receiverLink = 0;
+    int downloadStatus = 0;
+    bool sleepTimeSet = false;
+
+    // The length byte is PayloadLength whatever present says.
+    void encode(unsigned char *report) const
+    {
+        beginReport(report, Command, 0, PayloadLength);
+        report[KeyFilterByte] = keyFilter ? 1 : 0;
+        report[ChargingByte] = static_cast<unsigned char>(charging);
+        report[BatteryByte] = static_cast<unsigned char>(battery);
+        report[ConnectionByte] = static_cast<unsigned char>(connection);
+        report[ReceiverLinkByte] = static_cast<unsigned char>(receiverLink);
+        report[DownloadStatusByte] = static_cast<unsigned char>(downloadStatus);
+        report[SleepTimeSetByte] = sleepTimeSet ? 1 : 0;
+    }
+    static DeviceStatus decode(const unsigned char *report)
+    {
+        DeviceStatus s;
+        s.present = report[HidReport::LengthByte] != 0;
+        s.keyFilter = report[KeyFilterByte] == 1;
+        s.charging = report[ChargingByte];
+        s.battery = report[BatteryByte];
+        s.connection = report[ConnectionByte];
+        s.receiverLink = report[ReceiverLinkByte];
+        s.downloadStatus = report[DownloadStatusByte];
+        s.sleepTimeSet = report[SleepTimeSetByte] == 1;
+        return s;
     }
 };
 
