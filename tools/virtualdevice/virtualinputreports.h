@@ -6,23 +6,31 @@
 // records. Every report is 64 bytes with report id 1 (the transport writes 6
 // on "col06" interfaces; use withReportId for those).
 
+#include "protocol/handshake.h"
+#include "protocol/keyreports.h"
+
 #include <QByteArray>
 
 #include <initializer_list>
 
 namespace virtualreports {
 
-// A report with command, sub-command and payload (byte 5 = payload size).
+// A report with command, sub-command and payload (the length byte holds the
+// payload size).
 inline QByteArray report(int cmd, int sub, const QByteArray &payload)
 {
-    QByteArray r(64, 0);
-    r[0] = 1;
-    r[1] = char(cmd);
-    r[2] = char(sub);
-    const int n = qMin(int(payload.size()), 58);
-    r[5] = char(n);
-    r.replace(6, n, payload.left(n));
+    QByteArray r(HidReport::Size, 0);
+    const int n = qMin(int(payload.size()), int(HidReport::MaxPayload));
+    protocol::beginReport(reinterpret_cast<unsigned char *>(r.data()), static_cast<unsigned char>(cmd),
+                          static_cast<unsigned char>(sub), n);
+    r.replace(HidReport::PayloadOffset, n, payload.left(n));
     return r;
+}
+
+// A byte of a layout, as an index into a report's payload.
+constexpr int at(int reportByte)
+{
+    return reportByte - HidReport::PayloadOffset;
 }
 
 inline QByteArray bytes(std::initializer_list<int> values)
@@ -36,21 +44,22 @@ inline QByteArray bytes(std::initializer_list<int> values)
 // 0x04 key state: modifier bits, a reserved byte, up to six usages.
 inline QByteArray keyState(int modifiers, std::initializer_list<int> usages)
 {
-    QByteArray p(8, 0);
+    using protocol::KeyStateReport;
+    QByteArray p(KeyStateReport::StateLength, 0);
     p[0] = char(modifiers);
     int slot = 2;
     for (int u : usages) {
-        if (slot < 8)
+        if (slot < KeyStateReport::StateLength)
             p[slot++] = char(u);
     }
-    return report(0x04, 0, p);
+    return report(KeyStateReport::Command, 0, p);
 }
 
 // The 0x04 report the link sends back: the same layout, payload length 9.
 inline QByteArray sixKeyOut(int modifiers, std::initializer_list<int> usages)
 {
     QByteArray r = keyState(modifiers, usages);
-    r[5] = 9;
+    r[HidReport::LengthByte] = char(protocol::KeyStateReport::OutLength);
     return r;
 }
 
@@ -58,22 +67,23 @@ inline QByteArray sixKeyOut(int modifiers, std::initializer_list<int> usages)
 // answer has the same bytes with payload length 4.
 inline QByteArray consumerState(int group1, int group2 = 0, int group3 = 0, int extra = 0)
 {
-    return report(0x06, 0, bytes({group1, group2, group3, extra}));
+    return report(protocol::ConsumerKeysReport::Command, 0, bytes({group1, group2, group3, extra}));
 }
 
 // 0x40 mouse buttons (bit i = button value 2^i), bytes 7 to 10 and the wheel
 // (1 up, 0xFF down).
 inline QByteArray mouseButtons(int buttons, int wheel = 0, std::initializer_list<int> motion = {})
 {
-    QByteArray p(6, 0);
-    p[0] = char(buttons);
-    int i = 1;
+    using protocol::MouseStateReport;
+    QByteArray p(MouseStateReport::PayloadLength, 0);
+    p[at(MouseStateReport::ButtonsByte)] = char(buttons);
+    int i = at(MouseStateReport::MotionByte);
     for (int m : motion) {
-        if (i < 5)
+        if (i < at(MouseStateReport::WheelByte))
             p[i++] = char(m);
     }
-    p[5] = char(wheel);
-    return report(0x40, 0, p);
+    p[at(MouseStateReport::WheelByte)] = char(wheel);
+    return report(HidReport::CmdMouseButtons, 0, p);
 }
 
 // 0x01 status: key filter, charging, battery, connection mode (1 through
@@ -82,15 +92,18 @@ inline QByteArray mouseButtons(int buttons, int wheel = 0, std::initializer_list
 inline QByteArray status(int keyFilter, int charging = 0, int battery = 100, int connection = 0,
                          int link24G = 0, int download = 0, int sleepAck = 0)
 {
-    QByteArray p(12, 0);
-    p[0] = char(keyFilter);
-    p[3] = char(charging);
-    p[4] = char(battery);
-    p[5] = char(connection);
-    p[6] = char(link24G);
-    p[7] = char(download);
-    p[11] = char(sleepAck);
-    return report(0x01, 0, p);
+    // Bytes as given (not the layout's flags), so that tests can send values
+    // the keyboard is not expected to send.
+    using protocol::DeviceStatus;
+    QByteArray p(DeviceStatus::PayloadLength, 0);
+    p[at(DeviceStatus::KeyFilterByte)] = char(keyFilter);
+    p[at(DeviceStatus::ChargingByte)] = char(charging);
+    p[at(DeviceStatus::BatteryByte)] = char(battery);
+    p[at(DeviceStatus::ConnectionByte)] = char(connection);
+    p[at(DeviceStatus::ReceiverLinkByte)] = char(link24G);
+    p[at(DeviceStatus::DownloadStatusByte)] = char(download);
+    p[at(DeviceStatus::SleepTimeSetByte)] = char(sleepAck);
+    return report(DeviceStatus::Command, 0, p);
 }
 
 inline QByteArray withReportId(QByteArray r, int id)
