@@ -7,7 +7,7 @@
 // time, the device is found again after it comes back, and memory does not
 // grow with the flood.
 
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 
@@ -111,7 +111,6 @@ class TstFaults : public QObject
 private slots:
     void initTestCase()
     {
-        useScratchDataHome("tst_faults");
         setSupportedList();
     }
 

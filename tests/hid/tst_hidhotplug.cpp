@@ -67,14 +67,6 @@ class TestHidHotplug : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        useScratchDataHome("tst_hidhotplug");
-        const QByteArray home = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", home + "/config");
-    }
-
     void arrivalAndRemovalReachTheDevicePage()
     {
         BusScope scope;

@@ -65,7 +65,6 @@ class TestHidScanner : public QObject
 private slots:
     void initTestCase()
     {
-        useScratchDataHome("tst_hidscanner");
         setSupportedList();
     }
 

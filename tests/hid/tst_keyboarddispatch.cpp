@@ -7,7 +7,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "lcdinfo.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
@@ -20,18 +20,18 @@ namespace vr = virtualreports;
 namespace {
 
 // A key assignment of the test profile.
-using KeyItem = keyscript::ScriptItem;
-using keyscript::hexList;
+using KeyItem = keyscript::Item;
 using keyscript::Script;
+using keyscript::textsOf;
 
 // An open keyboard link with a profile file of its own; the opening traffic
 // (serial, light configuration, effect lists) is over when it is ready. The
 // script compares what the link sends back: key states, full-key states,
 // consumer keys and mouse reports (0x13, 0x40).
-struct KeyboardLink : keyscript::ScriptRig
+struct KeyboardLink : keyscript::LinkRig
 {
     explicit KeyboardLink(int keyFilter = 0, const QList<KeyItem> &items = {})
-        : ScriptRig({0x04, 0x05, 0x06, 0x13, 0x40}, items)
+        : LinkRig(items, {0x04, 0x05, 0x06, 0x13, 0x40})
     {
         VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
         s.keyFilter = keyFilter;
@@ -59,9 +59,6 @@ QByteArray consumerOut(int b0, int b1 = 0, int b2 = 0, int b3 = 0)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Script)
-Q_DECLARE_METATYPE(QList<KeyItem>)
-
 // A light engine and key buttons as the link sees them.
 class FakeLight : public QObject
 {
@@ -82,8 +79,6 @@ class TestKeyboardDispatch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_keyboarddispatch"); }
-
     void keyScripts_data()
     {
         QTest::addColumn<QList<KeyItem>>("items");
@@ -252,10 +247,10 @@ private slots:
         KeyboardLink k(0, {{129, 5, "0"}});
         QVERIFY(k.ready());
         const QByteArray noKeys = vr::sixKeyOut(0, {});
-        QCOMPARE(hexList(k.send(vr::consumerState(0x02), 2)), hexList({noKeys, consumerOut(0)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x02), 2)), textsOf({noKeys, consumerOut(0)}));
         k.store.removeCustomKeyInfo(k.profile, "1", "129");
-        QCOMPARE(hexList(k.send(vr::consumerState(0x00), 2)), hexList({noKeys, consumerOut(0)}));
-        QCOMPARE(hexList(k.send(vr::consumerState(0x02), 1)), hexList({consumerOut(0x02)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x00), 2)), textsOf({noKeys, consumerOut(0)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x02), 1)), textsOf({consumerOut(0x02)}));
     }
 
     void onboardMode()
@@ -282,14 +277,14 @@ private slots:
         QCOMPARE(sleepSet.count(), 0);
         QVERIFY(!k.link->isKeyFilterOn()); // follows driver-mode status only
         QCOMPARE(light.triggers, (QList<QPair<int, int>>{{2, 3}}));
-        QCOMPARE(k.relays(), QList<QByteArray>{});
+        QCOMPARE(k.records(), QList<QByteArray>{});
         QCOMPARE(k.device->countOf(0x02), 0);
         QCOMPARE(k.link->getLightTypeList(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
 
         // Back in driver mode: the held key's state is the previous state
         // (no new edge), and the next report relays again.
         k.link->setOnboardMode(0);
-        QCOMPARE(hexList(k.send(vr::keyState(0, {0x04, 0x05}), 1)), hexList({vr::sixKeyOut(0, {0x05})}));
+        QCOMPARE(textsOf(k.send(vr::keyState(0, {0x04, 0x05}), 1)), textsOf({vr::sixKeyOut(0, {0x05})}));
     }
 
     void statusReports_data()
@@ -607,9 +602,9 @@ private slots:
         k.device->injectInput(vr::keyState(0, {}));
         k.device->injectInput(vr::consumerState(0));
         QTest::qWait(100);
-        k.relayed = k.relays().size();
-        QCOMPARE(hexList(k.send(vr::keyState(0x01, {0x04}), 1)), hexList({vr::sixKeyOut(0x01, {0x04})}));
-        QCOMPARE(hexList(k.send(vr::keyState(0, {}), 1)), hexList({vr::sixKeyOut(0, {})}));
+        k.compared = k.records().size();
+        QCOMPARE(textsOf(k.send(vr::keyState(0x01, {0x04}), 1)), textsOf({vr::sixKeyOut(0x01, {0x04})}));
+        QCOMPARE(textsOf(k.send(vr::keyState(0, {}), 1)), textsOf({vr::sixKeyOut(0, {})}));
     }
 };
 
