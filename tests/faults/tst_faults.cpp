@@ -90,8 +90,7 @@ bool scanOnWorker(MainHidInterFace &scanner, int mode, int timeoutMs, qint64 *to
         scanner.getHidList(mode);
         done = true;
     });
-    while (!done && t.elapsed() < timeoutMs)
-        QTest::qWait(5);
+    testsupport::waitUntil([&] { return done.load(); }, timeoutMs);
     worker.join();
     if (tookMs)
         *tookMs = t.elapsed();
@@ -268,8 +267,8 @@ private slots:
                 }
                 done = true;
             });
-            while (!done)
-                QTest::qWait(5);
+            // Long enough for the slowest (sanitizer) builds; join waits anyway.
+            testsupport::waitUntil([&] { return done.load(); }, 120000);
             t.join();
         };
         const int sentBefore = rig.device->countOf(HidReport::CmdSixKey);

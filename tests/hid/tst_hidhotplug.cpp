@@ -51,19 +51,18 @@ class TestHidHotplug : public QObject
     // (a second scan of the same change must not add calls).
     static bool settle(DMainWidget *w, const QStringList &paths)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
-                && !w->scanner()->isScanning()) {
+        const auto listed = [&] {
+            return sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
+                   && !w->scanner()->isScanning();
+        };
+        return testsupport::waitUntil(
+            [&] {
+                if (!listed())
+                    return false;
                 QTest::qWait(900); // longer than the settle time and a scan
-                if (sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
-                    && !w->scanner()->isScanning())
-                    return true;
-            }
-            QTest::qWait(20);
-        }
-        return false;
+                return listed();
+            },
+            10000);
     }
 
 private slots:
