@@ -19,13 +19,6 @@ namespace {
 const QString kInsert = QStringLiteral("Keyboard [ Insert ]");
 const QString kOutput = QStringLiteral("Keyboard [ OutPut ]");
 
-VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
-{
-    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-    return s;
-}
-
 QStringList sortedPaths(const QList<hidStructInfo> &list)
 {
     QStringList out;

@@ -59,21 +59,6 @@ QByteArray consumerOut(int b0, int b1 = 0, int b2 = 0, int b3 = 0)
 
 } // namespace
 
-// A light engine and key buttons as the link sees them.
-class FakeLight : public QObject
-{
-public:
-    QList<QPair<int, int>> triggers;
-    void triggerKeyPressEffect(int row, int column) { triggers.append({row, column}); }
-};
-struct FakeButton
-{
-    int row;
-    int column;
-    int getRow() const { return row; }
-    int getColumn() const { return column; }
-};
-
 class TestKeyboardDispatch : public QObject
 {
     Q_OBJECT
@@ -257,10 +242,10 @@ private slots:
     {
         KeyboardLink k(0, {{0x04, 5, "0"}});
         QVERIFY(k.ready());
-        FakeLight light;
-        FakeButton a{2, 3};
+        keyscript::FakeLightEngine light;
+        keyscript::FakeButton a{2, 3};
         k.link->setLightEngine(&light);
-        k.link->setKeyButtonMap(QMap<int, FakeButton *>{{0x04, &a}});
+        k.link->setKeyButtonMap(QMap<int, keyscript::FakeButton *>{{0x04, &a}});
         k.link->setKeyboardLedType(6);
         k.link->setOnboardMode(1);
         QSignalSpy download(k.link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
@@ -276,7 +261,7 @@ private slots:
         QCOMPARE(download.at(0).at(0).toInt(), 3);
         QCOMPARE(sleepSet.count(), 0);
         QVERIFY(!k.link->isKeyFilterOn()); // follows driver-mode status only
-        QCOMPARE(light.triggers, (QList<QPair<int, int>>{{2, 3}}));
+        QCOMPARE(light.calls, (QList<QPair<int, int>>{{2, 3}}));
         QCOMPARE(k.records(), QList<QByteArray>{});
         QCOMPARE(k.device->countOf(0x02), 0);
         QCOMPARE(k.link->getLightTypeList(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));

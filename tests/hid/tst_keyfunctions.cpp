@@ -26,22 +26,6 @@ QByteArray consumer(int group1, int group2 = 0, int group3 = 0)
     return virtualreports::consumerState(group1, group2, group3);
 }
 
-// Fake light engine and key buttons, shaped like the real ones.
-class FakeEngine : public QObject
-{
-public:
-    QList<QPair<int, int>> calls;
-    void triggerKeyPressEffect(int row, int column) { calls.append({row, column}); }
-};
-
-struct FakeButton
-{
-    int row;
-    int column;
-    int getRow() const { return row; }
-    int getColumn() const { return column; }
-};
-
 const char *const kNone = "K0000000000000000";
 
 } // namespace
@@ -323,7 +307,7 @@ private slots:
         QFETCH(Calls, calls);
         KeyboardRig rig;
         QVERIFY(rig.open());
-        FakeEngine engine;
+        FakeLightEngine engine;
         FakeButton a{3, 4};
         rig.link->setLightEngine(&engine);
         rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
@@ -339,7 +323,7 @@ private slots:
         KeyboardRig rig;
         rig.assign({4, 7, "2"});
         QVERIFY(rig.open());
-        FakeEngine engine;
+        FakeLightEngine engine;
         FakeButton a{1, 2};
         rig.link->setLightEngine(&engine);
         rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
@@ -354,7 +338,7 @@ private slots:
         QCOMPARE(rig.received(), QStringList{});
 
         // A deleted engine is not called.
-        auto *gone = new FakeEngine;
+        auto *gone = new FakeLightEngine;
         rig.link->setLightEngine(gone);
         delete gone;
         rig.link->runKeyFunction(HidReport::CmdSixKey, -1, 4, 1);

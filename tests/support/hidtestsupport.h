@@ -151,6 +151,14 @@ struct BusScope
     ~BusScope() { HidBackend::install(nullptr); }
 };
 
+// A keyboard of the model whose serial number is n in 32 digits.
+inline VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
+    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+    return s;
+}
+
 inline QByteArray report(std::initializer_list<int> head)
 {
     QByteArray r(64, 0);

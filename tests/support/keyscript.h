@@ -41,6 +41,23 @@ public:
     bool isOwnWindowActive() override { return ownWindowActive; }
 };
 
+// A light engine and key buttons, shaped like the real ones as the link
+// sees them.
+class FakeLightEngine : public QObject
+{
+public:
+    QList<QPair<int, int>> calls; // row, column of each key-press effect
+    void triggerKeyPressEffect(int row, int column) { calls.append({row, column}); }
+};
+
+struct FakeButton
+{
+    int row;
+    int column;
+    int getRow() const { return row; }
+    int getColumn() const { return column; }
+};
+
 // One assignment of the profile.
 struct Item
 {
