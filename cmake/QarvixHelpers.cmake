@@ -36,18 +36,43 @@ function(qarvix_forbid_widgets target)
   add_dependencies(${target} ${target}_nowidgets)
 endfunction()
 
+# qarvix_test_environment(<test>)
+# Runs a registered test on the offscreen platform in folders of its own
+# under <build>/testtmp/<test>: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
+# XDG_CACHE_HOME, XDG_RUNTIME_DIR (mode 0700) and QARVIX_TEST_TMP, the root
+# for anything else the test writes. A setup test, <test>.scratch (a CTest
+# fixture the test requires), removes and creates them right before each
+# run, so a run never sees an older one's files and tests running in
+# parallel share nothing.
+function(qarvix_test_environment test)
+  set(root ${CMAKE_BINARY_DIR}/testtmp/${test})
+  add_test(NAME ${test}.scratch
+    COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${PROJECT_SOURCE_DIR}/tests/support/scratchfolders.cmake)
+  set_tests_properties(${test}.scratch PROPERTIES FIXTURES_SETUP ${test}.scratch)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${test}.scratch)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen
+    QARVIX_TEST_TMP=${root}
+    HOME=${root}/home
+    XDG_CONFIG_HOME=${root}/config
+    XDG_DATA_HOME=${root}/data
+    XDG_CACHE_HOME=${root}/cache
+    XDG_RUNTIME_DIR=${root}/runtime)
+endfunction()
+
 # qarvix_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds])
-# A QtTest executable registered with CTest, run on the offscreen platform
-# with its own home and data folders so it never touches the user's files.
+# A QtTest executable registered with CTest, with the shared test support
+# (tests/support) and the environment of qarvix_test_environment, so it
+# never touches the user's files.
 function(qarvix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE qarvix_testsupport Qt5::Test ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QARVIX_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  qarvix_test_environment(${name})
 endfunction()

@@ -1,8 +1,8 @@
 #include "ddatamanager.h"
+#include "scratch.h"
 
 #include <QFontMetrics>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -15,7 +15,7 @@ class TestDataManager : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<testsupport::ScratchDir> m_home;
 
     QString appData() const
     {
@@ -53,8 +53,9 @@ class TestDataManager : public QObject
 private slots:
     void init()
     {
-        m_home.reset(new QTemporaryDir());
-        qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
+        // Every case starts without application data.
+        m_home.reset(new testsupport::ScratchDir(QStringLiteral("data")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path()));
     }
 
     void firstStartCreatesFoldersAndUserIni()

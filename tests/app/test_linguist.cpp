@@ -1,18 +1,11 @@
 #include "qtlinguist.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestLinguist : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        static QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    }
-
     void languageFiles()
     {
         QtLinguist linguist;

@@ -16,6 +16,7 @@
 
 #include "ddatamanager.h"
 #include "logcollectclass.h"
+#include "scratch.h"
 #include "xmlinterface.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -285,7 +285,7 @@ public:
     }
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    testsupport::ScratchDir *m_dir = nullptr;
     DDataManager *m_dm = nullptr;
 
     QString path(const char *name) const { return m_dir->path() + QLatin1Char('/') + QLatin1String(name); }
@@ -293,12 +293,8 @@ private:
 private slots:
     void initTestCase()
     {
-        const QByteArray base = qgetenv("QARVIX_TEST_TMP");
-        const QString parent = base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base);
-        QDir().mkpath(parent);
-        m_dir = new QTemporaryDir(parent + QStringLiteral("/badinput-XXXXXX"));
+        m_dir = new testsupport::ScratchDir(QStringLiteral("badinput"));
         QVERIFY(m_dir->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/data")));
         // Each data manager made here opens the daily log and never closes
         // it (the program's one lives as long as the process); a file where
         // the log folder belongs keeps the log closed.

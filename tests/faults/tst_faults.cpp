@@ -7,7 +7,7 @@
 // time, the device is found again after it comes back, and memory does not
 // grow with the flood.
 
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 
@@ -90,8 +90,7 @@ bool scanOnWorker(MainHidInterFace &scanner, int mode, int timeoutMs, qint64 *to
         scanner.getHidList(mode);
         done = true;
     });
-    while (!done && t.elapsed() < timeoutMs)
-        QTest::qWait(5);
+    testsupport::waitUntil([&] { return done.load(); }, timeoutMs);
     worker.join();
     if (tookMs)
         *tookMs = t.elapsed();
@@ -111,7 +110,6 @@ class TstFaults : public QObject
 private slots:
     void initTestCase()
     {
-        useScratchDataHome("tst_faults");
         setSupportedList();
     }
 
@@ -269,8 +267,8 @@ private slots:
                 }
                 done = true;
             });
-            while (!done)
-                QTest::qWait(5);
+            // Long enough for the slowest (sanitizer) builds; join waits anyway.
+            testsupport::waitUntil([&] { return done.load(); }, 120000);
             t.join();
         };
         const int sentBefore = rig.device->countOf(HidReport::CmdSixKey);

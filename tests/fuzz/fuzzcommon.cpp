@@ -1,8 +1,8 @@
 #include "fuzztargets.h"
+#include "scratch.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 
@@ -11,13 +11,11 @@ namespace fuzz {
 QString scratchDir()
 {
     static QString dir = [] {
-        // Never reach a real desktop or the user's files.
+        // Never reach a real desktop or the user's files: the fuzzers also
+        // run outside CTest, and in memory (/dev/shm) where they can.
         qunsetenv("DISPLAY");
         qunsetenv("WAYLAND_DISPLAY");
-        const QByteArray base = qgetenv("QARVIX_TEST_TMP");
-        const QString parent = base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base);
-        QDir().mkpath(parent);
-        auto *tmp = new QTemporaryDir(parent + QStringLiteral("/fuzz-XXXXXX"));
+        auto *tmp = new testsupport::ScratchDir(QStringLiteral("fuzz"));
         const QString path = tmp->path();
         qputenv("XDG_DATA_HOME", QFile::encodeName(path + QStringLiteral("/data")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path + QStringLiteral("/config")));

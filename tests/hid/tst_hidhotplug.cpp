@@ -19,13 +19,6 @@ namespace {
 const QString kInsert = QStringLiteral("Keyboard [ Insert ]");
 const QString kOutput = QStringLiteral("Keyboard [ OutPut ]");
 
-VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
-{
-    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-    return s;
-}
-
 QStringList sortedPaths(const QList<hidStructInfo> &list)
 {
     QStringList out;
@@ -51,30 +44,21 @@ class TestHidHotplug : public QObject
     // (a second scan of the same change must not add calls).
     static bool settle(DMainWidget *w, const QStringList &paths)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
-                && !w->scanner()->isScanning()) {
+        const auto listed = [&] {
+            return sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
+                   && !w->scanner()->isScanning();
+        };
+        return testsupport::waitUntil(
+            [&] {
+                if (!listed())
+                    return false;
                 QTest::qWait(900); // longer than the settle time and a scan
-                if (sortedPaths(w->devicePage()->getHidStructInfoList()) == sorted(paths)
-                    && !w->scanner()->isScanning())
-                    return true;
-            }
-            QTest::qWait(20);
-        }
-        return false;
+                return listed();
+            },
+            10000);
     }
 
 private slots:
-    void initTestCase()
-    {
-        useScratchDataHome("tst_hidhotplug");
-        const QByteArray home = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", home + "/config");
-    }
-
     void arrivalAndRemovalReachTheDevicePage()
     {
         BusScope scope;

@@ -42,8 +42,6 @@ class TestHidLink : public QObject
 
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_hidlink"); }
-
     void builders_data()
     {
         QTest::addColumn<Builder>("build");

@@ -30,13 +30,6 @@ const hidStructInfo *find(const QList<hidStructInfo> &list, const QString &path)
     return nullptr;
 }
 
-VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
-{
-    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-    return s;
-}
-
 } // namespace
 
 // The least of a device page: it records the lists and the calls it gets.
@@ -65,7 +58,6 @@ class TestHidScanner : public QObject
 private slots:
     void initTestCase()
     {
-        useScratchDataHome("tst_hidscanner");
         setSupportedList();
     }
 

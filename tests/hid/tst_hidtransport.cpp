@@ -83,8 +83,6 @@ class TestHidTransport : public QObject
     }
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_hidtransport"); }
-
     void closedInstanceRefusesReports()
     {
         BusScope scope;

@@ -7,7 +7,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "lcdinfo.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
@@ -20,18 +20,18 @@ namespace vr = virtualreports;
 namespace {
 
 // A key assignment of the test profile.
-using KeyItem = keyscript::ScriptItem;
-using keyscript::hexList;
+using KeyItem = keyscript::Item;
 using keyscript::Script;
+using keyscript::textsOf;
 
 // An open keyboard link with a profile file of its own; the opening traffic
 // (serial, light configuration, effect lists) is over when it is ready. The
 // script compares what the link sends back: key states, full-key states,
 // consumer keys and mouse reports (0x13, 0x40).
-struct KeyboardLink : keyscript::ScriptRig
+struct KeyboardLink : keyscript::LinkRig
 {
     explicit KeyboardLink(int keyFilter = 0, const QList<KeyItem> &items = {})
-        : ScriptRig({0x04, 0x05, 0x06, 0x13, 0x40}, items)
+        : LinkRig(items, {0x04, 0x05, 0x06, 0x13, 0x40})
     {
         VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
         s.keyFilter = keyFilter;
@@ -59,24 +59,6 @@ QByteArray consumerOut(int b0, int b1 = 0, int b2 = 0, int b3 = 0)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Script)
-Q_DECLARE_METATYPE(QList<KeyItem>)
-
-// A light engine and key buttons as the link sees them.
-class FakeLight : public QObject
-{
-public:
-    QList<QPair<int, int>> triggers;
-    void triggerKeyPressEffect(int row, int column) { triggers.append({row, column}); }
-};
-struct FakeButton
-{
-    int row;
-    int column;
-    int getRow() const { return row; }
-    int getColumn() const { return column; }
-};
-
 class TestKeyboardDispatch : public QObject
 {
     Q_OBJECT
@@ -84,7 +66,6 @@ class TestKeyboardDispatch : public QObject
 private slots:
     void initTestCase()
     {
-        useScratchDataHome("tst_keyboarddispatch");
         // The link keeps the LCD and sleep state in its host: the data manager.
         HidHost::install(DDataManager::getInstance());
     }
@@ -257,20 +238,20 @@ private slots:
         KeyboardLink k(0, {{129, 5, "0"}});
         QVERIFY(k.ready());
         const QByteArray noKeys = vr::sixKeyOut(0, {});
-        QCOMPARE(hexList(k.send(vr::consumerState(0x02), 2)), hexList({noKeys, consumerOut(0)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x02), 2)), textsOf({noKeys, consumerOut(0)}));
         k.store.removeCustomKeyInfo(k.profile, "1", "129");
-        QCOMPARE(hexList(k.send(vr::consumerState(0x00), 2)), hexList({noKeys, consumerOut(0)}));
-        QCOMPARE(hexList(k.send(vr::consumerState(0x02), 1)), hexList({consumerOut(0x02)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x00), 2)), textsOf({noKeys, consumerOut(0)}));
+        QCOMPARE(textsOf(k.send(vr::consumerState(0x02), 1)), textsOf({consumerOut(0x02)}));
     }
 
     void onboardMode()
     {
         KeyboardLink k(0, {{0x04, 5, "0"}});
         QVERIFY(k.ready());
-        FakeLight light;
-        FakeButton a{2, 3};
+        keyscript::FakeLightEngine light;
+        keyscript::FakeButton a{2, 3};
         k.link->setLightEngine(&light);
-        k.link->setKeyButtonMap(QMap<int, FakeButton *>{{0x04, &a}});
+        k.link->setKeyButtonMap(QMap<int, keyscript::FakeButton *>{{0x04, &a}});
         k.link->setKeyboardLedType(6);
         k.link->setOnboardMode(1);
         QSignalSpy download(k.link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
@@ -286,15 +267,15 @@ private slots:
         QCOMPARE(download.at(0).at(0).toInt(), 3);
         QCOMPARE(sleepSet.count(), 0);
         QVERIFY(!k.link->isKeyFilterOn()); // follows driver-mode status only
-        QCOMPARE(light.triggers, (QList<QPair<int, int>>{{2, 3}}));
-        QCOMPARE(k.relays(), QList<QByteArray>{});
+        QCOMPARE(light.calls, (QList<QPair<int, int>>{{2, 3}}));
+        QCOMPARE(k.records(), QList<QByteArray>{});
         QCOMPARE(k.device->countOf(0x02), 0);
         QCOMPARE(k.link->getLightTypeList(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
 
         // Back in driver mode: the held key's state is the previous state
         // (no new edge), and the next report relays again.
         k.link->setOnboardMode(0);
-        QCOMPARE(hexList(k.send(vr::keyState(0, {0x04, 0x05}), 1)), hexList({vr::sixKeyOut(0, {0x05})}));
+        QCOMPARE(textsOf(k.send(vr::keyState(0, {0x04, 0x05}), 1)), textsOf({vr::sixKeyOut(0, {0x05})}));
     }
 
     void statusReports_data()
@@ -612,9 +593,9 @@ private slots:
         k.device->injectInput(vr::keyState(0, {}));
         k.device->injectInput(vr::consumerState(0));
         QTest::qWait(100);
-        k.relayed = k.relays().size();
-        QCOMPARE(hexList(k.send(vr::keyState(0x01, {0x04}), 1)), hexList({vr::sixKeyOut(0x01, {0x04})}));
-        QCOMPARE(hexList(k.send(vr::keyState(0, {}), 1)), hexList({vr::sixKeyOut(0, {})}));
+        k.compared = k.records().size();
+        QCOMPARE(textsOf(k.send(vr::keyState(0x01, {0x04}), 1)), textsOf({vr::sixKeyOut(0x01, {0x04})}));
+        QCOMPARE(textsOf(k.send(vr::keyState(0, {}), 1)), textsOf({vr::sixKeyOut(0, {})}));
     }
 };
 

@@ -3,7 +3,7 @@
 // assignments, and the reports the keyboard receives back are compared in
 // order and content.
 
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,47 +11,20 @@
 
 using namespace keyscript;
 
-Q_DECLARE_METATYPE(Item)
-Q_DECLARE_METATYPE(QList<Item>)
-
 using Calls = QList<QPair<int, int>>;
 
 namespace {
 
-// A script line: "k MM UU UU..." a key state (modifier byte, usages), "c G1
-// G2 G3" a consumer state; all numbers hexadecimal.
-bool play(KeyboardRig &rig, const QString &line)
+// The inputs of the scripts: a key state (modifier byte, usages) and a
+// consumer state (the three group bytes).
+QByteArray key(int modifiers, std::initializer_list<int> usages = {})
 {
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QList<int> n;
-    for (int i = 1; i < parts.size(); ++i)
-        n.append(parts[i].toInt(nullptr, 16));
-    if (parts.value(0) == QLatin1String("k")) {
-        QByteArray r = report({1, HidReport::CmdSixKey, 0, 0, 0, 8, n.value(0), 0});
-        for (int i = 1; i < n.size(); ++i)
-            r[6 + 1 + i] = char(n[i]);
-        return rig.injectAndWait(r, HidReport::CmdSixKey);
-    }
-    if (parts.value(0) == QLatin1String("c"))
-        return rig.consumer(n.value(0), n.value(1), n.value(2));
-    return false;
+    return virtualreports::keyState(modifiers, usages);
 }
-
-// Fake light engine and key buttons, shaped like the real ones.
-class FakeEngine : public QObject
+QByteArray consumer(int group1, int group2 = 0, int group3 = 0)
 {
-public:
-    QList<QPair<int, int>> calls;
-    void triggerKeyPressEffect(int row, int column) { calls.append({row, column}); }
-};
-
-struct FakeButton
-{
-    int row;
-    int column;
-    int getRow() const { return row; }
-    int getColumn() const { return column; }
-};
+    return virtualreports::consumerState(group1, group2, group3);
+}
 
 const char *const kNone = "K0000000000000000";
 
@@ -64,11 +37,7 @@ class TestKeyFunctions : public QObject
     FakePlatform m_platform;
 
 private slots:
-    void initTestCase()
-    {
-        useScratchDataHome("tst_keyfunctions");
-        KeyFunctionPlatform::install(&m_platform);
-    }
+    void initTestCase() { KeyFunctionPlatform::install(&m_platform); }
     void cleanupTestCase() { KeyFunctionPlatform::install(nullptr); }
     void init()
     {
@@ -80,110 +49,140 @@ private slots:
     void scripts_data()
     {
         QTest::addColumn<QList<Item>>("items");
-        QTest::addColumn<QStringList>("script");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<Script>("script");
 
         QTest::newRow("no item: the key passes through")
-            << QList<Item>{} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"K0000040000000000", kNone};
+            << QList<Item>{}
+            << Script{{key(0, {0x04}), {"K0000040000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("modifiers and keys pass through")
-            << QList<Item>{} << QStringList{"k 03 04", "k 01 04", "k 00"}
-            << QStringList{"K0300040000000000", "K0100040000000000", kNone};
+            << QList<Item>{}
+            << Script{{key(0x03, {0x04}), {"K0300040000000000"}},
+                      {key(0x01, {0x04}), {"K0100040000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("remap A to B")
-            << QList<Item>{{4, 0, "5"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"K0000050000000000", kNone};
+            << QList<Item>{{4, 0, "5"}}
+            << Script{{key(0, {0x04}), {"K0000050000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("remap to a modifier")
-            << QList<Item>{{4, 0, "225"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"K0200000000000000", kNone};
+            << QList<Item>{{4, 0, "225"}}
+            << Script{{key(0, {0x04}), {"K0200000000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("disabled key never appears")
-            << QList<Item>{{4, 5, "0"}} << QStringList{"k 00 04 05", "k 00 05", "k 00"}
-            << QStringList{"K0000050000000000", "K0000050000000000", kNone};
+            << QList<Item>{{4, 5, "0"}}
+            << Script{{key(0, {0x04, 0x05}), {"K0000050000000000"}},
+                      {key(0, {0x05}), {"K0000050000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("combination 3,6 held")
-            << QList<Item>{{4, 2, "3,6"}} << QStringList{"k 00 04", "k 00 04 07", "k 00"}
-            << QStringList{"K0300060000000000", "K0300060700000000", kNone};
+            << QList<Item>{{4, 2, "3,6"}}
+            << Script{{key(0, {0x04}), {"K0300060000000000"}},
+                      {key(0, {0x04, 0x07}), {"K0300060700000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("combination with a non-numeric key part")
-            << QList<Item>{{4, 2, "4,x"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"K0400000000000000", kNone};
+            << QList<Item>{{4, 2, "4,x"}}
+            << Script{{key(0, {0x04}), {"K0400000000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("multimedia: volume up")
-            << QList<Item>{{4, 3, "0"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"C01000000", kNone, "C00000000", kNone};
+            << QList<Item>{{4, 3, "0"}}
+            << Script{{key(0, {0x04}), {"C01000000", kNone}},
+                      {key(0), {"C00000000", kNone}}};
         QTest::newRow("multimedia: two held in one byte, each release lets only its own go")
             << QList<Item>{{4, 3, "0"}, {5, 3, "2"}}
-            << QStringList{"k 00 04", "k 00 04 05", "k 00 05", "k 00"}
-            << QStringList{"C01000000", kNone, "C05000000", kNone, "C04000000", kNone, "C00000000",
-                           kNone};
+            << Script{{key(0, {0x04}), {"C01000000", kNone}},
+                      {key(0, {0x04, 0x05}), {"C05000000", kNone}},
+                      {key(0, {0x05}), {"C04000000", kNone}},
+                      {key(0), {"C00000000", kNone}}};
         QTest::newRow("multimedia: calculator, browser, brightness")
             << QList<Item>{{4, 3, "9"}, {5, 3, "11"}, {6, 3, "13"}}
-            << QStringList{"k 00 04 05 06", "k 00"}
-            << QStringList{"C00000400", "C00080400", "C00080401", kNone, "C00080001", "C00000001",
-                           "C00000000", kNone};
+            << Script{{key(0, {0x04, 0x05, 0x06}), {"C00000400", "C00080400", "C00080401", kNone}},
+                      {key(0), {"C00080001", "C00000001", "C00000000", kNone}}};
         QTest::newRow("multimedia: release of an unknown code clears all")
-            << QList<Item>{{4, 3, "0"}, {5, 3, "99"}} << QStringList{"k 00 04", "k 00 04 05", "k 00 04"}
-            << QStringList{"C01000000", kNone, "C01000000", kNone, "C00000000", kNone};
+            << QList<Item>{{4, 3, "0"}, {5, 3, "99"}}
+            << Script{{key(0, {0x04}), {"C01000000", kNone}},
+                      {key(0, {0x04, 0x05}), {"C01000000", kNone}},
+                      {key(0, {0x04}), {"C00000000", kNone}}};
         QTest::newRow("mouse: left")
-            << QList<Item>{{4, 4, "0"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"M0100", kNone, "M0000", kNone};
+            << QList<Item>{{4, 4, "0"}}
+            << Script{{key(0, {0x04}), {"M0100", kNone}},
+                      {key(0), {"M0000", kNone}}};
         QTest::newRow("mouse: two keys on Left make no right click")
             << QList<Item>{{4, 4, "0"}, {5, 4, "0"}}
-            << QStringList{"k 00 04", "k 00 04 05", "k 00 05", "k 00"}
-            << QStringList{"M0100", kNone, "M0100", kNone, "M0100", kNone, "M0000", kNone};
+            << Script{{key(0, {0x04}), {"M0100", kNone}},
+                      {key(0, {0x04, 0x05}), {"M0100", kNone}},
+                      {key(0, {0x05}), {"M0100", kNone}},
+                      {key(0), {"M0000", kNone}}};
         QTest::newRow("mouse: centre, right, forward, back")
             << QList<Item>{{4, 4, "1"}, {5, 4, "2"}, {6, 4, "5"}, {7, 4, "6"}}
-            << QStringList{"k 00 04 05 06 07", "k 00"}
-            << QStringList{"M0400", "M0600", "M1600", "M1e00", kNone, "M1a00", "M1800", "M0800",
-                           "M0000", kNone};
+            << Script{{key(0, {0x04, 0x05, 0x06, 0x07}), {"M0400", "M0600", "M1600", "M1e00", kNone}},
+                      {key(0), {"M1a00", "M1800", "M0800", "M0000", kNone}}};
         QTest::newRow("mouse: wheel up and down")
-            << QList<Item>{{4, 4, "3"}, {5, 4, "4"}} << QStringList{"k 00 04", "k 00", "k 00 05", "k 00"}
-            << QStringList{"M0001", kNone, "M0000", kNone, "M00ff", kNone, "M0000", kNone};
+            << QList<Item>{{4, 4, "3"}, {5, 4, "4"}}
+            << Script{{key(0, {0x04}), {"M0001", kNone}},
+                      {key(0), {"M0000", kNone}},
+                      {key(0, {0x05}), {"M00ff", kNone}},
+                      {key(0), {"M0000", kNone}}};
         QTest::newRow("text: Ctrl+V")
-            << QList<Item>{{4, 6, "h\xc3\xa9llo"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{"K0100190000000000", kNone};
+            << QList<Item>{{4, 6, "h\xc3\xa9llo"}}
+            << Script{{key(0, {0x04}), {"K0100190000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("unknown operate type does nothing")
-            << QList<Item>{{4, 42, "5"}} << QStringList{"k 00 04", "k 00"}
-            << QStringList{kNone, kNone};
+            << QList<Item>{{4, 42, "5"}}
+            << Script{{key(0, {0x04}), {kNone}},
+                      {key(0), {kNone}}};
         QTest::newRow("release keeps the order of the other keys")
-            << QList<Item>{} << QStringList{"k 00 04 05 06 07", "k 00 04 06 07", "k 00 07", "k 00"}
-            << QStringList{"K0000040506070000", "K0000040607000000", "K0000070000000000", kNone};
+            << QList<Item>{}
+            << Script{{key(0, {0x04, 0x05, 0x06, 0x07}), {"K0000040506070000"}},
+                      {key(0, {0x04, 0x06, 0x07}), {"K0000040607000000"}},
+                      {key(0, {0x07}), {"K0000070000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("two keys remapped to one usage")
-            << QList<Item>{{4, 0, "6"}, {5, 0, "6"}} << QStringList{"k 00 04 05", "k 00 05", "k 00"}
-            << QStringList{"K0000060600000000", "K0000060000000000", kNone};
+            << QList<Item>{{4, 0, "6"}, {5, 0, "6"}}
+            << Script{{key(0, {0x04, 0x05}), {"K0000060600000000"}},
+                      {key(0, {0x05}), {"K0000060000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("a combination's Ctrl stays while physical Ctrl is held")
-            << QList<Item>{{4, 2, "1,6"}} << QStringList{"k 01", "k 01 04", "k 01", "k 00"}
-            << QStringList{"K0100000000000000", "K0100060000000000", "K0100000000000000", kNone};
+            << QList<Item>{{4, 2, "1,6"}}
+            << Script{{key(0x01), {"K0100000000000000"}},
+                      {key(0x01, {0x04}), {"K0100060000000000"}},
+                      {key(0x01), {"K0100000000000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("seventh key dropped, a release frees a slot")
             << QList<Item>{{128, 0, "10"}}
-            << QStringList{"k 00 04 05 06 07 08 09", "c 01", "c 00", "k 00 05 06 07 08 09", "c 01",
-                           "c 00", "k 00"}
-            << QStringList{"K0000040506070809", "K0000040506070809", "C00000000", "K0000040506070809",
-                           "C00000000", "K0000050607080900", "K000005060708090a", "C00000000",
-                           "K0000050607080900", "C00000000", kNone};
+            << Script{{key(0, {0x04, 0x05, 0x06, 0x07, 0x08, 0x09}), {"K0000040506070809"}},
+                      {consumer(0x01), {"K0000040506070809", "C00000000"}},
+                      {consumer(0x00), {"K0000040506070809", "C00000000"}},
+                      {key(0, {0x05, 0x06, 0x07, 0x08, 0x09}), {"K0000050607080900"}},
+                      {consumer(0x01), {"K000005060708090a", "C00000000"}},
+                      {consumer(0x00), {"K0000050607080900", "C00000000"}},
+                      {key(0), {kNone}}};
         QTest::newRow("consumer key without item is relayed")
-            << QList<Item>{} << QStringList{"c 01", "c 00"} << QStringList{"C01000000", "C00000000"};
+            << QList<Item>{}
+            << Script{{consumer(0x01), {"C01000000"}},
+                      {consumer(0x00), {"C00000000"}}};
         QTest::newRow("consumer key remapped to a key")
-            << QList<Item>{{128, 0, "4"}} << QStringList{"c 01", "c 00"}
-            << QStringList{"K0000040000000000", "C00000000", kNone, "C00000000"};
+            << QList<Item>{{128, 0, "4"}}
+            << Script{{consumer(0x01), {"K0000040000000000", "C00000000"}},
+                      {consumer(0x00), {kNone, "C00000000"}}};
         QTest::newRow("two consumer keys stored under 128, each release takes one")
-            << QList<Item>{{128, 0, "10"}} << QStringList{"c 80", "c 81", "c 01", "c 00"}
-            << QStringList{"K00000a0000000000", "C00000000", "K00000a0a00000000", "C00000000",
-                           "K00000a0000000000", "C00000000", kNone, "C00000000"};
+            << QList<Item>{{128, 0, "10"}}
+            << Script{{consumer(0x80), {"K00000a0000000000", "C00000000"}},
+                      {consumer(0x81), {"K00000a0a00000000", "C00000000"}},
+                      {consumer(0x01), {"K00000a0000000000", "C00000000"}},
+                      {consumer(0x00), {kNone, "C00000000"}}};
         QTest::newRow("consumer code 4 and usage 4 are different keys")
-            << QList<Item>{{4, 0, "5"}} << QStringList{"c 00 04", "k 00 04", "c 00", "k 00"}
-            << QStringList{"K0000050000000000", "C00000000", "K0000050500000000", "K0000050000000000",
-                           "C00000000", kNone};
+            << QList<Item>{{4, 0, "5"}}
+            << Script{{consumer(0x00, 0x04), {"K0000050000000000", "C00000000"}},
+                      {key(0, {0x04}), {"K0000050500000000"}},
+                      {consumer(0x00), {"K0000050000000000", "C00000000"}},
+                      {key(0), {kNone}}};
     }
     void scripts()
     {
         QFETCH(QList<Item>, items);
-        QFETCH(QStringList, script);
-        QFETCH(QStringList, expected);
-        KeyboardRig rig;
-        for (const Item &item : items)
-            rig.assign(item);
+        QFETCH(Script, script);
+        KeyboardRig rig(items);
         QVERIFY(rig.open());
-        for (const QString &line : script)
-            QVERIFY2(play(rig, line), qPrintable(line));
-        QTest::qWait(20);
-        QCOMPARE(rig.received(), expected);
+        rig.run(script);
     }
 
     void shortcuts_data()
@@ -308,7 +307,7 @@ private slots:
         QFETCH(Calls, calls);
         KeyboardRig rig;
         QVERIFY(rig.open());
-        FakeEngine engine;
+        FakeLightEngine engine;
         FakeButton a{3, 4};
         rig.link->setLightEngine(&engine);
         rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
@@ -324,7 +323,7 @@ private slots:
         KeyboardRig rig;
         rig.assign({4, 7, "2"});
         QVERIFY(rig.open());
-        FakeEngine engine;
+        FakeLightEngine engine;
         FakeButton a{1, 2};
         rig.link->setLightEngine(&engine);
         rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, &a}});
@@ -339,7 +338,7 @@ private slots:
         QCOMPARE(rig.received(), QStringList{});
 
         // A deleted engine is not called.
-        auto *gone = new FakeEngine;
+        auto *gone = new FakeLightEngine;
         rig.link->setLightEngine(gone);
         delete gone;
         rig.link->runKeyFunction(HidReport::CmdSixKey, -1, 4, 1);

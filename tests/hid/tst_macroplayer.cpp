@@ -3,12 +3,13 @@
 // reports the keyboard receives are compared. Time bounds are loose and used
 // only where timing is the point (stopping, idling).
 
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "playmacrothread.h"
 
 #include <sys/resource.h>
 
 using namespace keyscript;
+using testsupport::waitUntil;
 
 Q_DECLARE_METATYPE(QList<MacroStepInfo>)
 
@@ -27,18 +28,6 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
-
 } // namespace
 
 class TestMacroPlayer : public QObject
@@ -55,8 +44,6 @@ class TestMacroPlayer : public QObject
     }
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_macroplayer"); }
-
     void stepDecoding_data()
     {
         QTest::addColumn<QString>("delay");

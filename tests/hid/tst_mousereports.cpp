@@ -5,7 +5,7 @@
 
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
-#include "keyscripttestsupport.h"
+#include "keyscript.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
 
@@ -16,9 +16,9 @@ namespace vr = virtualreports;
 
 namespace {
 
-using ButtonItem = keyscript::ScriptItem;
-using keyscript::hexList;
+using ButtonItem = keyscript::Item;
 using keyscript::Script;
+using keyscript::textsOf;
 
 // The mouse answers on a "col06" interface: what it receives has id 6.
 QByteArray out(const QByteArray &r)
@@ -43,10 +43,10 @@ QByteArray consumerOut(int b0)
 // An open mouse link with a profile file of its own; the script compares
 // what the link sends back: key states, consumer keys and mouse reports
 // (0x13, 0x40).
-struct MouseLink : keyscript::ScriptRig
+struct MouseLink : keyscript::LinkRig
 {
     explicit MouseLink(const QList<ButtonItem> &items = {})
-        : ScriptRig({0x04, 0x06, 0x13, 0x40}, items)
+        : LinkRig(items, {0x04, 0x06, 0x13, 0x40})
     {
         addDevice(VirtualDeviceScenario::mouse());
         openLink("BormetRGB", 1);
@@ -59,9 +59,6 @@ struct MouseLink : keyscript::ScriptRig
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Script)
-Q_DECLARE_METATYPE(QList<ButtonItem>)
 
 class FakeMouseLight : public QObject
 {
@@ -77,8 +74,6 @@ class TestMouseReports : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_mousereports"); }
-
     void buttonScripts_data()
     {
         QTest::addColumn<QList<ButtonItem>>("items");
@@ -163,19 +158,19 @@ private slots:
         {
             MouseLink m;
             QVERIFY(m.ready());
-            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(8)}));
-            m.setItem({8, 4, "0"});
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(8)}));
+            m.assign({8, 4, "0"});
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
             // No button state was left behind by the release.
-            QCOMPARE(hexList(m.send(vr::mouseButtons(2), 1)), hexList({buttonsOut(2)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(2), 1)), textsOf({buttonsOut(2)}));
         }
         {
             MouseLink m({{8, 0, "30"}});
             QVERIFY(m.ready());
-            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 2)), hexList({keysOut({30}), buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 2)), textsOf({keysOut({30}), buttonsOut(0)}));
             m.store.removeCustomKeyInfo(m.profile, "1", "8");
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 2)), hexList({keysOut({}), buttonsOut(0)}));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(8)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 2)), textsOf({keysOut({}), buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(8)}));
         }
     }
 
@@ -184,13 +179,13 @@ private slots:
         MouseLink m({{8, 4, "7"}});
         QVERIFY(m.ready());
         QSignalSpy sniper(m.link.get(), &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
-        QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(0)}));
         QCOMPARE(sniper.count(), 1);
         QCOMPARE(sniper.at(0).at(0).toBool(), true);
         // Aiming with the sniper key held still clicks.
-        QCOMPARE(hexList(m.send(vr::mouseButtons(9), 1)), hexList({buttonsOut(1)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(0)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(9), 1)), textsOf({buttonsOut(1)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(0)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
         QCOMPARE(sniper.count(), 2);
         QCOMPARE(sniper.at(1).at(0).toBool(), false);
     }
@@ -245,11 +240,11 @@ private slots:
             MouseLink m({{8, 4, value}});
             QVERIFY(m.ready());
             QSignalSpy sniperSpy(m.link.get(), &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
-            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(buttons, wheel)}));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(buttons, wheel)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
             // Nothing is left held: a left click afterwards is a left click.
-            QCOMPARE(hexList(m.send(vr::mouseButtons(1), 1)), hexList({buttonsOut(1)}));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(1), 1)), textsOf({buttonsOut(1)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
             QCOMPARE(sniperSpy.count(), sniper ? 2 : 0);
             if (sniper) {
                 QCOMPARE(sniperSpy.at(0).at(0).toBool(), true);
@@ -278,13 +273,13 @@ private slots:
         {
             MouseLink m({{16, 4, "3"}, {8, 4, "0"}});
             QVERIFY(m.ready());
-            QCOMPARE(hexList(m.send(vr::mouseButtons(16), 1)), hexList({buttonsOut(0, 0x01)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(16), 1)), textsOf({buttonsOut(0, 0x01)}));
             m.link->stopAllMacroThreads();
             const QByteArray mouseStateCleared = out(vr::report(0x13, 0, QByteArray(6, 0)));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 3)),
-                     hexList({keysOut({}), mouseStateCleared, buttonsOut(0)}));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(8), 1)), hexList({buttonsOut(1)}));
-            QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 3)),
+                     textsOf({keysOut({}), mouseStateCleared, buttonsOut(0)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(8), 1)), textsOf({buttonsOut(1)}));
+            QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
         }
     }
 
@@ -315,7 +310,7 @@ private slots:
         QFETCH(int, dpiPresses);
         MouseLink m;
         if (assigned)
-            m.setItem({32, 5, "0"});
+            m.assign({32, 5, "0"});
         QVERIFY(m.ready());
         FakeMouseLight light;
         m.link->setMouseLightEngine(&light);
@@ -323,10 +318,10 @@ private slots:
         m.link->setMouseScrollLedType(scroll);
         m.link->setMouseLogoLedType(logo);
         QSignalSpy dpi(m.link.get(), &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
-        QCOMPARE(hexList(m.send(vr::mouseButtons(32), 1)), hexList({buttonsOut(assigned ? 0 : 32)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(1), 1)), hexList({buttonsOut(1)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(32), 1)), textsOf({buttonsOut(assigned ? 0 : 32)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(1), 1)), textsOf({buttonsOut(1)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
         QCOMPARE(dpi.count(), dpiSignals);
         QCOMPARE(light.keyPresses, keyPresses);
         QCOMPARE(light.dpiPresses, dpiPresses);
@@ -383,7 +378,7 @@ private slots:
         QTRY_COMPARE(keyData.count(), 1);
         QTest::qWait(30);
         QCOMPARE(status.count(), 0);
-        QCOMPARE(m.relays(), QList<QByteArray>{});
+        QCOMPARE(m.records(), QList<QByteArray>{});
     }
 
     void garbageReports()
@@ -405,9 +400,9 @@ private slots:
         QTest::qWait(150);
         m.device->injectInput(vr::mouseButtons(0));
         QTest::qWait(100);
-        m.relayed = m.relays().size();
-        QCOMPARE(hexList(m.send(vr::mouseButtons(2), 1)), hexList({buttonsOut(2)}));
-        QCOMPARE(hexList(m.send(vr::mouseButtons(0), 1)), hexList({buttonsOut(0)}));
+        m.compared = m.records().size();
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(2), 1)), textsOf({buttonsOut(2)}));
+        QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));
     }
 };
 

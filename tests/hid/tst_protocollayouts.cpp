@@ -183,8 +183,6 @@ class TestProtocolLayouts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useScratchDataHome("tst_protocollayouts"); }
-
     // Reports as the devices send them, byte for byte.
     void decodeKnownReports_data()
     {

@@ -1,6 +1,6 @@
-#include "../xvfbserver.h"
 #include "windowshookinterface.h"
 #include "xinjector.h"
+#include "xvfbserver.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "dmainwidget.h"
 #include "fakedevicenotifier.h"
 #include "hidscanscheduler.h"
+#include "scratch.h"
 #include "windowframe.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -60,8 +60,6 @@ public:
 class TestMainWindow : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_root;
 
     static QString userIni() { return DDataManager::getInstance()->getUserIniPath(); }
 
@@ -136,11 +134,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_root.isValid());
-        qputenv("HOME", m_root.path().toUtf8());
-        qputenv("XDG_DATA_HOME", (m_root.path() + "/data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_root.path() + "/config").toUtf8());
-        QVERIFY(DDataManager::getInstance()->getUserConfigDir().startsWith(m_root.path()));
+        QVERIFY(DDataManager::getInstance()->getUserConfigDir().startsWith(testsupport::scratchBase()));
     }
 
     // ---- First start ----------------------------------------------------------

@@ -4,7 +4,7 @@
 // input; the title row shows its pictures unscaled at 1x and 2x; with a tray
 // the window hides into it and comes back; the screenshot driver starts,
 // restyles and pictures the window in every theme.
-#include "../xvfbserver.h"
+#include "xvfbserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>

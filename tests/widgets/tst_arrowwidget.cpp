@@ -1,10 +1,11 @@
 #include "arrowwidget.h"
 #include "ddatamanager.h"
-#include "testsupport.h"
+#include "widgetpixels.h"
 
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QtTest>
 
 class TestArrowWidget : public QObject
 {
@@ -61,14 +62,14 @@ void TestArrowWidget::colourFromTheme()
     bubble.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
     QImage image = bubble.grab().toImage();
-    QVERIFY2(TestSupport::near(image.pixel(100, 60), QColor(0, 128, 255)),
-             TestSupport::describe(image.pixel(100, 60)));
+    QVERIFY2(testsupport::near(image.pixel(100, 60), QColor(0, 128, 255)),
+             testsupport::describe(image.pixel(100, 60)));
 
     // Taken once: a later theme change leaves the bubble as it is.
     DDataManager::getInstance()->loadThemeColors(0);
     bubble.update();
     image = bubble.grab().toImage();
-    QVERIFY(TestSupport::near(image.pixel(100, 60), QColor(0, 128, 255)));
+    QVERIFY(testsupport::near(image.pixel(100, 60), QColor(0, 128, 255)));
 }
 
 void TestArrowWidget::shape_data()
@@ -108,10 +109,10 @@ void TestArrowWidget::shape()
     // The shape alone, without the shadow around it.
     bubble.graphicsEffect()->setEnabled(false);
 
-    const QImage image = TestSupport::render(&bubble);
+    const QImage image = testsupport::render(&bubble);
     const QColor bubbleColour = ArrowWidget::bubbleColorFromText(
         DDataManager::getInstance()->getThemeColors().AllBgColor);
-    QCOMPARE(TestSupport::near(image.pixel(pixel), bubbleColour), painted);
+    QCOMPARE(testsupport::near(image.pixel(pixel), bubbleColour), painted);
 }
 
 void TestArrowWidget::contentMargins_data()
@@ -165,5 +166,5 @@ void TestArrowWidget::hidesWhenDeactivated()
     QTRY_VERIFY(!bubble.isVisible());
 }
 
-QARVIX_TEST_MAIN(TestArrowWidget)
+QTEST_MAIN(TestArrowWidget)
 #include "tst_arrowwidget.moc"

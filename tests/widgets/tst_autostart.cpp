@@ -1,5 +1,7 @@
 #include "autostart.h"
-#include "testsupport.h"
+#include "scratch.h"
+
+#include <QtTest>
 
 namespace {
 
@@ -121,7 +123,7 @@ private slots:
     void unwritableFolder();
 
 private:
-    QTemporaryDir m_config{TestSupport::tmpBase() + QStringLiteral("/autostart-XXXXXX")};
+    testsupport::ScratchDir m_config{QStringLiteral("autostart")};
 };
 
 void TestAutoStart::initTestCase()
@@ -250,5 +252,5 @@ void TestAutoStart::unwritableFolder()
     QVERIFY(AutoStart::setEnabled(false));
 }
 
-QARVIX_TEST_MAIN(TestAutoStart)
+QTEST_MAIN(TestAutoStart)
 #include "tst_autostart.moc"

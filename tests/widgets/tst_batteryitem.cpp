@@ -1,5 +1,7 @@
 #include "batteryitem.h"
-#include "testsupport.h"
+#include "widgetpixels.h"
+
+#include <QtTest>
 
 namespace {
 
@@ -15,7 +17,7 @@ QImage paint(int level, bool showPercent)
     battery.resize(40, 20);
     battery.setShowPercent(showPercent);
     battery.setElectricityNum(level);
-    return TestSupport::render(&battery);
+    return testsupport::render(&battery);
 }
 
 } // namespace
@@ -56,7 +58,7 @@ void TestBatteryItem::bandColour()
     QFETCH(QColor, colour);
     const QImage image = paint(level, showPercent);
     // The fill's left edge is drawn for every level.
-    QVERIFY2(TestSupport::near(image.pixel(2, 2), colour), TestSupport::describe(image.pixel(2, 2)));
+    QVERIFY2(testsupport::near(image.pixel(2, 2), colour), testsupport::describe(image.pixel(2, 2)));
 }
 
 void TestBatteryItem::fillWidth_data()
@@ -79,19 +81,19 @@ void TestBatteryItem::fillWidth()
     const QImage image = paint(level, false);
     for (int x = 1; x <= 28; ++x) {
         const bool filled = x >= 2 && x <= 2 + fillWidth;
-        QVERIFY2(TestSupport::near(image.pixel(x, 2), kHigh) == filled,
-                 QByteArray::number(x) + ": " + TestSupport::describe(image.pixel(x, 2)));
+        QVERIFY2(testsupport::near(image.pixel(x, 2), kHigh) == filled,
+                 QByteArray::number(x) + ": " + testsupport::describe(image.pixel(x, 2)));
     }
 }
 
 void TestBatteryItem::outline()
 {
     const QImage image = paint(0, false);
-    QVERIFY(TestSupport::near(image.pixel(0, 7), kOutline));
-    QVERIFY(TestSupport::near(image.pixel(14, 0), kOutline));
-    QVERIFY(TestSupport::near(image.pixel(14, 15), kOutline));
+    QVERIFY(testsupport::near(image.pixel(0, 7), kOutline));
+    QVERIFY(testsupport::near(image.pixel(14, 0), kOutline));
+    QVERIFY(testsupport::near(image.pixel(14, 15), kOutline));
     // The tip, two pixels wide.
-    QVERIFY(TestSupport::near(image.pixel(31, 8), kOutline));
+    QVERIFY(testsupport::near(image.pixel(31, 8), kOutline));
     QCOMPARE(qAlpha(image.pixel(32, 8)), 0);
     QCOMPARE(qAlpha(image.pixel(31, 2)), 0);
 }
@@ -113,7 +115,7 @@ void TestBatteryItem::percentText()
     bool textSeen = false;
     for (int x = 6; x < 27; ++x)
         for (int y = 1; y < 15; ++y) {
-            if (TestSupport::near(image.pixel(x, y), kPercentText, 60))
+            if (testsupport::near(image.pixel(x, y), kPercentText, 60))
                 textSeen = true;
             else if (!showPercent)
                 QCOMPARE(qAlpha(image.pixel(x, y)), 0);
@@ -121,5 +123,5 @@ void TestBatteryItem::percentText()
     QCOMPARE(textSeen, showPercent);
 }
 
-QARVIX_TEST_MAIN(TestBatteryItem)
+QTEST_MAIN(TestBatteryItem)
 #include "tst_batteryitem.moc"

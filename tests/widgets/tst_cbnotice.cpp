@@ -1,11 +1,12 @@
 #include "cbnotice.h"
-#include "testsupport.h"
+#include "widgetpixels.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QtTest>
 
 namespace {
 
@@ -266,7 +267,7 @@ void TestCbNotice::cornerRadius()
     notice.showNotice(QStringLiteral("Operate successful"));
     QCOMPARE(notice.height(), noticeHeight);
 
-    const QImage image = TestSupport::render(&notice);
+    const QImage image = testsupport::render(&notice);
     QCOMPARE(qAlpha(image.pixel(1, 1)) > 0, cornerPixelPainted);
     QCOMPARE(qAlpha(image.pixel(4, 4)) > 0, innerPixelPainted);
     // The middle of the left end is always inside.
@@ -282,13 +283,13 @@ void TestCbNotice::colours()
     notice.setTextColor(QColor(250, 250, 0));
     notice.showNotice(QStringLiteral("MMMM"));
 
-    const QImage image = TestSupport::render(&notice);
-    QVERIFY2(TestSupport::near(image.pixel(notice.width() / 2, 2), QColor(10, 20, 30)),
-             TestSupport::describe(image.pixel(notice.width() / 2, 2)));
+    const QImage image = testsupport::render(&notice);
+    QVERIFY2(testsupport::near(image.pixel(notice.width() / 2, 2), QColor(10, 20, 30)),
+             testsupport::describe(image.pixel(notice.width() / 2, 2)));
     bool textSeen = false;
     for (int x = 18; x < notice.width() - 18 && !textSeen; ++x)
         for (int y = 0; y < notice.height() && !textSeen; ++y)
-            textSeen = TestSupport::near(image.pixel(x, y), QColor(250, 250, 0), 40);
+            textSeen = testsupport::near(image.pixel(x, y), QColor(250, 250, 0), 40);
     QVERIFY(textSeen);
 }
 
@@ -327,5 +328,5 @@ void TestCbNotice::clickHides()
     QCOMPARE(finished.count(), 1);
 }
 
-QARVIX_TEST_MAIN(TestCbNotice)
+QTEST_MAIN(TestCbNotice)
 #include "tst_cbnotice.moc"

@@ -1,10 +1,9 @@
-#include "testsupport.h"
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QtTest>
 
 // The interface asks for "Microsoft YaHei" / "微软雅黑", which Linux does not
 // have: the names stay as they are, fontconfig answers with an installed sans
@@ -90,5 +89,5 @@ void TestCjkFonts::chineseTextHasGlyphs()
     }
 }
 
-QARVIX_TEST_MAIN(TestCjkFonts)
+QTEST_MAIN(TestCjkFonts)
 #include "tst_cjkfonts.moc"

@@ -1,5 +1,8 @@
 #include "custombutton.h"
-#include "testsupport.h"
+#include "scratch.h"
+#include "widgetpixels.h"
+
+#include <QtTest>
 
 namespace {
 
@@ -26,7 +29,7 @@ private slots:
     void highDensityIcon();
 
 private:
-    QTemporaryDir m_iconDir{QDir::tempPath() + QStringLiteral("/iconsXXXXXX")};
+    testsupport::ScratchDir m_iconDir{QStringLiteral("icons")};
     QString m_iconPath;
 };
 
@@ -73,16 +76,16 @@ void TestCustomButton::iconFollowsSelection()
 
     for (int round = 0; round < 2; ++round) {
         button.setSelected(true);
-        QImage image = TestSupport::render(&button);
-        QVERIFY(TestSupport::near(image.pixel(kIconMiddle), kSelIconColour));
+        QImage image = testsupport::render(&button);
+        QVERIFY(testsupport::near(image.pixel(kIconMiddle), kSelIconColour));
         // The selected image is drawn 16 px wide.
-        QVERIFY(TestSupport::near(image.pixel(kSixteenthColumn), kSelIconColour));
+        QVERIFY(testsupport::near(image.pixel(kSixteenthColumn), kSelIconColour));
 
         button.setSelected(false);
-        image = TestSupport::render(&button);
-        QVERIFY(TestSupport::near(image.pixel(kIconMiddle), kDefIconColour));
+        image = testsupport::render(&button);
+        QVERIFY(testsupport::near(image.pixel(kIconMiddle), kDefIconColour));
         // The normal image is drawn 15 px wide.
-        QVERIFY(TestSupport::near(image.pixel(kSixteenthColumn), QColor(35, 35, 35)));
+        QVERIFY(testsupport::near(image.pixel(kSixteenthColumn), QColor(35, 35, 35)));
     }
 }
 
@@ -91,26 +94,26 @@ void TestCustomButton::backgroundFollowsState()
     CustomButton button;
     button.resize(200, 60);
     button.setIconAndText(m_iconPath, QStringLiteral("Macro"));
-    auto background = [&] { return TestSupport::render(&button).pixel(kBackground); };
+    auto background = [&] { return testsupport::render(&button).pixel(kBackground); };
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
 
-    QVERIFY(TestSupport::near(background(), QColor(35, 35, 35)));
+    QVERIFY(testsupport::near(background(), QColor(35, 35, 35)));
     QApplication::sendEvent(&button, &enter);
-    QVERIFY(TestSupport::near(background(), QColor(40, 40, 40)));
+    QVERIFY(testsupport::near(background(), QColor(40, 40, 40)));
     button.setSelected(true);
-    QVERIFY(TestSupport::near(background(), QColor(25, 25, 25)));
+    QVERIFY(testsupport::near(background(), QColor(25, 25, 25)));
     // Hover changes are ignored while selected.
     QApplication::sendEvent(&button, &leave);
     QApplication::sendEvent(&button, &enter);
-    QVERIFY(TestSupport::near(background(), QColor(25, 25, 25)));
+    QVERIFY(testsupport::near(background(), QColor(25, 25, 25)));
     // Unselecting clears the hover.
     button.setSelected(false);
-    QVERIFY(TestSupport::near(background(), QColor(35, 35, 35)));
+    QVERIFY(testsupport::near(background(), QColor(35, 35, 35)));
     QApplication::sendEvent(&button, &enter);
-    QVERIFY(TestSupport::near(background(), QColor(40, 40, 40)));
+    QVERIFY(testsupport::near(background(), QColor(40, 40, 40)));
     QApplication::sendEvent(&button, &leave);
-    QVERIFY(TestSupport::near(background(), QColor(35, 35, 35)));
+    QVERIFY(testsupport::near(background(), QColor(35, 35, 35)));
 }
 
 void TestCustomButton::styleColours()
@@ -124,19 +127,19 @@ void TestCustomButton::styleColours()
                           QStringLiteral("DejaVu Sans"));
 
     auto textColourSeen = [&](const QColor &colour) {
-        const QImage image = TestSupport::render(&button);
+        const QImage image = testsupport::render(&button);
         for (int x = 43; x < 183; ++x)
             for (int y = 10; y < 60; ++y)
-                if (TestSupport::near(image.pixel(x, y), colour, 40))
+                if (testsupport::near(image.pixel(x, y), colour, 40))
                     return true;
         return false;
     };
 
-    QVERIFY(TestSupport::near(TestSupport::render(&button).pixel(kBackground), QColor(7, 8, 9)));
+    QVERIFY(testsupport::near(testsupport::render(&button).pixel(kBackground), QColor(7, 8, 9)));
     QVERIFY(textColourSeen(text));
     QVERIFY(!textColourSeen(selectedText));
     button.setSelected(true);
-    QVERIFY(TestSupport::near(TestSupport::render(&button).pixel(kBackground), QColor(1, 2, 3)));
+    QVERIFY(testsupport::near(testsupport::render(&button).pixel(kBackground), QColor(1, 2, 3)));
     QVERIFY(textColourSeen(selectedText));
     QVERIFY(!textColourSeen(text));
 }
@@ -155,15 +158,15 @@ void TestCustomButton::highDensityIcon()
     image.setDevicePixelRatio(2);
     image.fill(Qt::transparent);
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    QVERIFY(TestSupport::near(image.pixel(kIconMiddle * 2), QColor(Qt::green)));
+    QVERIFY(testsupport::near(image.pixel(kIconMiddle * 2), QColor(Qt::green)));
 
     // The selected image has no "@2x" copy: its own pixels are drawn.
     button.setSelected(true);
     image.fill(Qt::transparent);
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    QVERIFY(TestSupport::near(image.pixel(kIconMiddle * 2), kSelIconColour));
+    QVERIFY(testsupport::near(image.pixel(kIconMiddle * 2), kSelIconColour));
     QFile::remove(m_iconDir.filePath(QStringLiteral("fnDef@2x.png")));
 }
 
-QARVIX_TEST_MAIN(TestCustomButton)
+QTEST_MAIN(TestCustomButton)
 #include "tst_custombutton.moc"

@@ -1,8 +1,8 @@
 #include "flowlayout.h"
-#include "testsupport.h"
 
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QtTest>
 
 namespace {
 
@@ -257,5 +257,5 @@ void TestFlowLayout::shownInAWidget()
     QCOMPARE(tiles[4]->pos(), QPoint(5, 100));
 }
 
-QARVIX_TEST_MAIN(TestFlowLayout)
+QTEST_MAIN(TestFlowLayout)
 #include "tst_flowlayout.moc"

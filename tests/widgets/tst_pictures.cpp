@@ -1,9 +1,10 @@
-#include "testsupport.h"
+#include "scratch.h"
 
 #include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
 #include <QProcess>
+#include <QtTest>
 
 namespace {
 
@@ -102,7 +103,7 @@ void TestPictures::generatorMatchesResources()
 {
     // The committed pictures are the generator's output: a change to the
     // generator that was not run again (or a picture edited by hand) shows.
-    QTemporaryDir out(TestSupport::tmpBase() + QStringLiteral("/pictures-XXXXXX"));
+    testsupport::ScratchDir out(QStringLiteral("pictures"));
     QVERIFY(out.isValid());
     QProcess generator;
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -124,5 +125,5 @@ void TestPictures::generatorMatchesResources()
     QVERIFY(compared >= 40);
 }
 
-QARVIX_TEST_MAIN(TestPictures)
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

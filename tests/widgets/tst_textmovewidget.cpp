@@ -1,7 +1,7 @@
 #include "textmovewidget.h"
-#include "testsupport.h"
 
 #include <QLabel>
+#include <QtTest>
 
 namespace {
 
@@ -238,5 +238,5 @@ void TestTextMoveWidget::movesOnItsOwn()
     QCOMPARE(labelOf(w)->x(), x);
 }
 
-QARVIX_TEST_MAIN(TestTextMoveWidget)
+QTEST_MAIN(TestTextMoveWidget)
 #include "tst_textmovewidget.moc"

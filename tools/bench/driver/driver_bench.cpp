@@ -21,6 +21,7 @@
 #include "../profilefilegen.h"
 
 #include "ddevicekeyboardlink.h"
+#include "eventscript.h"
 #include "hidbackend.h"
 #include "lightdealmain.h"
 #include "lightenginecore.h"
@@ -85,46 +86,58 @@ struct Phase
     std::vector<double> outLegMs; // end of the handling to the device
 };
 
-// Types `edges` key edges on a thread of its own while the GUI thread runs
-// its event loop: inject, wait for the next 0x04 the keyboard receives, check
+// The key edges typed: a random script of key states (0x04), each with the
+// report the keyboard must receive back for it. Keys 24 to 113 are remapped
+// to themselves in the profile; the modifiers have no item and pass through.
+keyscript::Script keyEdges(int edges)
+{
+    keyscript::Script script;
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> remapped(24, 113);
+    std::uniform_int_distribution<int> modifierBit(0, 7);
+    QList<int> held; // usages in pressing order
+    int modifiers = 0;
+    for (int e = 0; e < edges; ++e) {
+        const bool press = held.isEmpty() || (held.size() < 3 && random() % 2);
+        if (random() % 8 == 0) {
+            modifiers ^= 1 << modifierBit(random);
+        } else if (press) {
+            int u = remapped(random);
+            while (held.contains(u))
+                u = remapped(random);
+            held.append(u);
+        } else {
+            held.removeAt(int(random() % unsigned(held.size())));
+        }
+        QByteArray p(8, 0);
+        p[0] = char(modifiers);
+        for (int i = 0; i < held.size(); ++i)
+            p[2 + i] = char(held[i]);
+        const QByteArray in = virtualreports::report(0x04, 0, p);
+        QByteArray out = in;
+        out[5] = 9; // the link's six-key report: the same keys, payload length 9
+        script.append({in, {out}});
+    }
+    return script;
+}
+
+// Plays the script on a thread of its own while the GUI thread runs its
+// event loop: inject, wait for the next 0x04 the keyboard receives, check
 // it, pause 2 to 8 ms (a fast typist's pace is 60 ms and more).
-Phase typeKeys(VirtualHidDevice *device, int edges)
+Phase typeKeys(VirtualHidDevice *device, const keyscript::Script &script)
 {
     Phase phase;
-    phase.ms.reserve(size_t(edges));
+    phase.ms.reserve(size_t(script.size()));
     std::vector<std::pair<qint64, qint64>> edgeTimes; // in, out
     std::thread typist([&] {
-        std::mt19937 random(20261212);
-        // Keys 24 to 113 are remapped to themselves in the profile; the
-        // modifiers have no item and pass through.
-        std::uniform_int_distribution<int> remapped(24, 113);
-        std::uniform_int_distribution<int> modifierBit(0, 7);
+        std::mt19937 random(20261213);
         std::uniform_int_distribution<int> pause(2000, 8000);
-        QList<int> held; // usages in pressing order
-        int modifiers = 0;
-        for (int e = 0; e < edges; ++e) {
-            const bool press = held.isEmpty() || (held.size() < 3 && random() % 2);
-            if (random() % 8 == 0) {
-                modifiers ^= 1 << modifierBit(random);
-            } else if (press) {
-                int u = remapped(random);
-                while (held.contains(u))
-                    u = remapped(random);
-                held.append(u);
-            } else {
-                held.removeAt(int(random() % unsigned(held.size())));
-            }
-            QByteArray p(8, 0);
-            p[0] = char(modifiers);
-            for (int i = 0; i < held.size(); ++i)
-                p[2 + i] = char(held[i]);
-            const QByteArray in = virtualreports::report(0x04, 0, p);
-
+        for (const keyscript::Step &step : script) {
             const int from = device->records().size();
             qint64 outNs = 0;
             QByteArray out;
             const qint64 inNs = nowNs();
-            device->injectInput(in);
+            device->injectInput(step.input);
             const bool answered = device->waitForRecord(
                 [&](const VirtualRecord &r) {
                     if (r.cmd() != 0x04)
@@ -140,7 +153,7 @@ Phase typeKeys(VirtualHidDevice *device, int edges)
             }
             phase.ms.push_back((outNs - inNs) / 1e6);
             edgeTimes.push_back({inNs, outNs});
-            if (out.mid(6, 8) != p)
+            if (out != step.outputs.first())
                 ++phase.wrong;
             std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
         }
@@ -258,9 +271,10 @@ int main(int argc, char **argv)
     engine->setHidSendThreadRunning(true);
     runEventLoop(300);
     device->clearLightFrames();
+    const keyscript::Script script = keyEdges(edges);
     QElapsedTimer streamed;
     streamed.start();
-    const Phase withLight = typeKeys(device, edges);
+    const Phase withLight = typeKeys(device, script);
     const double seconds = streamed.elapsed() / 1000.0;
     const VirtualLightFrames frames = device->lightFrames();
     engine->setHidSendThreadRunning(false);
@@ -274,7 +288,7 @@ int main(int argc, char **argv)
                 frames.whole / seconds, frames.partial, frames.dropped);
 
     device->clearRecords();
-    const Phase withoutLight = typeKeys(device, edges);
+    const Phase withoutLight = typeKeys(device, script);
     print("light off:", withoutLight);
 
     engine.reset();

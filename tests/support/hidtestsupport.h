@@ -1,8 +1,8 @@
 #pragma once
 
-// Shared pieces of the HID tests: a private application-data folder, the
-// supported-device list, a virtual bus installed as the backend, a catcher of
-// debug lines, and a receiver that keeps copies of the transport's reports.
+// Shared pieces of the HID tests: the daily log, the supported-device list,
+// a virtual bus installed as the backend, a catcher of debug lines, and a
+// receiver that keeps copies of the transport's reports.
 
 #include "ddatamanager.h"
 #include "hidstructinfo.h"
@@ -10,11 +10,11 @@
 #include "hidreport.h"
 #include "mainhidinterface.h"
 #include "virtualhidbus.h"
+#include "waiting.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -25,17 +25,6 @@
 #include <mutex>
 
 namespace hidtest {
-
-// Points the application-data folder of the test into its scratch folder;
-// call before anything touches the data manager.
-inline void useScratchDataHome(const char *testName)
-{
-    const QByteArray base = qgetenv("QARVIX_TEST_TMP");
-    const QString dir = (base.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(base))
-                        + QStringLiteral("/%1-%2").arg(QLatin1String(testName)).arg(QCoreApplication::applicationPid());
-    QDir().mkpath(dir);
-    qputenv("XDG_DATA_HOME", dir.toLocal8Bit());
-}
 
 // Everything the daily log holds so far.
 inline QString dailyLogText()
@@ -114,7 +103,6 @@ private:
 // Takes the transport's signals and keeps the reports.
 class ReportSink : public QObject
 {
-    Q_OBJECT
 public:
     struct Arrived
     {
@@ -142,7 +130,6 @@ public:
         return n;
     }
 
-public slots:
     void onData(const QByteArray &report, int length, int threadIndex)
     {
         arrived.append({report, length, threadIndex});
@@ -164,6 +151,14 @@ struct BusScope
     ~BusScope() { HidBackend::install(nullptr); }
 };
 
+// A keyboard of the model whose serial number is n in 32 digits.
+inline VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
+    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+    return s;
+}
+
 inline QByteArray report(std::initializer_list<int> head)
 {
     QByteArray r(64, 0);
@@ -177,14 +172,7 @@ inline QByteArray report(std::initializer_list<int> head)
 // reports of cmd.
 inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutMs = 5000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (d->countOf(cmd) < count) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
+    return testsupport::waitUntil([=] { return d->countOf(cmd) >= count; }, timeoutMs);
 }
 
 // The record the device list holds for a virtual device's vendor interface;
