@@ -49,7 +49,7 @@ protected:
     ~KeyFunctionHost() = default;
 };
 
-class KeyFunctionExecutor : private MacroPlayers::Sink
+class KeyFunctionExecutor final : private MacroPlayers::Sink
 {
 public:
     // operateType values of an assignment.

@@ -6,6 +6,7 @@
 
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "hidhost.h"
 #include "hidtestsupport.h"
 #include "keyscript.h"
 #include "lcdinfo.h"
