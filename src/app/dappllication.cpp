@@ -17,6 +17,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -222,4 +223,47 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
         m_mainWidget->updateResizeRegion(me->globalX(), me->globalY());
     }
     return QApplication::notify(receiver, event);
+}
+
+void DAppllication::quitApp(int code)
+{
+    if (m_loginWidget)
+        m_loginWidget->hide();
+    if (m_mainWidget)
+        m_mainWidget->hide();
+    QCoreApplication::exit(code);
+}
+
+bool DAppllication::loadTranslationFile(const QString &path)
+{
+    QtLinguist *linguist = getLinguist();
+    return linguist->loadTranslationFile(linguist->getLanguage(), path);
+}
+
+bool DAppllication::setScaleFactor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    // In device pixels and device DPI, whatever scaling Qt applies already.
+    const qreal ratio = screen->devicePixelRatio();
+    return setScaleFactor(screen->size() * ratio, screen->logicalDotsPerInchY() * ratio);
+}
+
+bool DAppllication::setScaleFactor(const QSize &screenSize, qreal logicalDpi)
+{
+    const QSize fullHd(1920, 1080);
+    if (logicalDpi > 96 || screenSize.width() < fullHd.width() || screenSize.height() < fullHd.height())
+        return false;
+    // Whole tenths, cut rather than rounded.
+    const qint64 tenths = qint64(screenSize.width()) * screenSize.height() * 10 / (qint64(fullHd.width()) * fullHd.height());
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(tenths / 10.0, 'f', 1));
+    return true;
+}
+
+double DAppllication::getScaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && qIsFinite(factor) && factor > 0 ? factor : 1.0;
 }

@@ -11,6 +11,7 @@ class DMainWidget;
 class QtLinguist;
 class QLocalServer;
 class QEvent;
+class QSize;
 
 // The application object. The first instance installs the translation,
 // listens on a per-user local server and opens the main window; a later
@@ -39,6 +40,23 @@ public:
     void releaseInstance();
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Hides the start widget and the main window and ends the event loop
+    // with code.
+    void quitApp(int code);
+    // Installs the translation in the file at path in place of the
+    // language's own file.
+    bool loadTranslationFile(const QString &path);
+
+    // Sets QT_SCALE_FACTOR for a large screen at the standard DPI: the
+    // screen's area over the area of 1920 x 1080, cut to one decimal. Only
+    // when the logical DPI is at most 96 and the screen at least 1920 x 1080
+    // in device pixels; returns whether it set the variable. The first form
+    // reads the primary screen.
+    static bool setScaleFactor();
+    static bool setScaleFactor(const QSize &screenSize, qreal logicalDpi);
+    // QT_SCALE_FACTOR as a number when it is set and above 0, else 1.0.
+    static double getScaleFactor();
 
 signals:
     void sigGlobalMouseMove(QEvent *e);

@@ -62,3 +62,12 @@ bool QtLinguist::setLanguage(int language)
     m_language = language;
     return true;
 }
+
+bool QtLinguist::loadTranslationFile(int language, const QString &path)
+{
+    Q_UNUSED(language)
+    if (!m_translator.load(path))
+        return false;
+    QCoreApplication::installTranslator(&m_translator);
+    return true;
+}

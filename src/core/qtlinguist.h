@@ -44,6 +44,9 @@ public:
     // The same, and remembers the language on success.
     bool setLanguage(int language);
     int getLanguage() const { return m_language; }
+    // Loads the translation file at path and installs it; the language is
+    // not used and the current language stays as it is.
+    bool loadTranslationFile(int language, const QString &path);
 
     QString fileNameOf(int language) const { return m_files.value(language); }
 
