@@ -1,7 +1,7 @@
 #include "ddatamanager.h"
 
-#include "dailylog.h"
 #include "corelog.h"
+#include "dailylog.h"
 #include "logcollectclass.h"
 #include "usersettings.h"
 
