@@ -59,8 +59,15 @@ void AppServices::openMacroLibrary()
     m_store = new xmlInterface();
     // A library that no longer parses is kept aside, never overwritten, and
     // a fresh one takes its place.
-    if (m_macroXmlPath[0] && !m_store->setAsideCorruptFile(m_macroLibraryPath).isEmpty())
-        m_store->createXmlFile(m_macroLibraryPath);
+    if (m_macroXmlPath[0]) {
+        m_macroLibrarySetAside = m_store->setAsideCorruptFile(m_macroLibraryPath);
+        if (!m_macroLibrarySetAside.isEmpty()) {
+            qCWarning(lcApp).noquote() << "---------- damaged macro library set aside as" << m_macroLibrarySetAside;
+            DDataManager::getInstance()->writeLog(QStringLiteral("Damaged macro library set aside: ")
+                                                  + m_macroLibrarySetAside);
+            m_store->createXmlFile(m_macroLibraryPath);
+        }
+    }
     if (m_macroXmlPath[0] && !QFileInfo(m_macroLibraryPath).isFile())
         m_store->createXmlFile(m_macroLibraryPath);
 }

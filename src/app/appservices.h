@@ -31,6 +31,9 @@ public:
     // at most 255 bytes, empty when the path is longer (macros are then off).
     const char *macroXmlPath() const { return m_macroXmlPath; }
     QString macroLibraryPath() const { return m_macroLibraryPath; }
+    // Where a macro library that no longer parsed was set aside at start;
+    // empty when it was sound.
+    QString macroLibrarySetAside() const { return m_macroLibrarySetAside; }
 
     UserSettings &settings() { return m_settings; }
     const UserSettings &settings() const { return m_settings; }
@@ -55,6 +58,7 @@ private:
 
     char m_macroXmlPath[kMacroPathBuffer] = {};
     QString m_macroLibraryPath;
+    QString m_macroLibrarySetAside;
     xmlInterface *m_store = nullptr;
     UserSettings m_settings;
     DeviceNotifier *m_notifier = nullptr;

@@ -3,6 +3,7 @@
 #include "applog.h"
 #include "appservices.h"
 #include "apptray.h"
+#include "cbnotice.h"
 #include "dailylog.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -25,6 +26,7 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -58,6 +60,12 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), ui(new Ui::DMainWidget), m_frame(this)
 {
     ui->setupUi(this);
+    // The window's layout frames draw no panel of their own (frame_Bg draws
+    // the window's border from its sheet). Set on each frame, so that nothing
+    // reaches the frames, labels and lists of the hosted pages.
+    for (QFrame *f : {ui->frame_Title, ui->frame_4, ui->frame_3, ui->frame, ui->frame_2, ui->frame_ChangPage,
+                      ui->frame_WindowOperate, ui->frame_Main})
+        f->setFrameShape(QFrame::NoFrame);
 
     m_frame.setUp(ui->frame_4, {ui->frame_Bg, ui->frame_Title, ui->frame_Main, ui->stackedWidget_Main});
     installEventFilter(this);
@@ -131,6 +139,7 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     dailylog::mainWindowInitEnd(*data);
 
     onChangAppTheme(m_services.settings().themeIndex());
+    prepareStartupNotice();
 
     qCInfo(lcApp) << "----------------------------------*** Qarvix Runing ***--------------------------------";
     qCDebug(lcApp) << "---------------- *** Win *** ----------------";
@@ -486,6 +495,32 @@ QSystemTrayIcon *DMainWidget::trayIcon() const
 QMenu *DMainWidget::trayMenu() const
 {
     return m_tray->menu();
+}
+
+// ---- Start-up notice ----------------------------------------------------------------
+
+void DMainWidget::prepareStartupNotice()
+{
+    QStringList lines;
+    if (!m_services.macroLibrarySetAside().isEmpty())
+        lines.append(tr("The macro library was damaged and has been set aside: %1")
+                         .arg(m_services.macroLibrarySetAside()));
+    for (const QString &folder : DDataManager::getInstance()->getUnwritableFolders())
+        lines.append(tr("This folder cannot be written: %1").arg(folder));
+    if (lines.isEmpty())
+        return;
+    m_startupNoticeText = lines.join(QStringLiteral("  "));
+    m_startupNotice = new CbNotice(this);
+    m_startupNotice->setFontPixelSize(14);
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_startupNotice && !m_startupNoticeShown) {
+        m_startupNoticeShown = true;
+        m_startupNotice->showNotice(m_startupNoticeText, rect().center());
+    }
 }
 
 // ---- Theme and language ------------------------------------------------------------

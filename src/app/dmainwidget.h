@@ -16,6 +16,7 @@
 
 class AppServices;
 class AppTray;
+class CbNotice;
 class DDevicePage;
 class DHomePage;
 class DLcdScreenAbout;
@@ -85,6 +86,11 @@ public:
     MainHidInterFace *scanner() const;
     AppServices &services() const { return m_services; }
     QWidget *overlay() const { return m_overlay; }
+    // The toast that tells, at the window's first showing, what went wrong
+    // at start (a damaged macro library set aside, a data folder that
+    // cannot be written); null when nothing did.
+    CbNotice *startupNotice() const { return m_startupNotice; }
+    QString startupNoticeText() const { return m_startupNoticeText; }
 
     // Whether the close and minimise buttons may hide the window into the
     // tray: the user's setting, and only while there is a tray to come back
@@ -141,6 +147,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class TestMainWindow;
@@ -151,6 +158,7 @@ private:
     void registerDeviceNotify();
     void initPages();
     void showOverlay();
+    void prepareStartupNotice();
     void centreOver(QWidget *dialog) const;
     // Writes the stop line to the daily log, stops what runs and ends the
     // event loop with status 0.
@@ -187,4 +195,9 @@ private:
     QPointer<DLcdScreenAbout> m_lcdScreen;
     QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
     bool m_quitting = false;
+
+    // Shown once, when the window first shows.
+    CbNotice *m_startupNotice = nullptr;
+    QString m_startupNoticeText;
+    bool m_startupNoticeShown = false;
 };

@@ -1,22 +1,24 @@
 #include "ddatamanager.h"
 
+#include "corelog.h"
 #include "dailylog.h"
 #include "logcollectclass.h"
 #include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
-void makeDir(const QString &path)
+// Creates a folder with every missing parent; false when it is not there
+// afterwards or cannot be written.
+bool makeDir(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists())
-        dir.mkdir(path);
+    return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
 
 } // namespace
@@ -34,7 +36,6 @@ DDataManager *DDataManager::getInstance()
 DDataManager::DDataManager()
 {
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    makeDir(appDataDir);
 
     const QString folders[] = {QStringLiteral("UserConfig"), QStringLiteral("UserGifTempDir"),
                                QStringLiteral("UserDownloadingTempDir"),
@@ -42,7 +43,8 @@ DDataManager::DDataManager()
     QString paths[5];
     for (int i = 0; i < 5; ++i) {
         paths[i] = QStringLiteral("%1/%2").arg(appDataDir, folders[i]);
-        makeDir(paths[i]);
+        if (!makeDir(paths[i]))
+            unwritableFolders.append(paths[i]);
     }
     userConfigDir = paths[0];
     userGifTempDir = paths[1];
@@ -52,6 +54,12 @@ DDataManager::DDataManager()
     log = new LogCollectClass();
     log->open(paths[4].toLocal8Bit().constData(), true);
     dailylog::startCollecting(*this);
+    // Said after the log is open, so that it reaches the log when only
+    // another folder failed.
+    for (const QString &folder : qAsConst(unwritableFolders)) {
+        qCWarning(lcCore).noquote() << "The folder can not be created:" << folder;
+        writeLog(QStringLiteral("The folder can not be created: ") + folder);
+    }
 
     UserSettings user = userSettings();
     int themeIndex = 0;

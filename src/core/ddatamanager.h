@@ -39,6 +39,8 @@ public:
     QString getUserIniPath() const { return userConfigDir + QStringLiteral("/QarvixConfig.ini"); }
     // The user's settings file, at getUserIniPath().
     UserSettings userSettings() const;
+    // The data folders that could not be created at start (full paths).
+    QStringList getUnwritableFolders() const { return unwritableFolders; }
 
     // Device tables
     void setHidNameList(const QStringList &list) { hidNameList = list; }
@@ -121,6 +123,7 @@ private:
     QString userGifTempDir;
     QString userDownloadingTempDir;
     QString userLastDownloadTempDir;
+    QStringList unwritableFolders;
     QStringList hidNameList;
     QMap<QString, QString> likeNameMap;
     QMap<QString, QString> productNameMap;

@@ -58,9 +58,10 @@ int LogCollectClass::open(const char *folder, bool enable)
         return 0;
     }
     char path[kMaxPath + 1];
-    FILE *f = formatPath(path, sizeof path, folder, localNow()) > 0 ? fopen(path, "ab+") : nullptr;
+    const bool named = formatPath(path, sizeof path, folder, localNow()) > 0;
+    FILE *f = named ? fopen(path, "ab+") : nullptr;
     if (!f) {
-        qCWarning(lcCore, "The file can not be opened.");
+        qCWarning(lcCore, "The file can not be opened: %s", named ? path : (folder ? folder : ""));
         return 201;
     }
     file = f;

@@ -122,7 +122,9 @@ bool UserSettings::hasThemeIndex() const
 
 int UserSettings::themeIndex() const
 {
-    return value(kThemeIndex, 0).toInt();
+    bool ok = false;
+    const int index = value(kThemeIndex, 0).toInt(&ok);
+    return ok && index >= 0 && index < kThemeCount ? index : 0;
 }
 
 void UserSettings::setThemeIndex(int index)

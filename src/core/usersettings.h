@@ -49,7 +49,9 @@ public:
     // start.
     void setMainWindowId(qulonglong id);
 
-    // Theme/selectThemeIndex: 0 when missing.
+    // Theme/selectThemeIndex: 0 (the default theme) when missing or when the
+    // file holds anything but one of the five themes' indexes.
+    static constexpr int kThemeCount = 5;
     bool hasThemeIndex() const;
     int themeIndex() const;
     void setThemeIndex(int index);

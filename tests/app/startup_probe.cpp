@@ -6,6 +6,7 @@
 //   PROBE_ACTION=abort     call abort() on a worker thread once started
 //   PROBE_ACTION=fpe       die of SIGFPE once started
 //   PROBE_ACTION=tray      hide the main window and note when it is shown again
+#include "cbnotice.h"
 #include "dappllication.h"
 #include "dmainwidget.h"
 #include "qarvixmain.h"
@@ -60,6 +61,10 @@ int main(int argc, char *argv[])
         const QStringList args = QCoreApplication::arguments();
         // "started" comes last: the test reads the other notes once it sees it.
         note(QStringLiteral("visible-%1").arg(getpid()), w && w->isVisible() ? "1" : "0");
+        // The start-up toast's text while it is on screen, else empty.
+        note(QStringLiteral("notice-%1").arg(getpid()),
+             w && w->startupNotice() && w->startupNotice()->isVisible() ? w->startupNoticeText().toUtf8()
+                                                                       : QByteArray());
         note(QStringLiteral("started-%1").arg(getpid()), args.mid(1).join(QLatin1Char(' ')).toUtf8());
 
         // The longest time the event loop went without running this timer,

@@ -145,6 +145,41 @@ private slots:
             QVERIFY2(text.contains(line), text.constData());
     }
 
+    // A theme index the file holds but no theme has (edited by hand, left
+    // by another version) is read as the default theme, and the file keeps
+    // what it holds.
+    void themeIndexOutsideTheThemes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("first theme") << QByteArray("0") << 0;
+        QTest::newRow("last theme") << QByteArray("4") << 4;
+        QTest::newRow("one past the last") << QByteArray("5") << 0;
+        QTest::newRow("far out") << QByteArray("7") << 0;
+        QTest::newRow("negative") << QByteArray("-1") << 0;
+        QTest::newRow("not a number") << QByteArray("Blue") << 0;
+        QTest::newRow("empty") << QByteArray("") << 0;
+    }
+    void themeIndexOutsideTheThemes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, read);
+        // A file of its own per row: the settings cache would take a file of
+        // the same size written in the same second for the one it read.
+        m_path = m_dir.filePath(QStringLiteral("theme %1.ini").arg(QLatin1String(QTest::currentDataTag())));
+        {
+            QFile f(m_path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Theme]\nselectThemeIndex=" + stored + "\n");
+        }
+        {
+            const UserSettings settings(m_path);
+            QVERIFY(settings.hasThemeIndex());
+            QCOMPARE(settings.themeIndex(), read);
+        }
+        QVERIFY(fileText().contains("selectThemeIndex=" + stored + "\n"));
+    }
+
     // The shipped defaults, as the resource file holds them.
     void shippedDefaults()
     {

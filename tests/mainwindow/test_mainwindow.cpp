@@ -3,6 +3,7 @@
 // tray, the overlay behind modal windows, the frame's hit test, drag and
 // resize, and the theme and language cascades with their style sheets.
 #include "appservices.h"
+#include "cbnotice.h"
 #include "autostart.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -21,6 +22,9 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -238,9 +242,15 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(damaged);
         }
-        make();
+        auto first = make();
         const QStringList aside = QDir(dir).entryList({QStringLiteral("qarvixMacro.xml.corrupt-*")});
         QCOMPARE(aside.size(), 1);
+        // The user is told by a toast on the window, naming the copy.
+        QVERIFY(first->startupNotice());
+        QVERIFY(first->startupNotice()->isVisible());
+        QVERIFY2(first->startupNoticeText().contains(dir + QLatin1Char('/') + aside.first()),
+                 qPrintable(first->startupNoticeText()));
+        first.reset();
         QFile kept(dir + QLatin1Char('/') + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
@@ -249,7 +259,8 @@ private slots:
         const QByteArray good = fresh.readAll();
         QVERIFY2(good.contains("<Parameters"), good.constData());
 
-        make();
+        auto second = make();
+        QVERIFY(!second->startupNotice());
         QCOMPARE(QDir(dir).entryList({QStringLiteral("qarvixMacro.xml.corrupt-*")}).size(), 1);
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
@@ -822,6 +833,51 @@ private slots:
         QCOMPARE(child<QWidget>(w.get(), "label_AppName")->styleSheet(),
                  QString("QLabel#label_AppName{color: rgb(0,0,255);}"));
         DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // A theme index in the settings file that no theme has starts the
+    // window in the default theme, logo included.
+    void storedThemeOutsideTheThemesStartsDefault()
+    {
+        QSettings(userIni(), QSettings::IniFormat).setValue("Theme/selectThemeIndex", 7);
+        auto w = make();
+        QCOMPARE(child<QWidget>(w.get(), "pushButton")->styleSheet(),
+                 QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_Black.png);}"));
+        QSettings(userIni(), QSettings::IniFormat).setValue("Theme/selectThemeIndex", 0);
+    }
+
+    // The window's own sheet holds no rule: a frame, label, list, text box
+    // or scroll area on a hosted page keeps the frame it has anywhere else.
+    // The window's layout frames draw no panel; frame_Bg draws its border.
+    void hostedPagesKeepTheirFrames()
+    {
+        auto w = make();
+        QVERIFY2(!w->styleSheet().contains(QLatin1Char('{')), qPrintable(w->styleSheet()));
+        auto makeFrames = [](QWidget *parent) {
+            auto *frame = new QFrame(parent);
+            frame->setFrameShape(QFrame::StyledPanel);
+            auto *label = new QLabel(QStringLiteral("text"), parent);
+            label->setFrameShape(QFrame::Box);
+            return QList<QFrame *>{frame, label, new QListWidget(parent), new QTextEdit(parent),
+                                   new QScrollArea(parent)};
+        };
+        QWidget alone;
+        const QList<QFrame *> reference = makeFrames(&alone);
+        alone.show();
+        QWidget *page = child<QWidget>(w.get(), "page_Macro");
+        const QList<QFrame *> hosted = makeFrames(page);
+        for (QFrame *f : hosted)
+            f->show();
+        for (int i = 0; i < hosted.size(); ++i) {
+            hosted[i]->ensurePolished();
+            reference[i]->ensurePolished();
+            QVERIFY(reference[i]->frameWidth() > 0);
+            QVERIFY2(hosted[i]->frameWidth() == reference[i]->frameWidth(), hosted[i]->metaObject()->className());
+        }
+        for (const char *name : {"frame_Title", "frame_4", "frame_3", "frame", "frame_2", "frame_ChangPage",
+                                 "frame_WindowOperate", "frame_Main"})
+            QVERIFY2(child<QFrame>(w.get(), name)->frameWidth() == 0, name);
+        QCOMPARE(child<QFrame>(w.get(), "frame_Bg")->frameWidth(), 1);
     }
 
     void outOfRangeThemeHasNoLogo()

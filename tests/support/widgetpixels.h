@@ -25,6 +25,13 @@ inline bool near(QRgb actual, const QColor &expected, int tolerance = 3)
            && qAbs(qAlpha(actual) - expected.alpha()) <= tolerance;
 }
 
+// Whether anything was painted on a pixel: alpha above what antialiasing
+// rounding leaves beside an edge.
+inline bool painted(QRgb actual, int tolerance = 3)
+{
+    return qAlpha(actual) > tolerance;
+}
+
 inline QByteArray describe(QRgb c)
 {
     return QByteArray("rgba(") + QByteArray::number(qRed(c)) + ',' + QByteArray::number(qGreen(c)) + ','

@@ -94,8 +94,8 @@ void TestBatteryItem::outline()
     QVERIFY(testsupport::near(image.pixel(14, 15), kOutline));
     // The tip, two pixels wide.
     QVERIFY(testsupport::near(image.pixel(31, 8), kOutline));
-    QCOMPARE(qAlpha(image.pixel(32, 8)), 0);
-    QCOMPARE(qAlpha(image.pixel(31, 2)), 0);
+    QVERIFY(!testsupport::painted(image.pixel(32, 8)));
+    QVERIFY(!testsupport::painted(image.pixel(31, 2)));
 }
 
 void TestBatteryItem::percentText_data()
@@ -118,7 +118,7 @@ void TestBatteryItem::percentText()
             if (testsupport::near(image.pixel(x, y), kPercentText, 60))
                 textSeen = true;
             else if (!showPercent)
-                QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+                QVERIFY2(!testsupport::painted(image.pixel(x, y)), testsupport::describe(image.pixel(x, y)));
         }
     QCOMPARE(textSeen, showPercent);
 }

@@ -268,10 +268,10 @@ void TestCbNotice::cornerRadius()
     QCOMPARE(notice.height(), noticeHeight);
 
     const QImage image = testsupport::render(&notice);
-    QCOMPARE(qAlpha(image.pixel(1, 1)) > 0, cornerPixelPainted);
-    QCOMPARE(qAlpha(image.pixel(4, 4)) > 0, innerPixelPainted);
+    QCOMPARE(testsupport::painted(image.pixel(1, 1)), cornerPixelPainted);
+    QCOMPARE(testsupport::painted(image.pixel(4, 4)), innerPixelPainted);
     // The middle of the left end is always inside.
-    QVERIFY(qAlpha(image.pixel(3, noticeHeight / 2)) > 0);
+    QVERIFY(testsupport::painted(image.pixel(3, noticeHeight / 2)));
 }
 
 void TestCbNotice::colours()
