@@ -273,7 +273,10 @@ private slots:
         QTest::addColumn<bool>("autoStart");
         QTest::addColumn<QString>("arg");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("autostart on, --AutoUp") << true << "--AutoUp" << false;
+        // No tray on this platform: the window shows rather than hiding
+        // into nothing (the hidden start into a tray is a case of
+        // test_mainwindow_process).
+        QTest::newRow("autostart on, --AutoUp, no tray") << true << "--AutoUp" << true;
         QTest::newRow("autostart on, other case") << true << "--autoup" << true;
         QTest::newRow("autostart off, --AutoUp") << false << "--AutoUp" << true;
         QTest::newRow("autostart on, no argument") << true << "" << true;
