@@ -118,11 +118,21 @@ void AppServices::loadDeviceLists()
     qCDebug(lcApp) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
+namespace {
+bool registersAutoStart = true;
+} // namespace
+
+void AppServices::setRegistersAutoStart(bool on)
+{
+    registersAutoStart = on;
+}
+
 void AppServices::writeFirstRunSettings()
 {
     // Written once, at the first start; later starts keep what the user
-    // chose, false values included.
-    if (!m_settings.hasAutoStart()) {
+    // chose, false values included. A program that does not register
+    // itself leaves the autostart choice unset.
+    if (registersAutoStart && !m_settings.hasAutoStart()) {
         m_settings.setAutoStart(true);
         if (!AutoStart::setEnabled(true))
             qCWarning(lcApp) << "---------- autostart entry not written:" << AutoStart::entryPath();

@@ -1,6 +1,7 @@
 #include "qarvixmain.h"
 
 #include "applog.h"
+#include "appservices.h"
 #include "crashhandler.h"
 #include "dappllication.h"
 #include "instancescope.h"
@@ -41,8 +42,9 @@ int getWindowsVersion()
     return 0;
 }
 
-int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec)
+int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec, const QarvixMainOptions &options)
 {
+    AppServices::setRegistersAutoStart(options.registerAutoStart);
     const QString exeName = InstanceScope::executableFileName();
     CrashHandler::install(InstanceScope::appDataDirFor(exeName) + QStringLiteral("/dump"));
 
