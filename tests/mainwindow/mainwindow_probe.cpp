@@ -21,6 +21,10 @@
 //               leaves the program running; status 0 when so, 4 otherwise
 //   autoupshown after an --AutoUp start: the window is shown; status 0 when
 //               so, 4 otherwise
+//   glstack     on an X display: whether Qt's X11 OpenGL integration was
+//               loaded: status 0 when it was not, 8 when it was; with
+//               QT_XCB_GL_INTEGRATION set by the user, status 0 when the
+//               variable reached Qt unchanged
 // Status 6: the program ended before the probe could look.
 #include "dappllication.h"
 #include "ddatamanager.h"
@@ -33,6 +37,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -173,6 +178,29 @@ int pictureCheck(DMainWidget *w)
     ok = samePixels(w, shot, "pushButton_Max", QStringLiteral(":/images/mainpage/maxWindowDef.png")) && ok;
     ok = samePixels(w, shot, "pushButton_Close", QStringLiteral(":/images/mainpage/closeWindowDef.png")) && ok;
     return ok ? 0 : 5;
+}
+
+// Whether the X11 OpenGL integration plugin is mapped into this process.
+bool glIntegrationLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("xcbglintegrations/");
+}
+
+int glStack()
+{
+    const QByteArray user = qgetenv("PROBE_USER_GL");
+    if (!user.isEmpty())
+        return qgetenv("QT_XCB_GL_INTEGRATION") == user ? 0 : 8;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "glstack: not on an X display\n");
+        return 8;
+    }
+    if (glIntegrationLoaded()) {
+        std::fprintf(stderr, "glstack: the X11 OpenGL integration is loaded\n");
+        return 8;
+    }
+    return 0;
 }
 
 // What a window manager sends when the user closes a window: a
@@ -332,6 +360,8 @@ int main(int argc, char *argv[])
             QTimer::singleShot(300, w, [w] { crashNotice(w); });
         } else if (action == QLatin1String("autoupshown")) {
             QTimer::singleShot(300, w, [w] { finish(w->isVisible() ? 0 : 4); });
+        } else if (action == QLatin1String("glstack")) {
+            QTimer::singleShot(300, w, [] { QCoreApplication::exit(glStack()); });
         } else if (action == QLatin1String("x11frame")) {
             QTimer::singleShot(300, w, [w] { QCoreApplication::exit(x11Frame(w)); });
         }

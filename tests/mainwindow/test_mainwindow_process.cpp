@@ -64,6 +64,7 @@ class TestMainWindowProcess : public QObject
         env.insert("XDG_RUNTIME_DIR", root);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", m_display);
+        env.remove("QT_XCB_GL_INTEGRATION"); // the user's choice, where a case makes one
         return env;
     }
 
@@ -166,6 +167,25 @@ private slots:
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         runProbe("tray");
+    }
+
+    // The program draws without OpenGL: Qt's X11 OpenGL integration stays
+    // unloaded, unless the user chose one.
+    void noOpenGLIntegrationOnX11_data()
+    {
+        QTest::addColumn<QString>("userChoice");
+        QTest::newRow("not set") << QString();
+        QTest::newRow("set by the user") << "xcb_glx";
+    }
+    void noOpenGLIntegrationOnX11()
+    {
+        QFETCH(QString, userChoice);
+        QProcessEnvironment extra;
+        if (!userChoice.isEmpty()) {
+            extra.insert("QT_XCB_GL_INTEGRATION", userChoice);
+            extra.insert("PROBE_USER_GL", userChoice);
+        }
+        runProbe("glstack", extra);
     }
 
     void windowManagerCloseFollowsCloseButton()
