@@ -6,6 +6,7 @@
 #include "devicenotifier.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "sleepwatcher.h"
 #include "xmlinterface.h"
 
 #include <QDebug>
@@ -22,6 +23,8 @@ AppServices::AppServices(QObject *parent)
     loadDeviceLists();
     writeFirstRunSettings();
     startDeviceNotifier();
+    // Sleep and wake are only logged; without a system bus they are not.
+    (new SleepWatcher(this))->start();
 
     // The scanner enumerates on the thread that calls it: the window runs
     // the first scan on the GUI thread once its pages exist; later scans run
