@@ -6,6 +6,7 @@
 #include "devicenotifier.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "sleepwatcher.h"
 #include "xmlinterface.h"
 
 #include <QDebug>
@@ -22,6 +23,8 @@ AppServices::AppServices(QObject *parent)
     loadDeviceLists();
     writeFirstRunSettings();
     startDeviceNotifier();
+    // Sleep and wake are only logged; without a system bus they are not.
+    (new SleepWatcher(this))->start();
 
     // The scanner enumerates on the thread that calls it: the window runs
     // the first scan on the GUI thread once its pages exist; later scans run
@@ -125,11 +128,21 @@ void AppServices::loadDeviceLists()
     qCDebug(lcApp) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
+namespace {
+bool registersAutoStart = true;
+} // namespace
+
+void AppServices::setRegistersAutoStart(bool on)
+{
+    registersAutoStart = on;
+}
+
 void AppServices::writeFirstRunSettings()
 {
     // Written once, at the first start; later starts keep what the user
-    // chose, false values included.
-    if (!m_settings.hasAutoStart()) {
+    // chose, false values included. A program that does not register
+    // itself leaves the autostart choice unset.
+    if (registersAutoStart && !m_settings.hasAutoStart()) {
         m_settings.setAutoStart(true);
         if (!AutoStart::setEnabled(true))
             qCWarning(lcApp) << "---------- autostart entry not written:" << AutoStart::entryPath();

@@ -49,6 +49,10 @@ public:
 
     static constexpr int kMacroPathBuffer = 256;
 
+    // Whether the first start writes the session's autostart entry (on by
+    // default); set before the services are built.
+    static void setRegistersAutoStart(bool on);
+
 private:
     void openMacroLibrary();
     void loadDeviceLists();

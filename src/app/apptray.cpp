@@ -81,7 +81,7 @@ bool AppTray::createIcon()
 
 bool AppTray::isAvailable() const
 {
-    return m_icon && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void AppTray::retranslate()

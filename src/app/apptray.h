@@ -23,7 +23,8 @@ public:
     // Null while the session has no tray.
     QSystemTrayIcon *icon() const { return m_icon; }
     QMenu *menu() const { return m_menu; }
-    // Whether a hidden window can be brought back from the tray.
+    // Whether a hidden window can be brought back from the tray: the session
+    // has a tray and the icon is shown in it.
     bool isAvailable() const;
 
     // The menu texts again, in the current language.

@@ -75,7 +75,9 @@ void DAppllication::initSettings()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setApplicationVersion(QStringLiteral("1.0.0.0"));
-    setQuitOnLastWindowClosed(true);
+    // The program ends only through its own quit paths, never because a
+    // dialog closed while the main window is hidden in the tray.
+    setQuitOnLastWindowClosed(false);
 
     int language = getLinguist()->defaultLanguage();
     const QString configDir = QStringLiteral("%1/UserConfig")
@@ -194,7 +196,9 @@ void DAppllication::onLoginFinished(bool bok)
 
     const bool autoStart = m_services->settings().autoStart();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
-    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive))
+    // An autostarted instance waits in the tray, if the session shows one.
+    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive)
+        && m_mainWidget->canHideToTray())
         m_mainWidget->hide();
 
     reportPreviousCrash();

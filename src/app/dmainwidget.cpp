@@ -312,18 +312,18 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 bool DMainWidget::closeHidesToTray() const
 {
-    return m_services.settings().closeToTray() && m_tray->isAvailable();
+    return m_services.settings().closeToTray() && canHideToTray();
 }
 
 bool DMainWidget::minimizeHidesToTray() const
 {
-    return m_services.settings().minimizeToTray() && m_tray->isAvailable();
+    return m_services.settings().minimizeToTray() && canHideToTray();
 }
 
 void DMainWidget::onMinApp()
 {
     // Without a tray the hidden window could not be brought back.
-    if (m_tray->isAvailable())
+    if (canHideToTray())
         hide();
     else
         showMinimized();
@@ -422,6 +422,13 @@ void DMainWidget::restoreShow()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
+    // A close from the window manager (Alt+F4, its close button) takes the
+    // close button's way: hide into a shown tray, otherwise quit.
+    if (!m_quitting && event->spontaneous()) {
+        event->ignore();
+        on_pushButton_Close_clicked();
+        return;
+    }
     if (m_tray)
         m_tray->hideIcon();
     event->accept();
@@ -490,6 +497,11 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 QSystemTrayIcon *DMainWidget::trayIcon() const
 {
     return m_tray->icon();
+}
+
+bool DMainWidget::canHideToTray() const
+{
+    return m_tray->isAvailable();
 }
 
 QMenu *DMainWidget::trayMenu() const

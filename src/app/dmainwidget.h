@@ -79,6 +79,8 @@ public:
     QString companyName() const { return m_companyName; }
     QSystemTrayIcon *trayIcon() const;
     QMenu *trayMenu() const;
+    // Whether the window, once hidden, can come back from a shown tray icon.
+    bool canHideToTray() const;
     DDevicePage *devicePage() const { return m_devicePage; }
     DHomePage *homePage() const { return m_homePage; }
     DMacroPage *macroPage() const { return m_macroPage; }

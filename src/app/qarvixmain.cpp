@@ -1,6 +1,7 @@
 #include "qarvixmain.h"
 
 #include "applog.h"
+#include "appservices.h"
 #include "crashhandler.h"
 #include "dappllication.h"
 #include "instancescope.h"
@@ -41,8 +42,9 @@ int getWindowsVersion()
     return 0;
 }
 
-int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec)
+int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec, const QarvixMainOptions &options)
 {
+    AppServices::setRegistersAutoStart(options.registerAutoStart);
     const QString exeName = InstanceScope::executableFileName();
     CrashHandler::install(InstanceScope::appDataDirFor(exeName) + QStringLiteral("/dump"));
 
@@ -55,6 +57,10 @@ int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec)
 
     if (getWindowsVersion() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Nothing here draws with OpenGL: on X11, Qt would otherwise load the
+    // whole OpenGL stack at start. A choice of the user's stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     DAppllication app(QLatin1String(kAppId), argc, argv, segmentHeld);
     if (!app.isInitOk())

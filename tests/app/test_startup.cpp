@@ -273,7 +273,10 @@ private slots:
         QTest::addColumn<bool>("autoStart");
         QTest::addColumn<QString>("arg");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("autostart on, --AutoUp") << true << "--AutoUp" << false;
+        // No tray on this platform: the window shows rather than hiding
+        // into nothing (the hidden start into a tray is a case of
+        // test_mainwindow_process).
+        QTest::newRow("autostart on, --AutoUp, no tray") << true << "--AutoUp" << true;
         QTest::newRow("autostart on, other case") << true << "--autoup" << true;
         QTest::newRow("autostart off, --AutoUp") << false << "--AutoUp" << true;
         QTest::newRow("autostart on, no argument") << true << "" << true;
@@ -290,6 +293,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*p)), 10000);
         QCOMPARE(read(out() + "/visible-" + QString::number(p->processId())), QByteArray(visible ? "1" : "0"));
         quitAll(*p);
+    }
+
+    // The first start of the real program registers it to start with the
+    // session; qarvix-virtual, the program on virtual devices, never does.
+    void onlyTheRealProgramRegistersAutostart_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("registers");
+        QTest::newRow("real program") << PROBE_PATH << true;
+        QTest::newRow("qarvix-virtual") << VIRTUAL_PATH << false;
+    }
+    void onlyTheRealProgramRegistersAutostart()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, registers);
+        const QString name = QFileInfo(program).fileName();
+        QProcess p;
+        p.setProcessEnvironment(env("idle"));
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, QStringList());
+        // The first-run settings are in the file once the event loop runs.
+        const QString ini = m_root->path() + "/data/" + name + "/UserConfig/QarvixConfig.ini";
+        QTRY_VERIFY_WITH_TIMEOUT(read(ini).contains("isCloseToTray"), 10000);
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(QFile::exists(m_root->path() + "/config/autostart/" + name + ".desktop"), registers);
     }
 
     void firstStartWritesLanguage()

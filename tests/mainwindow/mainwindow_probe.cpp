@@ -13,6 +13,19 @@
 //   tray        with a system tray on the display: the close and minimise
 //               buttons hide the window into the tray, the tray icon and its
 //               menu bring it back; status 0 when all went so, 4 otherwise
+//   wmclose     the window manager's close (WM_DELETE_WINDOW) on an X display
+//   wmclosetray with a system tray: the window manager's close hides the
+//               window and keeps the icon; once the icon is hidden, the
+//               close button quits; status 0 when so, 4 or 7 otherwise
+//   crashbox    after an --AutoUp start with a tray: OK on the crash notice
+//               leaves the program running; status 0 when so, 4 otherwise
+//   autoupshown after an --AutoUp start: the window is shown; status 0 when
+//               so, 4 otherwise
+//   glstack     on an X display: whether Qt's X11 OpenGL integration was
+//               loaded: status 0 when it was not, 8 when it was; with
+//               QT_XCB_GL_INTEGRATION set by the user, status 0 when the
+//               variable reached Qt unchanged
+// Status 6: the program ended before the probe could look.
 #include "dappllication.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
@@ -21,16 +34,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -161,6 +180,99 @@ int pictureCheck(DMainWidget *w)
     return ok ? 0 : 5;
 }
 
+// Whether the X11 OpenGL integration plugin is mapped into this process.
+bool glIntegrationLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("xcbglintegrations/");
+}
+
+int glStack()
+{
+    const QByteArray user = qgetenv("PROBE_USER_GL");
+    if (!user.isEmpty())
+        return qgetenv("QT_XCB_GL_INTEGRATION") == user ? 0 : 8;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "glstack: not on an X display\n");
+        return 8;
+    }
+    if (glIntegrationLoaded()) {
+        std::fprintf(stderr, "glstack: the X11 OpenGL integration is loaded\n");
+        return 8;
+    }
+    return 0;
+}
+
+// What a window manager sends when the user closes a window: a
+// WM_DELETE_WINDOW client message.
+bool sendWindowManagerClose(QWidget *w)
+{
+    Display *d = XOpenDisplay(qgetenv("DISPLAY").constData());
+    if (!d)
+        return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(w->winId());
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return true;
+}
+
+// Set once the probe has looked; the cases that look must not end before.
+bool looked = false;
+
+void finish(int status)
+{
+    looked = true;
+    QCoreApplication::exit(status);
+}
+
+// Each step waits in the main event loop, so a program that ends on its own
+// never reaches the next step.
+void wmCloseWithTray(DMainWidget *w)
+{
+    QSystemTrayIcon *tray = w->trayIcon();
+    if (!tray || !sendWindowManagerClose(w)) {
+        std::fprintf(stderr, "wmclosetray: no tray or no X display\n");
+        return finish(4);
+    }
+    QTimer::singleShot(300, w, [w, tray] {
+        if (w->isVisible() || !tray->isVisible()) {
+            std::fprintf(stderr, "wmclosetray: window visible %d, tray icon visible %d\n", w->isVisible(),
+                         tray->isVisible());
+            return finish(4);
+        }
+        // Without a shown icon the window could not come back: close quits.
+        w->showNormal();
+        tray->hide();
+        looked = true;
+        w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTimer::singleShot(500, w, [] {
+            std::fprintf(stderr, "wmclosetray: close hid the window into a hidden tray icon\n");
+            finish(7);
+        });
+    });
+}
+
+void crashNotice(DMainWidget *w)
+{
+    QMessageBox *box = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QMessageBox *>(top); b && b->isVisible())
+            box = b;
+    if (!box || w->isVisible()) {
+        std::fprintf(stderr, "crashbox: notice shown %d, window visible %d\n", box != nullptr, w->isVisible());
+        return finish(4);
+    }
+    box->button(QMessageBox::Ok)->click();
+    QTimer::singleShot(300, w, [] { finish(0); });
+}
+
 int trayCycle(DMainWidget *w)
 {
     bool ok = true;
@@ -219,9 +331,11 @@ int trayCycle(DMainWidget *w)
 
 int main(int argc, char *argv[])
 {
-    return qarvixMain(argc, argv, [] {
+    const QString action = qEnvironmentVariable("PROBE_ACTION");
+    const bool mustLook = action == QLatin1String("wmclosetray") || action == QLatin1String("crashbox")
+                          || action == QLatin1String("autoupshown");
+    const int code = qarvixMain(argc, argv, [action] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
-        const QString action = qEnvironmentVariable("PROBE_ACTION");
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
         if (action == QLatin1String("close")) {
             QTimer::singleShot(100, w, [w] {
@@ -238,10 +352,25 @@ int main(int argc, char *argv[])
             QTimer::singleShot(300, w, [w] { QCoreApplication::exit(pictureCheck(w)); });
         } else if (action == QLatin1String("tray")) {
             QTimer::singleShot(300, w, [w] { QCoreApplication::exit(trayCycle(w)); });
+        } else if (action == QLatin1String("wmclose")) {
+            QTimer::singleShot(100, w, [w] { sendWindowManagerClose(w); });
+        } else if (action == QLatin1String("wmclosetray")) {
+            QTimer::singleShot(300, w, [w] { wmCloseWithTray(w); });
+        } else if (action == QLatin1String("crashbox")) {
+            QTimer::singleShot(300, w, [w] { crashNotice(w); });
+        } else if (action == QLatin1String("autoupshown")) {
+            QTimer::singleShot(300, w, [w] { finish(w->isVisible() ? 0 : 4); });
+        } else if (action == QLatin1String("glstack")) {
+            QTimer::singleShot(300, w, [] { QCoreApplication::exit(glStack()); });
         } else if (action == QLatin1String("x11frame")) {
             QTimer::singleShot(300, w, [w] { QCoreApplication::exit(x11Frame(w)); });
         }
         // Never hang a test.
         QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
     });
+    if (mustLook && !looked) {
+        std::fprintf(stderr, "%s: the program ended before the probe looked\n", qPrintable(action));
+        return 6;
+    }
+    return code;
 }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include <X11/Xlib.h>
 
 // A stand-in system tray on an X display: a window that owns the tray
@@ -62,22 +64,28 @@ class TestMainWindowProcess : public QObject
         env.insert("XDG_RUNTIME_DIR", root);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", m_display);
+        env.remove("QT_XCB_GL_INTEGRATION"); // the user's choice, where a case makes one
         return env;
     }
 
-    // Runs the probe's action (with the extra variables) in a home of its
-    // own; it must end with status 0, else its error output is shown.
-    void runProbe(const QString &action, const QProcessEnvironment &extra = QProcessEnvironment())
+    // Runs the probe's action (with the extra variables and arguments) in a
+    // home of its own; it must end with status 0, else its error output is
+    // shown. prepare gets the program's data folder before the start.
+    void runProbe(const QString &action, const QProcessEnvironment &extra = QProcessEnvironment(),
+                  const QStringList &args = QStringList(),
+                  const std::function<void(const QString &)> &prepare = {})
     {
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
         QVERIFY(root.isValid());
+        if (prepare)
+            prepare(root.path() + "/data/mainwindow_probe");
         QProcess p;
         QProcessEnvironment env = isolated(root.path());
         env.insert("PROBE_ACTION", action);
         env.insert(extra);
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        p.start(PROBE_PATH, QStringList());
+        p.start(PROBE_PATH, args);
         QVERIFY(p.waitForFinished(30000));
         const QByteArray errors = p.readAllStandardError();
         QVERIFY2(p.exitCode() == 0, errors.constData());
@@ -98,6 +106,7 @@ private slots:
         QTest::newRow("close button without tray") << "close";
         QTest::newRow("tray quit") << "trayquit";
         QTest::newRow("tray quit during a modal dialog") << "modalquit";
+        QTest::newRow("window manager close without tray") << "wmclose";
     }
     void quitEndsWithStatusZero()
     {
@@ -158,6 +167,64 @@ private slots:
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         runProbe("tray");
+    }
+
+    // The program draws without OpenGL: Qt's X11 OpenGL integration stays
+    // unloaded, unless the user chose one.
+    void noOpenGLIntegrationOnX11_data()
+    {
+        QTest::addColumn<QString>("userChoice");
+        QTest::newRow("not set") << QString();
+        QTest::newRow("set by the user") << "xcb_glx";
+    }
+    void noOpenGLIntegrationOnX11()
+    {
+        QFETCH(QString, userChoice);
+        QProcessEnvironment extra;
+        if (!userChoice.isEmpty()) {
+            extra.insert("QT_XCB_GL_INTEGRATION", userChoice);
+            extra.insert("PROBE_USER_GL", userChoice);
+        }
+        runProbe("glstack", extra);
+    }
+
+    void windowManagerCloseFollowsCloseButton()
+    {
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        runProbe("wmclosetray");
+    }
+
+    // An autostarted instance with the option on, a crash note left by the
+    // previous run, with or without a tray.
+    void autostartedInstance_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("withTray");
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("crash notice closed while hidden in the tray") << "crashbox" << true << true;
+        QTest::newRow("no tray: the window shows") << "autoupshown" << false << false;
+    }
+    void autostartedInstance()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, withTray);
+        QFETCH(bool, crashed);
+        FakeTray tray;
+        if (withTray)
+            QVERIFY(tray.start(m_display));
+        runProbe(action, QProcessEnvironment(), {"--AutoUp"}, [crashed](const QString &dataDir) {
+            QDir().mkpath(dataDir + "/UserConfig");
+            QFile ini(dataDir + "/UserConfig/QarvixConfig.ini");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[AutoStart]\nisAutoStart=true\n[CloseToTray]\nisCloseToTray=true\n");
+            if (!crashed)
+                return;
+            QDir().mkpath(dataDir + "/dump");
+            QFile note(dataDir + "/dump/lastCrash.txt");
+            QVERIFY(note.open(QIODevice::WriteOnly));
+            note.write(QFile::encodeName(dataDir + "/dump/2026_01_01_00_00_00.dmp"));
+        });
     }
 
     void screenshotDriverPicturesEveryTheme()

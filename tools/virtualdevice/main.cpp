@@ -88,8 +88,14 @@ int main(int argc, char *argv[])
     VirtualControlWindow *window = nullptr;
     int restArgc = int(rest.size());
     rest.push_back(nullptr);
-    return qarvixMain(restArgc, rest.data(), [&window, bus] {
-        window = new VirtualControlWindow(bus);
-        window->show();
-    });
+    // The demo never starts with the user's session.
+    QarvixMainOptions options;
+    options.registerAutoStart = false;
+    return qarvixMain(
+        restArgc, rest.data(),
+        [&window, bus] {
+            window = new VirtualControlWindow(bus);
+            window->show();
+        },
+        options);
 }
