@@ -51,13 +51,16 @@ private slots:
     void followsLogindOnTheSystemBus()
     {
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toLatin1());
-        SleepWatcher w;
-        QSignalSpy spy(&w, &SleepWatcher::sleepChanged);
-        QVERIFY(w.start());
-
+        // The stand-in owns logind's name before the watcher subscribes, so
+        // the watcher knows the sender at once instead of learning it from a
+        // name-owner change that could arrive after the signals.
         QDBusConnection logind = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-logind"));
         QVERIFY(logind.isConnected());
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+
+        SleepWatcher w;
+        QSignalSpy spy(&w, &SleepWatcher::sleepChanged);
+        QVERIFY(w.start());
         for (const bool sleeping : {true, false}) {
             QDBusMessage m = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
                                                         QStringLiteral("org.freedesktop.login1.Manager"),
