@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstring>
 
@@ -24,7 +25,9 @@ AppServices::AppServices(QObject *parent)
     writeFirstRunSettings();
     startDeviceNotifier();
     // Sleep and wake are only logged; without a system bus they are not.
-    (new SleepWatcher(this))->start();
+    // The bus is joined once the event loop runs, off the way to the window.
+    auto *sleepWatcher = new SleepWatcher(this);
+    QTimer::singleShot(0, sleepWatcher, &SleepWatcher::start);
 
     // The scanner enumerates on the thread that calls it: the window runs
     // the first scan on the GUI thread once its pages exist; later scans run

@@ -323,7 +323,7 @@ void MainHidInterFace::updateInvalid24G_Hid(const QString &path, const QString &
     }
     {
         std::lock_guard<std::mutex> g(m_textLock);
-        m_strHidName = name;
+        setHidNameLocked(name);
     }
     qCDebug(lcHid) << "---------- *** [updateInvalid24G_Hid] *** ---------- m_threadIndex:"
                    << m_threadIndex << "  m_strHidName:" << name;

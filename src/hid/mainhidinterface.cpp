@@ -49,7 +49,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &name, QObject
     m_initOk = m_backend->init() == 0;
     if (!m_initOk)
         return;
-    m_strHidName = name;
+    setHidNameLocked(name);
     m_isScanner = name == QLatin1String(kScannerName);
     if (!m_isScanner) {
         m_handshakeTimer = new QTimer(this);
@@ -152,7 +152,7 @@ int MainHidInterFace::writeLightData(unsigned char *data, int length)
         std::lock_guard<std::mutex> g(m_textLock);
         if (m_col06)
             data[HidReport::IdByte] = HidReport::ReportIdCol06;
-        gateSize = lightGateSize(m_deviceType, m_strHidName);
+        gateSize = m_lightGate;
     }
     Report report;
     memcpy(report.data(), data, report.size());
@@ -231,7 +231,15 @@ void MainHidInterFace::setLightSynchronousStatus(bool on)
 
 void MainHidInterFace::setDeviceType(int type)
 {
+    std::lock_guard<std::mutex> g(m_textLock);
     m_deviceType = type;
+    m_lightGate = lightGateSize(type, m_strHidName);
+}
+
+void MainHidInterFace::setHidNameLocked(const QString &name)
+{
+    m_strHidName = name;
+    m_lightGate = lightGateSize(m_deviceType, name);
 }
 
 void MainHidInterFace::setSerialNumber(const QString &serial)
@@ -267,7 +275,7 @@ void MainHidInterFace::updateInvalid24G_Hid(const QString &name)
 {
     {
         std::lock_guard<std::mutex> g(m_textLock);
-        m_strHidName = name;
+        setHidNameLocked(name);
     }
     qCDebug(lcHid) << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:"
                    << m_threadIndex << "  m_strHidName:" << name;

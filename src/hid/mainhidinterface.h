@@ -165,6 +165,10 @@ private:
     QString m_path;
     bool m_col06 = false;
     QString m_strHidName;
+    // The light gate of the device's model and kind, kept with the name so
+    // that a light write does not look the model up (under m_textLock).
+    int m_lightGate = 9;
+    void setHidNameLocked(const QString &name);
     QString m_serialNumber;
 
     std::mutex m_queueLock; // both queues and the gate

@@ -168,17 +168,25 @@ public:
 
 // ---- Saving rules of the writing operations -------------------------------
 
+// A change to the element find picks in the file: made and saved only when
+// find gives one.
+template<class Find, class Change>
+void changeFound(xmlInterface::Private *d, const QString &path, Find find, Change change)
+{
+    LockedFrame f(d, path);
+    if (TiXmlElement *e = find(f)) {
+        change(e);
+        f.save();
+    }
+}
+
 // A change to a document (the macro library, the list of profiles): made and
 // saved whenever the root was read, even when the element the change looks
 // for is missing.
 template<class Change>
 void changeDocument(xmlInterface::Private *d, const QString &path, Change change)
 {
-    LockedFrame f(d, path);
-    if (TiXmlElement *root = f.root()) {
-        change(root);
-        f.save();
-    }
+    changeFound(d, path, [](const Frame &f) { return f.root(); }, change);
 }
 
 // A change inside the profile that matches key by any attribute: made and
@@ -186,22 +194,14 @@ void changeDocument(xmlInterface::Private *d, const QString &path, Change change
 template<class Change>
 void changeProfile(xmlInterface::Private *d, const QString &path, const char *key, Change change)
 {
-    LockedFrame f(d, path);
-    if (TiXmlElement *config = f.top(key)) {
-        change(config);
-        f.save();
-    }
+    changeFound(d, path, [key](const Frame &f) { return f.top(key); }, change);
 }
 
 // As changeProfile, with the profile found by its `index` only.
 template<class Change>
 void changeProfileByIndex(xmlInterface::Private *d, const QString &path, const char *key, Change change)
 {
-    LockedFrame f(d, path);
-    if (TiXmlElement *config = f.topByIndex(key)) {
-        change(config);
-        f.save();
-    }
+    changeFound(d, path, [key](const Frame &f) { return f.topByIndex(key); }, change);
 }
 
 } // namespace xmlstore

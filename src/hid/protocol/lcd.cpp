@@ -42,12 +42,6 @@ LcdConfig LcdConfig::decode(const unsigned char *report)
     return c;
 }
 
-LcdConfig LcdConfig::fromPayload(const QByteArray &payload)
-{
-    unsigned char report[HidReport::Size] = {};
-    writeBytes(report, PayloadStart, payload, PayloadLength);
-    return decode(report);
-}
 
 LcdConfigInfo LcdConfig::toInfo() const
 {

@@ -52,7 +52,7 @@ struct LcdConfig
     void encode(unsigned char *report) const;
     static LcdConfig decode(const unsigned char *report);
     // The fields from a bare payload (missing bytes count as 0).
-    static LcdConfig fromPayload(const QByteArray &payload);
+    static LcdConfig fromPayload(const QByteArray &payload) { return decodePayload<LcdConfig>(payload); }
 
     // The record the LCD page reads: the maxima are the levels less one.
     LcdConfigInfo toInfo() const;

@@ -102,12 +102,6 @@ LightConfig LightConfig::decode(const unsigned char *report)
     return c;
 }
 
-LightConfig LightConfig::fromPayload(const QByteArray &payload)
-{
-    unsigned char report[HidReport::Size] = {};
-    writeBytes(report, PayloadStart, payload, PayloadLength);
-    return decode(report);
-}
 
 colorInfoData LightConfig::toColorInfo(int zone) const
 {

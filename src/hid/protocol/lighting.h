@@ -108,7 +108,7 @@ struct LightConfig
     void encode(unsigned char *report, unsigned char cmd, unsigned char sub = SubWrite) const;
     static LightConfig decode(const unsigned char *report);
     // The twelve fields from a bare payload (missing bytes count as 0).
-    static LightConfig fromPayload(const QByteArray &payload);
+    static LightConfig fromPayload(const QByteArray &payload) { return decodePayload<LightConfig>(payload); }
 
     // The store's record of the configuration: zone 0 keyboard, 1 side;
     // ledUpdate 0.

@@ -78,6 +78,15 @@ inline int writeBytes(unsigned char *report, int pos, const QByteArray &bytes, i
     return n;
 }
 
+// A layout's fields from a bare payload (missing bytes count as 0).
+template<class Layout>
+Layout decodePayload(const QByteArray &payload)
+{
+    unsigned char report[HidReport::Size] = {};
+    writeBytes(report, PayloadStart, payload, Layout::PayloadLength);
+    return Layout::decode(report);
+}
+
 // Section i (from 0) of a text whose sections are separated by ","; empty
 // when the text has fewer.
 inline QByteArray textSection(const QByteArray &text, int i)
