@@ -84,20 +84,6 @@ QString DDeviceKeyboardLink::getHidNameForPath() const
     return pathSafeText(QString::fromLatin1(m_hidInfo.hidName));
 }
 
-QString DDeviceKeyboardLink::pathSafeText(const QString &text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("_");
-    QString out = text;
-    for (QChar &c : out) {
-        const ushort u = c.unicode();
-        const bool keep = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-        if (!keep)
-            c = QLatin1Char('_');
-    }
-    return out;
-}
-
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
     qCDebug(lcHid) << "USB serial port [Open] successful ..."

@@ -17,6 +17,7 @@
 #include "inputreports.h"
 #include "keyfunctionexecutor.h"
 #include "protocol/lighting.h"
+#include "pathsafetext.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
@@ -69,12 +70,9 @@ public:
     bool isKeyboardLightConfigReceived() const { return m_keyboardConfigReceived; }
 
     // The serial number and the model name made safe for file and folder
-    // names: ASCII letters and digits are kept, every other character
-    // becomes '_'; an empty text gives "_". The raw texts stay for display
-    // and for the device.
+    // names (pathSafeText); the raw texts stay for display and for the device.
     QString getCurrentSNForPath() const { return pathSafeText(m_serialNumber); }
     QString getHidNameForPath() const;
-    static QString pathSafeText(const QString &text);
 
     // The 0x25 clock report for a local time.
     static void fillLcdTimeReport(unsigned char *report, const QDateTime &now);

@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(QString, raw);
         QFETCH(QString, safe);
-        QCOMPARE(DDeviceKeyboardLink::pathSafeText(raw), safe);
+        QCOMPARE(pathSafeText(raw), safe);
     }
 
     void serialWithSlashesGetsAPathSafeForm()

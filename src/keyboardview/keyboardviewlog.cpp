@@ -1,0 +1,3 @@
+#include "keyboardviewlog.h"
+
+Q_LOGGING_CATEGORY(lcKeyboardView, "qarvix.keyboardview")
