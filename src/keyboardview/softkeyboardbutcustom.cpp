@@ -75,7 +75,7 @@ void SoftKeyboardButCustom::setKeyState(int state)
     if (m_style == 0) {
         m_selected0 = state == 1;
         setStyleSheet((m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0);
-    } else if (m_style == 1) {
+    } else {
         m_selected1 = state == 1;
         setStyleSheet((m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1);
     }
