@@ -9,19 +9,25 @@
 namespace {
 
 // Whether two pictures of one size agree within the rounding of anti-aliased
-// edges, which differs by one step between machines.
-bool samePicture(const QImage &a, const QImage &b)
+// edges, which differs by one step between machines. Pictures with printed
+// text may differ in more pixels (the font's rasteriser): at most the given
+// fraction of their pixels may lie outside the tolerance.
+bool samePicture(const QImage &a, const QImage &b, double differingFraction = 0.0)
 {
     if (a.size() != b.size())
         return false;
     const int tolerance = 2;
+    const qint64 allowed = qint64(differingFraction * a.width() * a.height());
+    qint64 differing = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
-                || qAbs(qBlue(p) - qBlue(q)) > tolerance || qAbs(qAlpha(p) - qAlpha(q)) > tolerance)
-                return false;
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance || qAbs(qAlpha(p) - qAlpha(q)) > tolerance) {
+                if (++differing > allowed)
+                    return false;
+            }
         }
     }
     return true;
@@ -119,12 +125,14 @@ void TestPictures::generatorMatchesResources()
         const QImage fresh = QImage(generated).convertToFormat(QImage::Format_ARGB32);
         // The keyboard pictures live beside the program, the rest in the
         // resource tree.
-        const QString shippedPath = relative.startsWith(QLatin1String("hidImages/"))
+        const bool keyboardPicture = relative.startsWith(QLatin1String("hidImages/"));
+        const QString shippedPath = keyboardPicture
                                         ? QCoreApplication::applicationDirPath() + QStringLiteral("/images/") + relative
                                         : QStringLiteral(":/images/") + relative;
         const QImage shipped = QImage(shippedPath).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!shipped.isNull(), qPrintable(relative + QStringLiteral(" is not shipped")));
-        QVERIFY2(samePicture(fresh, shipped), qPrintable(relative + QStringLiteral(" differs from the generator's output")));
+        // Key legends are text: allow for another rasteriser.
+        QVERIFY2(samePicture(fresh, shipped, keyboardPicture ? 0.03 : 0.0), qPrintable(relative + QStringLiteral(" differs from the generator's output")));
         ++compared;
     }
     QVERIFY(compared >= 40);

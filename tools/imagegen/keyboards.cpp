@@ -1,6 +1,9 @@
 #include "keyboards.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,8 +54,36 @@ QRect boxOf(const QJsonObject &entry)
 struct Drawing
 {
     QList<QRect> keys;
+    QList<QString> legends; // one per key
     QList<QRect> sideSegments;
 };
+
+// The legend printed on a key cap: the caption, shortened where the cap is
+// narrow; the space bar stays blank.
+QString legendOf(const QString &caption)
+{
+    static const QHash<QString, QString> shortNames = {
+        {QStringLiteral("Left Shift"), QStringLiteral("Shift")},
+        {QStringLiteral("Right Shift"), QStringLiteral("Shift")},
+        {QStringLiteral("Left Ctrl"), QStringLiteral("Ctrl")},
+        {QStringLiteral("Right Ctrl"), QStringLiteral("Ctrl")},
+        {QStringLiteral("Left Alt"), QStringLiteral("Alt")},
+        {QStringLiteral("Right Alt"), QStringLiteral("Alt")},
+        {QStringLiteral("Num Lock"), QStringLiteral("Num")},
+        {QStringLiteral("Caps Lock"), QStringLiteral("Caps")},
+        {QStringLiteral("Delete"), QStringLiteral("Del")},
+        {QStringLiteral("Insert"), QStringLiteral("Ins")},
+        {QStringLiteral("Backspace"), QStringLiteral("Back")},
+        {QStringLiteral("Print Screen"), QStringLiteral("PrtSc")},
+        {QStringLiteral("Scroll Lock"), QStringLiteral("ScrLk")},
+        {QStringLiteral("Up"), QString(QChar(0x2191))},
+        {QStringLiteral("Down"), QString(QChar(0x2193))},
+        {QStringLiteral("Left"), QString(QChar(0x2190))},
+        {QStringLiteral("Right"), QString(QChar(0x2192))},
+        {QStringLiteral("Space"), QString()},
+    };
+    return shortNames.value(caption, caption);
+}
 
 // Key and side-segment boxes of a layout file; placeholders (no size) and
 // spare side entries are left out.
@@ -72,9 +103,12 @@ bool readLayout(const QString &path, Drawing *drawing, QString *error)
     const QJsonObject root = doc.object();
     for (int row = 1; row <= 6; ++row) {
         for (const QJsonValue &value : root.value(QStringLiteral("EveryKeyInfo_Row0%1").arg(row)).toArray()) {
-            const QRect box = boxOf(value.toObject());
-            if (box.width() > 0 && box.height() > 0)
+            const QJsonObject entry = value.toObject();
+            const QRect box = boxOf(entry);
+            if (box.width() > 0 && box.height() > 0) {
                 drawing->keys << box;
+                drawing->legends << legendOf(entry.value(QLatin1String("Character")).toString());
+            }
         }
     }
     const bool sideLights = root.value(QLatin1String("Keyboard")).toObject().value(QLatin1String("sideLightHave")).toInt() == 1;
@@ -131,7 +165,11 @@ void paintKeyboard(QPainter &p, const QSize &size, const Drawing &drawing)
 
     // Each key: a skirt with a crisp rim and the cap's top face inset,
     // lighter towards its upper edge.
-    for (const QRect &key : drawing.keys) {
+    QFont legendFont(QStringLiteral("DejaVu Sans"));
+    legendFont.setPixelSize(8);
+    legendFont.setHintingPreference(QFont::PreferFullHinting);
+    for (int i = 0; i < drawing.keys.size(); ++i) {
+        const QRect &key = drawing.keys.at(i);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 40, 45));
         p.drawRoundedRect(key, 3, 3);
@@ -145,6 +183,13 @@ void paintKeyboard(QPainter &p, const QSize &size, const Drawing &drawing)
         p.setPen(Qt::NoPen);
         p.setBrush(face);
         p.drawRoundedRect(top, 2, 2);
+        const QRect legendBox = key.adjusted(5, 4, -2, -6);
+        if (legendBox.width() <= 0 || drawing.legends.at(i).isEmpty())
+            continue;
+        p.setFont(legendFont);
+        p.setPen(QColor(196, 196, 204));
+        const QString legend = QFontMetrics(legendFont).elidedText(drawing.legends.at(i), Qt::ElideRight, legendBox.width());
+        p.drawText(legendBox, Qt::AlignLeft | Qt::AlignTop, legend);
     }
 }
 
