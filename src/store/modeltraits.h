@@ -14,6 +14,14 @@ class QString;
 
 enum class ModelKind : quint8 { Unknown, Keyboard, Mouse };
 
+// Notch of an L-shaped Enter key, in pixels from the key's top-left corner:
+// x of the lower part's left edge, y of the upper part's lower edge.
+struct ModelEnterNotch
+{
+    int x;
+    int y;
+};
+
 struct ModelTraits
 {
     // Hid name, compared exactly (case-sensitive); empty for the defaults.
@@ -39,6 +47,11 @@ struct ModelTraits
     int lightGate;
     // The program keeps the keyboard's LCD clock set.
     bool lcdClock;
+    // The key-layout file's row 07 holds extra keys outside the key grid.
+    bool eightRowLayout;
+    // Side-light segments of the key-layout file may have rounded ends.
+    bool roundedSideSegments;
+    ModelEnterNotch enterNotch;
 };
 
 extern const ModelTraits defaultModelTraits;

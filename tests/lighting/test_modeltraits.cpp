@@ -30,6 +30,10 @@ struct Expected
     int musicBars = 0;
     int lightGate = 9;
     bool lcdClock = false;
+    bool eightRowLayout = false;
+    bool roundedSideSegments = false;
+    int notchX = 10;
+    int notchY = 30;
 };
 
 using Rule = std::function<void(Expected &)>;
@@ -126,6 +130,25 @@ QMap<QString, Expected> expectedModels()
         e.layoutId = 31;
     });
     apply({"BudrovBTRGB"}, [](Expected &e) { e.keyCount = 82; });
+
+    // Key-layout files: the 8-row family, the side segments with rounded
+    // ends, and the notch of the L-shaped Enter key.
+    apply({"BolvenRGB", "BaraskRGB", "BanwelRGB"}, [](Expected &e) { e.eightRowLayout = true; });
+    apply({"BoglinRGB", "BonwelJPRGB", "BulvenUKRGB", "BolpinRGB", "BoraskUKRGB", "BodrovJPRGB"},
+          [](Expected &e) { e.roundedSideSegments = true; });
+    auto notch = [&](int x, int y, const QStringList &models) {
+        apply(models, [x, y](Expected &e) {
+            e.notchX = x;
+            e.notchY = y;
+        });
+    };
+    notch(9, 23, {"BostelRGB", "BovrinUKRGB", "BolsarUKRGB", "DovellUKRGB", "HalvenUKRGB", "BonwelJPRGB",
+                  "BulvenUKRGB", "BoraskUKRGB", "BodrovJPRGB"});
+    notch(10, 28, {"BunnikUKRGB", "BuvrinJPRGB"});
+    notch(8, 22, {"BondorUKRGB", "BombryUKRGB"});
+    notch(8, 26, {"BothelUKRGB"});
+    notch(8, 23, {"BaskelUKRGB"});
+    notch(7, 23, {"DavoskUKRGB"});
     return out;
 }
 
@@ -171,6 +194,10 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.musicBars, e.musicBars);
     QCOMPARE(t.lightGate, e.lightGate);
     QCOMPARE(t.lcdClock, e.lcdClock);
+    QCOMPARE(t.eightRowLayout, e.eightRowLayout);
+    QCOMPARE(t.roundedSideSegments, e.roundedSideSegments);
+    QCOMPARE(t.enterNotch.x, e.notchX);
+    QCOMPARE(t.enterNotch.y, e.notchY);
     QCOMPARE(&modelTraits(QLatin1String(model.toLatin1())), &t);
 
     // The functions that ask the table.

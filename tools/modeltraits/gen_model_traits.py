@@ -63,6 +63,13 @@ def number(value, where):
     return value
 
 
+def notch(value, where):
+    m = re.match(r'^(\d+),(\d+)$', value or '')
+    if not m:
+        raise DataError('%s: not a notch X,Y: %r' % (where, value))
+    return '{%s, %s}' % (m.group(1), m.group(2))
+
+
 def side_group(value, where):
     m = re.match(r'^S(\d+)$', value or '')
     if not m or int(m.group(1)) < 1:
@@ -84,6 +91,9 @@ TRAITS = [
     ('musicBars', 'musicbars', number, None),
     ('lightGate', 'lightgate', number, None),
     ('lcdClock', 'lcdclock', 'flag', 'false'),
+    ('eightRowLayout', 'eightrow', 'flag', 'false'),
+    ('roundedSideSegments', 'roundedsides', 'flag', 'false'),
+    ('enterNotch', 'enternotch', notch, None),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 
