@@ -106,12 +106,10 @@ void keyboardPage::loadKeyboardInfo(const QString &model, int keyCount)
 {
     Q_UNUSED(keyCount)
     DDataManager *data = DDataManager::getInstance();
-    QString error;
-    const QByteArray text = KeyLayout::readFile(model, data->getMyselfConfig(), DDataManager::getAppDirPath(), &error);
-    if (text.isEmpty()) {
-        qCWarning(lcKeyboardView) << "no key layout for model" << model << error;
+    const QByteArray text = KeyLayout::readFile(model, data->getMyselfConfig(), DDataManager::getAppDirPath());
+    // The reader has logged why there is nothing; the view stays empty.
+    if (text.isEmpty())
         return;
-    }
     parseKeyboardInfo(text.constData());
 }
 
@@ -143,7 +141,6 @@ void keyboardPage::parseKeyboardInfo(const char *text)
 
     // Side-light segments, in file order, hidden until asked for.
     if (m_sideLightHave) {
-        const bool roundedGroup = KeyLayout::hasRoundedSideSegments(m_deviceModel);
         for (const SideLedLayoutInfo &entry : layout.sideEntries) {
             auto *segment = new sideLightButtonCustom(this);
             segment->setButtonSize(entry.width, entry.height);
@@ -152,10 +149,8 @@ void keyboardPage::parseKeyboardInfo(const char *text)
             segment->move(x, y);
             segment->setButtonPos(x, y);
             segment->setIndexAndValidStatus(entry.index, entry.validStatus);
-            segment->setDrawRounded(false);
+            segment->setDrawRounded(KeyLayout::isRoundedSegment(entry, m_deviceModel));
             segment->hide();
-            if (roundedGroup)
-                segment->setDrawRounded(entry.validStatus != 0 && entry.isDrawRounded != 0);
             m_sideLightButtons.append(segment);
         }
     }
