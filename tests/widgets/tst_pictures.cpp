@@ -117,8 +117,13 @@ void TestPictures::generatorMatchesResources()
         const QString generated = it.next();
         const QString relative = generated.mid(out.path().size() + 1);
         const QImage fresh = QImage(generated).convertToFormat(QImage::Format_ARGB32);
-        const QImage shipped = QImage(QStringLiteral(":/images/") + relative).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!shipped.isNull(), qPrintable(relative + QStringLiteral(" is not in the resource tree")));
+        // The keyboard pictures live beside the program, the rest in the
+        // resource tree.
+        const QString shippedPath = relative.startsWith(QLatin1String("hidImages/"))
+                                        ? QCoreApplication::applicationDirPath() + QStringLiteral("/images/") + relative
+                                        : QStringLiteral(":/images/") + relative;
+        const QImage shipped = QImage(shippedPath).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!shipped.isNull(), qPrintable(relative + QStringLiteral(" is not shipped")));
         QVERIFY2(samePicture(fresh, shipped), qPrintable(relative + QStringLiteral(" differs from the generator's output")));
         ++compared;
     }

@@ -1,7 +1,9 @@
 // Writes every picture of pictures.cpp below the images folder, each at its
 // logical size and, where style sheets pick it up, as a "@2x" copy; icon
-// files hold one image per size.
+// files hold one image per size. The keyboard pictures (keyboards.cpp) are
+// drawn from the key-layout files.
 
+#include "keyboards.h"
 #include "pictures.h"
 
 #include <QBuffer>
@@ -169,7 +171,15 @@ int main(int argc, char *argv[])
         }
     };
 
-    for (const Picture &picture : pictures()) {
+    // The keyboard pictures are drawn from the layout files of the source
+    // tree, wherever the output goes.
+    QString keyboardError;
+    const QList<Picture> keyboards = keyboardPictures(QStringLiteral(QARVIX_IMAGES_DIR), &keyboardError);
+    if (!keyboardError.isEmpty()) {
+        QTextStream(stderr) << keyboardError << '\n';
+        ++failures;
+    }
+    for (const Picture &picture : pictures() + keyboards) {
         write(picture.path, pngData(render(picture.size, 1, picture.paint)));
         if (picture.hiRes)
             write(hiResPath(picture.path), pngData(render(picture.size, 2, picture.paint)));
