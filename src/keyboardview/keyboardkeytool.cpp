@@ -47,11 +47,6 @@ void copyPath(char (&buffer)[256], const char *path, const char *what)
     memcpy(buffer, path, length + 1);
 }
 
-int fieldToInt(const char *field)
-{
-    return textToInt(field);
-}
-
 // Reads a whole decimal number (surrounding blanks allowed); false for
 // anything else, so a damaged combination never names a key.
 bool strictNumber(const QString &text, int *value)
@@ -125,8 +120,8 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
     if (m_store)
         m_store->getCustomKeyInfo(profilePath, profileKey, QByteArray::number(keyCode), m_keyInfo);
 
-    const int kind = fieldToInt(m_keyInfo.operateType);
-    const int value = fieldToInt(m_keyInfo.Value);
+    const int kind = textToInt(m_keyInfo.operateType);
+    const int value = textToInt(m_keyInfo.Value);
     const QString valueText = QString::fromUtf8(m_keyInfo.Value);
     const QString unknown = QStringLiteral("Unknown");
 
@@ -139,7 +134,7 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
         break;
     case 1:
         type = tr("Macro");
-        switch (fieldToInt(m_keyInfo.mode)) {
+        switch (textToInt(m_keyInfo.mode)) {
         case 1: detail = tr("Play once"); break;
         case 2: detail = tr("Play multiple times"); break;
         case 3: detail = tr("Continous playback on/off"); break;
@@ -196,8 +191,9 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
     case 7: {
         type = tr("Switch profile");
         // A Value that names no profile leaves the name empty: "Profile:" alone.
+        // An empty Value names none (it would match any empty attribute).
         ProfileInfo profile;
-        if (m_store)
+        if (m_store && m_keyInfo.Value[0] != '\0')
             m_store->getConfigInfo(profilePath, m_keyInfo.Value, profile);
         detail = tr("Profile:") + QString::fromUtf8(profile.name);
         break;

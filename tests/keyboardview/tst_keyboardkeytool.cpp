@@ -181,6 +181,7 @@ void TestKeyboardKeyTool::assignments_data()
     row("text utf8", "6", "0", "gr\xc3\xbc\xc3\x9f \xe4\xb8\xad", "Text", QStringLiteral("grüß 中"));
     row("switch profile", "7", "0", "2", "Switch profile", "Profile:Gaming");
     row("switch to missing profile", "7", "0", "9", "Switch profile", "Profile:");
+    row("switch with empty value", "7", "0", "", "Switch profile", "Profile:");
     row("launch", "8", "0", "/usr/bin/app", "Launch application", "/usr/bin/app");
     row("shortcut close", "9", "0", "0", "Shortcuts", "Close window");
     row("shortcut 1 empty", "9", "0", "1", "Shortcuts", "");
