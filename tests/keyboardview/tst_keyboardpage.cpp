@@ -128,6 +128,8 @@ class TestKeyboardPage : public QObject
 private slots:
     void initTestCase();
     void buildFillsEveryCell();
+    void shippedModels_data();
+    void shippedModels();
     void longRowIsCut();
     void nothingBuiltWithoutLayout();
     void secondLoadIsRefused();
@@ -221,6 +223,41 @@ void TestKeyboardPage::buildFillsEveryCell()
     // The L-shaped Enter is cut to its outline.
     QVERIFY(!key(view, 40)->mask().isEmpty());
     QVERIFY(key(view, 4)->mask().isEmpty());
+}
+
+void TestKeyboardPage::shippedModels_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("realKeys");
+    QTest::addColumn<int>("realSegments");
+    QTest::newRow("BalmunRGB") << QStringLiteral("BalmunRGB") << 87 << 0;
+    QTest::newRow("BormetRGB") << QStringLiteral("BormetRGB") << 99 << 33;
+}
+
+void TestKeyboardPage::shippedModels()
+{
+    QFETCH(QString, model);
+    QFETCH(int, realKeys);
+    QFETCH(int, realSegments);
+    keyboardPage view;
+    QSignalSpy loaded(&view, &keyboardPage::sigKeyboardAlreadyLoad);
+    view.setDeviceModel(model, realKeys);
+    QCOMPARE(loaded.count(), 1);
+
+    int real = 0;
+    for (auto &row : view.keyGrid)
+        for (keyboardButCustom *k : row) {
+            QVERIFY(k);
+            real += k->width() > 0 ? 1 : 0;
+        }
+    QCOMPARE(real, realKeys);
+    QCOMPARE(allKeys(view).size(), 132);
+    QCOMPARE(view.isSideLightHave(), realSegments > 0);
+    view.setSideLightVisible(true);
+    int shown = 0;
+    for (sideLightButtonCustom *segment : view.getSideLightButtons())
+        shown += segment->isHidden() ? 0 : 1;
+    QCOMPARE(shown, realSegments);
 }
 
 void TestKeyboardPage::longRowIsCut()
