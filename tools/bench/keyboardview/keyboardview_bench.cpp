@@ -134,7 +134,12 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchstats::quietQtMessages();
+    // Only real warnings: not the offscreen platform's notes on raising
+    // and sizing the bubbles' windows.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type != QtDebugMsg && type != QtInfoMsg && !msg.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
     DDataManager::getInstance()->loadThemeColors(0);
 
     QTemporaryDir dir(QDir(qEnvironmentVariable("QARVIX_TEST_TMP", QDir::tempPath())).filePath(QStringLiteral("kvbench-XXXXXX")));
