@@ -1,11 +1,12 @@
 // The real program with a driver that, once the main window is up, applies
 // one theme, shows each page and the settings dialog in turn and saves a
-// picture of the screen for each, then quits. In the Black and the Light
-// theme it also pictures the keyboard view of each built-in keyboard model
-// over its keyboard picture: with a single selection, with a drag rectangle
-// in progress and with a key's hover card open.
-//   QARVIX_SHOT_DIR    folder for the pictures (created when missing)
-//   QARVIX_SHOT_THEME  theme index 0..4
+// picture of the screen for each, then quits. On request, in the Black and
+// the Light theme, it also pictures the keyboard view of each built-in
+// keyboard model over its keyboard picture: with a single selection, with a
+// drag rectangle in progress and with a key's hover card open.
+//   QARVIX_SHOT_DIR        folder for the pictures (created when missing)
+//   QARVIX_SHOT_THEME      theme index 0..4
+//   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover.
 #include "arrowwidget.h"
@@ -243,7 +244,7 @@ void run(DMainWidget *w)
     clickNav(w, "pushButton_Macro");
     save(w, QStringLiteral("macro"));
     clickNav(w, "pushButton_Home");
-    if (g_theme == 0 || g_theme == 1)
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_KEYBOARDS") == 1 && (g_theme == 0 || g_theme == 1))
         allKeyboardShots();
 
     // The settings dialog runs modally: picture it from inside its loop,

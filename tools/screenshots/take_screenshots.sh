@@ -35,7 +35,7 @@ for theme in 0 1 2 3 4; do
   printf '[Theme]\nselectThemeIndex=%s\n[AutoStart]\nisAutoStart=false\n' "$theme" \
     > "$root/data/qarvix_screenshot/UserConfig/QarvixConfig.ini"
   if ! HOME="$root" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" \
-       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" \
+       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" QARVIX_SHOT_KEYBOARDS=1 \
        timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c "$run_in_display" "$bin" >"$root/run.log" 2>&1; then
     echo "theme $theme failed:" >&2
     tail -n 20 "$root/run.log" >&2
