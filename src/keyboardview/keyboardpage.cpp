@@ -11,7 +11,6 @@
 #include "sidelightbuttoncustom.h"
 
 #include <QHBoxLayout>
-#include <QSet>
 #include <QStringList>
 
 namespace {
