@@ -1,21 +1,42 @@
 // The real program with a driver that, once the main window is up, applies
 // one theme, shows each page and the settings dialog in turn and saves a
-// picture of the screen for each, then quits.
-//   QARVIX_SHOT_DIR    folder for the pictures (created when missing)
-//   QARVIX_SHOT_THEME  theme index 0..4
-// Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings.
+// picture of the screen for each, then quits. On request, in the Black and
+// the Light theme, it also pictures the keyboard view of each built-in
+// keyboard model over its keyboard picture: with a single selection, with a
+// drag rectangle in progress and with a key's hover card open.
+//   QARVIX_SHOT_DIR        folder for the pictures (created when missing)
+//   QARVIX_SHOT_THEME      theme index 0..4
+//   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
+// Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
+// keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover.
+#include "arrowwidget.h"
 #include "dappllication.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
+#include "dragshowarea.h"
+#include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
+#include "keyboardpage.h"
 #include "qarvixmain.h"
+#include "sidelightbuttoncustom.h"
+#include "xmlinterface.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEnterEvent>
+#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStackedLayout>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -24,6 +45,8 @@ namespace {
 QString g_dir;
 int g_theme = 0;
 int g_status = 0;
+
+void savePixmap(const QPixmap &shot, const QString &view);
 
 void save(DMainWidget *w, const QString &view)
 {
@@ -37,18 +60,172 @@ void save(DMainWidget *w, const QString &view)
     } else {
         shot = w->grab();
     }
-    const QString name = QStringLiteral("%1/%2-%3-%4.png")
-                             .arg(g_dir)
-                             .arg(g_theme)
-                             .arg(DMainWidget::themeName(g_theme).isEmpty() ? QStringLiteral("none")
-                                                                           : DMainWidget::themeName(g_theme))
-                             .arg(view);
+    savePixmap(shot, view);
+}
+
+QString shotName(const QString &view)
+{
+    return QStringLiteral("%1/%2-%3-%4.png")
+        .arg(g_dir)
+        .arg(g_theme)
+        .arg(DMainWidget::themeName(g_theme).isEmpty() ? QStringLiteral("none") : DMainWidget::themeName(g_theme))
+        .arg(view);
+}
+
+void savePixmap(const QPixmap &shot, const QString &view)
+{
+    const QString name = shotName(view);
     if (!shot.save(name)) {
         std::fprintf(stderr, "cannot save %s\n", qPrintable(name));
         g_status = 1;
     } else {
         std::printf("%s\n", qPrintable(name));
     }
+}
+
+// Lets the window system show and paint what changed.
+void settle(int ms = 250)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The screen's pixels of an area (on the X server, so that bubbles over the
+// view are in it), else the widget's own picture.
+QPixmap grabArea(QWidget *widget, const QRect &area)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen)
+        return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return widget->grab();
+}
+
+QColor themeRgb(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(35, 35, 35);
+    return QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+}
+
+// The keyboard picture with the keyboard view over it, as the device page
+// stacks them, on the device area's background.
+struct KeyboardStage
+{
+    std::unique_ptr<QWidget> window;
+    keyboardPage *view = nullptr;
+};
+
+KeyboardStage makeKeyboardStage(const QString &model, const QString &profilePath, xmlInterface *store)
+{
+    DDataManager *data = DDataManager::getInstance();
+    const HidListItem item = data->getHidListMap().value(model);
+    const int width = (item.SizeWidth > 0 ? item.SizeWidth : 674) + 20;
+    const int height = (item.SizeHeight > 0 ? item.SizeHeight : 250) + 20;
+
+    KeyboardStage stage;
+    stage.window.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
+    QPalette palette = stage.window->palette();
+    palette.setColor(QPalette::Window, themeRgb(data->getThemeColors().DeviceCenterBgColor));
+    stage.window->setPalette(palette);
+    stage.window->setAutoFillBackground(true);
+    stage.window->setFixedSize(width + 40, height + 40);
+
+    auto *container = new QWidget(stage.window.get());
+    container->setFixedSize(width, height);
+    container->move(20, 20);
+    auto *picture = new keyboardImagePage(container);
+    stage.view = new keyboardPage(container);
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(picture);
+    stack->addWidget(stage.view);
+    stack->setCurrentWidget(stage.view);
+    container->setLayout(stack);
+    stage.view->raise();
+
+    const int keyCount = data->getKeyNumMap().value(model);
+    picture->setDeviceModel(model, keyCount);
+    stage.view->setDeviceModel(model, keyCount);
+    stage.view->setProfileContext(QFile::encodeName(profilePath).constData(), "", store);
+    stage.view->setCurrentProfileIndex(1);
+    stage.view->setKeyCaptionMap({{5, QStringLiteral("B")}, {44, QStringLiteral("Space")}});
+
+    // Low enough on the screen for the hover bubble above the keys.
+    stage.window->move(40, 240);
+    stage.window->show();
+    settle();
+    return stage;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void keyboardShots(const QString &model, const QString &profilePath, xmlInterface *store)
+{
+    const QString prefix = QStringLiteral("keyboard-") + model + QLatin1Char('-');
+    {
+        KeyboardStage stage = makeKeyboardStage(model, profilePath, store);
+        if (keyboardButCustom *key = stage.view->getKeyButtonMap().value(7)) { // D
+            sendMouse(key, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(key, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
+        }
+        settle();
+        savePixmap(grabArea(stage.window.get(), stage.window->frameGeometry()), prefix + QStringLiteral("selected"));
+    }
+    {
+        KeyboardStage stage = makeKeyboardStage(model, profilePath, store);
+        // The light tab: side lights shown, lit as the light engine would.
+        stage.view->setMultiSelectMode(true);
+        stage.view->setCustomLightEditMode(true);
+        stage.view->setSideLightVisible(true);
+        for (sideLightButtonCustom *segment : stage.view->getSideLightButtons())
+            segment->setColor(QColor(0, 160, 255));
+        if (auto *area = stage.view->findChild<dragShowArea *>()) {
+            sendMouse(area, QEvent::MouseButtonPress, QPoint(90, 40), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(area, QEvent::MouseMove, QPoint(200, 120), Qt::NoButton, Qt::LeftButton);
+            sendMouse(area, QEvent::MouseMove, QPoint(330, 150), Qt::NoButton, Qt::LeftButton);
+        }
+        settle();
+        savePixmap(grabArea(stage.window.get(), stage.window->frameGeometry()), prefix + QStringLiteral("drag"));
+    }
+    {
+        KeyboardStage stage = makeKeyboardStage(model, profilePath, store);
+        keyboardButCustom *key = stage.view->getKeyButtonMap().value(4); // A, remapped to B
+        if (key) {
+            QEnterEvent enter(QPointF(2, 2), QPointF(key->mapTo(stage.view, QPoint(2, 2))),
+                              QPointF(key->mapToGlobal(QPoint(2, 2))));
+            QCoreApplication::sendEvent(key, &enter);
+        }
+        settle(400);
+        QRect area = stage.window->frameGeometry();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *bubble = qobject_cast<ArrowWidget *>(w); bubble && bubble->isVisible())
+                area = area.united(bubble->frameGeometry());
+        savePixmap(grabArea(stage.window.get(), area), prefix + QStringLiteral("hover"));
+        if (key) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(key, &leave);
+        }
+    }
+}
+
+// The keyboard views of the built-in keyboard models, with a profile in
+// which A is remapped to B.
+void allKeyboardShots()
+{
+    QTemporaryDir dir;
+    const QString profilePath = dir.path() + QStringLiteral("/qarvixProFile.xml");
+    xmlInterface store;
+    store.createXmlFile(profilePath);
+    store.addConfig(profilePath, "1", "Profile 1", "", "", 0);
+    store.addCustomKeyInfo(profilePath, "1", "4", "A", "0", "1", "1", "5");
+    for (const QString &model : {QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")})
+        keyboardShots(model, profilePath, &store);
 }
 
 void clickNav(DMainWidget *w, const char *name)
@@ -67,6 +244,8 @@ void run(DMainWidget *w)
     clickNav(w, "pushButton_Macro");
     save(w, QStringLiteral("macro"));
     clickNav(w, "pushButton_Home");
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_KEYBOARDS") == 1 && (g_theme == 0 || g_theme == 1))
+        allKeyboardShots();
 
     // The settings dialog runs modally: picture it from inside its loop,
     // then close it through its own close button.

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Starts the program under Xvfb once per theme (0 Black .. 4 Other) and saves
-# pictures of its pages and of the settings dialog into the given folder.
+# pictures of its pages and of the settings dialog into the given folder;
+# in the Black and Light themes also the keyboard view of each built-in
+# keyboard model (selection, drag rectangle, hover card).
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
 set -euo pipefail
@@ -17,6 +19,13 @@ fi
 bin=$(find "$build" -type f -name qarvix_screenshot -perm -u+x | head -n1)
 [ -n "$bin" ] && [ -x "$bin" ] || { echo "qarvix_screenshot not found in $build" >&2; exit 1; }
 
+# Translucent windows (the hover bubbles and their shadows) only look as on
+# a desktop with a compositing manager: xcompmgr (Debian package xcompmgr)
+# runs beside the program when it is installed.
+run_in_display='command -v xcompmgr >/dev/null && { xcompmgr >/dev/null 2>&1 & }; exec "$0"'
+command -v xcompmgr >/dev/null ||
+  echo "note: xcompmgr is not installed; hover bubbles show black around them" >&2
+
 status=0
 for theme in 0 1 2 3 4; do
   root=$(mktemp -d /tmp/qvshot-XXXXXX)
@@ -26,8 +35,8 @@ for theme in 0 1 2 3 4; do
   printf '[Theme]\nselectThemeIndex=%s\n[AutoStart]\nisAutoStart=false\n' "$theme" \
     > "$root/data/qarvix_screenshot/UserConfig/QarvixConfig.ini"
   if ! HOME="$root" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" \
-       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" \
-       timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" >"$root/run.log" 2>&1; then
+       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" QARVIX_SHOT_KEYBOARDS=1 \
+       timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c "$run_in_display" "$bin" >"$root/run.log" 2>&1; then
     echo "theme $theme failed:" >&2
     tail -n 20 "$root/run.log" >&2
     status=1

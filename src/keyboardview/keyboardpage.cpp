@@ -1,0 +1,469 @@
+#include "keyboardpage.h"
+#include "ui_keyboardpage.h"
+
+#include "arrowwidget.h"
+#include "buildupcolorshowarea.h"
+#include "ddatamanager.h"
+#include "dragshowarea.h"
+#include "keyboardbutcustom.h"
+#include "keyboardkeytool.h"
+#include "keyboardviewlog.h"
+#include "sidelightbuttoncustom.h"
+
+#include <QHBoxLayout>
+#include <QStringList>
+
+namespace {
+
+constexpr int kKeyFn = -10;
+constexpr int kKeyLogo = 765;
+constexpr int kKeyEscape = 41;
+constexpr int kKeyQuote = 52;
+constexpr int kKeySpecial = 8889;
+constexpr int kKeyEnter = 40;
+constexpr int kLayoutWithOwnCaptions = 91;
+
+// A theme colour text "r,g,b": each part a decimal number (a part that is
+// not one reads 0), alpha 255.
+QColor themeColor(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    int rgb[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < parts.size(); ++i)
+        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(nullptr, 10), 255);
+    return QColor(rgb[0], rgb[1], rgb[2], 255);
+}
+
+QString withoutQuotes(QString text)
+{
+    return text.remove(QLatin1Char('"'));
+}
+
+// Copies at most 255 bytes and always ends the buffer.
+void copyText(char (&buffer)[256], const char *text)
+{
+    qstrncpy(buffer, text ? text : "", sizeof buffer);
+}
+
+// The keys that cannot be remapped: their hover card is drawn in the
+// theme's checked colour.
+bool isFixedKey(const QString &model, int keyDec)
+{
+    return keyDec == kKeyFn || keyDec == kKeyLogo || (keyDec == kKeyEscape && model == QLatin1String("BalsarRGB"));
+}
+
+} // namespace
+
+keyboardPage::keyboardPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::keyboardPage)
+{
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_colorBuildUpArea = new buildUpColorShowArea(ui->frame);
+    ui->horizontalLayout->addWidget(m_colorBuildUpArea);
+    m_colorBuildUpArea->hide();
+
+    m_dragArea = new dragShowArea(ui->frame);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    ui->horizontalLayout->addWidget(m_dragArea);
+    m_dragArea->hide();
+
+    updateTheme();
+}
+
+keyboardPage::~keyboardPage()
+{
+    deleteKeyToolBubble();
+    // Bubbles still listed (none while only one is kept at a time).
+    const QList<ArrowWidget *> left = m_keyToolBubbles;
+    m_keyToolBubbles.clear();
+    for (ArrowWidget *bubble : left) {
+        bubble->hide();
+        delete bubble;
+    }
+    delete ui;
+}
+
+void keyboardPage::paintEvent(QPaintEvent *)
+{
+}
+
+void keyboardPage::setDeviceModel(const QString &model, int keyCount)
+{
+    if (m_loaded) {
+        qCWarning(lcKeyboardView) << "keyboard view already shows" << m_deviceModel << "; layout of" << model
+                                  << "not loaded";
+        return;
+    }
+    m_deviceModel = model;
+    loadKeyboardInfo(model, keyCount);
+}
+
+void keyboardPage::loadKeyboardInfo(const QString &model, int keyCount)
+{
+    Q_UNUSED(keyCount)
+    DDataManager *data = DDataManager::getInstance();
+    const QByteArray text = KeyLayout::readFile(model, data->getMyselfConfig(), DDataManager::getAppDirPath());
+    // The reader has logged why there is nothing; the view stays empty.
+    if (text.isEmpty())
+        return;
+    parseKeyboardInfo(text.constData());
+}
+
+void keyboardPage::parseKeyboardInfo(const char *text)
+{
+    if (!text)
+        return;
+    if (m_loaded) {
+        qCWarning(lcKeyboardView) << "keyboard view already built for" << m_deviceModel << "; second layout refused";
+        return;
+    }
+
+    m_keyButtonMap.clear();
+    m_sideLightHave = false;
+    m_supportOnboard = false;
+    m_specialEnterKey = false;
+    m_layoutNumber = DDataManager::getInstance()->getLanguageNum(m_deviceModel);
+
+    const KeyLayoutFile layout = KeyLayout::parse(QByteArray(text), m_deviceModel);
+    if (!layout.parsed)
+        return;
+
+    if (layout.header.present) {
+        m_sideLightHave = layout.header.sideLightHave == 1;
+        m_supportOnboard = layout.header.supportOnboard == 1;
+        m_specialEnterKey = layout.header.specialEnterKey == 1;
+        m_hidDeviceType = layout.header.hidDeviceType;
+    }
+
+    // Side-light segments, in file order, hidden until asked for.
+    if (m_sideLightHave) {
+        for (const SideLedLayoutInfo &entry : layout.sideEntries) {
+            auto *segment = new sideLightButtonCustom(this);
+            segment->setButtonSize(entry.width, entry.height);
+            const int x = entry.posX + m_keyOffsetX;
+            const int y = entry.posY + m_keyOffsetY;
+            segment->move(x, y);
+            segment->setButtonPos(x, y);
+            segment->setIndexAndValidStatus(entry.index, entry.validStatus);
+            segment->setDrawRounded(KeyLayout::isRoundedSegment(entry, m_deviceModel));
+            segment->hide();
+            m_sideLightButtons.append(segment);
+        }
+    }
+
+    // The key rows; the reader gives every row its 22 cells.
+    const QPoint notch = KeyLayout::enterNotch(m_deviceModel);
+    for (int row = 0; row < kRows; ++row) {
+        const QVector<KeyLayoutInfo> &entries = layout.keyRows[row];
+        for (int column = 0; column < entries.size() && column < kColumns; ++column) {
+            const KeyLayoutInfo &entry = entries.at(column);
+            keyboardButCustom *key = createKey(entry, KeyLayout::keyCaption(entry, m_layoutNumber), row, column);
+            if (entry.dec == kKeyEnter) {
+                key->setSpecialEnter(m_specialEnterKey);
+                if (m_specialEnterKey) {
+                    key->setEnterShapeType(1);
+                    key->setEnterShape(notch.x(), notch.y());
+                }
+            }
+            m_keyButtonMap.insert(entry.dec, key);
+            connect(key, &keyboardButCustom::sigMouseClickedType, this, &keyboardPage::onKeyButtonClicked);
+            connect(key, &keyboardButCustom::sigCustomButMouseEnter, this, &keyboardPage::onCustomButMouseEnter);
+            connect(key, &keyboardButCustom::sigCustomButMouseLeave, this, &keyboardPage::onCustomButMouseLeave);
+            keyGrid[row][column] = key;
+        }
+    }
+
+    // Keys outside the grid (8-row family): only the special key reacts.
+    for (int column = 0; column < layout.extraKeys.size(); ++column) {
+        const KeyLayoutInfo &entry = layout.extraKeys.at(column);
+        keyboardButCustom *key = createKey(entry, entry.caption, kRows, column);
+        if (entry.dec == kKeySpecial)
+            connect(key, &keyboardButCustom::sigMouseClickedType, this, &keyboardPage::onKeyButtonClicked_Special);
+        m_extraKey = key;
+    }
+
+    m_loaded = true;
+    emit sigKeyboardAlreadyLoad();
+    applyKeyColors();
+}
+
+keyboardButCustom *keyboardPage::createKey(const KeyLayoutInfo &entry, const QString &caption, int row, int column)
+{
+    auto *key = new keyboardButCustom(this);
+    key->setKeySize(entry.width, entry.height);
+    const int x = entry.posX + m_keyOffsetX;
+    const int y = entry.posY + m_keyOffsetY;
+    key->move(x, y);
+    key->setKeyPos(x, y);
+    key->setSelected(false, false);
+    key->setKeyInfo(entry.dec, caption);
+    key->setRowColumn(row, column);
+    key->show();
+    return key;
+}
+
+void keyboardPage::applyKeyColors()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    const QColor clicked = themeColor(theme.DeviceKeyClickedColor);
+    const QColor haveCustom = themeColor(theme.DeviceKeyHaveCustomColor);
+    for (auto &row : keyGrid)
+        for (keyboardButCustom *key : row)
+            if (key)
+                key->setThemeColors(clicked, haveCustom);
+}
+
+void keyboardPage::setMultiSelectMode(bool on)
+{
+    m_multiSelectMode = on;
+}
+
+void keyboardPage::setCustomLightEditMode(bool on)
+{
+    if (on) {
+        m_customLightEditMode = true;
+        m_dragArea->show();
+    } else {
+        m_customLightEditMode = false;
+        m_dragArea->hide();
+        clearMultiSelection();
+    }
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+        key->setLightDisplay(on);
+        key->update();
+    }
+}
+
+void keyboardPage::setKeyEditMode(bool selectCurrent, bool showKeyFace)
+{
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+        key->setShowKeyFace(showKeyFace);
+    if (m_extraKey && m_deviceModel == QLatin1String("BolvenRGB"))
+        m_extraKey->setShowKeyFace(showKeyFace);
+    if (m_currentKey)
+        m_currentKey->setSelected(selectCurrent, true);
+}
+
+void keyboardPage::clearCurrentKey()
+{
+    if (m_currentKey)
+        m_currentKey->setSelected(false, true);
+    m_currentKey = nullptr;
+}
+
+void keyboardPage::clearMultiSelection()
+{
+    m_selectedKeys.clear();
+    for (keyboardButCustom *key : qAsConst(m_touchedKeys)) {
+        key->setSelected(false, true);
+        key->setMultiMarked(false);
+    }
+    m_touchedKeys.clear();
+}
+
+void keyboardPage::setSideLightVisible(bool visible)
+{
+    if (!m_sideLightHave)
+        return;
+    for (sideLightButtonCustom *segment : qAsConst(m_sideLightButtons)) {
+        if (!visible)
+            segment->hide();
+        else if (segment->getValidStatus() == 1)
+            segment->show();
+    }
+}
+
+void keyboardPage::setSelectedKeysColor(int r, int g, int b)
+{
+    if (m_selectedKeys.isEmpty())
+        return;
+    const QColor color(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255), 180);
+    for (keyboardButCustom *key : qAsConst(m_selectedKeys))
+        key->setLightColor(color);
+    emit sigUpdateCustomLight();
+}
+
+void keyboardPage::setColorBuildUp(QList<double> positions, QList<QColor> colors)
+{
+    m_colorBuildUpArea->setColorBuildUp(positions, colors);
+}
+
+void keyboardPage::closeKeyTool()
+{
+    const QList<ArrowWidget *> bubbles = m_keyToolBubbles;
+    for (ArrowWidget *bubble : bubbles) {
+        if (bubble->isVisible()) {
+            bubble->hide();
+            m_keyToolBubbles.removeOne(bubble);
+        }
+    }
+}
+
+void keyboardPage::updateTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    m_fontFamily = theme.TextFont;
+    m_checkedColorText = theme.TextCheckedColor;
+    const QColor rect = themeColor(theme.DeviceKeyHaveCustomColor);
+    m_dragArea->setRectColor(rect.red(), rect.green(), rect.blue());
+    if (!m_keyButtonMap.isEmpty())
+        applyKeyColors();
+}
+
+void keyboardPage::setProfileContext(const char *profilePath, const char *secondPath, xmlInterface *store)
+{
+    copyText(m_profilePath, profilePath);
+    copyText(m_secondPath, secondPath);
+    m_profileStore = store;
+}
+
+void keyboardPage::setCurrentProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+
+void keyboardPage::setKeyCaptionMap(QMap<int, QString> keyNames)
+{
+    m_keyNameMap = keyNames;
+}
+
+void keyboardPage::onKeyButtonClicked(int typeMode)
+{
+    Q_UNUSED(typeMode)
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (!key)
+        return;
+
+    if (!m_multiSelectMode) {
+        if (key == m_currentKey)
+            return;
+        const QString caption = withoutQuotes(key->getKeyCharacter());
+        if (caption == QLatin1String("Fn") || caption == QLatin1String("Logo"))
+            return;
+        const int dec = key->getKeyDec();
+        if (m_deviceModel == QLatin1String("BalsarRGB") && (dec == 38 || dec == 39 || dec == kKeyEscape))
+            return;
+        if (m_currentKey)
+            m_currentKey->setSelected(false, true);
+        key->setSelected(true, true);
+        m_currentKey = key;
+        emit sigKeyboardClicked(dec, key->getKeyCharacter());
+        return;
+    }
+
+    // Toggling into and out of the multi-selection, only while editing the
+    // per-key light.
+    if (!m_customLightEditMode)
+        return;
+    if (key->isSelected()) {
+        m_selectedKeys.removeOne(key);
+        key->setSelected(false, true);
+    } else {
+        key->setSelected(true, true);
+        m_selectedKeys.append(key);
+        if (!m_touchedKeys.contains(key))
+            m_touchedKeys.append(key);
+    }
+}
+
+void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
+{
+    for (keyboardButCustom *key : qAsConst(m_touchedKeys)) {
+        key->setSelected(false, true);
+        key->setMultiMarked(false);
+    }
+    qCDebug(lcKeyboardView) << "drag rectangle startX:" << startX << "startY:" << startY << "endX:" << endX
+                            << "endY:" << endY;
+    m_selectedKeys.clear();
+
+    const int left = qMin(startX, endX);
+    const int right = qMax(startX, endX);
+    const int top = qMin(startY, endY);
+    const int bottom = qMax(startY, endY);
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+        // The key's anchor plus the frame's offset: the overlay lies at the
+        // view's (10, 10), so this is 20 pixels right of and below the key's
+        // file position in overlay coordinates.
+        const int x = key->getPosX() + m_keyOffsetX;
+        const int y = key->getPosY() + m_keyOffsetY;
+        if (x < left || x > right || y < top || y > bottom)
+            continue;
+        key->setSelected(true, true);
+        key->setMultiMarked(true);
+        m_selectedKeys.append(key);
+        if (!m_touchedKeys.contains(key))
+            m_touchedKeys.append(key);
+    }
+}
+
+void keyboardPage::onCustomButMouseEnter()
+{
+    if (m_multiSelectMode)
+        return;
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (!key)
+        return;
+    // One bubble at a time, even when a leave went missing.
+    deleteKeyToolBubble();
+
+    auto *card = new keyboardKeyTool(nullptr);
+    card->setProfileContext(m_profilePath, m_secondPath, m_profileStore, m_profileIndex, m_keyNameMap);
+
+    const int dec = key->getKeyDec();
+    QString caption = withoutQuotes(key->getKeyCharacter());
+    if (dec == kKeyQuote)
+        caption = QStringLiteral("' \"");
+    if (m_layoutNumber == kLayoutWithOwnCaptions) {
+        if (dec == 47)
+            caption = QStringLiteral("\u00b4 `");
+        else if (dec == 51)
+            caption = QStringLiteral("\u00c7");
+        else if (dec == kKeyQuote)
+            caption = QStringLiteral("~^");
+    }
+
+    if (isFixedKey(m_deviceModel, dec))
+        card->setLabelStyleSheet(
+            QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";").arg(m_fontFamily, m_checkedColorText));
+    else
+        card->setLabelStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily));
+    card->showKeyInfo(m_deviceModel, dec, caption);
+    card->setWindowOpacity(1);
+
+    auto *bubble = new ArrowWidget(1, nullptr);
+    bubble->setWidgetSize(230, 120);
+    bubble->setArrowPos(108);
+    bubble->setCenterWidget(card);
+    // Centred over the key, its lower edge on the key's upper edge.
+    bubble->move(key->mapToGlobal(QPoint(key->width() / 2, key->height())) - QPoint(115, key->height() + 120));
+    bubble->show();
+    m_keyToolBubble = bubble;
+    m_keyToolBubbles.append(bubble);
+}
+
+void keyboardPage::onCustomButMouseLeave()
+{
+    if (m_multiSelectMode || !m_keyToolBubble)
+        return;
+    deleteKeyToolBubble();
+}
+
+void keyboardPage::deleteKeyToolBubble()
+{
+    if (!m_keyToolBubble)
+        return;
+    ArrowWidget *bubble = m_keyToolBubble;
+    m_keyToolBubble = nullptr;
+    m_keyToolBubbles.removeOne(bubble);
+    bubble->hide();
+    delete bubble;
+}
+
+void keyboardPage::onKeyButtonClicked_Special()
+{
+    if (auto *key = qobject_cast<keyboardButCustom *>(sender()))
+        emit sigKeyboardClicked_Special(key->getKeyDec(), key->getKeyCharacter());
+}

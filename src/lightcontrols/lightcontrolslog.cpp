@@ -1,0 +1,3 @@
+#include "lightcontrolslog.h"
+
+Q_LOGGING_CATEGORY(lcLightControls, "qarvix.lightcontrols")
