@@ -6,7 +6,7 @@
 
 // The state of one LED in a light effect. The engine keeps a 6 x 22 grid of
 // them for the keys and a list of 60 for the side light.
-struct LedEffectState
+struct ledStateData
 {
     int32_t red = 0;
     int32_t green = 0;
@@ -14,13 +14,13 @@ struct LedEffectState
     // 0..255: the weight of the LED's colour against the colour it is
     // blended with (keyEffectColor).
     int32_t level = 0;
-    // 1: a palette colour of full-colour mode, 2: the record's effect colour
-    // (set by the key-press reactions). The level ramps of the effects read
-    // the same field as their phase: 0 idle, 1 rising, 2 falling.
-    int32_t kind = 0;
-    // Position in fullColorPalette; 9 when a reaction starts.
-    int32_t countdown = 0;
-    // One integer whose meaning belongs to the running mode.
+    // 0 idle, 1 rising, 2 falling; some effects give it a meaning of their
+    // own.
+    int32_t phase = 0;
+    // Per-effect counter: palette index, steps left of a colourful pulse,
+    // slot number of a ripple.
+    int32_t aux = 0;
+    // Musical Rhythm keeps the key's bar height here.
     int32_t spare = 0;
 };
 

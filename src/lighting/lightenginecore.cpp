@@ -104,6 +104,88 @@ QColor finishLightColor(const QColor &color, int factor)
     return factor == 100 ? color : color.darker(factor);
 }
 
+quint8 stepLevel(int &level, quint8 step, quint8 phase)
+{
+    if (phase == 1) {
+        if (level + step > 255) {
+            level = 255;
+            return 1;
+        }
+        level += step;
+    } else if (phase == 2) {
+        if (level < step) {
+            level = 0;
+            return 2;
+        }
+        level -= step;
+    }
+    return 0;
+}
+
+namespace {
+
+// One channel moved by step, saturating at 0 and 255.
+int moved(int channel, int step, bool up)
+{
+    return up ? qMin(255, channel + step) : qMax(0, channel - step);
+}
+
+} // namespace
+
+QColor hueStep(const QColor &color, bool reverse, int step)
+{
+    int r = color.red();
+    int g = color.green();
+    int b = color.blue();
+    const bool fwd = !reverse;
+    // The first row whose colour and channel tests hold acts.
+    if (g == 255 && b == 0 && (fwd ? r != 255 : r != 0))
+        r = moved(r, step, fwd);
+    else if (g == 0 && b == 255 && (fwd ? r != 0 : r != 255))
+        r = moved(r, step, !fwd);
+    else if (b == 255 && r == 0 && (fwd ? g != 255 : g != 0))
+        g = moved(g, step, fwd);
+    else if (b == 0 && r == 255 && (fwd ? g != 0 : g != 255))
+        g = moved(g, step, !fwd);
+    else if (r == 255 && g == 0 && (fwd ? b != 255 : b != 0))
+        b = moved(b, step, fwd);
+    else if (r == 0 && g == 255 && (fwd ? b != 0 : b != 255))
+        b = moved(b, step, !fwd);
+    else
+        return color;
+    QColor out(r, g, b);
+    out.setAlpha(color.alpha());
+    return out;
+}
+
+QColor hueStepByDirection(const QColor &color, int direction, int step)
+{
+    if (direction != 0 && direction != 1)
+        return color;
+    return hueStep(color, direction == 1, step);
+}
+
+namespace {
+
+bool blackBackground(const zoneEffectData &w)
+{
+    return w.ledBgR == 0 && w.ledBgG == 0 && w.ledBgB == 0;
+}
+
+} // namespace
+
+int litAlpha(const zoneEffectData &w, int level)
+{
+    return blackBackground(w) ? qMin(level, 200) : 180;
+}
+
+int pulseAlpha(const zoneEffectData &w, int level, int aux)
+{
+    if (!blackBackground(w) || (aux >= 1 && aux <= 9))
+        return 180;
+    return qMin(level, 200);
+}
+
 QColor lightRgb(int red, int green, int blue, int alpha)
 {
     return QColor(bounded(red), bounded(green), bounded(blue), bounded(alpha));
@@ -150,7 +232,7 @@ void setKeyFrameMode(LightEngineState &state, int mode)
         return;
     for (int r = 0; r < LightRows; ++r) {
         for (int c = 0; c < LightColumns; ++c) {
-            const LedEffectState &s = state.keyStates[r][c];
+            const ledStateData &s = state.keyStates[r][c];
             state.keyFrame[r * LightColumns + c] = lightRgb(s.red, s.green, s.blue, 255);
         }
     }
@@ -160,7 +242,7 @@ void setSideFrameMode(LightEngineState &state, int mode)
 {
     state.sideMode = mode;
     for (int i = 0; i < state.sideSegmentCount; ++i) {
-        const LedEffectState &s = state.sideStates[i];
+        const ledStateData &s = state.sideStates[i];
         state.sideFrame[i] = lightRgb(s.red, s.green, s.blue, 0);
     }
 }
@@ -179,8 +261,8 @@ void setCustomKeyState(LightEngineState &state, int row, int column, const QColo
 {
     if (!onGrid(row, column))
         return;
-    LedEffectState &s = state.keyStates[row][column];
-    s = LedEffectState();
+    ledStateData &s = state.keyStates[row][column];
+    s = ledStateData();
     s.red = color.red();
     s.green = color.green();
     s.blue = color.blue();
@@ -190,7 +272,7 @@ void setCustomKeyState(LightEngineState &state, int row, int column, const QColo
 namespace {
 
 // The lit state of a Reactive or Cross key.
-void lightReactiveKey(LightEngineState &state, LedEffectState &s, bool writeCountdown)
+void lightReactiveKey(LightEngineState &state, ledStateData &s, bool writeCountdown)
 {
     const zoneEffectData &w = state.keyboard.working;
     if (state.keyboard.fullColor) {
@@ -198,16 +280,16 @@ void lightReactiveKey(LightEngineState &state, LedEffectState &s, bool writeCoun
         s.red = c.red();
         s.green = c.green();
         s.blue = c.blue();
-        s.kind = 1;
+        s.phase = 1;
     } else {
         s.red = w.ledModeR;
         s.green = w.ledModeG;
         s.blue = w.ledModeB;
-        s.kind = 2;
+        s.phase = 2;
     }
     s.level = 255;
     if (writeCountdown)
-        s.countdown = 9;
+        s.aux = 9;
 }
 
 void claimRingSlot(LightEngineState &state, int row, int column)
@@ -269,7 +351,7 @@ QColor keyEffectColor(const LightEngineState &state, int row, int column)
 {
     if (!onGrid(row, column))
         return QColor(0, 0, 0, 255);
-    const LedEffectState &s = state.keyStates[row][column];
+    const ledStateData &s = state.keyStates[row][column];
     const zoneEffectData &w = state.keyboard.working;
     const QColor own = lightRgb(s.red, s.green, s.blue);
     const QColor background = lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
@@ -279,7 +361,7 @@ QColor keyEffectColor(const LightEngineState &state, int row, int column)
         if (state.keyboard.fullColor) {
             // Countdowns 1..8 blend towards the next even palette colour;
             // 0, 9 and anything out of the palette towards the background.
-            int c = s.countdown;
+            int c = s.aux;
             if (c > 0 && c < 9) {
                 if (c % 2 != 0)
                     ++c;

@@ -106,6 +106,28 @@ int lightDarkenFactor(const LightZoneEffect &zone);
 // The colour darkened by the factor; a factor of 100 leaves it unchanged.
 QColor finishLightColor(const QColor &color, int factor);
 
+// ---- Operations all frame steps share ----------------------------------
+
+// Moves a level one step in the direction of its phase (1 up, 2 down).
+// Phase 1: past 255 the level becomes 255 and the result is 1; phase 2: below
+// the step the level becomes 0 and the result is 2; otherwise the level moves
+// and the result is 0. Any other phase leaves it and gives 0. A bound touched
+// exactly is reported on the next call.
+quint8 stepLevel(int &level, quint8 step, quint8 phase);
+
+// Moves a colour on the edge of the hue wheel (one channel 255, one 0) by
+// step: forward red, magenta, blue, cyan, green, yellow; reverse (bit 0 of
+// the flag) the other way. Off the edge the colour is returned unchanged.
+QColor hueStep(const QColor &color, bool reverse, int step);
+// The same by direction: 0 forward, 1 backward, anything else no change.
+QColor hueStepByDirection(const QColor &color, int direction, int step);
+
+// Alpha of a lit key: min(level, 200) on a black background, else 180.
+int litAlpha(const zoneEffectData &w, int level);
+// Alpha of a pulsing key: 180 when the background is not black or aux is 1
+// to 9, else min(level, 200).
+int pulseAlpha(const zoneEffectData &w, int level, int aux);
+
 // A colour from integer channels bounded to 0..255.
 QColor lightRgb(int red, int green, int blue, int alpha = 255);
 
@@ -123,8 +145,8 @@ struct LightEngineState
 {
     LightEngineState();
 
-    LedEffectState keyStates[LightRows][LightColumns];
-    LedEffectState sideStates[LightSideCount];
+    ledStateData keyStates[LightRows][LightColumns];
+    ledStateData sideStates[LightSideCount];
 
     // Key frame, index row * 22 + column; default colours read as black.
     QColor keyFrame[LightKeyCount];

@@ -21,11 +21,11 @@ bool isBlack(int red, int green, int blue)
 }
 
 // Every LED of the list the zone's effect colour at full level.
-void fillWithEffectColor(LedEffectState *states, int count, const zoneEffectData &w)
+void fillWithEffectColor(ledStateData *states, int count, const zoneEffectData &w)
 {
     for (int i = 0; i < count; ++i) {
-        LedEffectState &s = states[i];
-        s = LedEffectState();
+        ledStateData &s = states[i];
+        s = ledStateData();
         s.red = w.ledModeR;
         s.green = w.ledModeG;
         s.blue = w.ledModeB;
@@ -55,7 +55,7 @@ const SideLightMode *findSideLightMode(int id)
 
 int initStaticKeys(LightEngineState &state)
 {
-    for (LedEffectState(&row)[LightColumns] : state.keyStates)
+    for (ledStateData(&row)[LightColumns] : state.keyStates)
         fillWithEffectColor(row, LightColumns, state.keyboard.working);
     return LightEffectStatic;
 }
@@ -67,7 +67,7 @@ void stepStaticKeys(LightEngineState &state)
     const int factor = lightDarkenFactor(state.keyboard);
     for (int r = 0; r < LightRows; ++r) {
         for (int c = 0; c < LightColumns; ++c) {
-            const LedEffectState &s = state.keyStates[r][c];
+            const ledStateData &s = state.keyStates[r][c];
             state.keyFrame[r * LightColumns + c] =
                 finishLightColor(lightRgb(s.red, s.green, s.blue, alpha), factor);
         }
@@ -79,7 +79,7 @@ void stepCustomKeys(LightEngineState &state)
     const int factor = lightDarkenFactor(state.keyboard);
     for (int r = 0; r < LightRows; ++r) {
         for (int c = 0; c < LightColumns; ++c) {
-            const LedEffectState &s = state.keyStates[r][c];
+            const ledStateData &s = state.keyStates[r][c];
             const int alpha = isBlack(s.red, s.green, s.blue) ? 0 : 180;
             state.keyFrame[r * LightColumns + c] =
                 finishLightColor(lightRgb(s.red, s.green, s.blue, alpha), factor);
@@ -99,7 +99,7 @@ void stepStaticSide(LightEngineState &state)
     const int alpha = isBlack(w.ledModeR, w.ledModeG, w.ledModeB) ? 0 : 250;
     const int factor = lightDarkenFactor(state.side);
     for (int i = 0; i < state.sideSegmentCount; ++i) {
-        const LedEffectState &s = state.sideStates[i];
+        const ledStateData &s = state.sideStates[i];
         state.sideFrame[i] = finishLightColor(lightRgb(s.red, s.green, s.blue, alpha), factor);
     }
 }

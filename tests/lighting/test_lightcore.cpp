@@ -260,11 +260,11 @@ void TestLightCore::keyEffectColor()
     d.ledBgB = 255;
     d.ledModeType = fullColor ? 1 : 0;
     auto s = stateWith(d);
-    LedEffectState &k = s->keyStates[2][5];
+    ledStateData &k = s->keyStates[2][5];
     k.red = 200;
     k.green = 100;
     k.level = level;
-    k.countdown = countdown;
+    k.aux = countdown;
     const QColor c = ::keyEffectColor(*s, 2, 5);
     QCOMPARE(rgb(c), expected);
     QCOMPARE(c.alpha(), 255);
@@ -297,8 +297,8 @@ void TestLightCore::reactiveAndCrossPresses()
     d.ledModeType = fullColor ? 1 : 0;
     auto s = stateWith(d);
     for (auto &row : s->keyStates)
-        for (LedEffectState &k : row)
-            k.countdown = 4;
+        for (ledStateData &k : row)
+            k.aux = 4;
 
     QVERIFY(triggerKeyPress(*s, 3, 10));
     QCOMPARE(s->lastPressedRow, 3);
@@ -307,18 +307,18 @@ void TestLightCore::reactiveAndCrossPresses()
     const QColor lit = fullColor ? QColor::fromRgb(fullColorPalette[9]) : QColor(1, 2, 3);
     for (int r = 0; r < LightRows; ++r) {
         for (int c = 0; c < LightColumns; ++c) {
-            const LedEffectState &k = s->keyStates[r][c];
+            const ledStateData &k = s->keyStates[r][c];
             const bool hit = mode == 6 ? (r == 3 && c == 10) : (r == 3 || c == 10);
             const QString where = QStringLiteral("(%1,%2)").arg(r).arg(c);
             if (!hit) {
-                QVERIFY2(k.level == 0 && k.kind == 0 && k.countdown == 4, qPrintable(where));
+                QVERIFY2(k.level == 0 && k.phase == 0 && k.aux == 4, qPrintable(where));
                 continue;
             }
             QVERIFY2(k.red == lit.red() && k.green == lit.green() && k.blue == lit.blue(), qPrintable(where));
             QCOMPARE(k.level, 255);
-            QCOMPARE(k.kind, fullColor ? 1 : 2);
+            QCOMPARE(k.phase, fullColor ? 1 : 2);
             // Cross leaves the countdown of a plain effect alone.
-            QCOMPARE(k.countdown, (mode == 11 && !fullColor) ? 4 : 9);
+            QCOMPARE(k.aux, (mode == 11 && !fullColor) ? 4 : 9);
         }
     }
 }

@@ -257,7 +257,7 @@ void TestLightDealMain::applyClearsFrameExceptCustom()
     engine.stopAllThreads();
     QCOMPARE(engine.effectState().keyMode, 10);
     QCOMPARE(engine.effectState().keyFrame[17], QColor(0, 0, 0, 250));
-    const LedEffectState &k = engine.effectState().keyStates[1][1];
+    const ledStateData &k = engine.effectState().keyStates[1][1];
     QCOMPARE(k.red, 40);
     QCOMPARE(k.blue, 60);
     QCOMPARE(k.level, 255);
