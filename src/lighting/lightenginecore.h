@@ -184,6 +184,12 @@ struct LightEngineState
     QVector<int> columnsPerBar;
     int columnToBar[LightColumns] = {};
     bool musicBarDirection = true;
+
+    // ---- State of the ambient keyboard effects ----
+
+    // ---- State of the reactive keyboard effects ----
+
+    // ---- State of the side-light effects ----
 };
 
 // Stores the model and looks up its traits, once for all frames to come.

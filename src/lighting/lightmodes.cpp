@@ -9,10 +9,13 @@ namespace {
 const KeyLightMode keyModes[] = {
     {LightEffectStatic, initStaticKeys, stepStaticKeys, nullptr},
     {LightEffectCustom, nullptr, stepCustomKeys, nullptr},
+    // ambient effects
+    // reactive effects
 };
 
 const SideLightMode sideModes[] = {
     {0, initStaticSide, stepStaticSide},
+    // side effects
 };
 
 bool isBlack(int red, int green, int blue)

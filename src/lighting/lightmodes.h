@@ -44,3 +44,9 @@ void stepCustomKeys(LightEngineState &state);
 // it with alpha 0 when that colour is black, else 250.
 int initStaticSide(LightEngineState &state);
 void stepStaticSide(LightEngineState &state);
+
+// ---- Ambient keyboard effects ----
+
+// ---- Reactive keyboard effects ----
+
+// ---- Side-light effects ----
