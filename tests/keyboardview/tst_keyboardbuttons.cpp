@@ -72,6 +72,7 @@ private slots:
     void keyPainting_data();
     void keyPainting();
     void blackLightIsTransparent();
+    void knobTurnKeysShowTheirPicture();
     void enterNotchTakesNoPresses();
     void sideSegmentGradient();
     void dragBandIsClampedReleaseIsNot();
@@ -212,6 +213,25 @@ void TestKeyboardButtons::blackLightIsTransparent()
     const QImage image = render(&key);
     QVERIFY(!painted(image.pixel(20, 20)));
     QVERIFY2(near(image.pixel(20, 0), kHaveCustom, kTolerance), describe(image.pixel(20, 0)));
+}
+
+void TestKeyboardButtons::knobTurnKeysShowTheirPicture()
+{
+    // The turn keys of the knob show the turn mark inside their ring while
+    // the key faces show; the knob press has no picture of its own.
+    for (int dec : {253, 254}) {
+        keyboardButCustom key;
+        configure(key, dec);
+        const QImage image = render(&key);
+        int marked = 0;
+        for (int y = 8; y < 32; ++y)
+            for (int x = 8; x < 32; ++x)
+                marked += painted(image.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(marked > 20, qPrintable(QString::number(dec)));
+    }
+    keyboardButCustom press;
+    configure(press, 252);
+    QVERIFY(nothingPainted(render(&press)));
 }
 
 void TestKeyboardButtons::enterNotchTakesNoPresses()

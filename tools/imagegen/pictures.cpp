@@ -143,6 +143,28 @@ void paintMacroKey(QPainter &p, const QColor &color)
 
 } // namespace
 
+// The knob's turn marks on the keyboard view: an open ring with an arrow
+// head, turning left (counter-clockwise) or right.
+void paintKnobTurn(QPainter &p, bool right)
+{
+    const QRectF ring(6, 6, 20, 20);
+    QPen pen(QColor(200, 200, 206), 2.5, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // The gap sits at the top; the head points along the turn.
+    p.drawArc(ring, 120 * 16, 300 * 16);
+    const QPointF tip = right ? QPointF(21.0, 7.3) : QPointF(11.0, 7.3);
+    const qreal dir = right ? 1.0 : -1.0;
+    QPainterPath head;
+    head.moveTo(tip + QPointF(dir * 4.5, 0));
+    head.lineTo(tip + QPointF(-dir * 1.5, -4.5));
+    head.lineTo(tip + QPointF(-dir * 1.5, 4.5));
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 200, 206));
+    p.drawPath(head);
+}
+
 QList<Picture> pictures()
 {
     QList<Picture> list;
@@ -197,6 +219,10 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintMacroKey(p, QColor(185, 185, 185)); }};
     list << Picture{QStringLiteral("device/macroSel.png"), QSize(16, 16), true,
                     [](QPainter &p) { paintMacroKey(p, Colors::Lime); }};
+    list << Picture{QStringLiteral("device/Rotate_L.png"), QSize(32, 32), true,
+                    [](QPainter &p) { paintKnobTurn(p, false); }};
+    list << Picture{QStringLiteral("device/Rotate_R.png"), QSize(32, 32), true,
+                    [](QPainter &p) { paintKnobTurn(p, true); }};
     return list;
 }
 
