@@ -126,6 +126,7 @@ private slots:
     void auroraSparkFromColumnZero();
     void auroraFullColourPaintsPulses();
     void rippleDiamondsShrinkToTheKey();
+    void rippleDiamondSlotsFromTheTop();
     void rippleColumnBars_data();
     void rippleColumnBars();
     void speedRespondStacksRows_data();
@@ -414,6 +415,27 @@ void TestEffectsReactive::rippleDiamondsShrinkToTheKey()
     QCOMPARE(e.s->nextRingSlot, 19);
     QCOMPARE(e.key(2, 3).level, 255);
     QCOMPARE(e.key(2, 3).phase, 0);
+}
+
+void TestEffectsReactive::rippleDiamondSlotsFromTheTop()
+{
+    // Diamond slots are painted from slot 19 down: when slot 19 is freed,
+    // the ring moved up into it is not painted again in the same advance.
+    Effect e(8, false, 1);
+    e.s->nonNucMcu = true;
+    QVERIFY(e.press(2, 10)); // slot 19, radius 11
+    QVERIFY(e.press(4, 0));  // slot 18, radius 21
+    e.ticks(4 * 11);
+    QCOMPARE(int(e.s->ring[19].radius), 0);
+    QCOMPARE(int(e.s->ring[18].radius), 10);
+    e.ticks(4);
+    QCOMPARE(int(e.s->ring[19].row), 4);
+    QCOMPARE(int(e.s->ring[19].column), 0);
+    QCOMPARE(int(e.s->ring[19].radius), 10);
+    QCOMPARE(int(e.s->ring[19].order), 18); // moved with its slot number
+    QVERIFY(!e.s->ring[18].inUse());
+    e.ticks(4);
+    QCOMPARE(int(e.s->ring[19].radius), 9);
 }
 
 void TestEffectsReactive::rippleColumnBars_data()
