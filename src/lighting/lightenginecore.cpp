@@ -269,81 +269,16 @@ void setCustomKeyState(LightEngineState &state, int row, int column, const QColo
     s.level = 255;
 }
 
-namespace {
-
-// The lit state of a Reactive or Cross key.
-void lightReactiveKey(LightEngineState &state, ledStateData &s, bool writeCountdown)
-{
-    const zoneEffectData &w = state.keyboard.working;
-    if (state.keyboard.fullColor) {
-        const QColor c = QColor::fromRgb(fullColorPalette[9]);
-        s.red = c.red();
-        s.green = c.green();
-        s.blue = c.blue();
-        s.phase = 1;
-    } else {
-        s.red = w.ledModeR;
-        s.green = w.ledModeG;
-        s.blue = w.ledModeB;
-        s.phase = 2;
-    }
-    s.level = 255;
-    if (writeCountdown)
-        s.aux = 9;
-}
-
-void claimRingSlot(LightEngineState &state, int row, int column)
-{
-    int s = qBound(0, state.nextRingSlot, LightRingSlotCount - 1);
-    if (s == 0 && state.ring[0].inUse())
-        return;
-    LightRingSlot &slot = state.ring[s];
-    slot.row = quint8(row);
-    slot.column = quint8(column);
-    slot.colorIndex = quint8(state.random.next() % 7);
-    slot.order = quint8(s);
-    const bool odd = state.keyboard.working.ledDirection % 2 != 0;
-    slot.radius = quint8(odd && state.keyMode != LightEffectFireworks ? qMax(column, 21 - column) : 0);
-    if (s > 0)
-        --s;
-    state.nextRingSlot = s;
-}
-
-} // namespace
-
 bool triggerKeyPress(LightEngineState &state, int row, int column)
 {
     if (!onGrid(row, column))
         return false;
     state.lastPressedRow = row;
     state.lastPressedColumn = column;
-
-    switch (state.keyMode) {
-    case LightEffectSpeedRespond:
-        if (const KeyLightMode *mode = findKeyLightMode(LightEffectSpeedRespond)) {
-            if (mode->press)
-                mode->press(state);
-        }
-        break;
-    case LightEffectReactive:
-        lightReactiveKey(state, state.keyStates[row][column], true);
-        break;
-    case LightEffectCross: {
-        const bool countdown = state.keyboard.fullColor;
-        for (int r = 0; r < LightRows; ++r)
-            lightReactiveKey(state, state.keyStates[r][column], countdown);
-        for (int c = 0; c < LightColumns; ++c)
-            lightReactiveKey(state, state.keyStates[row][c], countdown);
-        break;
-    }
-    case LightEffectAurora:
-    case LightEffectRipple:
-    case LightEffectFireworks:
-        claimRingSlot(state, row, column);
-        break;
-    default:
-        break;
-    }
+    // The mode's press reads the key from lastPressedRow and lastPressedColumn.
+    const KeyLightMode *mode = findKeyLightMode(state.keyMode);
+    if (mode && mode->press)
+        mode->press(state);
     return true;
 }
 

@@ -43,11 +43,13 @@ constexpr int tenLevels[10] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
 // Ticker interval of the music effect, whatever its speed.
 constexpr int LightMusicIntervalMs = 14;
 
-// Read by the reactive modes: Fireworks takes its start levels 0, 80, 160
-// from indexes 0..2, Auto Ripple its centres (row * 32 + column) from index 6
-// on.
-constexpr quint8 lightReactionTable[22] = {0, 80, 160, 9, 9, 9, 34, 162, 100, 6, 39,
-                                           103, 115, 109, 171, 16, 178, 172, 81, 105, 144, 53};
+// Fireworks: the level a key starts from at ring distance 0, 1 and 2.
+constexpr quint8 lightFireworkStartLevels[3] = {0, 80, 160};
+
+// Auto Ripple: the keys its ripples start from, each row * 32 + column.
+constexpr int LightAutoRippleCentreCount = 15;
+constexpr quint8 lightAutoRippleCentres[LightAutoRippleCentreCount] = {34,  162, 100, 6,   39,  103, 115, 109,
+                                                                       171, 16,  178, 172, 81,  105, 144};
 
 // First values of the Striation cursors, one per row.
 constexpr quint8 lightStriationStart[LightRows] = {21, 31, 41, 51, 61, 71};
@@ -188,6 +190,23 @@ struct LightEngineState
     // ---- State of the ambient keyboard effects ----
 
     // ---- State of the reactive keyboard effects ----
+    // (ring, nextRingSlot, striation, lastPressed* and nonNucMcu above serve
+    // them too.)
+
+    // Rows lit by Speed Respond, 0..6.
+    int speedRespondRows = 0;
+    // Limit of the Aurora, Striation and Fireworks advances (40 plain, 255
+    // full colour), and the tick accumulator of Striation and Fireworks.
+    quint16 ringThreshold = 40;
+    quint16 streakAccumulator = 0;
+    // Auto Ripple: colour indexes (0..7) and centre indexes (0..15, 15 is
+    // skipped) of its ripples, drawn at each start; the cursors run over
+    // them and wrap after 99.
+    static constexpr int AutoRippleSequenceLength = 100;
+    quint8 autoRippleColors[AutoRippleSequenceLength] = {};
+    quint8 autoRippleCentres[AutoRippleSequenceLength] = {};
+    quint8 autoRippleColorCursor = 0;
+    quint8 autoRippleCentreCursor = 0;
 
     // ---- State of the side-light effects ----
 };

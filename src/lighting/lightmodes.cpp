@@ -11,6 +11,14 @@ const KeyLightMode keyModes[] = {
     {LightEffectCustom, nullptr, stepCustomKeys, nullptr},
     // ambient effects
     // reactive effects
+    {LightEffectReactive, initReactiveKeys, stepReactiveKeys, pressReactiveKey},
+    {LightEffectAurora, initAuroraKeys, stepAuroraKeys, pressRingKey},
+    {LightEffectRipple, initRippleKeys, stepRippleKeys, pressRingKey},
+    {LightEffectCross, initCrossKeys, stepCrossKeys, pressCrossKeys},
+    {LightEffectSpeedRespond, initSpeedRespondKeys, stepSpeedRespondKeys, pressSpeedRespond},
+    {LightEffectAutoRipple, initAutoRippleKeys, stepAutoRippleKeys, nullptr},
+    {LightEffectStriation, initStriationKeys, stepStriationKeys, nullptr},
+    {LightEffectFireworks, initFireworksKeys, stepFireworksKeys, pressRingKey},
 };
 
 const SideLightMode sideModes[] = {

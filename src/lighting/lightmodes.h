@@ -5,6 +5,8 @@
 // routine that computes one frame, and for some a reaction to key presses.
 // Ids without an entry do nothing; their id is still recorded as the mode.
 
+#include <QVector>
+
 struct LightEngineState;
 
 struct KeyLightMode
@@ -15,7 +17,8 @@ struct KeyLightMode
     int (*init)(LightEngineState &state);
     // Computes the 132 key-frame colours.
     void (*step)(LightEngineState &state);
-    // Reaction to a key press, for modes that have one of their own.
+    // Reaction to a key press, for modes that have one of their own; the
+    // key is the state's lastPressedRow and lastPressedColumn.
     void (*press)(LightEngineState &state);
 };
 
@@ -48,5 +51,73 @@ void stepStaticSide(LightEngineState &state);
 // ---- Ambient keyboard effects ----
 
 // ---- Reactive keyboard effects ----
+// Reactive (6), Aurora (7), Ripple (8), Cross (11), Speed Respond (12), Auto
+// Ripple (14), Striation (15) and Fireworks (16). Presses light keys or
+// claim a ring slot; each step fades the lit keys, then moves the rings.
+
+// Reactive and Cross: all keys the background colour. A press lights the key
+// (Reactive) or its row and column (Cross); the step fades them.
+int initReactiveKeys(LightEngineState &state);
+int initCrossKeys(LightEngineState &state);
+void pressReactiveKey(LightEngineState &state);
+void pressCrossKeys(LightEngineState &state);
+void stepReactiveKeys(LightEngineState &state);
+void stepCrossKeys(LightEngineState &state);
+
+// Aurora: a press sends two sparks along the key's row.
+int initAuroraKeys(LightEngineState &state);
+void stepAuroraKeys(LightEngineState &state);
+
+// Ripple: column bars for a NUC MCU, diamonds for every other MCU (the
+// state's nonNucMcu). The init returns frame mode 14 when the working effect
+// is not 8, as for Auto Ripple, which starts with it.
+int initRippleKeys(LightEngineState &state);
+void stepRippleKeys(LightEngineState &state);
+
+// Aurora, Ripple and Fireworks presses: the key claims the free ring slot at
+// the cursor; with every slot taken the press is ignored.
+void pressRingKey(LightEngineState &state);
+
+// Speed Respond: presses stack rows from the bottom edge (even direction) or
+// the top edge (odd); the outermost lit row drains.
+int initSpeedRespondKeys(LightEngineState &state);
+void pressSpeedRespond(LightEngineState &state);
+void stepSpeedRespondKeys(LightEngineState &state);
+
+// Auto Ripple: ripples from fixed centres in slot 19, with colours and
+// centres drawn from the random source seeded with 3 at every start.
+int initAutoRippleKeys(LightEngineState &state);
+void stepAutoRippleKeys(LightEngineState &state);
+
+// Striation: a streak runs along each row, the rows ten advances apart.
+int initStriationKeys(LightEngineState &state);
+void stepStriationKeys(LightEngineState &state);
+
+// Fireworks: rings of up to two keys' distance around each pressed key.
+int initFireworksKeys(LightEngineState &state);
+void stepFireworksKeys(LightEngineState &state);
+
+// The keys of Fireworks ring 0, 1 or 2 around (row, column) that lie on the
+// grid, in painting order; rows 2 and 3 sit half a key off their
+// neighbours. Empty for any other ring.
+struct LightKeyPos
+{
+    int row;
+    int column;
+    bool operator==(const LightKeyPos &o) const { return row == o.row && column == o.column; }
+};
+QVector<LightKeyPos> fireworkRingKeys(int row, int column, int ring);
+
+// The tick accumulators of the ring advances that exist once per process and
+// that every engine shares; tests reset them.
+struct ReactiveAccumulators
+{
+    quint16 aurora = 0;
+    quint16 rippleBars = 0;
+    quint16 rippleDiamonds = 0;
+    quint16 autoRipple = 0;
+};
+ReactiveAccumulators reactiveAccumulators();
+void resetReactiveAccumulators();
 
 // ---- Side-light effects ----

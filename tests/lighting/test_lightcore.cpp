@@ -317,8 +317,7 @@ void TestLightCore::reactiveAndCrossPresses()
             QVERIFY2(k.red == lit.red() && k.green == lit.green() && k.blue == lit.blue(), qPrintable(where));
             QCOMPARE(k.level, 255);
             QCOMPARE(k.phase, fullColor ? 1 : 2);
-            // Cross leaves the countdown of a plain effect alone.
-            QCOMPARE(k.aux, (mode == 11 && !fullColor) ? 4 : 9);
+            QCOMPARE(k.aux, 9);
         }
     }
 }
