@@ -134,6 +134,20 @@ QColor lightRgb(int red, int green, int blue, int alpha = 255);
 // Per channel (state * level + (255 - level) * other) / 256; alpha 255.
 QColor blendColor(const QColor &state, int level, const QColor &other);
 
+// ---- Side-light effects: a stand-in for the Breath state type ----
+// The Breath effects' state: up to seven colours with the one shown and their
+// count, the ticks held dark and flag bit 0 (pausing). Replaced by the
+// ambient effects' definition when their work is merged.
+struct breathStateData
+{
+    static constexpr int Pausing = 0x01;
+    LightColor colors[7] = {};
+    int index = 0;
+    int count = 0;
+    int pauseCounter = 0;
+    int flags = 0;
+};
+
 // One bar of the music effect.
 struct MusicBar
 {
@@ -190,6 +204,19 @@ struct LightEngineState
     // ---- State of the reactive keyboard effects ----
 
     // ---- State of the side-light effects ----
+    // Keyboard Breath state as the side Neon reads it (its pausing flag and
+    // pause counter); a stand-in until the ambient effects bring theirs.
+    breathStateData keyboardBreath;
+    // Side Breath: its colour list, index, count, pause counter, pausing.
+    breathStateData sideBreath;
+    // Side Collision: the sparks' position, lightings and pauses of the
+    // pass, the pass direction (1 from the far end), level step and the
+    // accumulator limit of an advance.
+    quint8 collisionPosition = 0;
+    quint8 collisionCounter = 0;
+    quint8 collisionReverse = 0;
+    quint8 collisionStep = 7;
+    quint8 collisionThreshold = 40;
 };
 
 // Stores the model and looks up its traits, once for all frames to come.

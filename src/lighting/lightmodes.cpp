@@ -16,6 +16,11 @@ const KeyLightMode keyModes[] = {
 const SideLightMode sideModes[] = {
     {0, initStaticSide, stepStaticSide},
     // side effects
+    {1, initBreathSide, stepBreathSide},
+    {2, initWaveSide, stepWaveSide},
+    {3, initCollisionSide, stepCollisionSide},
+    {4, initNeonSide, stepNeonSide},
+    {5, initCloseSide, stepCloseSide},
 };
 
 bool isBlack(int red, int green, int blue)

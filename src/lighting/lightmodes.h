@@ -50,3 +50,41 @@ void stepStaticSide(LightEngineState &state);
 // ---- Reactive keyboard effects ----
 
 // ---- Side-light effects ----
+// The plain side Wave of a side-light group (1 to 15): levels of the valid
+// LEDs in list order and the split, the position below which an LED starts
+// falling. A group of no table gives an empty row.
+struct SideWaveRow
+{
+    const unsigned char *levels = nullptr;
+    int count = 0;
+    int split = 0;
+};
+SideWaveRow sideWaveRow(int group);
+
+// Breath (1): the list of the side colours (plain fg and bg, fg twice on a
+// black bg; colourful the first seven Breath colours), every LED rising and
+// falling by 2 through it with 7 dark ticks between colours.
+int initBreathSide(LightEngineState &state);
+void stepBreathSide(LightEngineState &state);
+
+// Wave (2): plain, the levels of the model's group fall toward the split
+// and rise after it; colourful, the group's strip turns along the hue wheel.
+int initWaveSide(LightEngineState &state);
+void stepWaveSide(LightEngineState &state);
+
+// Collision (3): pairs of sparks start at both ends of the model's span and
+// cross; after a pass (and a pause on short spans) the direction flips.
+int initCollisionSide(LightEngineState &state);
+void stepCollisionSide(LightEngineState &state);
+// The advance accumulator is shared by every engine of the process; tests
+// start it from 0.
+void resetSideCollisionAccumulator();
+
+// Neon (4): plain, every LED rises and falls by 1 with the keyboard Breath
+// pause between; colourful, the hue runs backward.
+int initNeonSide(LightEngineState &state);
+void stepNeonSide(LightEngineState &state);
+
+// Close (5): every LED transparent black.
+int initCloseSide(LightEngineState &state);
+void stepCloseSide(LightEngineState &state);
