@@ -106,7 +106,8 @@ void stepStaticSide(LightEngineState &state)
     const zoneEffectData &w = state.side.working;
     const int alpha = isBlack(w.ledModeR, w.ledModeG, w.ledModeB) ? 0 : 250;
     const int factor = lightDarkenFactor(state.side);
-    for (int i = 0; i < state.sideSegmentCount; ++i) {
+    const int count = qBound(0, state.sideSegmentCount, LightSideCount);
+    for (int i = 0; i < count; ++i) {
         const ledStateData &s = state.sideStates[i];
         state.sideFrame[i] = finishLightColor(lightRgb(s.red, s.green, s.blue, alpha), factor);
     }
