@@ -187,6 +187,31 @@ struct LightEngineState
 
     // ---- State of the ambient keyboard effects ----
 
+    // Breath colour list with its position and the dark pause between two
+    // colours. The keyboard Breath runs on keyBreath; the keyboard Neon and
+    // the side Neon share its pause (pauseCount, pausing()).
+    struct breathStateData
+    {
+        static constexpr int MaxColors = 7;
+        quint8 colors[MaxColors][3] = {}; // red, green, blue
+        int index = 0;
+        int count = 0;
+        int pauseCount = 0;
+        int flags = 0; // bit 0: pausing
+
+        bool pausing() const { return (flags & 1) != 0; }
+        void setPausing(bool on) { flags = on ? (flags | 1) : (flags & ~1); }
+        // Colour i of the list; black for an index outside it.
+        QColor color(int i) const;
+        void setColor(int i, const QColor &c);
+    };
+    breathStateData keyBreath;
+    // Twinkle: position in twinkleOrder and ticks since the last start.
+    int twinkleIndex = 0;
+    int twinkleTick = 0;
+    // Snack: steps the head has travelled along the key path.
+    int snackPosition = 0;
+
     // ---- State of the reactive keyboard effects ----
 
     // ---- State of the side-light effects ----
