@@ -134,20 +134,6 @@ QColor lightRgb(int red, int green, int blue, int alpha = 255);
 // Per channel (state * level + (255 - level) * other) / 256; alpha 255.
 QColor blendColor(const QColor &state, int level, const QColor &other);
 
-// ---- Side-light effects: a stand-in for the Breath state type ----
-// The Breath effects' state: up to seven colours with the one shown and their
-// count, the ticks held dark and flag bit 0 (pausing). Replaced by the
-// ambient effects' definition when their work is merged.
-struct breathStateData
-{
-    static constexpr int Pausing = 0x01;
-    LightColor colors[7] = {};
-    int index = 0;
-    int count = 0;
-    int pauseCounter = 0;
-    int flags = 0;
-};
-
 // One bar of the music effect.
 struct MusicBar
 {
@@ -201,13 +187,36 @@ struct LightEngineState
 
     // ---- State of the ambient keyboard effects ----
 
+    // Breath colour list with its position and the dark pause between two
+    // colours. The keyboard Breath runs on keyBreath; the keyboard Neon and
+    // the side Neon share its pause (pauseCount, pausing()).
+    struct breathStateData
+    {
+        static constexpr int MaxColors = 7;
+        quint8 colors[MaxColors][3] = {}; // red, green, blue
+        int index = 0;
+        int count = 0;
+        int pauseCount = 0;
+        int flags = 0; // bit 0: pausing
+
+        bool pausing() const { return (flags & 1) != 0; }
+        void setPausing(bool on) { flags = on ? (flags | 1) : (flags & ~1); }
+        // Colour i of the list; black for an index outside it.
+        QColor color(int i) const;
+        void setColor(int i, const QColor &c);
+    };
+    breathStateData keyBreath;
+    // Twinkle: position in twinkleOrder and ticks since the last start.
+    int twinkleIndex = 0;
+    int twinkleTick = 0;
+    // Snack: steps the head has travelled along the key path.
+    int snackPosition = 0;
+
     // ---- State of the reactive keyboard effects ----
 
     // ---- State of the side-light effects ----
-    // Keyboard Breath state as the side Neon reads it (its pausing flag and
-    // pause counter); a stand-in until the ambient effects bring theirs.
-    breathStateData keyboardBreath;
     // Side Breath: its colour list, index, count, pause counter, pausing.
+    // (The side Neon pauses with the keyboard Neon, on keyBreath.)
     breathStateData sideBreath;
     // Side Collision: the sparks' position, lightings and pauses of the
     // pass, the pass direction (1 from the far end), level step and the

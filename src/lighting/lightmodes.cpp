@@ -10,6 +10,13 @@ const KeyLightMode keyModes[] = {
     {LightEffectStatic, initStaticKeys, stepStaticKeys, nullptr},
     {LightEffectCustom, nullptr, stepCustomKeys, nullptr},
     // ambient effects
+    {LightEffectBreath, initBreathKeys, stepBreathKeys, nullptr},
+    {LightEffectWave, initWaveKeys, stepWaveKeys, nullptr},
+    {LightEffectNeon, initNeonKeys, stepNeonKeys, nullptr},
+    {LightEffectRadar, initRadarKeys, stepRadarKeys, nullptr},
+    {LightEffectSnack, initSnackKeys, stepSnackKeys, nullptr},
+    {LightEffectTwinkle, initTwinkleKeys, stepTwinkleKeys, nullptr},
+    {LightEffectMusic, initMusicKeys, stepMusicKeys, nullptr},
     // reactive effects
 };
 

@@ -5,7 +5,7 @@
 // routine that computes one frame, and for some a reaction to key presses.
 // Ids without an entry do nothing; their id is still recorded as the mode.
 
-struct LightEngineState;
+#include "lightenginecore.h"
 
 struct KeyLightMode
 {
@@ -46,6 +46,60 @@ int initStaticSide(LightEngineState &state);
 void stepStaticSide(LightEngineState &state);
 
 // ---- Ambient keyboard effects ----
+// Breath (1), Wave (2), Neon (3), Radar (4), Snack (5), Twinkle (9) and
+// Musical Rhythm (100); Static (0) and Custom (10) are above.
+
+#include "lightenginecore.h"
+
+enum AmbientEffectId {
+    LightEffectBreath = 1,
+    LightEffectWave = 2,
+    LightEffectNeon = 3,
+    LightEffectRadar = 4,
+    LightEffectSnack = 5,
+    LightEffectTwinkle = 9,
+};
+
+// Level ramps of plain Wave, one level per column (directions 0, 1) or per
+// 2 x row (directions 2, 3): ramp B for the layout groups L61, L63, L68, L81
+// and L83, ramp A for the others. An index off the ramp reads its last entry.
+int waveRampLevel(int layoutId, int index);
+
+// The Snack key path of a layout: keys snaking through the rows, the first
+// row left to right, the next right to left. Entries are row * 32 + column;
+// an index past the path reads its last entry, below 0 its first.
+int snackPathLength(int layoutId);
+int snackPathKey(int layoutId, int index);
+
+// Breath on a list of LEDs (the keyboard's 132 keys in grid order, or the
+// side LEDs), with its own colour list and pause.
+// Fills the list from the zone: plain fg and bg (fg twice on a black bg),
+// colourful the first seven Breath palette colours; index, pause 0.
+void initBreathList(LightEngineState::breathStateData &breath, const LightZoneEffect &zone);
+// One Breath tick: during the pause only the pause counter moves (the frame
+// keeps its colours); when it ends every LED takes the next list colour at
+// level 0, rising. Otherwise each LED rises or falls by 2 until one ends a
+// fall; the LEDs after it wait for the next tick. Frame entry i gets LED i.
+void stepBreathList(LightEngineState::breathStateData &breath, ledStateData *leds, QColor *frame,
+                    int count, const LightZoneEffect &zone);
+// The Neon pause tick, run after every Neon LED: while pausing, counts and
+// ends the pause when the counter passes 6.
+void neonPauseTick(LightEngineState::breathStateData &breath);
+
+int initBreathKeys(LightEngineState &state);
+void stepBreathKeys(LightEngineState &state);
+int initWaveKeys(LightEngineState &state);
+void stepWaveKeys(LightEngineState &state);
+int initNeonKeys(LightEngineState &state);
+void stepNeonKeys(LightEngineState &state);
+int initRadarKeys(LightEngineState &state);
+void stepRadarKeys(LightEngineState &state);
+int initSnackKeys(LightEngineState &state);
+void stepSnackKeys(LightEngineState &state);
+int initTwinkleKeys(LightEngineState &state);
+void stepTwinkleKeys(LightEngineState &state);
+int initMusicKeys(LightEngineState &state);
+void stepMusicKeys(LightEngineState &state);
 
 // ---- Reactive keyboard effects ----
 

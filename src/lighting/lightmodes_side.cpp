@@ -60,13 +60,10 @@ constexpr int SideGroupCount = int(sizeof waveRows / sizeof waveRows[0]);
 static_assert(SideGroupCount == 15, "one plain Wave row per side-light group");
 
 // Level steps and pause of the side effects.
-constexpr quint8 BreathStep = 2;
-constexpr int BreathPauseTicks = 7;
 constexpr quint8 WaveStep = 4;
 constexpr int WaveHueStep = 9;
 constexpr quint8 NeonStep = 1;
 constexpr int NeonHueStep = 6;
-constexpr int NeonPauseTicks = 6;
 constexpr quint8 CollisionStepPlain = 7;
 constexpr quint8 CollisionStepColorful = 35;
 constexpr quint8 CollisionThresholdPlain = 40;
@@ -162,18 +159,6 @@ void collisionCountdown(ledStateData &s)
     }
 }
 
-// The keyboard Neon pause tick: while the pause flag is set it counts, and
-// after NeonPauseTicks it clears.
-void neonPauseTick(breathStateData &breath)
-{
-    if (!(breath.flags & breathStateData::Pausing))
-        return;
-    if (++breath.pauseCounter > NeonPauseTicks) {
-        breath.pauseCounter = 0;
-        breath.flags &= ~breathStateData::Pausing;
-    }
-}
-
 } // namespace
 
 SideWaveRow sideWaveRow(int group)
@@ -187,51 +172,14 @@ SideWaveRow sideWaveRow(int group)
 
 int initBreathSide(LightEngineState &state)
 {
-    breathStateData &b = state.sideBreath;
-    b.index = 0;
-    b.pauseCounter = 0;
-    b.flags &= ~breathStateData::Pausing;
-    if (state.side.fullColor) {
-        b.count = 7;
-        for (int i = 0; i < 7; ++i)
-            b.colors[i] = breathPalette[i];
-    } else {
-        const QColor bg = background(state);
-        b.count = 2;
-        b.colors[0] = foreground(state).rgb();
-        b.colors[1] = (isBlack(bg) ? foreground(state) : bg).rgb();
-    }
-    fillSide(state, QColor::fromRgb(b.colors[0]), 255, 2);
+    initBreathList(state.sideBreath, state.side);
+    fillSide(state, state.sideBreath.color(0), 255, 2);
     return 1;
 }
 
 void stepBreathSide(LightEngineState &state)
 {
-    breathStateData &b = state.sideBreath;
-    if (b.flags & breathStateData::Pausing) {
-        if (++b.pauseCounter < BreathPauseTicks)
-            return;
-        b.pauseCounter = 0;
-        b.flags &= ~breathStateData::Pausing;
-        const int count = qBound(1, b.count, 7);
-        b.index = b.index + 1 >= count ? 0 : qMax(0, b.index + 1);
-        fillSide(state, QColor::fromRgb(b.colors[b.index]), 0, 1);
-        return;
-    }
-    const bool blackBg = isBlack(background(state));
-    const int n = segmentCount(state);
-    for (int i = 0; i < n && !(b.flags & breathStateData::Pausing); ++i) {
-        ledStateData &s = state.sideStates[i];
-        const quint8 bound = stepLevel(s.level, BreathStep, quint8(s.phase));
-        if (bound == 1) {
-            s.phase = 2;
-        } else if (bound == 2) {
-            b.flags |= breathStateData::Pausing;
-            s.phase = 1;
-        }
-        const QColor c = lightRgb(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
-        finishSide(state, i, c, blackBg && isBlack(c) ? 0 : qMin(s.level, 200));
-    }
+    stepBreathList(state.sideBreath, state.sideStates, state.sideFrame, segmentCount(state), state.side);
 }
 
 // ---- Wave ------------------------------------------------------------------
@@ -435,16 +383,16 @@ void stepNeonSide(LightEngineState &state)
     }
     // The pause is the keyboard Neon's: an LED visited while it holds keeps
     // its level and its frame colour.
-    breathStateData &pause = state.keyboardBreath;
+    LightEngineState::breathStateData &pause = state.keyBreath;
     const QColor bg = background(state);
     for (int i = 0; i < n; ++i) {
-        if (!(pause.flags & breathStateData::Pausing)) {
+        if (!pause.pausing()) {
             ledStateData &s = state.sideStates[i];
             const quint8 bound = stepLevel(s.level, NeonStep, quint8(s.phase));
             if (bound == 1) {
                 s.phase = 2;
             } else if (bound == 2) {
-                pause.flags |= breathStateData::Pausing;
+                pause.setPausing(true);
                 s.phase = 1;
             }
             finishSide(state, i, blendColor(stateColor(s), s.level, bg), sideAlpha(state, s.level));

@@ -497,7 +497,7 @@ void TestEffectsSide::breathCycles()
     QCOMPARE(rig.at(0).phase, 1);
     QCOMPARE(rig.at(1).level, 1);
     QCOMPARE(rig.frame(1), before);
-    QVERIFY(rig.s->sideBreath.flags & breathStateData::Pausing);
+    QVERIFY(rig.s->sideBreath.pausing());
 
     // Six ticks dark with the frame kept, then the next colour from level 0.
     rig.step(6);
@@ -506,7 +506,7 @@ void TestEffectsSide::breathCycles()
     QCOMPARE(rig.s->sideBreath.index, 0);
     rig.step();
     QCOMPARE(rig.s->sideBreath.index, 1);
-    QVERIFY(!(rig.s->sideBreath.flags & breathStateData::Pausing));
+    QVERIFY(!(rig.s->sideBreath.pausing()));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(rig.color(i), second);
         QCOMPARE(rig.at(i).level, 0);
@@ -549,7 +549,7 @@ void TestEffectsSide::neonPauseSkipsSixLeds()
     std::copy(rig.s->sideFrame, rig.s->sideFrame + LightSideCount, before);
     rig.step();
     // Still pausing when the list ended before the six were visited.
-    QCOMPARE(bool(rig.s->keyboardBreath.flags & breathStateData::Pausing), !heldSecond.isEmpty());
+    QCOMPARE(bool(rig.s->keyBreath.pausing()), !heldSecond.isEmpty());
     QCOMPARE(rig.at(falling).phase, 1);
     for (int i = 0; i < count; ++i) {
         const bool held = heldFirst.contains(i);
@@ -559,8 +559,8 @@ void TestEffectsSide::neonPauseSkipsSixLeds()
     }
 
     rig.step();
-    QVERIFY(!(rig.s->keyboardBreath.flags & breathStateData::Pausing));
-    QCOMPARE(rig.s->keyboardBreath.pauseCounter, 0);
+    QVERIFY(!(rig.s->keyBreath.pausing()));
+    QCOMPARE(rig.s->keyBreath.pauseCount, 0);
     for (int i = 0; i < count; ++i) {
         int level = i == falling || heldFirst.contains(i) ? 1 : 2;
         if (heldSecond.contains(i))
