@@ -142,8 +142,9 @@ QColor collisionColor(int index)
     return QColor::fromRgb(collisionPalette[qBound(0, index, n - 1)]);
 }
 
-// The pulse countdown of a full-colour spark at a bound: the spark walks
-// down the Collision palette's odd colours, turning at each.
+// The pulse countdown of a full-colour spark at a bound (the keyboard's
+// pulse with the Collision palette): the spark turns at every bound and
+// takes the palette colour of each odd count, down to a last fall.
 void collisionCountdown(ledStateData &s)
 {
     if (s.aux == 0) {
@@ -153,10 +154,11 @@ void collisionCountdown(ledStateData &s)
     --s.aux;
     if (s.aux == 0) {
         s.phase = 2;
-    } else if (s.aux % 2 != 0) {
-        setStateColor(s, collisionColor(s.aux));
-        s.phase = s.phase == 1 ? 2 : 1;
+        return;
     }
+    if (s.aux % 2 != 0)
+        setStateColor(s, collisionColor(s.aux));
+    s.phase = s.phase == 1 ? 2 : 1;
 }
 
 } // namespace

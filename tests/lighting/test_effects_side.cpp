@@ -414,8 +414,9 @@ void TestEffectsSide::collisionPassAndPause()
 
 void TestEffectsSide::collisionPalettePulse()
 {
-    // Full colour: sparks start in palette colour 7 and pulse down the odd
-    // colours 5, 3, 1, each blended toward the next even colour; the
+    // Full colour: sparks start in palette colour 7 and pulse by 35, turning
+    // at every bound, through the odd colours 5, 3, 1 (blended toward the
+    // even colour of the count), then fade on the background; the
     // accumulator grows by 35 and acts above 255, every eighth tick.
     SideRig rig("BormetRGB", ones(33), Collision, QColor(10, 10, 10), QColor(0, 0, 0), 0, true);
     rig.init();
@@ -432,10 +433,10 @@ void TestEffectsSide::collisionPalettePulse()
     };
     // partner -1: the background.
     const Tick ticks[] = {
-        {1, 255, 1, 6, 7, 6, 250},  {2, 255, 2, 5, 5, 6, 250},  {3, 220, 2, 5, 5, 6, 250},
-        {10, 0, 2, 4, 5, 4, 250},   {11, 0, 1, 3, 3, 4, 250},   {12, 35, 1, 3, 3, 4, 250},
-        {19, 255, 1, 2, 3, 2, 250}, {20, 255, 2, 1, 1, 2, 250}, {28, 0, 2, 0, 1, -1, 0},
-        {29, 0, 0, 0, 1, -1, 0},    {30, 0, 0, 0, 1, -1, 0},
+        {1, 255, 2, 6, 7, 6, 250},  {2, 220, 2, 6, 7, 6, 250}, {9, 0, 1, 5, 5, 6, 250},
+        {10, 35, 1, 5, 5, 6, 250},  {17, 255, 2, 4, 5, 4, 250}, {25, 0, 1, 3, 3, 4, 250},
+        {33, 255, 2, 2, 3, 2, 250}, {41, 0, 1, 1, 1, 2, 250},  {49, 255, 2, 0, 1, -1, 200},
+        {57, 0, 0, 0, 1, -1, 0},    {58, 0, 0, 0, 1, -1, 0},
     };
     int done = 0;
     for (const Tick &t : ticks) {
