@@ -59,7 +59,7 @@ const SideWaveRow waveRows[] = {
 constexpr int SideGroupCount = int(sizeof waveRows / sizeof waveRows[0]);
 static_assert(SideGroupCount == 15, "one plain Wave row per side-light group");
 
-// Level steps and pause of the side effects.
+// Level and hue steps of the side effects.
 constexpr quint8 WaveStep = 4;
 constexpr int WaveHueStep = 9;
 constexpr quint8 NeonStep = 1;
@@ -118,7 +118,7 @@ int sideAlpha(const LightEngineState &state, int level)
     return isBlack(background(state)) ? qMin(level, 200) : 250;
 }
 
-// Every side state (s, level), all else 0.
+// Every one of the 60 side states: colour c, level and phase, all else 0.
 void fillSide(LightEngineState &state, const QColor &c, int level, int phase)
 {
     for (ledStateData &s : state.sideStates) {
