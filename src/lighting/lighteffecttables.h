@@ -84,6 +84,36 @@ LightColor waveStartColor(int layoutId, const QString &model, int direction, int
 LightColor radarStartColor(int layoutId, const ModelTraits &model, int row, int column);
 LightColor radarStartColor(int layoutId, const QString &model, int row, int column);
 
+// ---- Level tables of the plain keyboard effects ----
+
+// A level (0..255) per grid position, read [row][column].
+using LightLevelMap = quint8[LightRows][LightColumns];
+// One entry per column; bit r stands for row r.
+using LightColumnMask = quint8[LightColumns];
+
+// Plain Wave, directions 4 and 5, and plain Radar: a level map and a column
+// mask per key-map slot (LightKeyMapSlot order). Wave starts a key rising
+// where the mask has its bit, Radar starts it falling there.
+extern const LightLevelMap waveCornerLevelMaps[KeyMapSlotCount];
+extern const LightColumnMask waveCornerMasks[KeyMapSlotCount];
+extern const LightLevelMap radarLevelMaps[KeyMapSlotCount];
+extern const LightColumnMask radarMasks[KeyMapSlotCount];
+
+// Level and mask bit of key (row, column) for a layout and model; 0 and
+// false when the layout has no map for the model (layout 21 with another
+// model) or the position is off the grid.
+int waveCornerLevel(int layoutId, const ModelTraits &model, int row, int column);
+bool waveCornerMaskBit(int layoutId, const ModelTraits &model, int row, int column);
+int radarLevel(int layoutId, const ModelTraits &model, int row, int column);
+bool radarMaskBit(int layoutId, const ModelTraits &model, int row, int column);
+
+// Twinkle: the order in which keys start (a permutation of the key numbers
+// 0..131; key number k is row k mod 6, column k div 6) and each key's first
+// palette index (0..7), by key number.
+constexpr int LightTwinkleKeys = 132;
+extern const quint8 twinkleOrder[LightTwinkleKeys];
+extern const quint8 twinkleStartPalette[LightTwinkleKeys];
+
 // Side strips of side Wave; entry n colours the n-th valid side segment.
 extern const LightColor sideWaveMap8[8];
 extern const LightColor sideWaveMap14A[14];

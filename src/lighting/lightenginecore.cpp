@@ -241,7 +241,8 @@ void setKeyFrameMode(LightEngineState &state, int mode)
 void setSideFrameMode(LightEngineState &state, int mode)
 {
     state.sideMode = mode;
-    for (int i = 0; i < state.sideSegmentCount; ++i) {
+    const int count = qBound(0, state.sideSegmentCount, LightSideCount);
+    for (int i = 0; i < count; ++i) {
         const ledStateData &s = state.sideStates[i];
         state.sideFrame[i] = lightRgb(s.red, s.green, s.blue, 0);
     }

@@ -189,6 +189,31 @@ struct LightEngineState
 
     // ---- State of the ambient keyboard effects ----
 
+    // Breath colour list with its position and the dark pause between two
+    // colours. The keyboard Breath runs on keyBreath; the keyboard Neon and
+    // the side Neon share its pause (pauseCount, pausing()).
+    struct breathStateData
+    {
+        static constexpr int MaxColors = 7;
+        quint8 colors[MaxColors][3] = {}; // red, green, blue
+        int index = 0;
+        int count = 0;
+        int pauseCount = 0;
+        int flags = 0; // bit 0: pausing
+
+        bool pausing() const { return (flags & 1) != 0; }
+        void setPausing(bool on) { flags = on ? (flags | 1) : (flags & ~1); }
+        // Colour i of the list; black for an index outside it.
+        QColor color(int i) const;
+        void setColor(int i, const QColor &c);
+    };
+    breathStateData keyBreath;
+    // Twinkle: position in twinkleOrder and ticks since the last start.
+    int twinkleIndex = 0;
+    int twinkleTick = 0;
+    // Snack: steps the head has travelled along the key path.
+    int snackPosition = 0;
+
     // ---- State of the reactive keyboard effects ----
     // (ring, nextRingSlot, striation, lastPressed* and nonNucMcu above serve
     // them too.)
@@ -209,6 +234,17 @@ struct LightEngineState
     quint8 autoRippleCentreCursor = 0;
 
     // ---- State of the side-light effects ----
+    // Side Breath: its colour list, index, count, pause counter, pausing.
+    // (The side Neon pauses with the keyboard Neon, on keyBreath.)
+    breathStateData sideBreath;
+    // Side Collision: the sparks' position, lightings and pauses of the
+    // pass, the pass direction (1 from the far end), level step and the
+    // accumulator limit of an advance.
+    quint8 collisionPosition = 0;
+    quint8 collisionCounter = 0;
+    quint8 collisionReverse = 0;
+    quint8 collisionStep = 7;
+    quint8 collisionThreshold = 40;
 };
 
 // Stores the model and looks up its traits, once for all frames to come.

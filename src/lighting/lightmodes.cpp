@@ -10,6 +10,13 @@ const KeyLightMode keyModes[] = {
     {LightEffectStatic, initStaticKeys, stepStaticKeys, nullptr},
     {LightEffectCustom, nullptr, stepCustomKeys, nullptr},
     // ambient effects
+    {LightEffectBreath, initBreathKeys, stepBreathKeys, nullptr},
+    {LightEffectWave, initWaveKeys, stepWaveKeys, nullptr},
+    {LightEffectNeon, initNeonKeys, stepNeonKeys, nullptr},
+    {LightEffectRadar, initRadarKeys, stepRadarKeys, nullptr},
+    {LightEffectSnack, initSnackKeys, stepSnackKeys, nullptr},
+    {LightEffectTwinkle, initTwinkleKeys, stepTwinkleKeys, nullptr},
+    {LightEffectMusic, initMusicKeys, stepMusicKeys, nullptr},
     // reactive effects
     {LightEffectReactive, initReactiveKeys, stepReactiveKeys, pressReactiveKey},
     {LightEffectAurora, initAuroraKeys, stepAuroraKeys, pressRingKey},
@@ -24,6 +31,11 @@ const KeyLightMode keyModes[] = {
 const SideLightMode sideModes[] = {
     {0, initStaticSide, stepStaticSide},
     // side effects
+    {1, initBreathSide, stepBreathSide},
+    {2, initWaveSide, stepWaveSide},
+    {3, initCollisionSide, stepCollisionSide},
+    {4, initNeonSide, stepNeonSide},
+    {5, initCloseSide, stepCloseSide},
 };
 
 bool isBlack(int red, int green, int blue)
@@ -109,7 +121,8 @@ void stepStaticSide(LightEngineState &state)
     const zoneEffectData &w = state.side.working;
     const int alpha = isBlack(w.ledModeR, w.ledModeG, w.ledModeB) ? 0 : 250;
     const int factor = lightDarkenFactor(state.side);
-    for (int i = 0; i < state.sideSegmentCount; ++i) {
+    const int count = qBound(0, state.sideSegmentCount, LightSideCount);
+    for (int i = 0; i < count; ++i) {
         const ledStateData &s = state.sideStates[i];
         state.sideFrame[i] = finishLightColor(lightRgb(s.red, s.green, s.blue, alpha), factor);
     }

@@ -5,9 +5,9 @@
 // routine that computes one frame, and for some a reaction to key presses.
 // Ids without an entry do nothing; their id is still recorded as the mode.
 
-#include <QVector>
+#include "lightenginecore.h"
 
-struct LightEngineState;
+#include <QVector>
 
 struct KeyLightMode
 {
@@ -49,6 +49,59 @@ int initStaticSide(LightEngineState &state);
 void stepStaticSide(LightEngineState &state);
 
 // ---- Ambient keyboard effects ----
+// Breath (1), Wave (2), Neon (3), Radar (4), Snack (5), Twinkle (9) and
+// Musical Rhythm (100); Static (0) and Custom (10) are above.
+
+
+enum AmbientEffectId {
+    LightEffectBreath = 1,
+    LightEffectWave = 2,
+    LightEffectNeon = 3,
+    LightEffectRadar = 4,
+    LightEffectSnack = 5,
+    LightEffectTwinkle = 9,
+};
+
+// Level ramps of plain Wave, one level per column (directions 0, 1) or per
+// 2 x row (directions 2, 3): ramp B for the layout groups L61, L63, L68, L81
+// and L83, ramp A for the others. An index off the ramp reads its last entry.
+int waveRampLevel(int layoutId, int index);
+
+// The Snack key path of a layout: keys snaking through the rows, the first
+// row left to right, the next right to left. Entries are row * 32 + column;
+// an index past the path reads its last entry, below 0 its first.
+int snackPathLength(int layoutId);
+int snackPathKey(int layoutId, int index);
+
+// Breath on a list of LEDs (the keyboard's 132 keys in grid order, or the
+// side LEDs), with its own colour list and pause.
+// Fills the list from the zone: plain fg and bg (fg twice on a black bg),
+// colourful the first seven Breath palette colours; index, pause 0.
+void initBreathList(LightEngineState::breathStateData &breath, const LightZoneEffect &zone);
+// One Breath tick: during the pause only the pause counter moves (the frame
+// keeps its colours); when it ends every LED takes the next list colour at
+// level 0, rising. Otherwise each LED rises or falls by 2 until one ends a
+// fall; the LEDs after it wait for the next tick. Frame entry i gets LED i.
+void stepBreathList(LightEngineState::breathStateData &breath, ledStateData *leds, QColor *frame,
+                    int count, const LightZoneEffect &zone);
+// The Neon pause tick, run after every Neon LED: while pausing, counts and
+// ends the pause when the counter passes 6.
+void neonPauseTick(LightEngineState::breathStateData &breath);
+
+int initBreathKeys(LightEngineState &state);
+void stepBreathKeys(LightEngineState &state);
+int initWaveKeys(LightEngineState &state);
+void stepWaveKeys(LightEngineState &state);
+int initNeonKeys(LightEngineState &state);
+void stepNeonKeys(LightEngineState &state);
+int initRadarKeys(LightEngineState &state);
+void stepRadarKeys(LightEngineState &state);
+int initSnackKeys(LightEngineState &state);
+void stepSnackKeys(LightEngineState &state);
+int initTwinkleKeys(LightEngineState &state);
+void stepTwinkleKeys(LightEngineState &state);
+int initMusicKeys(LightEngineState &state);
+void stepMusicKeys(LightEngineState &state);
 
 // ---- Reactive keyboard effects ----
 // Reactive (6), Aurora (7), Ripple (8), Cross (11), Speed Respond (12), Auto
@@ -121,3 +174,41 @@ ReactiveAccumulators reactiveAccumulators();
 void resetReactiveAccumulators();
 
 // ---- Side-light effects ----
+// The plain side Wave of a side-light group (1 to 15): levels of the valid
+// LEDs in list order and the split, the position below which an LED starts
+// falling. A group of no table gives an empty row.
+struct SideWaveRow
+{
+    const unsigned char *levels = nullptr;
+    int count = 0;
+    int split = 0;
+};
+SideWaveRow sideWaveRow(int group);
+
+// Breath (1): the list of the side colours (plain fg and bg, fg twice on a
+// black bg; colourful the first seven Breath colours), every LED rising and
+// falling by 2 through it with 7 dark ticks between colours.
+int initBreathSide(LightEngineState &state);
+void stepBreathSide(LightEngineState &state);
+
+// Wave (2): plain, the levels of the model's group fall toward the split
+// and rise after it; colourful, the group's strip turns along the hue wheel.
+int initWaveSide(LightEngineState &state);
+void stepWaveSide(LightEngineState &state);
+
+// Collision (3): pairs of sparks start at both ends of the model's span and
+// cross; after a pass (and a pause on short spans) the direction flips.
+int initCollisionSide(LightEngineState &state);
+void stepCollisionSide(LightEngineState &state);
+// The advance accumulator is shared by every engine of the process; tests
+// start it from 0.
+void resetSideCollisionAccumulator();
+
+// Neon (4): plain, every LED rises and falls by 1 with the keyboard Breath
+// pause between; colourful, the hue runs backward.
+int initNeonSide(LightEngineState &state);
+void stepNeonSide(LightEngineState &state);
+
+// Close (5): every LED transparent black.
+int initCloseSide(LightEngineState &state);
+void stepCloseSide(LightEngineState &state);

@@ -122,6 +122,46 @@ LightColor radarStartColor(int layoutId, const QString &model, int row, int colu
     return radarStartColor(layoutId, modelTraits(model), row, column);
 }
 
+namespace {
+
+int levelAt(const LightLevelMap *maps, int layoutId, const ModelTraits &model, int row, int column)
+{
+    if (!onGrid(row, column))
+        return 0;
+    const int slot = lightKeyMapSlot(layoutId, model);
+    return slot < 0 ? 0 : maps[slot][row][column];
+}
+
+bool maskBitAt(const LightColumnMask *masks, int layoutId, const ModelTraits &model, int row, int column)
+{
+    if (!onGrid(row, column))
+        return false;
+    const int slot = lightKeyMapSlot(layoutId, model);
+    return slot >= 0 && (masks[slot][column] >> row & 1) != 0;
+}
+
+} // namespace
+
+int waveCornerLevel(int layoutId, const ModelTraits &model, int row, int column)
+{
+    return levelAt(waveCornerLevelMaps, layoutId, model, row, column);
+}
+
+bool waveCornerMaskBit(int layoutId, const ModelTraits &model, int row, int column)
+{
+    return maskBitAt(waveCornerMasks, layoutId, model, row, column);
+}
+
+int radarLevel(int layoutId, const ModelTraits &model, int row, int column)
+{
+    return levelAt(radarLevelMaps, layoutId, model, row, column);
+}
+
+bool radarMaskBit(int layoutId, const ModelTraits &model, int row, int column)
+{
+    return maskBitAt(radarMasks, layoutId, model, row, column);
+}
+
 LightColorList sideWaveMapForModel(const ModelTraits &model)
 {
     const int strip = model.sideWaveStrip;

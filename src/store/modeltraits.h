@@ -37,6 +37,8 @@ struct ModelTraits
     // Index into sideLightRainbowMaps of the full-colour side Wave strip;
     // -1: the model has none.
     int sideWaveStrip;
+    // Side LEDs that take part in the side Collision effect.
+    int collisionSpan;
     // Slot of waveDiagonalMaps and radarMaps on layout 21; -1: none, the keys
     // of that layout stay black.
     int layout21KeyMap;

@@ -245,9 +245,9 @@ void TestLightDealMain::applyClearsFrameExceptCustom()
     engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
 
     // An id without a mode routine: frame and buttons cleared, mode recorded.
-    engine.applyKeyboardLightEffect(record(3, 1, 2, 3));
+    engine.applyKeyboardLightEffect(record(13, 1, 2, 3));
     engine.stopAllThreads();
-    QCOMPARE(engine.effectState().keyMode, 3);
+    QCOMPARE(engine.effectState().keyMode, 13);
     QCOMPARE(engine.effectState().keyFrame[17], QColor(0, 0, 0, 250));
     QCOMPARE(grid.at(2, 3).getLightColor(), QColor(0, 0, 0, 250));
 

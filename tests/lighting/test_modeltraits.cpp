@@ -1,10 +1,12 @@
 // The model traits table: every per-model rule of the program, written out
 // here model by model, against the table and against the functions that ask
-// it (light gate, side LEDs, music bars, layout-21 key maps, side strips).
+// it (light gate, side LEDs, music bars, layout-21 key maps, side strips,
+// side-light groups and their Wave rows, Collision spans).
 
 #include "lightenginecore.h"
 #include "lighteffecttables.h"
 #include "lightframereports.h"
+#include "lightmodes.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 
@@ -26,6 +28,7 @@ struct Expected
     int sideGroup = 0;
     int sideLeds = 33;
     const LightColor *sideStrip = nullptr;
+    int collisionSpan = 33;
     int layout21Slot = -1;
     int musicBars = 0;
     int lightGate = 9;
@@ -75,7 +78,7 @@ QMap<QString, Expected> expectedModels()
     strip(sideWaveMap16, {"BostelRGB", "BovrinUKRGB"});
     strip(sideWaveMap41, {"BavrinRGB"});
     strip(sideWaveMap33A, {"BulpinRGB", "DambryBTRGB"});
-    strip(sideWaveMap33B, {"DavrinUKRGB", "DartunRGB", "DortunRGB"});
+    strip(sideWaveMap33B, {"DavrinUKRGB", "DartunRGB", "DortunRGB", "BormetRGB"});
     strip(sideWaveMap33C, {"DalvenRGB"});
     strip(sideWaveMap27, {"DalsarRGB", "DaraskBTRGB", "DalpinBTRGB", "BastelBTRGB", "BulsarRGB"});
     strip(sideWaveMap49, {"DadrovRGB"});
@@ -87,7 +90,7 @@ QMap<QString, Expected> expectedModels()
     const QList<QStringList> groups = {
         {"DastelRGB", "DarmetRGB"},
         {"DannikRGB", "BolsarUKRGB", "BondorUKRGB", "BonnikRGB"},
-        {"DavrinUKRGB", "DartunRGB"},
+        {"DavrinUKRGB", "DartunRGB", "BormetRGB"},
         {"DortunRGB"},
         {"DadrovRGB"},
         {"DustelRGB", "DurmetRGB"},
@@ -103,6 +106,11 @@ QMap<QString, Expected> expectedModels()
     };
     for (int g = 0; g < groups.size(); ++g)
         apply(groups[g], [g](Expected &e) { e.sideGroup = g + 1; });
+
+    // Side LEDs that take part in the side Collision.
+    apply({"DaraskBTRGB", "DalpinBTRGB", "BastelBTRGB"}, [](Expected &e) { e.collisionSpan = 26; });
+    apply({"DulpinBTRGB", "DunwelBTRGB", "DudrovBTRGB", "DuraskBTRGB"},
+          [](Expected &e) { e.collisionSpan = 45; });
 
     // Musical Rhythm and the keypads of layout 21.
     apply({"BalsarRGB"}, [](Expected &e) {
@@ -162,6 +170,7 @@ private slots:
     void traitsFollowTheRules_data();
     void traitsFollowTheRules();
     void everyEntryIsFoundByItsName();
+    void sideGroupsMatchTheirStrips();
     void generatedFileIsCurrent();
 };
 
@@ -191,6 +200,7 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.layoutId, e.layoutId);
     QCOMPARE(t.sideGroup, e.sideGroup);
     QCOMPARE(t.sideLeds, e.sideLeds);
+    QCOMPARE(t.collisionSpan, e.collisionSpan);
     QCOMPARE(t.musicBars, e.musicBars);
     QCOMPARE(t.lightGate, e.lightGate);
     QCOMPARE(t.lcdClock, e.lcdClock);
@@ -235,6 +245,27 @@ void TestModelTraits::everyEntryIsFoundByItsName()
         QCOMPARE(entry.lightGate + 1, 8 + sideReports);
     }
     QCOMPARE(&modelTraits(QString()), &defaultModelTraits);
+}
+
+void TestModelTraits::sideGroupsMatchTheirStrips()
+{
+    // A model of a side-light group has a plain Wave row and a strip of as
+    // many colours (S15 borrows S12's shorter strip); its split lies within
+    // the 60 side LEDs. Groups past 15 have no row.
+    for (int i = 0; i < modelTraitsCount; ++i) {
+        const ModelTraits &entry = modelTraitsTable[i];
+        if (entry.sideGroup == 0)
+            continue;
+        const SideWaveRow wave = sideWaveRow(entry.sideGroup);
+        QVERIFY2(wave.count > 0 && wave.count <= LightSideCount, entry.model);
+        QVERIFY2(wave.split > 0 && wave.split < LightSideCount, entry.model);
+        const LightColorList strip = sideWaveMapForModel(entry);
+        QCOMPARE(strip.count, entry.sideGroup == 15 ? 27 : wave.count);
+        QVERIFY2(entry.collisionSpan > 0 && entry.collisionSpan <= LightSideCount, entry.model);
+    }
+    QCOMPARE(sideWaveRow(0).count, 0);
+    QCOMPARE(sideWaveRow(16).count, 0);
+    QCOMPARE(sideWaveRow(-1).count, 0);
 }
 
 void TestModelTraits::generatedFileIsCurrent()

@@ -34,19 +34,35 @@ def colours(words, where):
     return [w.upper() for w in words]
 
 
-def row_line(line, where):
+def levels(words, where, top=255):
+    out = []
+    for w in words:
+        if not re.match(r'^\d+$', w) or int(w) > top:
+            raise DataError('%s: not a number 0..%d: %r' % (where, top, w))
+        out.append(int(w))
+    return out
+
+
+# The two kinds of key map: colours (black where no key) and levels (0).
+KINDS = {
+    'colour': (colours, BLACK),
+    'level': (levels, 0),
+}
+
+
+def row_line(line, where, kind='colour'):
     m = re.match(r'^row (\d+):(.*)$', line)
     if not m:
         return None
     r = int(m.group(1))
-    values = colours(m.group(2).split(), where)
+    values = KINDS[kind][0](m.group(2).split(), where)
     if r >= ROWS or len(values) != COLS:
-        raise DataError('%s: row %d needs %d colours, has %d' % (where, r, COLS, len(values)))
+        raise DataError('%s: row %d needs %d values, has %d' % (where, r, COLS, len(values)))
     return r, values
 
 
-def apply_ops(base, ops, where):
-    """Moves a base map by the operations of a derive line."""
+def parse_ops(ops, where):
+    """The shift, rotate and rowsdown amounts of a derive line."""
     words = ops.split()
     if len(words) % 2:
         raise DataError('%s: operations come in pairs: %r' % (where, ops))
@@ -62,6 +78,12 @@ def apply_ops(base, ops, where):
             raise DataError('%s: unknown operation %r' % (where, name))
     if shift and rotate:
         raise DataError('%s: shift and rotate exclude each other' % where)
+    return down, shift, rotate
+
+
+def apply_ops(base, ops, where, empty=BLACK):
+    """Moves a base map by the operations of a derive line."""
+    down, shift, rotate = parse_ops(ops, where)
     out = []
     for r in range(ROWS):
         src = base[max(r - down, 0)]
@@ -70,14 +92,97 @@ def apply_ops(base, ops, where):
             if rotate:
                 row.append(src[(c + rotate) % COLS])
             else:
-                row.append(src[c + shift] if c + shift < COLS else BLACK)
+                row.append(src[c + shift] if c + shift < COLS else empty)
         out.append(row)
     return out
 
 
+def apply_mask_ops(base, ops, where):
+    """Moves a column mask as apply_ops moves a map: bit r of a column is
+    row r, so rowsdown K gives bit r the base's bit max(r - K, 0)."""
+    down, shift, rotate = parse_ops(ops, where)
+    out = []
+    for c in range(COLS):
+        if rotate:
+            m = base[(c + rotate) % COLS]
+        else:
+            m = base[c + shift] if c + shift < COLS else 0
+        moved = 0
+        for r in range(ROWS):
+            if m & (1 << max(r - down, 0)):
+                moved |= 1 << r
+        out.append(moved)
+    return out
+
+
+class Tables:
+    """Everything the data file defines, each kind in file order."""
+
+    def __init__(self):
+        self.maps = {}        # colour key maps
+        self.levels = {}      # level key maps
+        self.masks = {}       # column masks
+        self.lists = {}       # colour lists
+        self.order = []       # colour lists in file order
+        self.bytes = {}       # number lists, in file order
+        self.arrays = []      # (name, kind, members)
+
+    def names(self):
+        return set(self.maps) | set(self.levels) | set(self.masks) | set(self.lists) | set(self.bytes)
+
+
+def read_grid(lines, i, kind, base, ops, where, path):
+    """A key map from a grid/levels line (base None) or a derive line, with
+    the indented edit lines after it. Returns the map and the next line."""
+    parse_values, empty = KINDS[kind]
+    grid = [None] * ROWS if base is None else apply_ops(base, ops, where, empty)
+    while i < len(lines) and lines[i].startswith(' ') and lines[i].strip():
+        ewhere = '%s:%d' % (os.path.basename(path), i + 1)
+        edit = lines[i].strip()
+        i += 1
+        rl = row_line(edit, ewhere, kind)
+        ew = edit.split()
+        if rl:
+            grid[rl[0]] = rl[1]
+        elif ew[0] == 'set' and len(ew) == 4 and base is not None:
+            r, c = int(ew[1]), int(ew[2])
+            grid[r][c] = parse_values([ew[3]], ewhere)[0]
+        elif ew[0] == 'copy' and len(ew) == 4 and base is not None:
+            frm, to, n = int(ew[1]), int(ew[2]), int(ew[3])
+            if max(frm, to) + n > COLS:
+                raise DataError('%s: copy runs off the grid' % ewhere)
+            for r in range(ROWS):
+                for k in range(n):
+                    grid[r][to + k] = base[r][frm + k]
+        else:
+            raise DataError('%s: cannot read %r' % (ewhere, edit))
+    if any(r is None for r in grid):
+        raise DataError('%s: map lacks rows' % where)
+    return grid, i
+
+
+# Map keywords: (kind, derived, where the maps go).
+MAP_KEYWORDS = {
+    'grid': ('colour', False, 'maps'),
+    'derive': ('colour', True, 'maps'),
+    'levels': ('level', False, 'levels'),
+    'derivelevels': ('level', True, 'levels'),
+}
+
+# Array keywords: the kind of their members.
+ARRAY_KEYWORDS = {'array': 'maps', 'levelarray': 'levels', 'maskarray': 'masks'}
+
+
 def parse(path):
-    maps, lists, arrays = {}, {}, []
-    order = []  # lists in file order
+    """The colour tables alone, as other generators read them: colour maps,
+    colour lists, the lists' order and the colour-map arrays (name, members)."""
+    t = parse_tables(path)
+    arrays = [(name, members) for name, store, members in t.arrays if store == 'maps']
+    return t.maps, t.lists, t.order, arrays
+
+
+def parse_tables(path):
+    t = Tables()
     lines = open(path, encoding='utf-8').read().split('\n')
     i = 0
     while i < len(lines):
@@ -87,79 +192,92 @@ def parse(path):
         if not line or line.startswith('#'):
             continue
         words = line.split()
-        if words[0] in ('grid', 'derive'):
-            name = words[1]
-            if name in maps:
-                raise DataError('%s: %s defined twice' % (where, name))
-            if words[0] == 'grid':
-                base = None
-                grid = [None] * ROWS
+        if words[0] in MAP_KEYWORDS:
+            kind, derived, store = MAP_KEYWORDS[words[0]]
+            table = getattr(t, store)
+            if len(words) < 2 or words[1] in t.names():
+                raise DataError('%s: missing or repeated name' % where)
+            base, ops = None, ''
+            if derived:
+                m = re.match(r'^\w+ (\w+) from (\w+)\s*(.*)$', line)
+                if not m or m.group(2) not in table:
+                    raise DataError('%s: %s needs a known base map' % (where, words[0]))
+                base, ops = table[m.group(2)], m.group(3)
+            table[words[1]], i = read_grid(lines, i, kind, base, ops, where, path)
+        elif words[0] in ('mask', 'derivemask'):
+            if words[0] == 'mask':
+                m = re.match(r'^mask (\w+):(.*)$', line)
+                if not m:
+                    raise DataError('%s: bad mask' % where)
+                values = levels(m.group(2).split(), where, (1 << ROWS) - 1)
+                if len(values) != COLS:
+                    raise DataError('%s: a mask needs %d values' % (where, COLS))
             else:
-                m = re.match(r'^derive (\w+) from (\w+)\s*(.*)$', line)
-                if not m or m.group(2) not in maps:
-                    raise DataError('%s: derive needs a known base map' % where)
-                base = maps[m.group(2)]
-                grid = apply_ops(base, m.group(3), where)
-            # Edit lines follow, indented.
-            while i < len(lines) and lines[i].startswith(' ') and lines[i].strip():
-                ewhere = '%s:%d' % (os.path.basename(path), i + 1)
-                edit = lines[i].strip()
-                i += 1
-                rl = row_line(edit, ewhere)
-                ew = edit.split()
-                if rl:
-                    grid[rl[0]] = rl[1]
-                elif ew[0] == 'set' and len(ew) == 4 and base is not None:
-                    r, c = int(ew[1]), int(ew[2])
-                    grid[r][c] = colours([ew[3]], ewhere)[0]
-                elif ew[0] == 'copy' and len(ew) == 4 and base is not None:
+                m = re.match(r'^derivemask (\w+) from (\w+)\s*(.*)$', line)
+                if not m or m.group(2) not in t.masks:
+                    raise DataError('%s: derivemask needs a known base mask' % where)
+                base = t.masks[m.group(2)]
+                values = apply_mask_ops(base, m.group(3), where)
+                # Edit lines: copy FROM TO COUNT, as for the maps.
+                while i < len(lines) and lines[i].startswith(' ') and lines[i].strip():
+                    ew = lines[i].split()
+                    ewhere = '%s:%d' % (os.path.basename(path), i + 1)
+                    i += 1
+                    if len(ew) != 4 or ew[0] != 'copy':
+                        raise DataError('%s: cannot read %r' % (ewhere, ' '.join(ew)))
                     frm, to, n = int(ew[1]), int(ew[2]), int(ew[3])
                     if max(frm, to) + n > COLS:
-                        raise DataError('%s: copy runs off the grid' % ewhere)
-                    for r in range(ROWS):
-                        for k in range(n):
-                            grid[r][to + k] = base[r][frm + k]
-                else:
-                    raise DataError('%s: cannot read %r' % (ewhere, edit))
-            if any(r is None for r in grid):
-                raise DataError('%s: %s lacks rows' % (where, name))
-            maps[name] = grid
+                        raise DataError('%s: copy runs off the mask' % ewhere)
+                    values[to:to + n] = base[frm:frm + n]
+            if m.group(1) in t.names():
+                raise DataError('%s: %s defined twice' % (where, m.group(1)))
+            t.masks[m.group(1)] = values
         elif words[0] == 'list':
             m = re.match(r'^list (\w+):(.*)$', line)
-            if not m or m.group(1) in lists:
+            if not m or m.group(1) in t.names():
                 raise DataError('%s: bad or repeated list' % where)
-            lists[m.group(1)] = colours(m.group(2).split(), where)
-            order.append(m.group(1))
-        elif words[0] == 'array':
-            m = re.match(r'^array (\w+) = (.*)$', line)
+            t.lists[m.group(1)] = colours(m.group(2).split(), where)
+            t.order.append(m.group(1))
+        elif words[0] == 'bytes':
+            m = re.match(r'^bytes (\w+):(.*)$', line)
+            if not m or m.group(1) in t.names():
+                raise DataError('%s: bad or repeated number list' % where)
+            t.bytes[m.group(1)] = levels(m.group(2).split(), where)
+        elif words[0] in ARRAY_KEYWORDS:
+            m = re.match(r'^\w+ (\w+) = (.*)$', line)
             if not m:
                 raise DataError('%s: bad array' % where)
+            store = ARRAY_KEYWORDS[words[0]]
             members = m.group(2).split()
             for n in members:
-                if n not in maps:
-                    raise DataError('%s: unknown map %s' % (where, n))
-            arrays.append((m.group(1), members))
+                if n not in getattr(t, store):
+                    raise DataError('%s: unknown member %s' % (where, n))
+            t.arrays.append((m.group(1), store, members))
         else:
             raise DataError('%s: cannot read %r' % (where, line))
-    return maps, lists, order, arrays
+    return t
 
 
 def c_colour(h):
     return '0xFF%su' % h.upper()
 
 
-def emit_grid(grid, indent):
+def c_level(v):
+    return str(v)
+
+
+def emit_grid(grid, indent, cell=c_colour):
     rows = []
     for r in grid:
-        cells = [c_colour(h) for h in r]
+        cells = [cell(h) for h in r]
         half = COLS // 2
         rows.append('%s{%s,\n%s %s}' % (indent, ', '.join(cells[:half]), indent, ', '.join(cells[half:])))
     return ',\n'.join(rows)
 
 
-def emit_list(values, indent):
-    cells = [c_colour(h) for h in values]
-    chunks = [', '.join(cells[k:k + 8]) for k in range(0, len(cells), 8)]
+def emit_list(values, indent, cell=c_colour, per_line=8):
+    cells = [cell(h) for h in values]
+    chunks = [', '.join(cells[k:k + per_line]) for k in range(0, len(cells), per_line)]
     return (',\n' + indent).join(chunks)
 
 
@@ -168,10 +286,10 @@ def side_strips(order):
     return [n for n in order if n.startswith('sideWaveMap')]
 
 
-def generate(maps, lists, order, arrays):
-    in_array = {n for _, members in arrays for n in members}
-    side = side_strips(order)
-    palettes = [n for n in order if not n.startswith('sideWaveMap')]
+def generate(t):
+    in_array = {n for _, _, members in t.arrays for n in members}
+    side = side_strips(t.order)
+    palettes = [n for n in t.order if not n.startswith('sideWaveMap')]
     out = []
     w = out.append
     w('// Generated by tools/lighttables/gen_light_tables.py from')
@@ -180,32 +298,47 @@ def generate(maps, lists, order, arrays):
     w('')
     w('#include "lighteffecttables.h"')
     w('')
-    for name in maps:
+    for name in t.maps:
         if name in in_array:
             continue
         w('const LightKeyMap %s = {' % name)
-        w(emit_grid(maps[name], '    '))
+        w(emit_grid(t.maps[name], '    '))
         w('};')
         w('')
-    for name, members in arrays:
-        w('const LightKeyMap %s[%d] = {' % (name, len(members)))
+    for name, store, members in t.arrays:
+        table = getattr(t, store)
+        if store == 'masks':
+            w('const LightColumnMask %s[%d] = {' % (name, len(members)))
+            for k, member in enumerate(members):
+                w('    // %d: %s' % (k, member))
+                w('    {%s}%s' % (emit_list(table[member], '     ', c_level, COLS),
+                               ',' if k + 1 < len(members) else ''))
+            w('};')
+            w('')
+            continue
+        typename, cell = ('LightKeyMap', c_colour) if store == 'maps' else ('LightLevelMap', c_level)
+        w('const %s %s[%d] = {' % (typename, name, len(members)))
         for k, member in enumerate(members):
             w('    // %d: %s' % (k, member))
             w('    {')
-            w(emit_grid(maps[member], '        '))
+            w(emit_grid(table[member], '        ', cell))
             w('    }%s' % (',' if k + 1 < len(members) else ''))
         w('};')
         w('')
     for name in side + palettes:
-        w('const LightColor %s[%d] = {' % (name, len(lists[name])))
-        w('    ' + emit_list(lists[name], '    '))
+        w('const LightColor %s[%d] = {' % (name, len(t.lists[name])))
+        w('    ' + emit_list(t.lists[name], '    '))
+        w('};')
+        w('')
+    for name, values in t.bytes.items():
+        w('const quint8 %s[%d] = {' % (name, len(values)))
+        w('    ' + emit_list(values, '    ', c_level, 22))
         w('};')
         w('')
     w('const LightColorList sideLightRainbowMaps[%d] = {' % len(side))
-    w(',\n'.join('    {%s, %d}' % (n, len(lists[n])) for n in side))
+    w(',\n'.join('    {%s, %d}' % (n, len(t.lists[n])) for n in side))
     w('};')
     return '\n'.join(out) + '\n'
-
 
 def write_or_check(path, text, check, tool):
     """Writes the generated text, or with check only compares it with the
@@ -228,7 +361,7 @@ def main():
     ap.add_argument('--check', action='store_true')
     args = ap.parse_args()
     try:
-        text = generate(*parse(DATA))
+        text = generate(parse_tables(DATA))
     except DataError as e:
         sys.exit('gen_light_tables: %s' % e)
     write_or_check(args.output, text, args.check, 'gen_light_tables')

@@ -87,6 +87,7 @@ TRAITS = [
     ('sideGroup', 'sidegroup', side_group, '0'),
     ('sideLeds', 'sideleds', number, None),
     ('sideWaveStrip', 'sidewave', 'strip', '-1'),
+    ('collisionSpan', 'collisionspan', number, None),
     ('layout21KeyMap', 'keymap21', 'keymap', '-1'),
     ('musicBars', 'musicbars', number, None),
     ('lightGate', 'lightgate', number, None),
