@@ -5,11 +5,17 @@
 // 1. Frame cost: one static keyboard frame computed (key and side step) and
 //    packed into 0x0F reports, each frame timed on its own; median and 99th
 //    percentile, at full brightness and darkened (QColor::darker per LED).
-// 2. Streaming: a static effect streamed by lightDealMain to a virtual
+// 2. Effect ticks: one tick of every registered keyboard effect id (0 to
+//    12, 14 to 16, 100; 132 keys) and side effect id (0 to 5; 60 side LEDs),
+//    plain and colourful, darkened; the effects with key presses get a press
+//    every 8 ticks (not timed). Each id is initialised once, then each tick
+//    is timed on its own; median and 99th percentile in microseconds (goal:
+//    p99 under 50 us). Ids not registered are listed as such.
+// 3. Streaming: a static effect streamed by lightDealMain to a virtual
 //    keyboard for the given seconds (default 10): whole, partial and dropped
 //    frames as the keyboard counts them, frames per second, and the gap
 //    between frame starts (median, 99th percentile).
-// 3. GUI-thread time spent on lighting while the effect streams: every event
+// 4. GUI-thread time spent on lighting while the effect streams: every event
 //    the GUI thread delivers to the engine or its timers is timed (the
 //    engine's ticker slots: key step, preview, packing and queuing; the 0x17
 //    keep-alive), summed per second; with the thread's CPU time streaming
@@ -128,6 +134,119 @@ std::vector<qint64> frameCostsNs(int brightness, const QString &model)
     return costs;
 }
 
+// The record of an effect for the tick costs: darkened (brightness 2 of
+// 0..4), speed 2, a background so that blends do work.
+colorInfoData effectRecord(int id, bool colourful)
+{
+    colorInfoData d;
+    d.ledType = id;
+    d.ledBrightness = 2;
+    d.ledSpeed = 2;
+    d.ledModeR = 240;
+    d.ledModeG = 120;
+    d.ledModeB = 30;
+    d.ledBgR = 0;
+    d.ledBgG = 20;
+    d.ledBgB = 60;
+    d.ledDirection = 0;
+    d.ledModeType = colourful ? 1 : 0;
+    return d;
+}
+
+constexpr int TickRounds = 5000;
+constexpr int TickWarmUp = 300;
+
+// Nanoseconds of each tick of keyboard effect id after one init.
+std::vector<qint64> keyTickCostsNs(const KeyLightMode &mode, bool colourful)
+{
+    auto state = std::make_unique<LightEngineState>();
+    setEngineModel(*state, QStringLiteral("BalmunRGB"));
+    setZoneRanges(state->keyboard, 4, 4);
+    takeZoneRecord(state->keyboard, effectRecord(mode.id, colourful));
+    state->keyMode = mode.id;
+    initMusicBars(*state, state->layoutId, 11, 20.0, 20000.0);
+    if (mode.init) {
+        setKeyFrameMode(*state, mode.init(*state));
+    } else {
+        for (int r = 0; r < LightRows; ++r)
+            for (int c = 0; c < LightColumns; ++c)
+                setCustomKeyState(*state, r, c, QColor(10 * r, 200, 9 * c));
+        setKeyFrameMode(*state, mode.id);
+    }
+    std::vector<qint64> costs;
+    costs.reserve(TickRounds);
+    for (int i = 0; i < TickRounds + TickWarmUp; ++i) {
+        if (i % 8 == 0)
+            triggerKeyPress(*state, state->random.next() % LightRows, state->random.next() % LightColumns);
+        const qint64 start = nowNs();
+        mode.step(*state);
+        const qint64 cost = nowNs() - start;
+        if (i >= TickWarmUp)
+            costs.push_back(cost);
+    }
+    return costs;
+}
+
+// Nanoseconds of each tick of side effect id on 60 valid side LEDs.
+std::vector<qint64> sideTickCostsNs(const SideLightMode &mode, bool colourful)
+{
+    auto state = std::make_unique<LightEngineState>();
+    setEngineModel(*state, QStringLiteral("BavrinRGB"));
+    setZoneRanges(state->side, 4, 4);
+    takeZoneRecord(state->side, effectRecord(mode.id, colourful));
+    state->sideSegmentCount = LightSideCount;
+    for (bool &valid : state->sideValid)
+        valid = true;
+    state->sideMode = mode.id;
+    if (mode.init)
+        setSideFrameMode(*state, mode.init(*state));
+    std::vector<qint64> costs;
+    costs.reserve(TickRounds);
+    for (int i = 0; i < TickRounds + TickWarmUp; ++i) {
+        const qint64 start = nowNs();
+        mode.step(*state);
+        const qint64 cost = nowNs() - start;
+        if (i >= TickWarmUp)
+            costs.push_back(cost);
+    }
+    return costs;
+}
+
+void printTickCosts()
+{
+    const int keyIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100};
+    double worst = 0;
+    for (int id : keyIds) {
+        const KeyLightMode *mode = findKeyLightMode(id);
+        if (!mode || !mode->step) {
+            std::printf("key effect %3d: not registered\n", id);
+            continue;
+        }
+        for (bool colourful : {false, true}) {
+            const std::vector<qint64> costs = keyTickCostsNs(*mode, colourful);
+            const double p99 = percentile(costs, 0.99) / 1000.0;
+            worst = std::max(worst, p99);
+            std::printf("key effect %3d %-9s tick (132 keys): median %.2f us, p99 %.2f us\n", id,
+                        colourful ? "colourful" : "plain", median(costs) / 1000.0, p99);
+        }
+    }
+    for (int id = 0; id <= 5; ++id) {
+        const SideLightMode *mode = findSideLightMode(id);
+        if (!mode || !mode->step) {
+            std::printf("side effect %d: not registered\n", id);
+            continue;
+        }
+        for (bool colourful : {false, true}) {
+            const std::vector<qint64> costs = sideTickCostsNs(*mode, colourful);
+            const double p99 = percentile(costs, 0.99) / 1000.0;
+            worst = std::max(worst, p99);
+            std::printf("side effect %d %-9s tick (60 LEDs): median %.2f us, p99 %.2f us\n", id,
+                        colourful ? "colourful" : "plain", median(costs) / 1000.0, p99);
+        }
+    }
+    std::printf("effect ticks: worst p99 %.2f us (goal under 50 us)\n", worst);
+}
+
 void printCost(const char *label, const std::vector<qint64> &costs)
 {
     std::printf("frame cost (step + pack), %-16s median %.2f us, p99 %.2f us (%zu frames)\n", label,
@@ -151,6 +270,7 @@ int main(int argc, char **argv)
                 sideLightLedCount(model), 8 + sideReports);
     printCost("full brightness:", frameCostsNs(4, model));
     printCost("darkened:", frameCostsNs(1, model));
+    printTickCosts();
 
     VirtualHidBus bus;
     HidBackend::install(&bus);
