@@ -138,10 +138,14 @@ bool slotOnGrid(const LightRingSlot &slot)
 }
 
 // Frees slot i: the slots below it move up one place, slot 0 becomes free
-// and the cursor goes up. The diamond release moves colour and slot number
+// and the cursor goes up to the highest free slot. The diamond release moves colour and slot number
 // as well.
 void releaseSlot(LightEngineState &state, int i, bool diamond)
 {
+    // With every slot taken the cursor stands on slot 0, which the shift
+    // frees: it stays there. Moving it up would hand the next press slot 1,
+    // which the shift has just filled with a live ring.
+    const bool allTaken = state.nextRingSlot == 0 && state.ring[0].inUse();
     for (int k = i; k >= 1; --k) {
         LightRingSlot &to = state.ring[k];
         const LightRingSlot &from = state.ring[k - 1];
@@ -155,7 +159,8 @@ void releaseSlot(LightEngineState &state, int i, bool diamond)
     }
     state.ring[0].row = LightRingSlot::Free;
     state.ring[0].column = LightRingSlot::Free;
-    state.nextRingSlot = qMin(state.nextRingSlot + 1, LightRingSlotCount - 1);
+    if (!allTaken)
+        state.nextRingSlot = qMin(state.nextRingSlot + 1, LightRingSlotCount - 1);
 }
 
 // After slot i was painted: an odd direction shrinks the ring to radius 0

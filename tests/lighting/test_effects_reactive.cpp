@@ -310,14 +310,25 @@ void TestEffectsReactive::twentySlotsThenPressesIgnoredUntilARelease()
         ++ticks;
     }
     QVERIFY2(e.liveSlots() < 20, "a ring was released");
-    QVERIFY(e.s->nextRingSlot > 0);
 
-    // The next press is taken again.
+    // The next press is taken again, in a free slot: no live ring is
+    // overwritten (the cursor used to move past the freed slot 0 onto a
+    // live one).
     const int cursor = e.s->nextRingSlot;
+    QVERIFY(!e.s->ring[cursor].inUse());
+    QList<QPair<int, int>> live;
+    for (const LightRingSlot &slot : e.s->ring)
+        if (slot.inUse())
+            live.append({slot.row, slot.column});
     QVERIFY(e.press(5, 21));
     QCOMPARE(int(e.s->ring[cursor].row), 5);
     QCOMPARE(int(e.s->ring[cursor].column), 21);
-    QCOMPARE(e.s->nextRingSlot, cursor - 1);
+    QCOMPARE(e.liveSlots(), live.size() + 1);
+    for (const LightRingSlot &slot : e.s->ring)
+        if (slot.inUse() && !(slot.row == 5 && slot.column == 21))
+            QVERIFY(live.removeOne({slot.row, slot.column}));
+    QVERIFY(live.isEmpty());
+    QCOMPARE(e.s->nextRingSlot, qMax(cursor - 1, 0));
 }
 
 void TestEffectsReactive::auroraSparkFromColumnZero()
