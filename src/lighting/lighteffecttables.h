@@ -37,6 +37,9 @@ struct LightColorList
 enum class LightLayoutGroup { Default, L21, L34, L61, L63, L68, L81, L83, L97, L108 };
 
 LightLayoutGroup lightLayoutGroup(int layoutId);
+// The groups whose keyboards are narrower (L61, L63, L68, L81, L83): they
+// take the narrow Wave colour map and the short plain Wave ramp.
+bool isNarrowLayoutGroup(int layoutId);
 
 // Positions in waveDiagonalMaps and radarMaps. Layout 21 has one map per
 // model.

@@ -133,6 +133,18 @@ int pulseAlpha(const zoneEffectData &w, int level, int aux);
 // A colour from integer channels bounded to 0..255.
 QColor lightRgb(int red, int green, int blue, int alpha = 255);
 
+// The colour of a light state (opaque), and a colour written into one.
+inline QColor stateColor(const ledStateData &s)
+{
+    return lightRgb(s.red, s.green, s.blue);
+}
+inline void setStateColor(ledStateData &s, const QColor &c)
+{
+    s.red = c.red();
+    s.green = c.green();
+    s.blue = c.blue();
+}
+
 // Per channel (state * level + (255 - level) * other) / 256; alpha 255.
 QColor blendColor(const QColor &state, int level, const QColor &other);
 

@@ -34,18 +34,6 @@ QColor backgroundColor(const zoneEffectData &w)
     return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
 }
 
-QColor stateColor(const ledStateData &s)
-{
-    return lightRgb(s.red, s.green, s.blue);
-}
-
-void setStateColor(ledStateData &s, const QColor &c)
-{
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-}
-
 // A fresh state: the colour at the level and phase, everything else 0.
 ledStateData freshState(const QColor &c, int level, int phase = 0)
 {
@@ -153,18 +141,7 @@ QColor paletteColor(const LightColor *palette, int count, int index)
 
 int waveRampLevel(int layoutId, int index)
 {
-    bool rampB = false;
-    switch (lightLayoutGroup(layoutId)) {
-    case LightLayoutGroup::L61:
-    case LightLayoutGroup::L63:
-    case LightLayoutGroup::L68:
-    case LightLayoutGroup::L81:
-    case LightLayoutGroup::L83:
-        rampB = true;
-        break;
-    default:
-        break;
-    }
+    const bool rampB = isNarrowLayoutGroup(layoutId);
     const int i = qBound(0, index, RampLength - 1);
     return rampB ? waveRampB[i] : waveRampA[i];
 }

@@ -51,20 +51,13 @@ QColor fullColor(int index)
     return QColor::fromRgb(fullColorPalette[qBound(0, index, 9)]);
 }
 
-void setColor(ledStateData &k, const QColor &c)
-{
-    k.red = c.red();
-    k.green = c.green();
-    k.blue = c.blue();
-}
-
 // Every key the colour, all other fields 0.
 void fillKeys(LightEngineState &state, const QColor &color)
 {
     for (auto &row : state.keyStates) {
         for (ledStateData &k : row) {
             k = ledStateData();
-            setColor(k, color);
+            setStateColor(k, color);
         }
     }
 }
@@ -91,7 +84,7 @@ void pulseCountdown(ledStateData &k)
         return;
     }
     if (k.aux % 2 != 0)
-        setColor(k, fullColor(k.aux));
+        setStateColor(k, fullColor(k.aux));
     if (k.phase == 1)
         k.phase = 2;
     else if (k.phase == 2)
@@ -108,7 +101,7 @@ int nextPhase(int phase)
 // nine-step pulse.
 void lightPulseStart(ledStateData &k, int level)
 {
-    setColor(k, fullColor(9));
+    setStateColor(k, fullColor(9));
     k.level = level;
     k.phase = 1;
     k.aux = 9;
@@ -128,6 +121,15 @@ int stepFadingKey(LightEngineState &state, ledStateData &k, int plainStep, bool 
     if (stepLevel(k.level, quint8(plainStep), quint8(k.phase)))
         k.phase = restAfterFall ? nextPhase(k.phase) : 0;
     return litAlpha(w, k.level);
+}
+
+// stepFadingKey over one grid row, each key finished into the frame.
+void fadeRow(LightEngineState &state, int row, bool restAfterFall, int factor)
+{
+    for (int c = 0; c < LightColumns; ++c) {
+        const int alpha = stepFadingKey(state, state.keyStates[row][c], 7, restAfterFall);
+        finishKey(state, row, c, alpha, factor);
+    }
 }
 
 // ---- Ring slots ---------------------------------------------------------
@@ -220,7 +222,7 @@ bool paintRippleBand(LightEngineState &state, const LightRingSlot &slot)
                     k.aux = slot.order;
                     k.phase = i < 5 ? 0 : 2;
                     k.level = level;
-                    setColor(k, color);
+                    setStateColor(k, color);
                 }
             }
         }
@@ -279,7 +281,7 @@ void lightPressedKey(LightEngineState &state, ledStateData &k)
     if (state.keyboard.fullColor) {
         lightPulseStart(k, 255);
     } else {
-        setColor(k, foreground(state));
+        setStateColor(k, foreground(state));
         k.level = 255;
         k.phase = 2;
         k.aux = 9;
@@ -297,14 +299,14 @@ void stepPressedKeys(LightEngineState &state, bool cross)
             if (state.keyboard.fullColor) {
                 if (stepLevel(k.level, 14, quint8(k.phase))) {
                     if (cross && k.aux == 0)
-                        setColor(k, background(state));
+                        setStateColor(k, background(state));
                     pulseCountdown(k);
                 }
                 alpha = pulseAlpha(w, k.level, k.aux);
             } else {
                 if (stepLevel(k.level, 2, quint8(k.phase))) {
                     k.phase = 0;
-                    setColor(k, background(state));
+                    setStateColor(k, background(state));
                     k.level = 0;
                 }
                 alpha = litAlpha(w, k.level);
@@ -381,7 +383,7 @@ void advanceAurora(LightEngineState &state)
             if (full) {
                 lightPulseStart(k, 0);
             } else {
-                setColor(k, foreground(state));
+                setStateColor(k, foreground(state));
                 k.level = 255;
                 k.phase = 2;
                 k.aux = 1;
@@ -406,10 +408,7 @@ void stepAuroraKeys(LightEngineState &state)
 {
     const int factor = lightDarkenFactor(state.keyboard);
     for (int r = 0; r < LightRows; ++r) {
-        for (int c = 0; c < LightColumns; ++c) {
-            const int alpha = stepFadingKey(state, state.keyStates[r][c], 7, false);
-            finishKey(state, r, c, alpha, factor);
-        }
+        fadeRow(state, r, false, factor);
         // The rings move six times a tick, once after each row.
         advanceAurora(state);
     }
@@ -440,7 +439,7 @@ void advanceRippleBars(LightEngineState &state)
                 if (full) {
                     k.aux = 9 - slot.radius % 9;
                 } else {
-                    setColor(k, foreground(state));
+                    setStateColor(k, foreground(state));
                     k.level = 255;
                 }
                 k.phase = full ? 1 : 2;
@@ -459,9 +458,9 @@ void stepRippleBars(LightEngineState &state)
         for (int c = 0; c < LightColumns; ++c) {
             ledStateData &k = state.keyStates[r][c];
             if (full)
-                setColor(k, fullColor(k.aux));
+                setStateColor(k, fullColor(k.aux));
             if (k.phase == 0)
-                setColor(k, background(state));
+                setStateColor(k, background(state));
             else if (stepLevel(k.level, full ? 8 : 12, quint8(k.phase)))
                 k.phase = nextPhase(k.phase);
             finishKey(state, r, c, litAlpha(w, k.level), factor);
@@ -560,7 +559,7 @@ void pressSpeedRespond(LightEngineState &state)
             k.level = level;
             k.phase = 2;
             if (state.keyboard.fullColor)
-                setColor(k, QColor::fromRgb(speedRespondPalette[i]));
+                setStateColor(k, QColor::fromRgb(speedRespondPalette[i]));
         }
         qCDebug(lcLight).noquote().nospace()
             << "------------------***responesRowCnt:" << rows << "  temp:" << r << "  colorAlpha:" << level;
@@ -661,12 +660,8 @@ void stepStriationKeys(LightEngineState &state)
 {
     const bool full = state.keyboard.fullColor;
     const int factor = lightDarkenFactor(state.keyboard);
-    for (int r = 0; r < LightRows; ++r) {
-        for (int c = 0; c < LightColumns; ++c) {
-            const int alpha = stepFadingKey(state, state.keyStates[r][c], 7, false);
-            finishKey(state, r, c, alpha, factor);
-        }
-    }
+    for (int r = 0; r < LightRows; ++r)
+        fadeRow(state, r, false, factor);
     if (!accumulate(state.streakAccumulator, full ? 45 : 7, state.ringThreshold, true))
         return;
     const bool odd = oddDirection(state);
@@ -775,12 +770,8 @@ void stepFireworksKeys(LightEngineState &state)
 {
     const bool full = state.keyboard.fullColor;
     const int factor = lightDarkenFactor(state.keyboard);
-    for (int r = 0; r < LightRows; ++r) {
-        for (int c = 0; c < LightColumns; ++c) {
-            const int alpha = stepFadingKey(state, state.keyStates[r][c], 7, true);
-            finishKey(state, r, c, alpha, factor);
-        }
-    }
+    for (int r = 0; r < LightRows; ++r)
+        fadeRow(state, r, true, factor);
     if (!accumulate(state.streakAccumulator, full ? 45 : 7, state.ringThreshold, true))
         return;
     for (int i = 0; i < LightRingSlotCount; ++i) {

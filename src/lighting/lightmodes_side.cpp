@@ -83,18 +83,6 @@ int segmentCount(const LightEngineState &state)
     return qBound(0, state.sideSegmentCount, LightSideCount);
 }
 
-QColor stateColor(const ledStateData &s)
-{
-    return lightRgb(s.red, s.green, s.blue);
-}
-
-void setStateColor(ledStateData &s, const QColor &c)
-{
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-}
-
 QColor foreground(const LightEngineState &state)
 {
     const zoneEffectData &w = state.side.working;

@@ -68,7 +68,7 @@ int lightKeyMapSlot(int layoutId, const QString &model)
     return lightKeyMapSlot(layoutId, modelTraits(model));
 }
 
-const LightKeyMap &waveMapForLayout(int layoutId)
+bool isNarrowLayoutGroup(int layoutId)
 {
     switch (lightLayoutGroup(layoutId)) {
     case LightLayoutGroup::L61:
@@ -76,10 +76,15 @@ const LightKeyMap &waveMapForLayout(int layoutId)
     case LightLayoutGroup::L68:
     case LightLayoutGroup::L81:
     case LightLayoutGroup::L83:
-        return waveMapNarrow;
+        return true;
     default:
-        return waveMapWide;
+        return false;
     }
+}
+
+const LightKeyMap &waveMapForLayout(int layoutId)
+{
+    return isNarrowLayoutGroup(layoutId) ? waveMapNarrow : waveMapWide;
 }
 
 LightColor waveStartColor(int layoutId, const ModelTraits &model, int direction, int row, int column)

@@ -92,11 +92,6 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
-QColor stateColor(const ledStateData &s)
-{
-    return QColor(s.red, s.green, s.blue);
-}
-
 // Level, phase and aux of a key, for compact comparisons.
 QString lpa(const ledStateData &s)
 {
