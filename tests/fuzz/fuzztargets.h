@@ -34,6 +34,9 @@ int hidInfo(const uint8_t *data, size_t size);
 int keyboardReports(const uint8_t *data, size_t size);
 int mouseReports(const uint8_t *data, size_t size);
 
+// The key-layout file reader (fuzz_keylayout.cpp): the input is the file.
+int keyLayout(const uint8_t *data, size_t size);
+
 // A private, per-process scratch folder; the application-data folder is
 // pointed into it, X11 is switched off (key functions never reach the
 // desktop) and a QCoreApplication exists afterwards.

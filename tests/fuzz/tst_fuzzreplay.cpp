@@ -27,6 +27,7 @@ const Entry kTargets[] = {
     {"hid_info", fuzz::hidInfo},
     {"keyboard_reports", fuzz::keyboardReports},
     {"mouse_reports", fuzz::mouseReports},
+    {"key_layout", fuzz::keyLayout},
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 #   tsan  the threaded tests (transport, link, dispatch, key functions, macro
 #         player, light tickers and streaming, fault scenarios) built with
 #         ThreadSanitizer                                       (build-tsan/)
-#   fuzz  every fuzz target for QARVIX_FUZZ_SECONDS (default 20) seconds,
-#         clang + libFuzzer                                     (build-fuzz/)
+#   fuzz  every fuzz target, clang + libFuzzer, within QARVIX_FUZZ_TOTAL_SECONDS
+#         (default 120) for the whole stage: the targets share the
+#         time, as many at once as there are jobs            (build-fuzz/)
 #
 # Usage: stages.sh [asan] [tsan] [fuzz]   (no argument: all three)
 # QARVIX_STAGE_BUILD_PREFIX=build-mine puts the folders at build-mine-asan...
@@ -24,10 +25,10 @@ p="${QARVIX_STAGE_BUILD_PREFIX:-build}"
 
 # Test folders (under tests/) whose every test runs in the ASan stage, and
 # single tests of other folders.
-asan_dirs="store hid lighting badinput faults fuzz"
+asan_dirs="store hid lighting keyboardview badinput faults fuzz"
 asan_tests="test_datamanager test_dailylog"
 # Threaded tests for the TSan stage (a CTest regular expression).
-tsan_regex='^(tst_hid|tst_key|tst_macro|tst_mouse|test_lightdealmain|test_virtuallightframes|tst_faults)'
+tsan_regex='^(tst_hid|tst_key|tst_macro|tst_mouse|test_lightdealmain|test_virtuallightframes|tst_faults|test_effects_.*_e2e)'
 
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=(asan tsan fuzz)
@@ -99,8 +100,16 @@ stage_fuzz() {
     echo "clang++ not found: install clang-14 libclang-rt-14-dev (scripts/install-deps.sh does)"
     return 1
   fi
+  # The stage's fuzzing time is fixed; each target gets its share of it,
+  # the targets running $jobs at a time (at least 5 s each).
+  local total="${QARVIX_FUZZ_TOTAL_SECONDS:-120}" count rounds each
+  count="$(grep -cE '^  [a-z_]+:[A-Za-z]+\)?$' "$here/tests/fuzz/CMakeLists.txt")"
+  rounds=$(( (count + jobs - 1) / jobs ))
+  each=$(( total / (rounds > 0 ? rounds : 1) ))
+  [ "$each" -ge 5 ] || each=5
+  echo "fuzzing $count targets, $each s each, $jobs at a time"
   configure $p-fuzz -DCMAKE_CXX_COMPILER="$clang" -DQARVIX_FUZZ=ON \
-    -DQARVIX_FUZZ_SECONDS="${QARVIX_FUZZ_SECONDS:-20}" || return 1
+    -DQARVIX_FUZZ_SECONDS="$each" || return 1
   local tests
   mapfile -t tests < <(test_targets $p-fuzz $p-fuzz -L fuzz)
   if [ ${#tests[@]} -eq 0 ]; then
