@@ -505,9 +505,7 @@ void stepSpeedRespondAround(MouseLightState &s)
         --count;
 }
 
-} // namespace
-
-namespace {
+// ---- The table ---------------------------------------------------------------
 
 const MouseLightMode mouseLightModes[] = {
     {MouseZone::Around, MouseAroundStatic, initStatic<MouseZone::Around>, stepStatic<MouseZone::Around>},
