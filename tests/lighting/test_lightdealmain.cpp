@@ -1061,10 +1061,11 @@ void TestLightDealMain::outputDeviceChangeRestartsCaptureOnce()
     QCOMPARE(engine.starts, 1);
     QVERIFY(!engine.audioOutputChanged());
 
+    const int stops = engine.stops;
     engine.outputName = QStringLiteral("Headphones");
     call(engine, "onAudioOutputDevListChanging");
     QVERIFY(engine.audioOutputChanged());
-    QCOMPARE(engine.stops, 1);
+    QCOMPARE(engine.stops, stops + 1);
     QCOMPARE(engine.starts, 2);
     call(engine, "onAudioOutputDevListChanging");
     call(engine, "onAudioOutputDevListChanging");
