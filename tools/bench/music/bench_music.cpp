@@ -5,7 +5,8 @@
 //   bench_music [seconds]
 //
 // 1. Effect: Wave on keys and side light at the fastest speed (8 ms ticks),
-//    previewed on the shown view and streamed as 0x0F frames, for the given
+//    previewed on the shown view (keys in live preview, repainting on each
+//    colour) and streamed as 0x0F frames, for the given
 //    seconds (default 10): the GUI thread's busy share (time inside event
 //    delivery) and CPU time, ticks posted, handled and skipped per ticker,
 //    the largest backlog of posted but unhandled ticks (sampled every
@@ -121,6 +122,11 @@ struct Rig
         if (ok)
             hid->start(QThread::TimeCriticalPriority);
         view.setDeviceModel(Model, 0);
+        // Keys repaint on every colour they are handed and paint their light.
+        for (keyboardButCustom *key : view.getKeyButtonMap()) {
+            key->setLivePreview(true);
+            key->setLightDisplay(true);
+        }
         view.resize(1200, 450);
         view.show();
         engine.setHidInterface(hid.get());
@@ -210,8 +216,8 @@ void measureEffect(TimedApp &app, Rig &rig, int seconds)
     sampling.store(false);
     sampler.join();
 
-    std::printf("effect: Wave on %s keys and side light, key ticker %d ms, view shown, %.1f s\n",
-                qPrintable(Model), rig.engine.keyTickerInterval(), elapsedS);
+    std::printf("effect: Wave on %s keys and %d side-light segments, key ticker %d ms, view shown, %.1f s\n",
+                qPrintable(Model), rig.view.getSideLightButtons().size(), rig.engine.keyTickerInterval(), elapsedS);
     std::printf("GUI thread: busy %.2f %% (in event delivery), CPU %.2f %% of a core (goal under 5 %%)\n",
                 100.0 * busyNs / 1e9 / elapsedS, 100.0 * cpuS / elapsedS);
     for (int i = 0; i < tickers.size(); ++i) {
