@@ -6,6 +6,7 @@
 // This build has no capture backend yet: start fails with -1 and nothing is
 // ever captured, so music light runs without input.
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
 
 signals:
     // One captured packet, emitted on the capture thread.
-    void sigSendCaptureAudioData(BYTE *pData, int dataSize);
+    void sigSendCaptureAudioData(QByteArray data);
 
 private:
     bool m_capturing = false;

@@ -42,18 +42,6 @@ bool reverse(const zoneEffectData &w)
     return (w.ledDirection & 1) != 0;
 }
 
-QColor stateColor(const ledStateData &s)
-{
-    return lightRgb(s.red, s.green, s.blue);
-}
-
-void setStateColor(ledStateData &s, const QColor &c)
-{
-    s.red = c.red();
-    s.green = c.green();
-    s.blue = c.blue();
-}
-
 ledStateData freshState(const QColor &c, int level, int phase, int aux = 0)
 {
     ledStateData s;
