@@ -149,6 +149,7 @@ void mouseLightDealMain::applyAroundLightEffect(colorInfoData record)
     for (QColor &c : m_state.strip)
         c = cleared;
     initMouseZone(m_state, MouseZone::Around, m_state.around.effect.working.ledType);
+    paintInitialColors(MouseZone::Around);
     startThreads();
 }
 
@@ -156,12 +157,37 @@ void mouseLightDealMain::applyScrollLightEffect(colorInfoData record)
 {
     takeRecord(MouseZone::Scroll, record);
     initMouseZone(m_state, MouseZone::Scroll, m_state.scroll.effect.working.ledType);
+    paintInitialColors(MouseZone::Scroll);
 }
 
 void mouseLightDealMain::applyLogoLightEffect(colorInfoData record)
 {
     takeRecord(MouseZone::Logo, record);
     initMouseZone(m_state, MouseZone::Logo, m_state.logo.effect.working.ledType);
+    paintInitialColors(MouseZone::Logo);
+}
+
+void mouseLightDealMain::paintInitialColors(MouseZone zone)
+{
+    // An initialisation shows its states once in the frame colours; the
+    // buttons show them too: the strip on every button, the wheel and the
+    // logo on their strip positions.
+    auto paint = [this](int i, const QColor &color) {
+        if (MouseLightLed *button = m_buttons.value(i))
+            button->setColor(color);
+    };
+    switch (zone) {
+    case MouseZone::Around:
+        for (int i = 0; i < m_buttons.size(); ++i)
+            paint(i, m_state.strip[i]);
+        break;
+    case MouseZone::Scroll:
+        paint(MouseScrollSlot, m_state.scrollColor);
+        break;
+    case MouseZone::Logo:
+        paint(MouseLogoSlot, m_state.logoColor);
+        break;
+    }
 }
 
 void mouseLightDealMain::storeAroundLightEffect(colorInfoData record)
