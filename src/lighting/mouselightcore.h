@@ -71,3 +71,20 @@ struct MouseLightState
 // The zone's state by kind.
 MouseZoneState &mouseZone(MouseLightState &state, MouseZone zone);
 const MouseZoneState &mouseZone(const MouseLightState &state, MouseZone zone);
+
+// Takes a record into the zone as takeZoneRecord does, with the brightness
+// step 160 / level count; a level count of 0 (a record taken before the
+// zone's maxima) counts as 1.
+void takeMouseZoneRecord(MouseZoneState &zone, const colorInfoData &record);
+
+// QColor::darker factor of the zone's working brightness: (level map value
+// - 1) * step + 100, where the map takes brightness k (1..count) to
+// count + 1 - k. A brightness outside the map, or no maxima yet, gives 100.
+int mouseZoneDarkenFactor(const MouseZoneState &zone);
+
+// The colour of the current DPI stage; black when the index lies outside the
+// DPI colour list.
+QColor mouseDpiColor(const MouseLightState &state);
+
+// Number of strip positions that the button list covers (0..18).
+int mouseButtonSpan(const MouseLightState &state);

@@ -120,10 +120,9 @@ int mouseLightDealMain::zoneSpeedInterval(int speedMax, int speed)
 
 void mouseLightDealMain::takeRecord(MouseZone zone, const colorInfoData &record)
 {
-    LightZoneEffect &effect = mouseZone(m_state, zone).effect;
-    takeZoneRecord(effect, record);
     // A level count not yet known (or 0) counts as one level.
-    effect.brightnessStep = 160 / qMax(1, effect.brightnessRange);
+    takeMouseZoneRecord(mouseZone(m_state, zone), record);
+    const LightZoneEffect &effect = mouseZone(m_state, zone).effect;
     const int interval = zoneSpeedInterval(effect.speedMax, effect.working.ledSpeed);
     switch (zone) {
     case MouseZone::Around:

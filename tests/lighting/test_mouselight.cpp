@@ -163,14 +163,14 @@ void TestMouseLight::levelFactors()
         engine.storeScrollLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
         engine.storeLogoLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
         for (MouseZone zone : zones)
-            QCOMPARE(lightDarkenFactor(mouseZone(engine.lightState(), zone).effect), factors[brightness]);
+            QCOMPARE(mouseZoneDarkenFactor(mouseZone(engine.lightState(), zone)), factors[brightness]);
     }
 
     // A record taken before the maxima are known divides nothing either.
     mouseLightDealMain early;
     early.applyAroundLightEffect(record(0, Red, QColor(0, 0, 0), 2));
     early.stopAllThreads();
-    QCOMPARE(lightDarkenFactor(early.lightState().around.effect), 100);
+    QCOMPARE(mouseZoneDarkenFactor(early.lightState().around), 100);
 }
 
 void TestMouseLight::zoneIntervals_data()

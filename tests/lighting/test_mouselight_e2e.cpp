@@ -139,13 +139,17 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
     m.engine.applyScrollLightEffect(zone == Scroll ? m.effect(id) : dark);
     m.engine.applyLogoLightEffect(zone == Logo ? m.effect(id) : dark);
     m.engine.applyAroundLightEffect(zone == Around ? m.effect(id) : dark);
-    if (zone == Around && id == 8)
-        m.engine.onMouseKeyPressed();
 
     m.rig.device->clearLightFrames();
     QVERIFY(m.moreFrames(40));
+    // Speed Respond lights only while keys are pressed.
+    auto shows = [&] {
+        if (zone == Around && id == 8)
+            m.engine.onMouseKeyPressed();
+        return zoneLit(m.frames().mouseColors, zone);
+    };
     if (lights)
-        QTRY_VERIFY_WITH_TIMEOUT(zoneLit(m.frames().mouseColors, zone), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(), 10000);
     else
         QVERIFY(!zoneLit(m.frames().mouseColors, zone));
     const VirtualLightFrames f = m.frames();
