@@ -164,6 +164,15 @@ void TestMouseLight::levelFactors()
         engine.storeLogoLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
         for (MouseZone zone : zones)
             QCOMPARE(mouseZoneDarkenFactor(mouseZone(engine.lightState(), zone)), factors[brightness]);
+
+        // The frame that reaches the mouse is darkened by that factor.
+        engine.applyAroundLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
+        tick(engine, "onDviceUpdateMouseAroundColor");
+        engine.stopAllThreads();
+        const QList<int> values = engine.frameValues();
+        const QColor want = QColor(255, 0, 0).darker(factors[brightness]);
+        QVERIFY2(qAbs(values[0] - want.red()) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(values[0]).arg(want.red())));
+        QCOMPARE(values[1], 0);
     }
 
     // A record taken before the maxima are known divides nothing either.
