@@ -212,19 +212,6 @@ void mouseLightDealMain::setDpiColorList(const QList<QColor> &colors, int curren
 
 // ---- Control --------------------------------------------------------------------
 
-bool &mouseLightDealMain::runningFlag(MouseZone zone)
-{
-    switch (zone) {
-    case MouseZone::Scroll:
-        return m_scrollRunning;
-    case MouseZone::Logo:
-        return m_logoRunning;
-    case MouseZone::Around:
-        break;
-    }
-    return m_aroundRunning;
-}
-
 void mouseLightDealMain::startThreads()
 {
     m_aroundRunning = true;
@@ -355,7 +342,15 @@ int mouseLightDealMain::zoneTickerInterval(MouseZone zone) const
 
 bool mouseLightDealMain::isZoneRunning(MouseZone zone) const
 {
-    return const_cast<mouseLightDealMain *>(this)->runningFlag(zone);
+    switch (zone) {
+    case MouseZone::Scroll:
+        return m_scrollRunning;
+    case MouseZone::Logo:
+        return m_logoRunning;
+    case MouseZone::Around:
+        break;
+    }
+    return m_aroundRunning;
 }
 
 bool mouseLightDealMain::isZoneTickerRunning(MouseZone zone) const

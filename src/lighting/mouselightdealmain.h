@@ -119,7 +119,6 @@ private slots:
 private:
     void takeRecord(MouseZone zone, const colorInfoData &record);
     void paintInitialColors(MouseZone zone);
-    bool &runningFlag(MouseZone zone);
 
     MouseLightState m_state;
 
