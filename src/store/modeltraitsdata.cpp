@@ -61,6 +61,7 @@ const ModelTraits modelTraitsTable[] = {
     {"DuraskBTRGB", ModelKind::Keyboard, 0, 0, 13, 45, 12, 45, -1, 0, 10, false, false, false, {10, 30}},
     {"DurmetRGB", ModelKind::Keyboard, 0, 0, 6, 45, 11, 33, -1, 0, 10, false, false, false, {10, 30}},
     {"DustelRGB", ModelKind::Keyboard, 0, 0, 6, 45, 11, 33, -1, 0, 10, false, false, false, {10, 30}},
-    {"HalvenUKRGB", ModelKind::Keyboard, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {9, 23}}
+    {"HalvenUKRGB", ModelKind::Keyboard, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {9, 23}},
+    {"MalvenRGB", ModelKind::Mouse, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {10, 30}}
 };
-const int modelTraitsCount = 53;
+const int modelTraitsCount = 54;

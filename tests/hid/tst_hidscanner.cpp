@@ -11,7 +11,7 @@ using namespace hidtest;
 
 namespace {
 
-const QStringList kModels{QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")};
+const QStringList kModels{QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB"), QStringLiteral("MalvenRGB")};
 
 QStringList pathsOf(const QList<hidStructInfo> &list)
 {
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(k->manufacturer), QStringLiteral("TALOSYN"));
         QCOMPARE(QString::fromLatin1(k->product), QStringLiteral("Gaming Keyboard"));
         QCOMPARE(k->type, 0);
-        QCOMPARE(QString::fromLatin1(m->hidName), QStringLiteral("BormetRGB"));
+        QCOMPARE(QString::fromLatin1(m->hidName), QStringLiteral("MalvenRGB"));
         QCOMPARE(m->type, 1); // from the lower-case supported entry "0c45"/"a21c"
         // The col06 interface was asked with report id 6.
         QCOMPARE(int(mouse->recordsOf(HidReport::CmdDeviceInfo).first().byte(HidReport::IdByte)), 6);
@@ -260,7 +260,7 @@ private slots:
         const QList<hidStructInfo> list = scanner->getHidStructInfoList();
         QCOMPARE(list.size(), 3);
         QCOMPARE(find(list, second->vendorPath())->hidName, "BormetRGB");
-        QCOMPARE(find(list, mouse->vendorPath())->hidName, "BormetRGB");
+        QCOMPARE(find(list, mouse->vendorPath())->hidName, "MalvenRGB");
         QCOMPARE(find(list, first->vendorPath())->identity, "NUC121TAK87R1");
         QCOMPARE(first->countOf(HidReport::CmdDeviceInfo), 1); // not asked again
         QCOMPARE(scanner->getDeviceInfoMap().size(), 3);

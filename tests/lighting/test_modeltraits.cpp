@@ -157,6 +157,10 @@ QMap<QString, Expected> expectedModels()
     notch(8, 26, {"BothelUKRGB"});
     notch(8, 23, {"BaskelUKRGB"});
     notch(7, 23, {"DavoskUKRGB"});
+
+    // Mice: only their kind differs from the defaults.
+    for (const char *m : {"MalvenRGB"})
+        out[QString::fromLatin1(m)].kind = ModelKind::Mouse;
     return out;
 }
 

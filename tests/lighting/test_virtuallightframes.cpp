@@ -5,6 +5,7 @@
 #include "hidreport.h"
 #include "lightframereports.h"
 #include "virtuallightframes.h"
+#include "protocol/mouselight.h"
 
 #include <QtTest>
 
@@ -41,6 +42,7 @@ private slots:
     void assembly_data();
     void assembly();
     void colorsOfTheLastWholeFrame();
+    void mouseFrames();
 };
 
 void TestVirtualLightFrames::assembly_data()
@@ -135,6 +137,44 @@ void TestVirtualLightFrames::colorsOfTheLastWholeFrame()
     device.clearCounts();
     QCOMPARE(device.frames().whole, 0);
     QVERIFY(device.frames().keyColors.isEmpty());
+}
+
+void TestVirtualLightFrames::mouseFrames()
+{
+    // The virtual mouse takes a whole frame in one 0x48 report: it counts
+    // them while software light is on and keeps the colours of the last.
+    auto frame = [](int shade, int count = protocol::MouseLightFramePacket::Values) {
+        protocol::MouseLightFramePacket p;
+        p.count = count;
+        for (int i = 0; i < protocol::MouseLightFramePacket::Leds; ++i)
+            p.setLed(i, shade, i, 255 - i);
+        LightReport r;
+        p.encode(r.data());
+        return r;
+    };
+    VirtualLightReceiver rx;
+    rx.receive(frame(1).data(), 0); // software light still off
+    rx.receive(sync(true).data(), 0);
+    rx.receive(frame(2).data(), 1000000000);
+    rx.receive(frame(3, 30).data(), 1010000000);
+    rx.receive(frame(4).data(), 1030000000);
+    rx.receive(frame(5).data(), 1060000000);
+    const VirtualLightFrames &f = rx.frames();
+    QCOMPARE(f.mouseWhole, 3);
+    QCOMPARE(f.mousePartial, 1);
+    QCOMPARE(f.mouseDropped, 1);
+    QCOMPARE(f.whole, 0);
+    QCOMPARE(f.partial, 0);
+    QCOMPARE(f.mouseColors.size(), 54);
+    QCOMPARE(int(uchar(f.mouseColors[0])), 5);
+    QCOMPARE(int(uchar(f.mouseColors[3 * 17 + 1])), 17);
+    QCOMPARE(int(uchar(f.mouseColors[3 * 17 + 2])), 238);
+    // Three frames in 60 ms: two gaps of 30 ms.
+    QVERIFY(qAbs(f.mouseFramesPerSecond() - 2 / 0.06) < 0.01);
+
+    rx.clearCounts();
+    QCOMPARE(rx.frames().mouseWhole, 0);
+    QCOMPARE(rx.frames().mouseFramesPerSecond(), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestVirtualLightFrames)

@@ -64,14 +64,16 @@ private slots:
         ScratchDir dir;
         const QString path = copyResource(dir, QStringLiteral("hidList.xml"));
         QVERIFY(!path.isEmpty());
-        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=2 name=HidList"));
+        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=3 name=HidList"));
         QCOMPARE(attributesAt(path, QStringLiteral("item#0")),
                  QStringLiteral("hidType=keyboard addTime=2023/12/14 PM transparentImg=0 SizeWidth=674 SizeHeight=250 "
                                 "LanguageNum=31 nucNum=0 hidName=BalmunRGB keyNum=87 productName= likeName=TALOSYN KEYBOARD TKL"));
         xmlInterface xml;
         QList<HidListItem> list;
         xml.readHidList(path, list);
-        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(QByteArray(list[2].hidName), QByteArray("MalvenRGB"));
+        QCOMPARE(QByteArray(list[2].hidType), QByteArray("mouse"));
         const HidListItem &b = list[1];
         QCOMPARE(QByteArray(b.hidName), QByteArray("BormetRGB"));
         QCOMPARE(QByteArray(b.hidType), QByteArray("keyboard"));

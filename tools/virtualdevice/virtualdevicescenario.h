@@ -77,7 +77,7 @@ struct VirtualDeviceScenario
     static VirtualDeviceScenario keyboard(const QString &model = QStringLiteral("BalmunRGB"),
                                           unsigned short vid = 0x0416, unsigned short pid = 0xB23C);
     // A mouse whose vendor interface is a collection with report id 6.
-    static VirtualDeviceScenario mouse(const QString &model = QStringLiteral("BormetRGB"),
+    static VirtualDeviceScenario mouse(const QString &model = QStringLiteral("MalvenRGB"),
                                        unsigned short vid = 0x0C45, unsigned short pid = 0xA21C);
     // A 2.4 GHz receiver that reaches its keyboard.
     static VirtualDeviceScenario dongle(const QString &model = QStringLiteral("BalmunRGB"),

@@ -1,6 +1,7 @@
 #include "virtuallightframes.h"
 
 #include "protocol/lighting.h"
+#include "protocol/mouselight.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ void VirtualLightReceiver::receive(const unsigned char *r, qint64 timeNs)
             breakOff();
         m_frames.softwareLight = on;
         m_inStray = false;
+        return;
+    }
+    if (cmd == protocol::MouseLightFramePacket::Command) {
+        receiveMouseFrame(r, timeNs);
         return;
     }
     if (cmd != LightFramePacket::Command)
@@ -86,6 +91,31 @@ void VirtualLightReceiver::receive(const unsigned char *r, qint64 timeNs)
         return;
     }
     m_packet = packet + 1;
+}
+
+void VirtualLightReceiver::receiveMouseFrame(const unsigned char *r, qint64 timeNs)
+{
+    using protocol::MouseLightFramePacket;
+    if (!m_frames.softwareLight) {
+        ++m_frames.mouseDropped;
+        return;
+    }
+    const MouseLightFramePacket frame = MouseLightFramePacket::decode(r);
+    if (frame.count != MouseLightFramePacket::Values || frame.packetIndex != 0) {
+        ++m_frames.mousePartial;
+        return;
+    }
+    ++m_frames.mouseWhole;
+    m_frames.mouseWholeNs.append(timeNs);
+    m_frames.mouseColors = QByteArray(reinterpret_cast<const char *>(frame.values), MouseLightFramePacket::Values);
+}
+
+double VirtualLightFrames::mouseFramesPerSecond() const
+{
+    if (mouseWholeNs.size() < 2)
+        return 0.0;
+    const qint64 spanNs = mouseWholeNs.last() - mouseWholeNs.first();
+    return spanNs > 0 ? (mouseWholeNs.size() - 1) * 1e9 / double(spanNs) : 0.0;
 }
 
 void VirtualLightReceiver::breakOff()

@@ -14,6 +14,11 @@
 //   frame's start was lost; each counts once.
 // - dropped: frames that arrived while software light was off (counted by
 //   their first report); the keyboard ignores them.
+//
+// A mouse takes its whole frame in one 0x48 report
+// (protocol::MouseLightFramePacket, 18 LEDs): one with all 54 values counts
+// as a whole mouse frame, one with another count as a partial one, and one
+// while software light is off as dropped.
 
 #include <QByteArray>
 #include <QVector>
@@ -31,6 +36,18 @@ struct VirtualLightFrames
     // whole frame (132 keys, row * 22 + column; the side LEDs it carried).
     QByteArray keyColors;
     QByteArray sideColors;
+
+    // Mouse frames (0x48) and the colours of the last whole one: red, green,
+    // blue per LED slot 0..17.
+    int mouseWhole = 0;
+    int mousePartial = 0;
+    int mouseDropped = 0;
+    QVector<qint64> mouseWholeNs;
+    QByteArray mouseColors;
+
+    // Whole mouse frames per second between the first and the last one; 0
+    // with fewer than two.
+    double mouseFramesPerSecond() const;
 };
 
 class VirtualLightReceiver
@@ -46,6 +63,7 @@ public:
 
 private:
     void breakOff();
+    void receiveMouseFrame(const unsigned char *report, qint64 timeNs);
 
     VirtualLightFrames m_frames;
     // The frame being put together: the reports so far, the next one wanted.

@@ -1,0 +1,33 @@
+#include "dmouselightpage.h"
+
+#include "mouselightbuttoncustom.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr int StripLeds = 18;
+
+} // namespace
+
+DMouseLightPage::DMouseLightPage(const QString &model, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    loadMouseInfo(model);
+}
+
+void DMouseLightPage::loadMouseInfo(const QString &model)
+{
+    m_model = model;
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < StripLeds; ++i) {
+        auto *button = new mouseLightButtonCustom(i, this);
+        button->setValidStatus(1);
+        layout()->addWidget(button);
+        m_buttons.append(button);
+    }
+}

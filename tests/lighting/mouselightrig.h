@@ -1,0 +1,121 @@
+#pragma once
+
+// Shared by the mouse light tests: fake LED buttons, records, and a virtual
+// mouse opened by a transport that runs, as a device link does.
+
+#include "mouselightbuttons.h"
+#include "mouselightcore.h"
+#include "xmlrecords.h"
+
+#include "hidbackend.h"
+#include "mainhidinterface.h"
+#include "virtualhidbus.h"
+
+#include <QColor>
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+namespace mouselighttest {
+
+const QString Model = QStringLiteral("MalvenRGB");
+
+class FakeLed : public MouseLightLed
+{
+public:
+    explicit FakeLed(int valid = 1)
+        : m_valid(valid)
+    {
+    }
+    void setColor(const QColor &c) override
+    {
+        color = c;
+        ++sets;
+    }
+    int getValidStatus() const override { return m_valid; }
+
+    QColor color;
+    int sets = 0;
+
+private:
+    int m_valid;
+};
+
+struct FakeLeds
+{
+    explicit FakeLeds(int n, int valid = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            owned.push_back(std::make_unique<FakeLed>(valid));
+            list.append(owned.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<FakeLed>> owned;
+    QList<FakeLed *> list;
+};
+
+inline colorInfoData record(int type, const QColor &fg, const QColor &bg = QColor(0, 0, 0), int brightness = 4,
+                            int speed = 4, int direction = 0, int colourful = 0)
+{
+    colorInfoData d;
+    d.ledType = type;
+    d.ledModeR = fg.red();
+    d.ledModeG = fg.green();
+    d.ledModeB = fg.blue();
+    d.ledBgR = bg.red();
+    d.ledBgG = bg.green();
+    d.ledBgB = bg.blue();
+    d.ledBrightness = brightness;
+    d.ledSpeed = speed;
+    d.ledDirection = direction;
+    d.ledModeType = colourful;
+    return d;
+}
+
+inline QColor ledOf(const QByteArray &values, int led)
+{
+    if (values.size() < 3 * led + 3)
+        return QColor(0, 0, 0);
+    return QColor(uchar(values[3 * led]), uchar(values[3 * led + 1]), uchar(values[3 * led + 2]));
+}
+
+inline bool isLit(const QColor &c)
+{
+    return c.red() > 4 || c.green() > 4 || c.blue() > 4;
+}
+
+// A virtual mouse (answering on its "col06" interface) opened by a running
+// transport of device type 1.
+struct OpenMouse
+{
+    OpenMouse()
+    {
+        HidBackend::install(&bus);
+        device = bus.addDevice(VirtualDeviceScenario::mouse());
+        hid = std::make_unique<MainHidInterFace>(1, Model);
+        hid->setDeviceType(1);
+        ok = hid->openHid(device->vendorPath()) == 0;
+        if (ok)
+            hid->start(QThread::TimeCriticalPriority);
+    }
+    ~OpenMouse()
+    {
+        hid.reset();
+        HidBackend::install(nullptr);
+    }
+    QList<QByteArray> reportsOf(int cmd) const
+    {
+        QList<QByteArray> out;
+        for (const VirtualRecord &r : device->recordsOf(cmd))
+            out.append(r.report);
+        return out;
+    }
+
+    VirtualHidBus bus;
+    VirtualHidDevice *device = nullptr;
+    std::unique_ptr<MainHidInterFace> hid;
+    bool ok = false;
+};
+
+} // namespace mouselighttest
