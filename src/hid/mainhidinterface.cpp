@@ -137,8 +137,11 @@ int MainHidInterFace::writeCmdData(unsigned char *data, int length)
 
 int MainHidInterFace::lightGateSize(int deviceType, const QString &hidName)
 {
+    // A mouse frame is one report: it goes out as soon as it is offered.
+    // (Holding it for a second frame sent the mouse its frames in pairs,
+    // 60 ms apart, half the rate of its light.)
     if (deviceType == 1)
-        return 1;
+        return 0;
     return modelTraits(hidName).lightGate;
 }
 

@@ -212,7 +212,8 @@ private slots:
     }
 
     // The link tells its transport the kind of device: a mouse's light
-    // reports go out two at a time, a keyboard's only as whole frames.
+    // report (a whole frame) goes out as soon as it is offered, a keyboard's
+    // only as whole frames of ten.
     void lightGateFollowsTheDeviceType_data()
     {
         QTest::addColumn<int>("type");
@@ -236,6 +237,8 @@ private slots:
             QByteArray light = hex("0148000000");
             light[4] = char(i);
             QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
+            if (type == 1)
+                QTRY_COMPARE(d->countOf(0x48), i + 1);
         }
         QByteArray fence = hex("0117");
         QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64), 0);

@@ -196,9 +196,10 @@ private slots:
         QCOMPARE(int(uchar(cmd.at(0))), reportId); // the caller's report is marked too
         hid->setLightSynchronousStatus(true);
         hid->setDeviceType(1);
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             QCOMPARE(writeLight(*hid, i), 0);
-        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 2));
+            QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, i + 1));
+        }
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
         for (const VirtualRecord &r : kb->records())
             QCOMPARE(int(r.byte(HidReport::IdByte)), reportId);
@@ -214,8 +215,8 @@ private slots:
         QTest::newRow("keyboard, frames of 10") << 0 << "BalmunRGB" << 12 << 10 << 10;
         QTest::newRow("keyboard, frames of 11") << 0 << "DadrovRGB" << 12 << 11 << 11;
         QTest::newRow("keyboard, frame not complete") << 0 << "BalmunRGB" << 9 << 9 << 0;
-        QTest::newRow("mouse, two frames") << 1 << "BormetRGB" << 3 << 2 << 2;
-        QTest::newRow("mouse, one frame waits") << 1 << "BormetRGB" << 1 << 1 << 0;
+        QTest::newRow("mouse, one frame goes out at once") << 1 << "MalvenRGB" << 1 << 1 << 1;
+        QTest::newRow("mouse, later frames wait for the queue to drain") << 1 << "MalvenRGB" << 3 << 1 << 1;
     }
     void lightGate()
     {

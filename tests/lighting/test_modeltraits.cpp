@@ -216,7 +216,7 @@ void TestModelTraits::traitsFollowTheRules()
 
     // The functions that ask the table.
     QCOMPARE(MainHidInterFace::lightGateSize(0, model), e.lightGate);
-    QCOMPARE(MainHidInterFace::lightGateSize(1, model), 1);
+    QCOMPARE(MainHidInterFace::lightGateSize(1, model), 0);
     QCOMPARE(sideLightLedCount(model), e.sideLeds);
     QCOMPARE(musicBarCount(model, 11), e.musicBars ? e.musicBars : 11);
     QCOMPARE(lightKeyMapSlot(21, model), e.layout21Slot);
