@@ -3,6 +3,7 @@
 // Shared by the mouse light tests: fake LED buttons, records, and a virtual
 // mouse opened by a transport that runs, as a device link does.
 
+#include "lightrig.h"
 #include "mouselightbuttons.h"
 #include "mouselightcore.h"
 #include "xmlrecords.h"
@@ -87,35 +88,12 @@ inline bool isLit(const QColor &c)
 
 // A virtual mouse (answering on its "col06" interface) opened by a running
 // transport of device type 1.
-struct OpenMouse
+struct OpenMouse : lightrig::OpenDevice
 {
     OpenMouse()
+        : OpenDevice(VirtualDeviceScenario::mouse(), Model, 1)
     {
-        HidBackend::install(&bus);
-        device = bus.addDevice(VirtualDeviceScenario::mouse());
-        hid = std::make_unique<MainHidInterFace>(1, Model);
-        hid->setDeviceType(1);
-        ok = hid->openHid(device->vendorPath()) == 0;
-        if (ok)
-            hid->start(QThread::TimeCriticalPriority);
     }
-    ~OpenMouse()
-    {
-        hid.reset();
-        HidBackend::install(nullptr);
-    }
-    QList<QByteArray> reportsOf(int cmd) const
-    {
-        QList<QByteArray> out;
-        for (const VirtualRecord &r : device->recordsOf(cmd))
-            out.append(r.report);
-        return out;
-    }
-
-    VirtualHidBus bus;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<MainHidInterFace> hid;
-    bool ok = false;
 };
 
 } // namespace mouselighttest

@@ -2,6 +2,7 @@
 // with software light on and reaches a virtual BormetRGB keyboard (99 keys,
 // 33 side LEDs) as whole 0x0F frames that light some key.
 
+#include "lightrig.h"
 #include "lightdealmain.h"
 
 #include "hidbackend.h"
@@ -14,48 +15,7 @@
 
 namespace {
 
-class FakeKey : public LightKeyButton
-{
-public:
-    FakeKey(int row, int column)
-        : m_row(row)
-        , m_column(column)
-    {
-    }
-    int getRow() const override { return m_row; }
-    int getColumn() const override { return m_column; }
-    void setLightColor(const QColor &color) override { m_color = color; }
-    QColor getLightColor() const override { return m_color; }
-
-private:
-    int m_row;
-    int m_column;
-    QColor m_color;
-};
-
-// A virtual keyboard opened by a running transport, as a device link does.
-struct OpenKeyboard
-{
-    explicit OpenKeyboard(const QString &model)
-    {
-        HidBackend::install(&bus);
-        device = bus.addDevice(VirtualDeviceScenario::keyboard(model));
-        hid = std::make_unique<MainHidInterFace>(1, model);
-        ok = hid->openHid(device->vendorPath()) == 0;
-        if (ok)
-            hid->start(QThread::TimeCriticalPriority);
-    }
-    ~OpenKeyboard()
-    {
-        hid.reset();
-        HidBackend::install(nullptr);
-    }
-
-    VirtualHidBus bus;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<MainHidInterFace> hid;
-    bool ok = false;
-};
+using namespace lightrig;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // streamed to a virtual BormetRGB keyboard (33 side LEDs of 36 segments):
 // whole 0x0F frames arrive, and their side part is lit (Close: dark).
 
+#include "lightrig.h"
 #include "lightdealmain.h"
 
 #include "hidbackend.h"
@@ -17,45 +18,7 @@
 
 namespace {
 
-class FakeSegment : public LightSideSegment
-{
-public:
-    explicit FakeSegment(int valid)
-        : m_valid(valid)
-    {
-    }
-    void setColor(const QColor &c) override { color = c; }
-    int getValidStatus() const override { return m_valid; }
-
-    QColor color;
-
-private:
-    int m_valid;
-};
-
-// A virtual keyboard opened by a running transport, as a device link does.
-struct OpenKeyboard
-{
-    explicit OpenKeyboard(const QString &model)
-    {
-        HidBackend::install(&bus);
-        device = bus.addDevice(VirtualDeviceScenario::keyboard(model));
-        hid = std::make_unique<MainHidInterFace>(1, model);
-        ok = hid->openHid(device->vendorPath()) == 0;
-        if (ok)
-            hid->start(QThread::TimeCriticalPriority);
-    }
-    ~OpenKeyboard()
-    {
-        hid.reset();
-        HidBackend::install(nullptr);
-    }
-
-    VirtualHidBus bus;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<MainHidInterFace> hid;
-    bool ok = false;
-};
+using namespace lightrig;
 
 colorInfoData record(int type, const QColor &fg, bool colourful, int speed = 4)
 {

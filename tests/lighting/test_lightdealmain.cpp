@@ -3,6 +3,7 @@
 // on and off, and software light streamed to a virtual keyboard (0x17 and
 // 0x0F through the transport's command queue and light gate).
 
+#include "lightrig.h"
 #include "lightdealmain.h"
 #include "lighttickers.h"
 
@@ -19,73 +20,7 @@
 
 namespace {
 
-class FakeKey : public LightKeyButton
-{
-public:
-    FakeKey(int row, int column)
-        : m_row(row)
-        , m_column(column)
-    {
-    }
-    int getRow() const override { return m_row; }
-    int getColumn() const override { return m_column; }
-    void setLightColor(const QColor &color) override
-    {
-        m_color = color;
-        ++sets;
-    }
-    QColor getLightColor() const override { return m_color; }
-
-    int sets = 0;
-
-private:
-    int m_row;
-    int m_column;
-    QColor m_color;
-};
-
-class FakeSegment : public LightSideSegment
-{
-public:
-    explicit FakeSegment(int valid = 1)
-        : m_valid(valid)
-    {
-    }
-    void setColor(const QColor &color) override
-    {
-        this->color = color;
-        ++sets;
-    }
-    int getValidStatus() const override { return m_valid; }
-
-    QColor color;
-    int sets = 0;
-
-private:
-    int m_valid;
-};
-
-// A 6 x 22 grid of fake key buttons handed to an engine.
-struct KeyGrid
-{
-    KeyGrid()
-    {
-        for (int r = 0; r < LightRows; ++r)
-            for (int c = 0; c < LightColumns; ++c)
-                keys[r][c] = std::make_unique<FakeKey>(r, c);
-    }
-    void attach(lightDealMain &engine)
-    {
-        FakeKey *view[LightRows][LightColumns];
-        for (int r = 0; r < LightRows; ++r)
-            for (int c = 0; c < LightColumns; ++c)
-                view[r][c] = keys[r][c].get();
-        engine.setKeyButtons(view);
-    }
-    FakeKey &at(int r, int c) { return *keys[r][c]; }
-
-    std::unique_ptr<FakeKey> keys[LightRows][LightColumns];
-};
+using namespace lightrig;
 
 colorInfoData record(int type, int r, int g, int b, int brightness = 4, int speed = 0)
 {
@@ -99,43 +34,6 @@ colorInfoData record(int type, int r, int g, int b, int brightness = 4, int spee
     return d;
 }
 
-// A virtual keyboard opened by a transport that runs, as a device link does.
-struct OpenKeyboard
-{
-    explicit OpenKeyboard(const QString &model, const QStringList &interfaces = {})
-    {
-        HidBackend::install(&bus);
-        VirtualDeviceScenario scenario = VirtualDeviceScenario::keyboard(model);
-        if (!interfaces.isEmpty())
-            scenario.interfaces = interfaces;
-        device = bus.addDevice(scenario);
-        hid = std::make_unique<MainHidInterFace>(1, model);
-        ok = hid->openHid(device->vendorPath()) == 0;
-        if (ok)
-            hid->start(QThread::TimeCriticalPriority);
-    }
-    ~OpenKeyboard()
-    {
-        hid.reset();
-        HidBackend::install(nullptr);
-    }
-
-    QList<QByteArray> reportsOf(int cmd, QVector<qint64> *times = nullptr) const
-    {
-        QList<QByteArray> out;
-        for (const VirtualRecord &r : device->recordsOf(cmd)) {
-            out.append(r.report);
-            if (times)
-                times->append(r.timeNs);
-        }
-        return out;
-    }
-
-    VirtualHidBus bus;
-    VirtualHidDevice *device = nullptr;
-    std::unique_ptr<MainHidInterFace> hid;
-    bool ok = false;
-};
 
 QByteArray syncReport(bool on)
 {
