@@ -94,7 +94,6 @@ lightDealMain::lightDealMain(QObject *parent)
     m_audioFormat.setCodec(QStringLiteral("audio/pcm"));
     m_audioFormat.setByteOrder(QAudioFormat::LittleEndian);
     m_audioFormat.setSampleType(QAudioFormat::SignedInt);
-    qRegisterMetaType<BYTE *>("BYTE*");
     m_capture = new DSoundCardAudioCapture();
     connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
             &lightDealMain::onSendCaptureAudioData);
@@ -544,12 +543,11 @@ void lightDealMain::onAutoRippleLightRuning()
     triggerKeyPressEffect(row, column);
 }
 
-void lightDealMain::onSendCaptureAudioData(BYTE *pData, int dataSize)
+void lightDealMain::onSendCaptureAudioData(const QByteArray &data)
 {
     if (!m_musicEnabled)
         return;
-    if (pData && dataSize > 0)
-        m_audioBuffer.append(reinterpret_cast<const char *>(pData), dataSize);
+    m_audioBuffer.append(data);
     if (m_audioBuffer.size() <= AnalysisBlockBytes)
         return;
     if (analysisBatchCounter == 0) {

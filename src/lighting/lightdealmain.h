@@ -132,7 +132,7 @@ private slots:
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onSendLightSynchronize0x17Cmd();
     void onAutoRippleLightRuning();
-    void onSendCaptureAudioData(BYTE *pData, int dataSize);
+    void onSendCaptureAudioData(const QByteArray &data);
     void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
 
