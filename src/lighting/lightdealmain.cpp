@@ -21,34 +21,6 @@ constexpr int AnalysisBatchPeriod = 10;
 // every tenth such call analyses.
 int analysisBatchCounter = 0;
 
-// Starts a ticker unless it runs. One that is still ending after a stop is
-// waited for (its sleep was cut short, so this is brief) and started again.
-void startTicker(LightTicker *ticker)
-{
-    if (ticker->isRunning()) {
-        if (ticker->isRunningFlag())
-            return;
-        ticker->wait();
-    }
-    ticker->setRunning(true);
-    ticker->start(QThread::InheritPriority);
-}
-
-void stopTicker(LightTicker *ticker)
-{
-    ticker->setRunning(false);
-    ticker->quit();
-}
-
-void destroyTicker(LightTicker *ticker)
-{
-    if (!ticker)
-        return;
-    ticker->setRunning(false);
-    ticker->wait();
-    delete ticker;
-}
-
 } // namespace
 
 lightDealMain::lightDealMain(QObject *parent)
@@ -57,28 +29,28 @@ lightDealMain::lightDealMain(QObject *parent)
     // Frames, modes, layout, brightness steps and flags start as the
     // initial values of m_state and the members.
 
-    // Tickers; their signals come from their own threads.
+    // Tickers; each emits on the GUI thread, so their slots run directly.
     if (!m_keyTicker) {
         m_keyTicker = new updateLightMainThread();
         connect(m_keyTicker, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
-                &lightDealMain::onDviceUpdateAllKeyColor, Qt::QueuedConnection);
+                &lightDealMain::onDviceUpdateAllKeyColor);
     }
     if (!m_sideTicker) {
         m_sideTicker = new updateLightMainThreadSide();
         connect(m_sideTicker, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-                &lightDealMain::onDviceUpdateAllSideLightColor, Qt::QueuedConnection);
+                &lightDealMain::onDviceUpdateAllSideLightColor);
     }
     if (!m_uiTicker) {
         m_uiTicker = new updateLightMainThreadUI();
         connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-                &lightDealMain::onDviceUpdateAllKeyColorUI, Qt::QueuedConnection);
+                &lightDealMain::onDviceUpdateAllKeyColorUI);
         connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-                &lightDealMain::onDviceUpdateAllSideLightColorUI, Qt::QueuedConnection);
+                &lightDealMain::onDviceUpdateAllSideLightColorUI);
     }
     if (!m_sendTicker) {
         m_sendTicker = new sendLightUpdataThread(this);
         connect(m_sendTicker, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
-                &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid, Qt::QueuedConnection);
+                &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
     }
 
     // Keep-alive of software light; the auto-ripple timer is never started.
@@ -111,12 +83,15 @@ lightDealMain::lightDealMain(QObject *parent)
 
 lightDealMain::~lightDealMain()
 {
-    destroyTicker(m_keyTicker);
-    destroyTicker(m_sideTicker);
-    destroyTicker(m_uiTicker);
-    destroyTicker(m_sendTicker);
-    if (m_capture->isCapturing())
-        m_capture->stop();
+    // Stopped and waited for before anything they reach goes away.
+    for (LightTicker *ticker : {static_cast<LightTicker *>(m_keyTicker), static_cast<LightTicker *>(m_sideTicker),
+                                static_cast<LightTicker *>(m_uiTicker), static_cast<LightTicker *>(m_sendTicker)}) {
+        ticker->stopAndWait();
+        delete ticker;
+    }
+    // A capture whose loop ended on its own is not capturing but still has
+    // things to release: stop it either way.
+    m_capture->stop();
     delete m_capture;
 }
 
@@ -235,20 +210,22 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
 {
     m_musicEnabled = on;
     if (on) {
-        if (m_capture->isCapturing())
+        if (isAudioCapturing())
             return;
         m_audioOutputName.clear();
         m_audioPollTimer->start();
         clearLed_WaveFullColor_TabSaveUpdateAll();
         m_analyser.abortCalculation();
-        m_capture->start();
+        startAudioCapture();
     } else {
         // The poll belongs to music light: it stops even when the capture
         // never started, or it would restart the capture with music off.
         m_audioPollTimer->stop();
-        if (!m_capture->isCapturing())
+        const bool wasCapturing = isAudioCapturing();
+        // Also releases a capture whose loop ended on its own.
+        stopAudioCapture();
+        if (!wasCapturing)
             return;
-        m_capture->stop();
         m_analyser.abortCalculation();
         clearLed_WaveFullColor_TabSaveUpdateAll();
     }
@@ -376,35 +353,35 @@ void lightDealMain::setLightSynchronize(bool on)
 void lightDealMain::setHidSendThreadRunning(bool on)
 {
     if (on)
-        startTicker(m_sendTicker);
+        m_sendTicker->startTicking();
     else
-        stopTicker(m_sendTicker);
+        m_sendTicker->stopTicking();
 }
 
 void lightDealMain::startKeyThreads()
 {
     m_keyTickerRunning = true;
-    startTicker(m_keyTicker);
+    m_keyTicker->startTicking();
     m_sideTickerRunning = true;
-    startTicker(m_sideTicker);
+    m_sideTicker->startTicking();
 }
 
 void lightDealMain::stopKeyThreads()
 {
     m_keyTickerRunning = false;
-    stopTicker(m_keyTicker);
+    m_keyTicker->stopTicking();
     m_sideTickerRunning = false;
-    stopTicker(m_sideTicker);
+    m_sideTicker->stopTicking();
 }
 
 void lightDealMain::startUiThread()
 {
-    startTicker(m_uiTicker);
+    m_uiTicker->startTicking();
 }
 
 void lightDealMain::stopUiThread()
 {
-    stopTicker(m_uiTicker);
+    m_uiTicker->stopTicking();
 }
 
 void lightDealMain::stopAllThreads()
@@ -565,11 +542,52 @@ void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
     m_spectrumBusy = true;
     m_spectrum = spectrum;
     foldSpectrum(m_state, spectrum);
+    musicBarsToKeys(m_state);
     m_spectrumBusy = false;
 }
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
+    // A capture whose loop failed or ended is started again while music
+    // light is on.
+    bool restarted = false;
+    if (m_musicEnabled && !isAudioCapturing()) {
+        stopAudioCapture();
+        m_analyser.abortCalculation();
+        startAudioCapture();
+        restarted = true;
+    }
+
+    const QString name = defaultAudioOutputName();
+    if (name.isEmpty())
+        return;
+    m_audioOutputChanged = !m_audioOutputName.isEmpty() && m_audioOutputName != name;
+    if (m_audioOutputChanged && !restarted) {
+        stopAudioCapture();
+        m_analyser.abortCalculation();
+        startAudioCapture();
+    }
+    m_audioOutputName = name;
+}
+
+int lightDealMain::startAudioCapture()
+{
+    return m_capture->start();
+}
+
+void lightDealMain::stopAudioCapture()
+{
+    m_capture->stop();
+}
+
+bool lightDealMain::isAudioCapturing() const
+{
+    return m_capture->isCapturing();
+}
+
+QString lightDealMain::defaultAudioOutputName() const
+{
+    // Only the first usable device counts; later ones are not looked at.
     const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
     for (const QAudioDeviceInfo &device : devices) {
         if (device.isNull())
@@ -577,12 +595,7 @@ void lightDealMain::onAudioOutputDevListChanging()
         const QString name = device.deviceName();
         if (name.startsWith(QChar(0xFFFD)))
             continue;
-        if (!m_audioOutputName.isEmpty() && m_audioOutputName != name) {
-            m_capture->stop();
-            m_analyser.abortCalculation();
-            m_capture->start();
-        }
-        m_audioOutputName = name;
-        return;
+        return name;
     }
+    return QString();
 }

@@ -123,6 +123,20 @@ public:
     bool isAudioPollActive() const;
     int lightSynchronizeIntervalMs() const;
     bool isLightSynchronizeTimerActive() const;
+    // Captured bytes not analysed yet, and the spectrum last folded.
+    int pendingAudioBytes() const { return m_audioBuffer.size(); }
+    const FrequencySpectrum &lastSpectrum() const { return m_spectrum; }
+    // Whether the last output-device poll found a new device name.
+    bool audioOutputChanged() const { return m_audioOutputChanged; }
+
+protected:
+    // The loopback capture and the default output device as the engine sees
+    // them; a test replaces them to drive the capture's states.
+    virtual int startAudioCapture();
+    virtual void stopAudioCapture();
+    virtual bool isAudioCapturing() const;
+    // Name of the first usable output device, empty when there is none.
+    virtual QString defaultAudioOutputName() const;
 
 private slots:
     void onDviceUpdateAllKeyColor();
@@ -176,4 +190,5 @@ private:
     SpectrumAnalyser m_analyser;
     FrequencySpectrum m_spectrum;
     QString m_audioOutputName;
+    bool m_audioOutputChanged = false;
 };

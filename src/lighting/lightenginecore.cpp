@@ -393,3 +393,49 @@ void foldSpectrum(LightEngineState &state, const FrequencySpectrum &spectrum)
         bar.clipped = bar.clipped || e.clipped;
     }
 }
+
+int musicBarHeight(double value)
+{
+    if (value >= 0.7)
+        return 5;
+    if (value >= 0.55)
+        return 4;
+    if (value >= 0.4)
+        return 3;
+    if (value >= 0.25)
+        return 2;
+    if (value >= 0.1)
+        return 1;
+    return 0;
+}
+
+void lightMusicColumns(LightEngineState &state, int first, int count, int height)
+{
+    for (int r = 0; r < LightRows; ++r) {
+        const int row = LightRows - 1 - r;
+        for (int c = qMax(first, 0); c < first + count && c < LightColumns; ++c) {
+            ledStateData &s = state.keyStates[row][c];
+            if (r > height) {
+                s.level = 0;
+                s.phase = 0;
+                s.spare = 0;
+            } else {
+                s.level = 255;
+                s.phase = r == height ? 2 : 0;
+                s.spare = height;
+            }
+        }
+    }
+}
+
+void musicBarsToKeys(LightEngineState &state)
+{
+    int start = 0;
+    for (int b = 0; b < state.bars.size(); ++b) {
+        const int height = musicBarHeight(state.bars[b].value);
+        const int columns = state.columnsPerBar.value(b);
+        if (state.musicBarDirection)
+            lightMusicColumns(state, start, columns, height);
+        start += columns;
+    }
+}

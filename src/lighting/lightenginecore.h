@@ -287,3 +287,14 @@ void initMusicBars(LightEngineState &state, int layoutId, int bars, double lowHz
 // into the bar its frequency selects: the bar keeps the largest amplitude
 // and or-s the clipped flags.
 void foldSpectrum(LightEngineState &state, const FrequencySpectrum &spectrum);
+
+// Height of a bar from its value: 5 from 0.7, 4 from 0.55, 3 from 0.4, 2
+// from 0.25, 1 from 0.1, else 0 (negative values included).
+int musicBarHeight(double value);
+// Lights columns first .. first + count - 1 to height h: from the bottom row
+// up, keys above h go dark (level, phase and spare 0, colour kept), the
+// others get level 255 and spare h, the top one (r == h) starting to drain.
+void lightMusicColumns(LightEngineState &state, int first, int count, int height);
+// Turns the bars into lit columns, left to right, columnsPerBar[b] columns
+// for bar b; with musicBarDirection clear no key changes.
+void musicBarsToKeys(LightEngineState &state);

@@ -2,7 +2,9 @@
 
 #include "hidtsan.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QMutexLocker>
 
 #include <QtGlobal>
@@ -14,6 +16,8 @@ constexpr int MaxIntervalMs = 28;
 constexpr int InitialEffectIntervalMs = 15;
 constexpr int FrameIntervalMs = 30;
 
+const QEvent::Type TickEvent = QEvent::Type(QEvent::registerEventType());
+
 } // namespace
 
 LightTicker::LightTicker(int intervalMs, QObject *parent)
@@ -24,9 +28,7 @@ LightTicker::LightTicker(int intervalMs, QObject *parent)
 
 LightTicker::~LightTicker()
 {
-    setRunning(false);
-    wait();
-    QARVIX_TSAN_ACQUIRE(this); // run() has ended: its last release
+    stopAndWait();
 }
 
 void LightTicker::setRunning(bool on)
@@ -37,20 +39,67 @@ void LightTicker::setRunning(bool on)
         m_wake.wakeAll();
 }
 
+void LightTicker::startTicking(Priority priority)
+{
+    if (isRunning()) {
+        if (m_running.load())
+            return;
+        wait();
+    }
+    setRunning(true);
+    start(priority);
+}
+
+void LightTicker::stopTicking()
+{
+    setRunning(false);
+    quit();
+}
+
+void LightTicker::stopAndWait()
+{
+    setRunning(false);
+    wait();
+    QARVIX_TSAN_ACQUIRE(this); // run() has ended: its last release
+}
+
 void LightTicker::run()
 {
     QMutexLocker lock(&m_sleepLock);
+    QDeadlineTimer deadline(m_interval.load(), Qt::PreciseTimer);
     while (m_running.load()) {
-        QDeadlineTimer deadline(m_interval.load(), Qt::PreciseTimer);
         while (m_running.load() && !deadline.hasExpired())
             m_wake.wait(&m_sleepLock, deadline);
         if (!m_running.load())
             break;
-        lock.unlock();
-        tick();
-        lock.relock();
+        // The next period counts from this one's deadline, so the cadence
+        // does not drift; after a stall it starts afresh instead of
+        // catching up.
+        deadline = QDeadlineTimer::addNSecs(deadline, qint64(m_interval.load()) * 1000000);
+        if (deadline.hasExpired())
+            deadline = QDeadlineTimer(m_interval.load(), Qt::PreciseTimer);
+        if (m_tickPending.exchange(true)) {
+            ++m_skipped;
+            continue;
+        }
+        ++m_posted;
+        QCoreApplication::postEvent(this, new QEvent(TickEvent));
     }
     QARVIX_TSAN_RELEASE(this);
+}
+
+bool LightTicker::event(QEvent *event)
+{
+    if (event->type() != TickEvent)
+        return QThread::event(event);
+    if (m_running.load()) {
+        ++m_handled;
+        tick();
+    }
+    // Cleared after the slots ran: the next tick is posted only once this
+    // one has been handled.
+    m_tickPending.store(false);
+    return true;
 }
 
 updateLightMainThread::updateLightMainThread(QObject *parent)

@@ -1,11 +1,15 @@
 #pragma once
 
-// The ticker threads of the keyboard light engine. Each only sleeps its
-// interval and emits one signal while its running flag is set; the engine
-// computes, paints and sends on the GUI thread through queued connections.
+// The ticker threads of the light engines. Each only sleeps its interval
+// and, while its running flag is set, hands one tick to the GUI thread; the
+// engine computes, paints and sends there.
 //
+// A tick is posted to the ticker object (which lives on the GUI thread) and
+// emitted from there, so the connected slots run directly. While a posted
+// tick has not been handled no further one is posted: a busy GUI thread
+// never finds a backlog of ticks afterwards, only the one that was waiting.
 // The sleep is a timed wait that setRunning(false) cuts short, so a stopped
-// ticker ends at once without a further emission.
+// ticker ends at once; a tick still waiting when it stopped is dropped.
 
 #include <QMutex>
 #include <QThread>
@@ -25,15 +29,37 @@ public:
     bool isRunningFlag() const { return m_running.load(); }
     int interval() const { return m_interval.load(); }
 
+    // Starts the thread with the running flag set unless it already runs.
+    // A thread still ending after stopTicking is waited for (its sleep was
+    // cut short, so that is brief) and started again, so a start right
+    // after a stop always ends with the ticker running.
+    void startTicking(Priority priority = InheritPriority);
+    // Clears the running flag; the thread ends on its own.
+    void stopTicking();
+    // Clears the running flag and waits for the thread to end.
+    void stopAndWait();
+
+    // Ticks posted to the GUI thread, ticks emitted there, and ticks not
+    // posted because the previous one was still waiting.
+    quint64 ticksPosted() const { return m_posted.load(); }
+    quint64 ticksHandled() const { return m_handled.load(); }
+    quint64 ticksSkipped() const { return m_skipped.load(); }
+
 protected:
     LightTicker(int intervalMs, QObject *parent);
     void storeInterval(int ms) { m_interval.store(ms); }
     void run() override;
+    bool event(QEvent *event) override;
+    // Emits the ticker's signal; called on the thread the ticker lives on.
     virtual void tick() = 0;
 
 private:
     std::atomic<bool> m_running{false};
     std::atomic<int> m_interval;
+    std::atomic<bool> m_tickPending{false};
+    std::atomic<quint64> m_posted{0};
+    std::atomic<quint64> m_handled{0};
+    std::atomic<quint64> m_skipped{0};
     QMutex m_sleepLock;
     QWaitCondition m_wake;
 };
