@@ -14,8 +14,9 @@ constexpr pa_usec_t FragmentUsec = 10 * PA_USEC_PER_MSEC;
 // One packet: 10 ms of 16-bit stereo frames.
 constexpr int PacketBytes = int(CaptureRate / 100) * CaptureChannels * 2;
 // How long start waits for an answer of a server that accepted the
-// connection; a server that is there answers in milliseconds.
-constexpr pa_usec_t AnswerTimeoutUsec = 3 * PA_USEC_PER_SEC;
+// connection (a server that works answers in milliseconds), so a hung server
+// does not hang the caller.
+constexpr pa_usec_t AnswerTimeoutUsec = 2 * PA_USEC_PER_SEC;
 
 bool contextFailed(pa_context_state_t state)
 {

@@ -1,9 +1,16 @@
 // Loopback capture against a sound server of the test's own (a null sink
 // fed with a generated tone): the packets' format and content, start
-// without a server, stop while the server is gone, frozen or suspended, and
-// repeated stop and start.
+// without a server, stop while the server is gone, frozen or suspended,
+// repeated stop and start; the spectrum of captured blocks; and music light
+// from the played tone to the frames a virtual keyboard receives.
 
 #include "dsoundcardaudiocapture.h"
+#include "lightdealmain.h"
+#include "spectrumanalyser.h"
+
+#include "hidbackend.h"
+#include "mainhidinterface.h"
+#include "virtualhidbus.h"
 
 #include "pulseserver.h"
 #include "waiting.h"
@@ -96,6 +103,62 @@ void setServer(const QString &server)
     qputenv("PULSE_SERVER", server.toLocal8Bit());
 }
 
+// The format the light engine assumes for captured audio.
+QAudioFormat captureFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(Rate);
+    format.setChannelCount(2);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+
+// The centre frequency of an analyser bin (4096 points at 44100 Hz).
+double binHz(int bin)
+{
+    return double(bin) * Rate / SpectrumAnalyserThread::SampleCount;
+}
+
+// A virtual keyboard opened by a running transport, as a device link has it.
+struct OpenKeyboard
+{
+    explicit OpenKeyboard(const QString &model)
+    {
+        HidBackend::install(&bus);
+        device = bus.addDevice(VirtualDeviceScenario::keyboard(model));
+        hid = std::make_unique<MainHidInterFace>(1, model);
+        ok = hid->openHid(device->vendorPath()) == 0;
+        if (ok)
+            hid->start(QThread::TimeCriticalPriority);
+    }
+    ~OpenKeyboard()
+    {
+        hid.reset();
+        HidBackend::install(nullptr);
+    }
+
+    VirtualHidBus bus;
+    VirtualHidDevice *device = nullptr;
+    std::unique_ptr<MainHidInterFace> hid;
+    bool ok = false;
+};
+
+// The engine with its capture state in view.
+struct MusicEngine : lightDealMain
+{
+    using lightDealMain::isAudioCapturing;
+};
+
+// Whether the key at row, column is lit in the colours the keyboard shows.
+bool keyLit(const QByteArray &keyColors, int row, int column)
+{
+    const int at = 3 * (row * LightColumns + column);
+    return keyColors.size() >= at + 3 && (keyColors[at] || keyColors[at + 1] || keyColors[at + 2]);
+}
+
 } // namespace
 
 class TestAudioCapture : public QObject
@@ -110,6 +173,8 @@ private slots:
     void startAgainstAFrozenServerFails();
     void stopWhileTheSinkIsSuspended();
     void repeatedStopAndStart();
+    void spectrumOfCapturedBlocksPeaksAtTheTone();
+    void musicLightLightsTheTonesColumns();
 };
 
 void TestAudioCapture::startWithoutServerFails()
@@ -285,6 +350,127 @@ void TestAudioCapture::repeatedStopAndStart()
     QCOMPARE(capture.start(), 0);
     QCOMPARE(capture.start(), 0);
     QVERIFY(capture.isCapturing());
+}
+
+void TestAudioCapture::spectrumOfCapturedBlocksPeaksAtTheTone()
+{
+    PulseServer pulse;
+    QVERIFY2(pulse.start(), qPrintable(pulse.log()));
+    setServer(pulse.server());
+    // Bin 93 (1001.3 Hz) on the left channel, which the analyser reads;
+    // something else on the right one. Soft enough not to clip the bin.
+    const int bin = 93;
+    QVERIFY(pulse.playTone(binHz(bin), 3000, 0.1));
+
+    DSoundCardAudioCapture capture;
+    PacketLog packets(capture);
+    QCOMPARE(capture.start(), 0);
+    // Packets until the tone is in them, then one block of 4096 frames.
+    QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.05; }, 10000));
+    const int blockBytes = SpectrumAnalyserThread::SampleCount * FrameBytes;
+    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= blockBytes; }, 10000));
+    const QByteArray block = packets.take().left(blockBytes);
+    QCOMPARE(capture.stop(), 0);
+
+    SpectrumAnalyser analyser;
+    QVector<FrequencySpectrum> spectra;
+    QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged,
+                     [&spectra](FrequencySpectrum s) { spectra.append(s); });
+    analyser.calculate(block, captureFormat());
+    QCOMPARE(spectra.size(), 1);
+    const FrequencySpectrum &s = spectra.first();
+
+    int peak = 2;
+    for (int i = 2; i <= SpectrumAnalyserThread::SampleCount / 2; ++i) {
+        if (s[i].amplitude > s[peak].amplitude)
+            peak = i;
+    }
+    QCOMPARE(peak, bin);
+    QVERIFY(qAbs(s[peak].frequency - binHz(bin)) < 0.01);
+    QVERIFY2(s[peak].amplitude > 0.3 && !s[peak].clipped, qPrintable(QString::number(s[peak].amplitude)));
+    // Away from the tone (the right channel's 3000 Hz included) the
+    // spectrum is far below the peak.
+    for (int i = 2; i <= SpectrumAnalyserThread::SampleCount / 2; ++i) {
+        if (qAbs(i - bin) > 4)
+            QVERIFY2(s[i].amplitude < s[peak].amplitude / 2,
+                     qPrintable(QStringLiteral("bin %1: %2").arg(i).arg(s[i].amplitude)));
+    }
+}
+
+void TestAudioCapture::musicLightLightsTheTonesColumns()
+{
+    PulseServer pulse;
+    QVERIFY2(pulse.start(), qPrintable(pulse.log()));
+    setServer(pulse.server());
+
+    const QString model = QStringLiteral("BalmunRGB");
+    OpenKeyboard kb(model);
+    QVERIFY(kb.ok);
+    MusicEngine engine;
+    engine.setHidInterface(kb.hid.get());
+    engine.setDeviceModel(model);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.initMusicRhythm(61, 11, 30.0, 930.0);
+    const LightEngineState &state = engine.effectState();
+    const int bars = state.bars.size();
+    QVERIFY(bars >= 3);
+
+    // A loud tone at a bin centre in the middle of the middle bar.
+    const double barWidth = 900.0 / bars;
+    const int toneBar = bars / 2;
+    const int bin = int(std::lround((30.0 + (toneBar + 0.5) * barWidth) * SpectrumAnalyserThread::SampleCount / Rate));
+    QCOMPARE(int((binHz(bin) - 30.0) / barWidth), toneBar);
+    QVERIFY(pulse.playTone(binHz(bin), binHz(bin), 0.5));
+
+    // Musical Rhythm, bars rising (direction 2), streamed as software light.
+    colorInfoData music;
+    music.ledType = LightEffectMusic;
+    music.ledModeR = 250;
+    music.ledModeG = 120;
+    music.ledModeB = 10;
+    music.ledBrightness = 4;
+    music.ledDirection = 2;
+    engine.applyKeyboardLightEffect(music);
+    engine.setMusicRhythmEnabled(true);
+    QVERIFY(engine.isAudioCapturing());
+    engine.clearLed_WaveFullColor_TabSaveUpdateAll();
+    kb.hid->setLightSynchronousStatus(true);
+    engine.setLightSynchronize(true);
+    engine.setHidSendThreadRunning(true);
+
+    // The columns of each bar.
+    QVector<int> firstColumn(bars + 1, 0);
+    for (int b = 0; b < bars; ++b)
+        firstColumn[b + 1] = firstColumn[b] + state.columnsPerBar.value(b);
+    QVERIFY(state.columnsPerBar.value(toneBar) > 0);
+
+    // A frame the keyboard shows with the tone's bar risen above the
+    // bottom row (row 5): its second row is lit.
+    QByteArray shown;
+    QVERIFY(waitUntil([&] {
+        shown = kb.device->lightFrames().keyColors;
+        for (int c = firstColumn[toneBar]; c < firstColumn[toneBar + 1]; ++c) {
+            if (!keyLit(shown, 4, c))
+                return false;
+        }
+        return true;
+    }, 20000));
+
+    engine.setMusicRhythmEnabled(false);
+    QVERIFY(!engine.isAudioCapturing());
+    engine.setHidSendThreadRunning(false);
+    engine.setLightSynchronize(false);
+    kb.hid->setLightSynchronousStatus(false);
+    engine.stopAllThreads();
+
+    // The other bars heard nothing: their columns, and those past the last
+    // bar, are dark in that frame.
+    for (int c = 0; c < LightColumns; ++c) {
+        if (c >= firstColumn[toneBar] && c < firstColumn[toneBar + 1])
+            continue;
+        for (int r = 0; r < LightRows; ++r)
+            QVERIFY2(!keyLit(shown, r, c), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)
