@@ -38,8 +38,7 @@ signals:
     void sigSendCaptureAudioData(QByteArray data);
 
 private:
-    struct Pulse;
-    friend struct Pulse;
+    struct Pulse; // the libpulse objects of one capture
 
     void release();
     // Logs a failure of start: a warning when the reason is new, so a poll

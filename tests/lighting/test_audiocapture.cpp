@@ -421,6 +421,14 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
     const int bin = int(std::lround((30.0 + (toneBar + 0.5) * barWidth) * SpectrumAnalyserThread::SampleCount / Rate));
     QCOMPARE(int((binHz(bin) - 30.0) / barWidth), toneBar);
     QVERIFY(pulse.playTone(binHz(bin), binHz(bin), 0.5));
+    // The tone's onset would sound in every bar: music light starts once the
+    // tone is steady in the monitor.
+    {
+        DSoundCardAudioCapture probe;
+        PacketLog packets(probe);
+        QCOMPARE(probe.start(), 0);
+        QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.4; }, 10000));
+    }
 
     // Musical Rhythm, bars rising (direction 2), streamed as software light.
     colorInfoData music;

@@ -12,6 +12,7 @@
 #include "waiting.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,7 +20,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 #include <signal.h>
@@ -100,39 +100,36 @@ public:
     }
 
     // Plays a steady tone into the sink, 44100 Hz stereo s16le, with its own
-    // frequency on each channel, until stopTone(). The tone is written a
-    // second at a time as the player takes it.
+    // frequency on each channel, for a minute or until stopTone(). The
+    // player reads the tone from a file, so it never waits on this
+    // process's event loop and the tone has no gaps.
     bool playTone(double leftHz, double rightHz, double amplitude = 0.5)
     {
         stopTone();
+        constexpr int Seconds = 60;
+        QByteArray tone(Seconds * 44100 * 4, Qt::Uninitialized);
+        auto *out = reinterpret_cast<uchar *>(tone.data());
+        for (int i = 0; i < Seconds * 44100; ++i) {
+            const double t = double(i) / 44100.0;
+            qToLittleEndian<qint16>(qint16(std::lround(32767 * amplitude * std::sin(2 * M_PI * leftHz * t))),
+                                    out + 4 * i);
+            qToLittleEndian<qint16>(qint16(std::lround(32767 * amplitude * std::sin(2 * M_PI * rightHz * t))),
+                                    out + 4 * i + 2);
+        }
+        const QString file = m_dir->path() + QStringLiteral("/tone.raw");
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(tone) != tone.size())
+            return false;
+        f.close();
+
         m_player = std::make_unique<QProcess>();
-        m_player->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_phase = 0;
-        auto feed = [this, leftHz, rightHz, amplitude] {
-            if (m_player->bytesToWrite() > 44100 * 4)
-                return;
-            QByteArray second(44100 * 4, Qt::Uninitialized);
-            auto *out = reinterpret_cast<uchar *>(second.data());
-            for (int i = 0; i < 44100; ++i, ++m_phase) {
-                const double t = double(m_phase) / 44100.0;
-                qToLittleEndian<qint16>(qint16(std::lround(32767 * amplitude * std::sin(2 * M_PI * leftHz * t))),
-                                        out + 4 * i);
-                qToLittleEndian<qint16>(qint16(std::lround(32767 * amplitude * std::sin(2 * M_PI * rightHz * t))),
-                                        out + 4 * i + 2);
-            }
-            m_player->write(second);
-        };
-        QObject::connect(m_player.get(), &QProcess::bytesWritten, feed);
+        m_player->setProcessChannelMode(QProcess::ForwardedChannels);
         m_player->start(QStringLiteral("pacat"),
                         {QStringLiteral("--playback"), QStringLiteral("--server=") + server(),
                          QStringLiteral("--device=") + sinkName(), QStringLiteral("--raw"),
                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                         QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=50")});
-        if (!m_player->waitForStarted(10000))
-            return false;
-        feed();
-        feed();
-        return true;
+                         QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=200"), file});
+        return m_player->waitForStarted(10000);
     }
 
     void stopTone()
@@ -151,7 +148,6 @@ private:
     QProcess m_process;
     QByteArray m_log;
     std::unique_ptr<QProcess> m_player;
-    qint64 m_phase = 0;
 };
 
 } // namespace testsupport
