@@ -69,8 +69,11 @@ public:
                          QStringLiteral("--load=module-null-sink sink_name=") + sinkName(),
                          QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
                              + socketPath()});
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(10000)) {
+            m_log += "pulseaudio could not be started (" + m_process.errorString().toLocal8Bit()
+                     + "): install the packages of scripts/install-deps.sh\n";
             return false;
+        }
         return waitUntil([this] {
             return QFileInfo::exists(socketPath()) || m_process.state() == QProcess::NotRunning;
         }, 10000) && m_process.state() == QProcess::Running;
