@@ -216,6 +216,8 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
         m_audioPollTimer->start();
         clearLed_WaveFullColor_TabSaveUpdateAll();
         m_analyser.abortCalculation();
+        // Releases what a capture whose loop ended on its own still holds.
+        stopAudioCapture();
         startAudioCapture();
     } else {
         // The poll belongs to music light: it stops even when the capture

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <memory>
 
@@ -171,6 +172,19 @@ private slots:
     void noLinkWritesNothing();
     void staticEffectStreams_data();
     void staticEffectStreams();
+    void refreshOffKeepsSteppingPaintsNothing();
+    void noSideLightNoSideStep();
+    void lightSynchronizeKeepAlive();
+    void musicBarHeights_data();
+    void musicBarHeights();
+    void musicColumnsPerBar_data();
+    void musicColumnsPerBar();
+    void capturedPacketsAnalysedInBatches();
+    void outputDeviceChangeRestartsCaptureOnce();
+    void pollRestartsAStoppedCapture();
+    void ticksDoNotPileUp();
+    void engineRepaintsOnceAfterAStall();
+    void tickerStartRightAfterStop();
 };
 
 void TestLightDealMain::constructionState()
@@ -690,6 +704,512 @@ void TestLightDealMain::staticEffectStreams()
     engine.packColorReports();
     QTest::qWait(100);
     QCOMPARE(kb.device->countOf(0x0F), after);
+}
+
+// ---- Slots driven one call at a time -------------------------------------
+//
+// Ticks reach the slots only through the GUI thread's event loop, so while
+// a test does not spin it, the slots run exactly when the test calls them.
+
+namespace {
+
+void call(lightDealMain &engine, const char *slot)
+{
+    QVERIFY(QMetaObject::invokeMethod(&engine, slot));
+}
+
+QByteArray keyFrameBytes(const lightDealMain &engine)
+{
+    QByteArray out;
+    for (const QColor &c : engine.effectState().keyFrame)
+        out += QByteArray::number(c.rgba()) + ',';
+    return out;
+}
+
+QByteArray sideFrameBytes(const lightDealMain &engine)
+{
+    QByteArray out;
+    for (const QColor &c : engine.effectState().sideFrame)
+        out += QByteArray::number(c.rgba()) + ',';
+    return out;
+}
+
+// An engine whose capture and default output device the test controls.
+class SeamEngine : public lightDealMain
+{
+public:
+    int startAudioCapture() override
+    {
+        ++starts;
+        capturing = startResult == 0;
+        return startResult;
+    }
+    void stopAudioCapture() override
+    {
+        ++stops;
+        capturing = false;
+    }
+    bool isAudioCapturing() const override { return capturing; }
+    QString defaultAudioOutputName() const override { return outputName; }
+
+    int startResult = 0;
+    bool capturing = false;
+    int starts = 0;
+    int stops = 0;
+    QString outputName;
+};
+
+FrequencySpectrum toneAt(double hz, double amplitude)
+{
+    FrequencySpectrum s(4);
+    s[2].frequency = hz;
+    s[2].amplitude = amplitude;
+    return s;
+}
+
+// The six keys of a column from the bottom up must show height h.
+void checkColumn(const lightDealMain &engine, int column, int h, const char *where)
+{
+    for (int r = 0; r < LightRows; ++r) {
+        const ledStateData &s = engine.effectState().keyStates[LightRows - 1 - r][column];
+        const QString at = QStringLiteral("%1: column %2, r %3").arg(QLatin1String(where)).arg(column).arg(r);
+        if (r > h) {
+            QVERIFY2(s.level == 0 && s.phase == 0 && s.spare == 0, qPrintable(at));
+        } else {
+            QVERIFY2(s.level == 255 && s.spare == h && s.phase == (r == h ? 2 : 0), qPrintable(at));
+        }
+    }
+}
+
+// A stereo 16-bit packet of a full-scale tone on the first channel.
+QByteArray tonePacket(int frames, int bin, int firstFrame)
+{
+    QByteArray out(frames * 4, 0);
+    uchar *p = reinterpret_cast<uchar *>(out.data());
+    for (int i = 0; i < frames; ++i) {
+        const double v = std::sin(2 * M_PI * bin * double(firstFrame + i) / 4096.0);
+        qToLittleEndian<qint16>(qint16(std::lround(v * 32767.0)), p + 4 * i);
+    }
+    return out;
+}
+
+} // namespace
+
+void TestLightDealMain::refreshOffKeepsSteppingPaintsNothing()
+{
+    KeyGrid grid;
+    std::vector<std::unique_ptr<FakeSegment>> segments;
+    QList<FakeSegment *> list;
+    for (int i = 0; i < 20; ++i) {
+        segments.push_back(std::make_unique<FakeSegment>());
+        list.append(segments.back().get());
+    }
+    lightDealMain engine;
+    grid.attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setSideLightHave(true);
+    engine.setSideLightButtons(list);
+    engine.applySideLightEffect(record(2, 0, 0, 0, 4, 4)); // side Wave
+    engine.applyKeyboardLightEffect(record(2, 0, 0, 0, 4, 4)); // Wave
+
+    engine.setUiRefreshEnabled(false);
+    const int keySets = grid.at(3, 7).sets;
+    const int sideSets = segments[4]->sets;
+    const QByteArray keys = keyFrameBytes(engine);
+    const QByteArray side = sideFrameBytes(engine);
+    for (int i = 0; i < 40; ++i) {
+        call(engine, "onDviceUpdateAllKeyColor");
+        call(engine, "onDviceUpdateAllSideLightColor");
+        call(engine, "onDviceUpdateAllKeyColorUI");
+        call(engine, "onDviceUpdateAllSideLightColorUI");
+    }
+    QVERIFY(keyFrameBytes(engine) != keys);
+    QVERIFY(sideFrameBytes(engine) != side);
+    QCOMPARE(grid.at(3, 7).sets, keySets);
+    QCOMPARE(segments[4]->sets, sideSets);
+
+    // Back on: the next refresh paints the frame as it is now.
+    engine.setUiRefreshEnabled(true);
+    call(engine, "onDviceUpdateAllKeyColorUI");
+    call(engine, "onDviceUpdateAllSideLightColorUI");
+    QCOMPARE(grid.at(3, 7).sets, keySets + 1);
+    QCOMPARE(grid.at(3, 7).getLightColor(), engine.effectState().keyFrame[3 * LightColumns + 7]);
+    QCOMPARE(segments[4]->color, engine.effectState().sideFrame[4]);
+    engine.stopAllThreads();
+}
+
+void TestLightDealMain::noSideLightNoSideStep()
+{
+    std::vector<std::unique_ptr<FakeSegment>> segments;
+    QList<FakeSegment *> list;
+    for (int i = 0; i < 20; ++i) {
+        segments.push_back(std::make_unique<FakeSegment>());
+        list.append(segments.back().get());
+    }
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setSideLightButtons(list);
+    engine.applySideLightEffect(record(2, 0, 0, 0, 4, 4));
+    engine.applyKeyboardLightEffect(record(0, 1, 1, 1)); // side ticker runs
+    QVERIFY(engine.isSideTickerRunning());
+
+    const QByteArray side = sideFrameBytes(engine);
+    const int sets = segments[4]->sets;
+    for (int i = 0; i < 40; ++i) {
+        call(engine, "onDviceUpdateAllSideLightColor");
+        call(engine, "onDviceUpdateAllSideLightColorUI");
+    }
+    QCOMPARE(sideFrameBytes(engine), side);
+    QCOMPARE(segments[4]->sets, sets);
+
+    engine.setSideLightHave(true);
+    for (int i = 0; i < 40; ++i)
+        call(engine, "onDviceUpdateAllSideLightColor");
+    QVERIFY(sideFrameBytes(engine) != side);
+
+    // Stopped tickers: the same slots change nothing.
+    engine.stopAllThreads();
+    const QByteArray stopped = sideFrameBytes(engine);
+    call(engine, "onDviceUpdateAllSideLightColor");
+    call(engine, "onDviceUpdateAllSideLightColorUI");
+    QCOMPARE(sideFrameBytes(engine), stopped);
+}
+
+// The 0x17 keep-alive: its bytes on and off, and that the synchronise
+// timer repeats it (the timer is shortened instead of waited for).
+void TestLightDealMain::lightSynchronizeKeepAlive()
+{
+    OpenKeyboard kb(QStringLiteral("BalmunRGB"));
+    QVERIFY(kb.ok);
+    lightDealMain engine;
+
+    // Without a transport nothing is built.
+    engine.setLightSynchronize(true);
+    engine.setLightSynchronize(false);
+    engine.setHidInterface(kb.hid.get());
+
+    engine.setLightSynchronize(true);
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 1, 5000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
+
+    QTimer *keepAlive = nullptr;
+    for (QTimer *t : engine.findChildren<QTimer *>()) {
+        if (t->isActive() && t->interval() == 3000)
+            keepAlive = t;
+    }
+    QVERIFY(keepAlive);
+    keepAlive->setInterval(5);
+    QTRY_VERIFY_WITH_TIMEOUT(kb.device->countOf(0x17) >= 4, 5000);
+    for (const QByteArray &r : kb.reportsOf(0x17))
+        QCOMPARE(r, syncReport(true));
+
+    engine.setLightSynchronize(false);
+    QVERIFY(!keepAlive->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(kb.reportsOf(0x17).last(), syncReport(false), 5000);
+    const QList<QByteArray> all = kb.reportsOf(0x17);
+    for (int i = 0; i + 1 < all.size(); ++i)
+        QCOMPARE(all[i], syncReport(true));
+    const int sent = all.size();
+    QCoreApplication::processEvents();
+    QCOMPARE(kb.device->countOf(0x17), sent);
+
+    // On again: the timer is back at 3 s.
+    engine.setLightSynchronize(true);
+    QCOMPARE(engine.lightSynchronizeIntervalMs(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), sent + 1, 5000);
+    QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
+    engine.setLightSynchronize(false);
+}
+
+void TestLightDealMain::musicBarHeights_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1.0") << 1.0 << 5;
+    QTest::newRow("0.7") << 0.7 << 5;
+    QTest::newRow("0.6999") << 0.6999 << 4;
+    QTest::newRow("0.55") << 0.55 << 4;
+    QTest::newRow("0.4") << 0.4 << 3;
+    QTest::newRow("0.25") << 0.25 << 2;
+    QTest::newRow("0.1") << 0.1 << 1;
+    QTest::newRow("0.0999") << 0.0999 << 0;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("-0.2") << -0.2 << 0;
+}
+
+// A spectrum value in the first bar's band lights that bar's two columns
+// (11 bars over 22 columns) to its height; the next bar stays at 0.
+void TestLightDealMain::musicBarHeights()
+{
+    QFETCH(double, value);
+    QFETCH(int, height);
+    QCOMPARE(musicBarHeight(value), height);
+
+    lightDealMain engine;
+    engine.initMusicRhythm(104, 11, 30.0, 930.0);
+    engine.setMusicRhythmEnabled(true);
+    QVERIFY(QMetaObject::invokeMethod(&engine, "onSpectrumChanged", Q_ARG(FrequencySpectrum, toneAt(50.0, value))));
+    QCOMPARE(engine.effectState().bars.size(), 11);
+    QCOMPARE(engine.effectState().bars[0].value, qMax(0.0, value)); // bars start at 0
+    checkColumn(engine, 0, height, "bar 0");
+    checkColumn(engine, 1, height, "bar 0");
+    checkColumn(engine, 2, 0, "bar 1");
+    engine.setMusicRhythmEnabled(false);
+}
+
+void TestLightDealMain::musicColumnsPerBar_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<QVector<int>>("columns");
+    QTest::newRow("11 bars") << 11 << QVector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    QTest::newRow("7 bars") << 7 << QVector<int>{3, 3, 3, 4, 3, 3, 3};
+    QTest::newRow("22 bars") << 22 << QVector<int>(22, 1);
+}
+
+// Each bar lights its own run of columns, left to right; with music lit
+// cleared the bars are still folded but no key changes.
+void TestLightDealMain::musicColumnsPerBar()
+{
+    QFETCH(int, bars);
+    QFETCH(QVector<int>, columns);
+    lightDealMain engine;
+    engine.initMusicRhythm(104, bars, 30.0, 930.0);
+    QCOMPARE(engine.effectState().columnsPerBar.mid(0, bars), columns);
+    engine.setMusicRhythmEnabled(true);
+
+    const double width = 900.0 / bars;
+    int first = 0;
+    for (int b = 0; b < bars; ++b) {
+        // Bar b alone at 0.7: exactly its columns stand at height 5.
+        QVERIFY(QMetaObject::invokeMethod(&engine, "onSpectrumChanged",
+                                          Q_ARG(FrequencySpectrum, toneAt(30.0 + (b + 0.5) * width, 0.7))));
+        for (int c = 0; c < LightColumns; ++c) {
+            const bool mine = c >= first && c < first + columns[b];
+            checkColumn(engine, c, mine ? 5 : 0, "bar");
+        }
+        first += columns[b];
+    }
+    QCOMPARE(first, LightColumns);
+
+    // Music lit cleared (the record's direction 3).
+    colorInfoData music = record(LightEffectMusic, 0, 255, 0);
+    music.ledDirection = 3;
+    engine.storeKeyboardLightEffect(music);
+    QVERIFY(!engine.effectState().musicBarDirection);
+    QVERIFY(QMetaObject::invokeMethod(&engine, "onSpectrumChanged", Q_ARG(FrequencySpectrum, toneAt(40.0, 0.9))));
+    QCOMPARE(engine.effectState().bars[0].value, 0.9);
+    for (int c = 0; c < LightColumns; ++c)
+        checkColumn(engine, c, c >= first - columns[bars - 1] ? 5 : 0, "unlit");
+    engine.setMusicRhythmEnabled(false);
+}
+
+// Captured packets gather until a call finds more than 16384 bytes; one in
+// ten such calls analyses the first 16384 and empties the buffer.
+void TestLightDealMain::capturedPacketsAnalysedInBatches()
+{
+    lightDealMain engine;
+    engine.initMusicRhythm(104, 11, 30.0, 930.0);
+    const QByteArray packet = tonePacket(1024, 8, 0); // 4096 bytes
+    QVERIFY(QMetaObject::invokeMethod(&engine, "onSendCaptureAudioData", Q_ARG(QByteArray, packet)));
+    QCOMPARE(engine.pendingAudioBytes(), 0); // music off: not even kept
+
+    engine.setMusicRhythmEnabled(true);
+    int frame = 0;
+    auto feed = [&] {
+        QVERIFY(QMetaObject::invokeMethod(&engine, "onSendCaptureAudioData",
+                                          Q_ARG(QByteArray, tonePacket(1024, 8, frame))));
+        frame += 1024;
+    };
+    // Up to the first analysis (the batch counter is shared by all engines).
+    feed();
+    for (int i = 0; i < 20 && engine.pendingAudioBytes() != 0; ++i)
+        feed();
+    QCOMPARE(engine.pendingAudioBytes(), 0);
+    // The tone at bin 8 (86 Hz) drives the first bar to the top.
+    QVERIFY(engine.effectState().bars[0].clipped);
+    QCOMPARE(engine.effectState().bars[0].value, 1.0);
+    QCOMPARE(engine.effectState().bars[1].value, 0.0);
+    checkColumn(engine, 0, 5, "tone");
+    checkColumn(engine, 2, 0, "tone");
+
+    // Four packets fill 16384 bytes, which is not more than a block.
+    for (int i = 1; i <= 4; ++i) {
+        feed();
+        QCOMPARE(engine.pendingAudioBytes(), i * 4096);
+    }
+    // Nine calls with more than a block let it grow, the tenth analyses.
+    for (int i = 1; i <= 9; ++i) {
+        feed();
+        QCOMPARE(engine.pendingAudioBytes(), (4 + i) * 4096);
+    }
+    feed();
+    QCOMPARE(engine.pendingAudioBytes(), 0);
+    engine.setMusicRhythmEnabled(false);
+}
+
+void TestLightDealMain::outputDeviceChangeRestartsCaptureOnce()
+{
+    SeamEngine engine;
+    engine.outputName = QStringLiteral("Speakers");
+    engine.setMusicRhythmEnabled(true);
+    QCOMPARE(engine.starts, 1);
+    QVERIFY(engine.capturing);
+
+    // The first poll only remembers the name, later ones compare.
+    call(engine, "onAudioOutputDevListChanging");
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 1);
+    QVERIFY(!engine.audioOutputChanged());
+
+    const int stops = engine.stops;
+    engine.outputName = QStringLiteral("Headphones");
+    call(engine, "onAudioOutputDevListChanging");
+    QVERIFY(engine.audioOutputChanged());
+    QCOMPARE(engine.stops, stops + 1);
+    QCOMPARE(engine.starts, 2);
+    call(engine, "onAudioOutputDevListChanging");
+    call(engine, "onAudioOutputDevListChanging");
+    QVERIFY(!engine.audioOutputChanged());
+    QCOMPARE(engine.starts, 2);
+
+    // No usable device: nothing changes, the name is kept.
+    engine.outputName.clear();
+    call(engine, "onAudioOutputDevListChanging");
+    engine.outputName = QStringLiteral("Headphones");
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 2);
+
+    // Switching music on again forgets the name.
+    engine.setMusicRhythmEnabled(false);
+    engine.setMusicRhythmEnabled(true);
+    const int starts = engine.starts;
+    engine.outputName = QStringLiteral("Speakers");
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, starts);
+    engine.setMusicRhythmEnabled(false);
+}
+
+void TestLightDealMain::pollRestartsAStoppedCapture()
+{
+    SeamEngine engine;
+    engine.outputName = QStringLiteral("Speakers");
+    engine.startResult = -1; // no sound server yet
+    engine.setMusicRhythmEnabled(true);
+    QCOMPARE(engine.starts, 1);
+    QVERIFY(engine.isAudioPollActive());
+
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 2);
+    engine.startResult = 0; // the server is there now
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 3);
+    QVERIFY(engine.capturing);
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 3);
+
+    // The capture loop ends on its own, and the device changes as well: one
+    // restart, not two.
+    engine.capturing = false;
+    engine.outputName = QStringLiteral("Headphones");
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, 4);
+    QVERIFY(engine.capturing);
+
+    // Music off: the poll stops and a stray call starts nothing.
+    engine.capturing = false;
+    engine.setMusicRhythmEnabled(false);
+    QVERIFY(!engine.isAudioPollActive());
+    const int starts = engine.starts;
+    call(engine, "onAudioOutputDevListChanging");
+    QCOMPARE(engine.starts, starts);
+}
+
+// ---- Ticker base ------------------------------------------------------------
+
+// Ticks do not pile up while the GUI thread is busy: after the event loop
+// was blocked, each ticker has at most one tick waiting, and it goes on
+// ticking afterwards.
+void TestLightDealMain::ticksDoNotPileUp()
+{
+    updateLightMainThread key;
+    updateLightMainThreadSide side;
+    updateLightMainThreadUI ui;
+    sendLightUpdataThread send(nullptr);
+    key.setInterval(8);
+    side.setInterval(8);
+    int counts[4] = {};
+    connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++counts[0]; });
+    connect(&side, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this, [&] { ++counts[1]; });
+    connect(&ui, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this, [&] { ++counts[2]; });
+    connect(&send, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this, [&] { ++counts[3]; });
+    LightTicker *tickers[4] = {&key, &side, &ui, &send};
+    for (LightTicker *t : tickers)
+        t->startTicking();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(std::begin(counts), std::end(counts), [](int n) { return n >= 2; }), 5000);
+
+    for (int round = 0; round < 2; ++round) {
+        int before[4];
+        std::copy(std::begin(counts), std::end(counts), before);
+        QThread::msleep(200); // the GUI thread is busy
+        // Delivers what was posted until now, nothing posted meanwhile.
+        QCoreApplication::sendPostedEvents();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(counts[i] - before[i] <= 1, qPrintable(QStringLiteral("ticker %1: %2 ticks").arg(i).arg(counts[i] - before[i])));
+            QCOMPARE(tickers[i]->ticksHandled(), quint64(counts[i]));
+        }
+    }
+    const int keyBefore = counts[0];
+    QTRY_VERIFY_WITH_TIMEOUT(counts[0] >= keyBefore + 3, 5000);
+    QVERIFY(key.ticksSkipped() > 0);
+    for (LightTicker *t : tickers) {
+        t->stopAndWait();
+        QVERIFY(t->isFinished());
+    }
+}
+
+// The same for the engine: the preview is painted once after a stall, not
+// once per missed tick.
+void TestLightDealMain::engineRepaintsOnceAfterAStall()
+{
+    KeyGrid grid;
+    lightDealMain engine;
+    grid.attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.applyKeyboardLightEffect(record(2, 0, 0, 0, 4, 4));
+    QCOMPARE(engine.keyTickerInterval(), 8);
+    const int start = grid.at(0, 0).sets;
+    QTRY_VERIFY_WITH_TIMEOUT(grid.at(0, 0).sets >= start + 2, 5000);
+
+    const int before = grid.at(0, 0).sets;
+    QThread::msleep(200);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(grid.at(0, 0).sets - before <= 1);
+    engine.stopAllThreads();
+}
+
+// A start right after a stop always ends with the ticker running and
+// ticking.
+void TestLightDealMain::tickerStartRightAfterStop()
+{
+    updateLightMainThread ticker;
+    ticker.setInterval(8);
+    int ticks = 0;
+    connect(&ticker, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++ticks; });
+    for (int round = 0; round < 50; ++round) {
+        ticker.startTicking();
+        if (round % 3 == 0)
+            QCoreApplication::processEvents();
+        ticker.stopTicking();
+        ticker.startTicking();
+        QVERIFY(ticker.isRunning());
+        QVERIFY(ticker.isRunningFlag());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    ticker.stopAndWait();
+    QVERIFY(ticker.isFinished());
+    const int after = ticks;
+    QCoreApplication::processEvents(); // a tick still waiting is dropped
+    QCOMPARE(ticks, after);
 }
 
 QTEST_GUILESS_MAIN(TestLightDealMain)

@@ -28,6 +28,7 @@
 #include "lightenginecore.h"
 #include "lightframereports.h"
 #include "lightmodes.h"
+#include "lighttickers.h"
 
 #include "hidbackend.h"
 #include "mainhidinterface.h"
@@ -47,8 +48,9 @@ namespace {
 using namespace benchlight;
 using namespace benchstats;
 
-// Times each event delivered on the GUI thread to the watched object or to
-// one of its children.
+// Times each event delivered on the GUI thread to the watched object, to
+// one of its children or to a light ticker (whose ticks run the engine's
+// slots).
 class TimedApp : public QCoreApplication
 {
 public:
@@ -60,7 +62,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override
     {
         if (!m_watched || !receiver || QThread::currentThread() != thread()
-            || (receiver != m_watched && receiver->parent() != m_watched))
+            || (receiver != m_watched && receiver->parent() != m_watched
+                && !qobject_cast<LightTicker *>(receiver)))
             return QCoreApplication::notify(receiver, event);
         const qint64 start = nowNs();
         const bool result = QCoreApplication::notify(receiver, event);
