@@ -34,6 +34,7 @@ qarvix_require_pkg(UDEV libudev libudev-dev)
 qarvix_require_pkg(XTST xtst libxtst-dev)
 qarvix_require_pkg(X11 x11 libx11-dev)
 qarvix_require_pkg(CJSON libcjson libcjson-dev)
+qarvix_require_pkg(PULSE libpulse libpulse-dev)
 qarvix_require_pkg(FFTW fftw3f libfftw3-dev)
 
 find_program(LRELEASE_EXECUTABLE lrelease)
