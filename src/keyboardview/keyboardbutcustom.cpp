@@ -121,8 +121,11 @@ void keyboardButCustom::setMultiMarked(bool marked)
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
-    m_lightColor = isKnobKey() ? QColor(0, 0, 0, 0) : color;
-    if (m_livePreview)
+    const QColor next = isKnobKey() ? QColor(0, 0, 0, 0) : color;
+    // The preview sets every key 33 times a second: only a change repaints.
+    const bool changed = next != m_lightColor;
+    m_lightColor = next;
+    if (m_livePreview && changed)
         update();
 }
 

@@ -35,6 +35,10 @@ void sideLightButtonCustom::setDrawRounded(bool rounded)
 
 void sideLightButtonCustom::setColor(const QColor &color)
 {
+    // The preview sets every segment 33 times a second: only a change
+    // repaints.
+    if (color == m_segColor)
+        return;
     m_segColor = color;
     update();
 }
