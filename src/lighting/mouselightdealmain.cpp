@@ -23,34 +23,6 @@ constexpr int ZoneDpiEffect = 3;
 
 using Report = std::array<unsigned char, HidReport::Size>;
 
-// Starts a ticker unless it runs. One that is still ending after a stop is
-// waited for (its sleep was cut short, so this is brief) and started again.
-void startTicker(LightTicker *ticker)
-{
-    if (ticker->isRunning()) {
-        if (ticker->isRunningFlag())
-            return;
-        ticker->wait();
-    }
-    ticker->setRunning(true);
-    ticker->start(QThread::InheritPriority);
-}
-
-void stopTicker(LightTicker *ticker)
-{
-    ticker->setRunning(false);
-    ticker->quit();
-}
-
-void destroyTicker(LightTicker *ticker)
-{
-    if (!ticker)
-        return;
-    ticker->setRunning(false);
-    ticker->wait();
-    delete ticker;
-}
-
 } // namespace
 
 mouseLightDealMain::mouseLightDealMain(QObject *parent)
@@ -82,11 +54,11 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
 
 mouseLightDealMain::~mouseLightDealMain()
 {
-    destroyTicker(m_sendTicker);
-    destroyTicker(m_uiTicker);
-    destroyTicker(m_aroundTicker);
-    destroyTicker(m_scrollTicker);
-    destroyTicker(m_logoTicker);
+    delete m_sendTicker;
+    delete m_uiTicker;
+    delete m_aroundTicker;
+    delete m_scrollTicker;
+    delete m_logoTicker;
 }
 
 // ---- What the device page hands in --------------------------------------
@@ -215,12 +187,12 @@ void mouseLightDealMain::setDpiColorList(const QList<QColor> &colors, int curren
 void mouseLightDealMain::startThreads()
 {
     m_aroundRunning = true;
-    startTicker(m_aroundTicker);
+    m_aroundTicker->startTicking();
     m_scrollRunning = true;
-    startTicker(m_scrollTicker);
+    m_scrollTicker->startTicking();
     m_logoRunning = true;
-    startTicker(m_logoTicker);
-    startTicker(m_uiTicker);
+    m_logoTicker->startTicking();
+    m_uiTicker->startTicking();
 }
 
 void mouseLightDealMain::stopAllThreads()
@@ -228,10 +200,10 @@ void mouseLightDealMain::stopAllThreads()
     m_aroundRunning = false;
     m_scrollRunning = false;
     m_logoRunning = false;
-    stopTicker(m_aroundTicker);
-    stopTicker(m_scrollTicker);
-    stopTicker(m_logoTicker);
-    stopTicker(m_uiTicker);
+    m_aroundTicker->stopTicking();
+    m_scrollTicker->stopTicking();
+    m_logoTicker->stopTicking();
+    m_uiTicker->stopTicking();
     if (m_sendTicker->isRunning())
         setHidSendThreadRunning(false);
 }
@@ -239,9 +211,9 @@ void mouseLightDealMain::stopAllThreads()
 void mouseLightDealMain::setHidSendThreadRunning(bool on)
 {
     if (on)
-        startTicker(m_sendTicker);
+        m_sendTicker->startTicking();
     else
-        stopTicker(m_sendTicker);
+        m_sendTicker->stopTicking();
 }
 
 void mouseLightDealMain::setLightSynchronize(bool on)
