@@ -215,8 +215,6 @@ private slots:
         QTest::newRow("keyboard, frames of 10") << 0 << "BalmunRGB" << 12 << 10 << 10;
         QTest::newRow("keyboard, frames of 11") << 0 << "DadrovRGB" << 12 << 11 << 11;
         QTest::newRow("keyboard, frame not complete") << 0 << "BalmunRGB" << 9 << 9 << 0;
-        QTest::newRow("mouse, one frame goes out at once") << 1 << "MalvenRGB" << 1 << 1 << 1;
-        QTest::newRow("mouse, later frames wait for the queue to drain") << 1 << "MalvenRGB" << 3 << 1 << 1;
     }
     void lightGate()
     {
@@ -253,6 +251,47 @@ private slots:
             QCOMPARE(protocol::LightFramePacket::decode(reinterpret_cast<const uchar *>(frames[i].report.constData()))
                          .packet,
                      i); // in the order offered
+    }
+
+    // A mouse frame is one report: it goes out as soon as it is offered. While
+    // one is being written, at most one more waits; further offers are
+    // dropped, and whatever was taken goes out in order.
+    void mouseFramesGoOutOneByOne()
+    {
+        BusScope scope;
+        VirtualHidDevice *d = scope.bus->addDevice(VirtualDeviceScenario::keyboard(QStringLiteral("MalvenRGB")));
+        auto hid = openStarted(d, QStringLiteral("MalvenRGB"));
+        hid->setDeviceType(1);
+        hid->setLightSynchronousStatus(true);
+        QVERIFY(waitForCmd(d, HidReport::CmdSerialNumber));
+
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(writeLight(*hid, i), 0);
+            QVERIFY(waitForCmd(d, HidReport::CmdLightFrame, i + 1));
+        }
+
+        // Whether the writer has taken the first frame before the next offer
+        // depends on the threads, so the second offer may be kept or not.
+        d->holdWrites(true);
+        QList<int> results;
+        for (int i = 2; i < 6; ++i)
+            results.append(writeLight(*hid, i));
+        d->holdWrites(false);
+        const int taken = results.count(0);
+        QCOMPARE(results.first(), 0);
+        QVERIFY2(taken <= 2, qPrintable(QString::number(taken)));
+        for (int i = 0; i < results.size(); ++i)
+            QCOMPARE(results[i], i < taken ? 0 : 1);
+        QVERIFY(waitForCmd(d, HidReport::CmdLightFrame, 2 + taken));
+        writeCmd(*hid, lightSync());
+        QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
+        QTest::qWait(50);
+        const QList<VirtualRecord> frames = d->recordsOf(HidReport::CmdLightFrame);
+        QCOMPARE(frames.size(), 2 + taken);
+        for (int i = 0; i < frames.size(); ++i)
+            QCOMPARE(protocol::LightFramePacket::decode(reinterpret_cast<const uchar *>(frames[i].report.constData()))
+                         .packet,
+                     i);
     }
 
     void lightSyncOffQueuesNothing()
