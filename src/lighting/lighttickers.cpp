@@ -14,7 +14,6 @@ namespace {
 constexpr int MinIntervalMs = 8;
 constexpr int MaxIntervalMs = 28;
 constexpr int InitialEffectIntervalMs = 15;
-constexpr int FrameIntervalMs = 30;
 
 const QEvent::Type TickEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -102,33 +101,33 @@ bool LightTicker::event(QEvent *event)
     return true;
 }
 
-updateLightMainThread::updateLightMainThread(QObject *parent)
+LightEffectTicker::LightEffectTicker(QObject *parent)
     : LightTicker(InitialEffectIntervalMs, parent)
 {
 }
 
-void updateLightMainThread::setInterval(int ms)
+void LightEffectTicker::setInterval(int ms)
 {
     storeInterval(qBound(MinIntervalMs, ms, MaxIntervalMs));
+}
+
+updateLightMainThread::updateLightMainThread(QObject *parent)
+    : LightEffectTicker(parent)
+{
 }
 
 updateLightMainThreadSide::updateLightMainThreadSide(QObject *parent)
-    : LightTicker(InitialEffectIntervalMs, parent)
+    : LightEffectTicker(parent)
 {
-}
-
-void updateLightMainThreadSide::setInterval(int ms)
-{
-    storeInterval(qBound(MinIntervalMs, ms, MaxIntervalMs));
 }
 
 updateLightMainThreadUI::updateLightMainThreadUI(QObject *parent)
-    : LightTicker(FrameIntervalMs, parent)
+    : LightTicker(LightFrameTickMs, parent)
 {
 }
 
 sendLightUpdataThread::sendLightUpdataThread(lightDealMain *owner, QObject *parent)
-    : LightTicker(FrameIntervalMs, parent)
+    : LightTicker(LightFrameTickMs, parent)
     , m_owner(owner)
 {
 }

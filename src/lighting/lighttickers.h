@@ -64,14 +64,27 @@ private:
     QWaitCondition m_wake;
 };
 
-// Key ticker: 15 ms at construction, 8..28 ms.
-class updateLightMainThread : public LightTicker
+// A ticker of an effect's frame step: 15 ms at construction, then the
+// interval of the effect's speed, kept within 8..28 ms.
+class LightEffectTicker : public LightTicker
+{
+public:
+    // Stores ms clamped to 8..28.
+    void setInterval(int ms);
+
+protected:
+    explicit LightEffectTicker(QObject *parent);
+};
+
+// Refresh and frame-sending tickers run every 30 ms.
+constexpr int LightFrameTickMs = 30;
+
+// Key ticker.
+class updateLightMainThread : public LightEffectTicker
 {
     Q_OBJECT
 public:
     explicit updateLightMainThread(QObject *parent = nullptr);
-    // Stores ms clamped to 8..28.
-    void setInterval(int ms);
 
 signals:
     void sigDviceUpdateAllKeyColor();
@@ -80,14 +93,12 @@ protected:
     void tick() override { emit sigDviceUpdateAllKeyColor(); }
 };
 
-// Side ticker: 15 ms at construction, 8..28 ms.
-class updateLightMainThreadSide : public LightTicker
+// Side ticker.
+class updateLightMainThreadSide : public LightEffectTicker
 {
     Q_OBJECT
 public:
     explicit updateLightMainThreadSide(QObject *parent = nullptr);
-    // Stores ms clamped to 8..28.
-    void setInterval(int ms);
 
 signals:
     void sigDviceUpdateAllKeyColorSide();

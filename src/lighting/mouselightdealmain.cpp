@@ -84,29 +84,25 @@ void mouseLightDealMain::setMouseLightSpeedAndBrightness(int aroundSpeedMax, int
     setZoneRanges(m_state.logo.effect, logoSpeedMax, logoBrightnessMax);
 }
 
-int mouseLightDealMain::zoneSpeedInterval(int speedMax, int speed)
+LightEffectTicker *mouseLightDealMain::zoneTicker(MouseZone zone) const
 {
-    // The keyboard's rule: the speed range decides the table.
-    return lightSpeedInterval(LightZone::Keyboard, speedMax, speed);
+    switch (zone) {
+    case MouseZone::Scroll:
+        return m_scrollTicker;
+    case MouseZone::Logo:
+        return m_logoTicker;
+    case MouseZone::Around:
+        break;
+    }
+    return m_aroundTicker;
 }
 
 void mouseLightDealMain::takeRecord(MouseZone zone, const colorInfoData &record)
 {
     // A level count not yet known (or 0) counts as one level.
     takeMouseZoneRecord(mouseZone(m_state, zone), record);
-    const LightZoneEffect &effect = mouseZone(m_state, zone).effect;
-    const int interval = zoneSpeedInterval(effect.speedMax, effect.working.ledSpeed);
-    switch (zone) {
-    case MouseZone::Around:
-        m_aroundTicker->setInterval(interval);
-        break;
-    case MouseZone::Scroll:
-        m_scrollTicker->setInterval(interval);
-        break;
-    case MouseZone::Logo:
-        m_logoTicker->setInterval(interval);
-        break;
-    }
+    // The keyboard's rule: the speed range decides the interval table.
+    zoneTicker(zone)->setInterval(zoneSpeedInterval(LightZone::Keyboard, mouseZone(m_state, zone).effect));
 }
 
 void mouseLightDealMain::applyAroundLightEffect(colorInfoData record)
@@ -301,15 +297,7 @@ void mouseLightDealMain::writeColorReport(int subCommand, int packetIndex, const
 
 int mouseLightDealMain::zoneTickerInterval(MouseZone zone) const
 {
-    switch (zone) {
-    case MouseZone::Scroll:
-        return m_scrollTicker->interval();
-    case MouseZone::Logo:
-        return m_logoTicker->interval();
-    case MouseZone::Around:
-        break;
-    }
-    return m_aroundTicker->interval();
+    return zoneTicker(zone)->interval();
 }
 
 bool mouseLightDealMain::isZoneRunning(MouseZone zone) const
@@ -327,15 +315,7 @@ bool mouseLightDealMain::isZoneRunning(MouseZone zone) const
 
 bool mouseLightDealMain::isZoneTickerRunning(MouseZone zone) const
 {
-    switch (zone) {
-    case MouseZone::Scroll:
-        return m_scrollTicker->isRunningFlag();
-    case MouseZone::Logo:
-        return m_logoTicker->isRunningFlag();
-    case MouseZone::Around:
-        break;
-    }
-    return m_aroundTicker->isRunningFlag();
+    return zoneTicker(zone)->isRunningFlag();
 }
 
 bool mouseLightDealMain::isUiTickerRunning() const

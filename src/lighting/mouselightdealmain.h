@@ -24,6 +24,7 @@ class MainHidInterFace;
 class QTimer;
 class sendMouseLightUpdataThread;
 class updateMouseLightMainThreadUI;
+class LightEffectTicker;
 class updateLightMainThreadAround;
 class updateLightMainThreadScroll;
 class updateLightMainThreadLogo;
@@ -101,10 +102,6 @@ public:
     bool isLightSynchronize() const { return m_lightSynchronize; }
     bool isLightSynchronizeTimerActive() const;
 
-    // The zone ticker interval for a speed: the 5-entry table when the
-    // zone's speed maximum is 4 or less, else the 10-entry table; a speed
-    // outside the table takes its nearest entry.
-    static int zoneSpeedInterval(int speedMax, int speed);
 
 private slots:
     void onDviceUpdateMouseAllColorUIAround();
@@ -118,6 +115,8 @@ private slots:
 
 private:
     void takeRecord(MouseZone zone, const colorInfoData &record);
+    // The frame-step ticker of a zone.
+    LightEffectTicker *zoneTicker(MouseZone zone) const;
     void paintInitialColors(MouseZone zone);
 
     MouseLightState m_state;

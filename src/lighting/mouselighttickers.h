@@ -34,14 +34,12 @@ protected:
     void tick() override { emit sigDviceUpdateMouseAllColorUI(); }
 };
 
-// Around strip step: 15 ms at construction, 8..28 ms.
-class updateLightMainThreadAround : public LightTicker
+// Around strip step.
+class updateLightMainThreadAround : public LightEffectTicker
 {
     Q_OBJECT
 public:
     explicit updateLightMainThreadAround(QObject *parent = nullptr);
-    // Stores ms clamped to 8..28.
-    void setInterval(int ms);
 
 signals:
     void sigDviceUpdateMouseAroundColor();
@@ -50,14 +48,12 @@ protected:
     void tick() override { emit sigDviceUpdateMouseAroundColor(); }
 };
 
-// Scroll LED step: 15 ms at construction, 8..28 ms.
-class updateLightMainThreadScroll : public LightTicker
+// Scroll LED step.
+class updateLightMainThreadScroll : public LightEffectTicker
 {
     Q_OBJECT
 public:
     explicit updateLightMainThreadScroll(QObject *parent = nullptr);
-    // Stores ms clamped to 8..28.
-    void setInterval(int ms);
 
 signals:
     void sigDviceUpdateMouseScrollColor();
@@ -66,14 +62,12 @@ protected:
     void tick() override { emit sigDviceUpdateMouseScrollColor(); }
 };
 
-// Logo LED step: 15 ms at construction, 8..28 ms.
-class updateLightMainThreadLogo : public LightTicker
+// Logo LED step.
+class updateLightMainThreadLogo : public LightEffectTicker
 {
     Q_OBJECT
 public:
     explicit updateLightMainThreadLogo(QObject *parent = nullptr);
-    // Stores ms clamped to 8..28.
-    void setInterval(int ms);
 
 signals:
     void sigDviceUpdateMouseLogoColor();

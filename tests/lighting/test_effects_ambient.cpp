@@ -6,6 +6,8 @@
 #include "lightenginecore.h"
 #include "lightmodes.h"
 
+#include "colorcheck.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -69,22 +71,6 @@ QColor frameAt(const LightEngineState &s, int r, int c)
 {
     return s.keyFrame[r * LightColumns + c];
 }
-
-QString show(const QColor &c)
-{
-    return QStringLiteral("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
-// Colours within one step per channel, alpha included.
-bool near(const QColor &a, const QColor &b, int tolerance = 1)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-#define VERIFY_NEAR(actual, expected)                                                                       \
-    QVERIFY2(near((actual), (expected)),                                                                    \
-             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual, show(actual), show(expected))))
 
 QColor withAlpha(QColor c, int alpha)
 {

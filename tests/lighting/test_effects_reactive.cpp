@@ -6,6 +6,8 @@
 #include "lightenginecore.h"
 #include "lightmodes.h"
 
+#include "colorcheck.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -16,18 +18,8 @@ namespace {
 using Key = std::pair<int, int>; // row, column
 using KeySet = std::set<Key>;
 
-constexpr int Tolerance = 1;
-
-bool near(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) <= Tolerance && qAbs(a.green() - b.green()) <= Tolerance
-           && qAbs(a.blue() - b.blue()) <= Tolerance && qAbs(a.alpha() - b.alpha()) <= Tolerance;
-}
-
-QString text(const QColor &c)
-{
-    return QStringLiteral("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
+using testsupport::colorText;
+using testsupport::sameColor;
 
 QString text(const KeySet &keys)
 {
@@ -251,11 +243,11 @@ void TestEffectsReactive::reactiveFadeTicks()
         QCOMPARE(QColor(k.red, k.green, k.blue), palette(fullColorPalette, 7));
         // Aux 7 blends towards palette colour 8; alpha 180 while pulsing.
         const QColor want = blendColor(palette(fullColorPalette, 7), 14, palette(fullColorPalette, 8));
-        QVERIFY2(near(e.frame(4, 7), QColor(want.red(), want.green(), want.blue(), 180)), qPrintable(text(e.frame(4, 7))));
+        QVERIFY2(sameColor(e.frame(4, 7), QColor(want.red(), want.green(), want.blue(), 180)), qPrintable(colorText(e.frame(4, 7))));
     } else {
         // At rest the key shows the background; the others never lit.
         QCOMPARE(QColor(k.red, k.green, k.blue), QColor(0, 0, 0));
-        QVERIFY(near(e.frame(4, 7), QColor(0, 0, 0, 0)));
+        QVERIFY(sameColor(e.frame(4, 7), QColor(0, 0, 0, 0)));
     }
     QCOMPARE(e.key(4, 8).level, 0);
 }
@@ -272,7 +264,7 @@ void TestEffectsReactive::crossLightsRowAndColumn()
             // A plain lit key carries the countdown too.
             QCOMPARE(e.key(r, c).aux, lit ? 9 : 0);
             const QColor want = lit ? QColor(197, 98, 0, 200) : QColor(0, 0, 0, 0);
-            QVERIFY2(near(e.frame(r, c), want), qPrintable(text(e.frame(r, c))));
+            QVERIFY2(sameColor(e.frame(r, c), want), qPrintable(colorText(e.frame(r, c))));
         }
     }
 }
@@ -553,7 +545,7 @@ void TestEffectsReactive::speedRespondDrainsTheOutermostRow()
     // The frame: the key's colour at its level on black, alpha min(level, 200).
     e.tick();
     const QColor want = blendColor(QColor(200, 100, 0), 230, QColor(0, 0, 0));
-    QVERIFY(near(e.frame(5, 3), QColor(want.red(), want.green(), want.blue(), 200)));
+    QVERIFY(sameColor(e.frame(5, 3), QColor(want.red(), want.green(), want.blue(), 200)));
 }
 
 void TestEffectsReactive::striationStreaks_data()

@@ -9,6 +9,8 @@
 #include "mouselightcore.h"
 #include "mouselightmodes.h"
 
+#include "colorcheck.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -87,21 +89,6 @@ struct Rig
 
     std::unique_ptr<MouseLightState> s;
 };
-
-QString show(const QColor &c)
-{
-    return QStringLiteral("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 1)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-#define VERIFY_NEAR(actual, expected)                                                                       \
-    QVERIFY2(near((actual), (expected)),                                                                    \
-             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual, show(actual), show(expected))))
 
 QColor rgba(const QColor &c, int alpha)
 {
@@ -401,7 +388,7 @@ void TestMouseEffects::levelFactors()
 
     rig.step();
     const QColor expected(200 * 100 / factor, 100 * 100 / factor, 50 * 100 / factor, 250);
-    QVERIFY2(near(rig.s->strip[3], expected, 2), qPrintable(show(rig.s->strip[3])));
+    QVERIFY2(testsupport::sameColor(rig.s->strip[3], expected, 2), qPrintable(testsupport::colorText(rig.s->strip[3])));
 }
 
 // Static shows the colour with alpha 250, a black colour with alpha 0.
@@ -1075,7 +1062,7 @@ void TestMouseEffects::singleZonesKeepApart()
     QCOMPARE(rig.led(MouseLogoState).level, 255);
     // Scroll: red at 249, alpha 249 (background not black), darkened by 228.
     const int r = 255 * 249 / 256 * 100 / 228;
-    QVERIFY2(near(rig.s->scrollColor, QColor(r, 0, 0, 249), 2), qPrintable(show(rig.s->scrollColor)));
+    QVERIFY2(testsupport::sameColor(rig.s->scrollColor, QColor(r, 0, 0, 249), 2), qPrintable(testsupport::colorText(rig.s->scrollColor)));
     VERIFY_NEAR(rig.s->logoColor, QColor(255, 255, 255, 250));
     VERIFY_NEAR(rig.s->strip[0], QColor(0, 255 * 235 / 256, 0, 235));
 
