@@ -1,8 +1,8 @@
 #pragma once
 
-// What the keyboard light engine uses of the keyboard picture: the key
-// buttons it previews the effect on and the side-light segments. The key
-// button and side-light segment widgets of the keyboard view implement these.
+// What the light engines use of the widgets they preview on: the key
+// buttons and side-light segments of the keyboard view, and the LED buttons
+// of the mouse light page, which implement these.
 
 #include <QColor>
 
@@ -18,12 +18,18 @@ public:
     virtual QColor getLightColor() const = 0;
 };
 
-class LightSideSegment
+// One LED on screen that an engine colours whole: a side-light segment of
+// the keyboard, or an LED of the mouse light page's Around strip (in LED
+// order).
+class LightLedButton
 {
 public:
-    virtual ~LightSideSegment() = default;
+    virtual ~LightLedButton() = default;
 
     virtual void setColor(const QColor &color) = 0;
-    // 1 when the segment is a real LED of the keyboard.
+    // 1 when it stands for a real LED of the device, 0 for a placeholder.
     virtual int getValidStatus() const = 0;
 };
+
+using LightSideSegment = LightLedButton;
+using MouseLightLed = LightLedButton;

@@ -10,7 +10,7 @@
 // Everything here runs on the GUI thread; the tickers only sleep and emit.
 // The effects are plain functions over MouseLightState (mouselightmodes.h).
 
-#include "mouselightbuttons.h"
+#include "lightbuttons.h"
 #include "mouselightcore.h"
 #include "xmlrecords.h"
 

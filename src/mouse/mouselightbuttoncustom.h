@@ -3,7 +3,7 @@
 // One LED of the mouse's Around strip on the mouse light page: a small round
 // button that shows the LED's current colour.
 
-#include "mouselightbuttons.h"
+#include "lightbuttons.h"
 
 #include <QAbstractButton>
 #include <QColor>

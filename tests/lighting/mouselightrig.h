@@ -4,7 +4,6 @@
 // mouse opened by a transport that runs, as a device link does.
 
 #include "lightrig.h"
-#include "mouselightbuttons.h"
 #include "mouselightcore.h"
 #include "xmlrecords.h"
 
@@ -22,26 +21,7 @@ namespace mouselighttest {
 
 const QString Model = QStringLiteral("MalvenRGB");
 
-class FakeLed : public MouseLightLed
-{
-public:
-    explicit FakeLed(int valid = 1)
-        : m_valid(valid)
-    {
-    }
-    void setColor(const QColor &c) override
-    {
-        color = c;
-        ++sets;
-    }
-    int getValidStatus() const override { return m_valid; }
-
-    QColor color;
-    int sets = 0;
-
-private:
-    int m_valid;
-};
+using FakeLed = lightrig::FakeSegment;
 
 struct FakeLeds
 {
