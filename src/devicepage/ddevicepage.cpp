@@ -202,8 +202,6 @@ void DDevicePage::saveLightEffect()
 void DDevicePage::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    ui->frame_DeviceBg->setStyleSheet(
-        QStringLiteral("QFrame#frame_DeviceBg{border: none; background-color: rgb(%1);}").arg(colors.DeviceCenterBgColor));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(colors.TextCheckedColor));
     QFont font = DDataManager::getInstance()->getFont(0);
     font.setPointSize(22);
