@@ -19,9 +19,10 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(QARVIX_SOURCE_DIR "/src");
 
-// A path literal ends at the closing quote of a string or the ")" of a
-// style sheet's url(...).
-const QRegularExpression kPathLiteral(QStringLiteral(":/images/[^\"')\\s\\\\&;]*"));
+// A path literal ends at the closing quote of a string, the ")" of a style
+// sheet's url(...) (also where a form writes quotes as "&quot;") or the "<"
+// of a form's <normaloff> element.
+const QRegularExpression kPathLiteral(QStringLiteral(":/images/[^\"')<\\s\\\\&;]*"));
 // A literal followed by `" +` is the start of a path built at run time.
 const QRegularExpression kConcatenated(QStringLiteral("^\"\\s*\\+"));
 
