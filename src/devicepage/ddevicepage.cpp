@@ -257,7 +257,7 @@ void DDevicePage::buildButtonGroup(int index)
     // Each group's buttonClicked(int) goes to one slot; the groups are kept
     // only as children of the page.
     using Slot = void (DDevicePage::*)(int);
-    static const Slot slots[GroupCount] = {
+    static const Slot groupSlots[GroupCount] = {
         &DDevicePage::onCurIndexChangedMainPage,   &DDevicePage::onCurIndexChanged_Key,
         &DDevicePage::onCurIndexChanged_LedSelect, &DDevicePage::onCurIndexChanged_Led,
         &DDevicePage::onCurIndexChanged_SideLed,   &DDevicePage::onCurIndexChanged_ScrollAndLogoLed,
@@ -271,7 +271,7 @@ void DDevicePage::buildButtonGroup(int index)
         Q_ASSERT(button);
         group->addButton(button, entry.id);
     }
-    connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, slots[index]);
+    connect(group, &QButtonGroup::idClicked, this, groupSlots[index]);
 }
 
 void DDevicePage::buildLightPanel()
