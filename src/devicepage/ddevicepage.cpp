@@ -4,6 +4,7 @@
 
 #include "ddevicepage.h"
 
+#include "arrowwidget.h"
 #include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "custombutton.h"
@@ -119,8 +120,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->toolButton_Explain->installEventFilter(this);
-    connect(ui->comboBox_OnboardProfile, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &DDevicePage::onOnboardProfileComboxCurrentIndexChanged);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index)); });
 
     initFunctionButtons();
 
@@ -254,7 +255,7 @@ void DDevicePage::buildSubPages()
 void DDevicePage::buildButtonGroup(int index)
 {
     using namespace DevicePageTables;
-    // Each group's buttonClicked(int) goes to one slot; the groups are kept
+    // Each group's idClicked(int) goes to one slot; the groups are kept
     // only as children of the page.
     using Slot = void (DDevicePage::*)(int);
     static const Slot groupSlots[GroupCount] = {

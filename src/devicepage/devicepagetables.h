@@ -18,7 +18,7 @@ struct GroupButton
     int id;
 };
 
-// A button group of the page and the slot its buttonClicked(int) reaches.
+// A button group of the page and the slot its idClicked(int) reaches.
 struct ButtonGroup
 {
     const char *name;
