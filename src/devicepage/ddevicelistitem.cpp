@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "devicepagelog.h"
+#include "devicepagestyles.h"
 #include "ui_ddevicelistitem.h"
 
 #include <QFontMetrics>
@@ -102,7 +103,7 @@ void DDeviceListItem::updateTheme()
         QStringLiteral("\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);\t\t}"
                        "\t\tQLabel{\t\t\tcolor: rgb(%2);\t\t}\t")
             .arg(theme.DeviceListItemHoverBgColor)
-            .arg(QStringLiteral("120, 120, 120")));
+            .arg(DevicePageStyles::stripTextColor(theme.DeviceListAreaDefaultBgColor)));
     ui->label_ProductName->setFont(rowFont(0));
     ui->label_DeviceName->setFont(rowFont(1));
 }

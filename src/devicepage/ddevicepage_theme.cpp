@@ -61,7 +61,6 @@ const char *const kMenuButtons[] = {
 
 // Sheets that hold the same values in every theme.
 const char kNearlyTransparent[] = "0,0,0,1";
-const char kProfileNameGrey[] = "120, 120, 120";
 
 } // namespace
 
@@ -88,7 +87,8 @@ void DDevicePage::updateTheme()
     ui->frame_10->setStyleSheet(fill(ListArea, {colors.DeviceListAreaDefaultBgColor}));
     ui->scrollArea->setStyleSheet(fill(DeviceListScrollArea, {kNearlyTransparent}));
     ui->scrollAreaWidgetContents->setStyleSheet(fill(DeviceListContents, {colors.DeviceListAreaDefaultBgColor}));
-    ui->label_currentProfileName->setStyleSheet(fill(ProfileName, {kProfileNameGrey}));
+    ui->label_currentProfileName->setStyleSheet(
+        fill(ProfileName, {stripTextColor(colors.DeviceListAreaDefaultBgColor)}));
     QFont profileFont = titleFont;
     profileFont.setPointSize(12);
     ui->label_currentProfileName->setFont(profileFont);

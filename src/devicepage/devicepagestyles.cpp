@@ -2,6 +2,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 namespace DevicePageStyles {
 
 QString fill(const QString &styleTemplate, const QStringList &values)
@@ -18,6 +21,38 @@ QColor themeColor(const QString &text, int alpha, bool readAlpha)
     auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
     return QColor(part(0), part(1), part(2), readAlpha ? part(3) : alpha);
 }
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QString &a, const QString &b)
+{
+    const double la = luminance(themeColor(a));
+    const double lb = luminance(themeColor(b));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString stripTextColor(const QString &stripColor)
+{
+    static const QString grey = QStringLiteral("120, 120, 120");
+    if (contrastRatio(grey, stripColor) >= 3.0)
+        return grey;
+    static const QString black = QStringLiteral("0, 0, 0");
+    static const QString white = QStringLiteral("255, 255, 255");
+    return contrastRatio(black, stripColor) >= contrastRatio(white, stripColor) ? black : white;
+}
+
+const char PageFrames[] = "QFrame { border: none; }";
 
 const char ListArea[] = "QFrame#frame_ConfigSelect { background-color: rgb(%1); } "
                         "QFrame#frame_DeviceList { background-color: rgb(%1); }";

@@ -19,6 +19,17 @@ QString fill(const QString &styleTemplate, const QStringList &values);
 // fourth part) the alpha is `alpha`.
 QColor themeColor(const QString &text, int alpha = 255, bool readAlpha = false);
 
+// The grey of texts on the device strip ("120, 120, 120"), or black or
+// white where a theme's strip colour leaves that grey unreadable (contrast
+// below 3:1).
+QString stripTextColor(const QString &stripColor);
+// The contrast ratio of two theme colour texts (1 to 21).
+double contrastRatio(const QString &a, const QString &b);
+
+// Frames draw no border of their own; the themed sheets draw the ones the
+// page shows.
+extern const char PageFrames[];
+
 extern const char ListArea[];
 extern const char DeviceListScrollArea[];
 extern const char DeviceListContents[];

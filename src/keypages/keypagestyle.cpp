@@ -9,6 +9,9 @@ QString keyPageStyleSheet(const ThemeColors &colors)
         "QLabel, QCheckBox, QRadioButton { color: rgb(%1); font-family: '%4';"
         " font-weight: 75; font-size: 10pt; background: transparent; }"
         "QCheckBox:checked, QRadioButton:checked { color: rgb(%2); }"
+        "QCheckBox::indicator { width: 13px; height: 13px; }"
+        "QCheckBox::indicator:unchecked { image: url(:/images/publicIco/checkBoxDef.png); }"
+        "QCheckBox::indicator:checked { image: url(:/images/publicIco/checkBoxSel.png); }"
         "QLineEdit { color: rgb(%1); background-color: rgb(%3); border: 1px solid rgb(%1);"
         " font-family: '%4'; font-weight: 75; font-size: 10pt; }"
         "QLineEdit:hover, QLineEdit:focus { border: 1px solid rgb(%2); }");

@@ -5,12 +5,14 @@
 
 #include "ddatamanager.h"
 #include "ddevicelistitem.h"
+#include "devicepagestyles.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -362,7 +364,14 @@ void TestDeviceListItem::updateThemeUsesThemeColours()
     const QString deviceSheet = device->styleSheet();
     QVERIFY2(deviceSheet.contains(QStringLiteral("rgb(%1)").arg(colors.DeviceListItemHoverBgColor)),
              qPrintable(deviceSheet));
-    QVERIFY2(deviceSheet.contains(QStringLiteral("rgb(120, 120, 120)")), qPrintable(deviceSheet));
+    // The names are grey where the strip's colour leaves grey readable,
+    // else black or white; either way readable on the strip.
+    const QRegularExpression textRule(QStringLiteral("QLabel\\{\\s*color: rgb\\(([0-9, ]+)\\);"));
+    const QRegularExpressionMatch match = textRule.match(deviceSheet);
+    QVERIFY2(match.hasMatch(), qPrintable(deviceSheet));
+    QVERIFY(DevicePageStyles::contrastRatio(match.captured(1), colors.DeviceListAreaDefaultBgColor) >= 3.0);
+    if (theme == 0)
+        QCOMPARE(match.captured(1), QStringLiteral("120, 120, 120"));
     QCOMPARE(productLabel(row)->font().pointSize(), 12);
     QCOMPARE(nameLabel(row)->font().pointSize(), 12);
 

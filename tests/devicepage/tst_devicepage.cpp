@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "devicepagestyles.h"
 #include "dcustomeventlistpage.h"
 #include "dchangekeypage.h"
 #include "dkeycombinationpage.h"
@@ -416,6 +417,33 @@ private slots:
         if (sheet.contains(QLatin1String("%1")))
             sheet = sheet.arg(colors.DeviceCenterBgColor);
         QCOMPARE(page.findChild<QWidget *>(name)->styleSheet(), sheet);
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // Texts on the device strip stay grey where that is readable on the
+    // theme's strip colour and turn black or white where it is not.
+    void stripTextIsReadableInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("black") << 0 << "120, 120, 120";
+        QTest::newRow("light") << 1 << "0, 0, 0";
+        QTest::newRow("blue") << 2 << "255, 255, 255";
+        QTest::newRow("pink") << 3 << "0, 0, 0";
+        QTest::newRow("other") << 4 << "0, 0, 0";
+    }
+    void stripTextIsReadableInEveryTheme()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, text);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        const QString strip = DDataManager::getInstance()->getThemeColors().DeviceListAreaDefaultBgColor;
+        QCOMPARE(DevicePageStyles::stripTextColor(strip), text);
+        QVERIFY(DevicePageStyles::contrastRatio(text, strip) >= 3.0);
+        DDevicePage page;
+        page.updateTheme();
+        QCOMPARE(form(page)->label_currentProfileName->styleSheet(),
+                 QStringLiteral("QLabel#label_currentProfileName { color: rgb(%1); }").arg(text));
         DDataManager::getInstance()->loadThemeColors(0);
     }
 
