@@ -1,47 +1,315 @@
+// Construction of the device page: the form, the sub-pages, the button
+// groups, the light engines, the timers and every connection, in the order
+// the page relies on.
+
 #include "ddevicepage.h"
 
+#include "arrowwidget.h"
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "custombutton.h"
+#include "dchangekeypage.h"
+#include "dchangprofilepage.h"
+#include "dcustomeventlistpage.h"
 #include "ddatamanager.h"
 #include "devicepagelog.h"
+#include "devicepagestyles.h"
+#include "devicepagetables.h"
+#include "dhotkeypage.h"
+#include "dkeyboardlightcustomeventpage.h"
+#include "dkeycombinationpage.h"
+#include "dkeyconfigfunctionpage.h"
+#include "dkeydisablepage.h"
+#include "dkeywithapppage.h"
+#include "dkeywithtextpage.h"
+#include "dmacrocmdpage.h"
+#include "dmouseconfigview.h"
+#include "dmousekeypage.h"
+#include "dmouseperformanceview.h"
+#include "dmultimediapage.h"
+#include "dperformancepage.h"
+#include "dresetdefaultpage.h"
+#include "drotatemodeselpage.h"
+#include "dsidelightcustomeventpage.h"
+#include "dsoftkeyboardpage.h"
+#include "dtipinfodia.h"
+#include "lightdealmain.h"
+#include "mouselightdealmain.h"
 #include "ui_ddevicepage.h"
 
-#include <QDebug>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include <cstring>
+#include <QButtonGroup>
+#include <QLayout>
+#include <QMovie>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
-const char kDongle[] = "Dongle";
-const char kInsertBanner[] = "------------------------------------------ ****************************** "
-                             "Keyboard [ Insert ] ****************************** "
-                             "--------------------------------------------";
-const char kOutputBanner[] = "------------------------------------------ ****************************** "
-                             "Keyboard [ OutPut ] ****************************** "
-                             "--------------------------------------------";
+
+// Creates a sub-page on a page of the form and adds it to that page's layout.
+template<class Page>
+Page *hostPage(QWidget *formPage)
+{
+    auto *page = new Page(formPage);
+    formPage->layout()->addWidget(page);
+    return page;
+}
+
+// The key pages' three signals that every key page sends to the device page.
+template<class Page>
+void connectStandardThree(DDevicePage *devicePage, Page *page)
+{
+    QObject::connect(page, &Page::sigShoudUpdateKeyboard, devicePage, &DDevicePage::onShoudUpdateKeyboard);
+    QObject::connect(page, &Page::sigCustomKeyInfoSaveSuccessful, devicePage,
+                     &DDevicePage::onCustomKeyInfoSaveSuccessful);
+    QObject::connect(page, &Page::sigClickedCancel, devicePage, &DDevicePage::onClickedCancel);
+}
+
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
-    m_macroXmlPath[0] = '\0';
-    showKeyboardArea(false);
+    // Frames without a themed sheet would otherwise show the style's panel
+    // outline around every group of the page.
+    setStyleSheet(QString::fromLatin1(DevicePageStyles::PageFrames));
+
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->frame_24->hide();
+    ui->frame_33->hide();
+    ui->label_5->hide();
+    ui->label_6->hide();
+
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
+
+    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+
+    QFont titleFont = DDataManager::getInstance()->getFont(0);
+    titleFont.setPointSize(14);
+    ui->label_ProductName->setFont(titleFont);
+    ui->label_DeviceName->setFont(titleFont);
+    // Model and product names come from devices: never rich text.
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+
+    buildSubPages();
+
+    m_softKeyboardPage->loadKeyboardInfo(QStringLiteral("Bolmun"));
+    m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
+    initDpiValueMap();
+
+    m_mouseConfigView = hostPage<DmouseConfigView>(ui->page_MouseDpiConfig);
+    connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    m_mousePerformanceView = hostPage<DMousePerformanceView>(ui->page_MousePerformance);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+            &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+            &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+
+    buildButtonGroup(DevicePageTables::MainTabsGroup);
+    ui->pushButton_Custom->setChecked(true);
+
+    // The engines stay idle until a device is shown; they go with the page.
+    m_lightDealMain = new lightDealMain(this);
+    m_mouseLightDealMain = new mouseLightDealMain(this);
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index)); });
+
+    initFunctionButtons();
+
+    m_tipInfoDia = new DTipInfoDia(this);
+    connect(m_tipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
+
+    buildButtonGroup(DevicePageTables::KeyFunctionGroup);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Rotate->hide();
+    for (int group = DevicePageTables::LightZoneGroup; group < DevicePageTables::GroupCount; ++group)
+        buildButtonGroup(group);
+
+    buildLightPanel();
+    m_isLightOpen = true;
+
+    // Connected but never started: the engines repeat their own keep-alive.
+    m_light0x17Timer = new QTimer(this);
+    connect(m_light0x17Timer, &QTimer::timeout, this, &DDevicePage::onSendLight0x17Cmd);
+
+    ui->pushButton_Test->hide();
+
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
     connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
             &DDevicePage::onHookKeyboardRecviveStreamToDevice);
+
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    m_loadingMovie->start();
+    ui->label_Loading->hide();
+
+    m_batteryAnimationNum = 0;
+    m_batteryTimer = new QTimer(this);
+    m_batteryTimer->setInterval(50);
+    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    m_deviceListLayout = ui->horizontalLayout_24;
+    m_profileListLayout = ui->verticalLayout_30;
+    m_customLightListLayout = ui->verticalLayout_39;
+
+    showKeyboardArea(false);
 }
 
 DDevicePage::~DDevicePage()
 {
+    // The bubble and the save question's mask have other parents.
+    delete m_arrowWidget;
+    delete m_maskWidget;
+    m_loadingMovie->stop();
     delete ui;
+}
+
+void DDevicePage::buildSubPages()
+{
+    m_resetDefaultPage = hostPage<DResetDefaultPage>(ui->page_Default);
+    // The reset page's refresh reaches the handler that reloads the whole
+    // keyboard, not the one that refreshes a single key.
+    connect(m_resetDefaultPage, &DResetDefaultPage::sigShoudUpdateKeyboard, this,
+            &DDevicePage::onKeyboardAlreadyLoad);
+    connect(m_resetDefaultPage, &DResetDefaultPage::sigCustomKeyInfoSaveSuccessful, this,
+            &DDevicePage::onCustomKeyInfoSaveSuccessful);
+    connect(m_resetDefaultPage, &DResetDefaultPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+
+    m_macroCmdPage = hostPage<DMacroCmdPage>(ui->page_Macro);
+    connectStandardThree(this, m_macroCmdPage);
+
+    m_changeKeyPage = hostPage<DChangeKeyPage>(ui->page_RemapKey);
+    connect(m_changeKeyPage, &DChangeKeyPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
+    connect(m_changeKeyPage, &DChangeKeyPage::sigCustomKeyInfoSaveSuccessful, this,
+            &DDevicePage::onCustomKeyInfoSaveSuccessful);
+    connect(m_changeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_changeKeyPage, &DChangeKeyPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+
+    m_mouseKeyPage = hostPage<DMouseKeyPage>(ui->page_Mouse);
+    connectStandardThree(this, m_mouseKeyPage);
+    m_keyWithTextPage = hostPage<DKeyWithTextPage>(ui->page_Text);
+    connectStandardThree(this, m_keyWithTextPage);
+    m_keyDisablePage = hostPage<DKeyDisablePage>(ui->page_Disable);
+    connectStandardThree(this, m_keyDisablePage);
+    m_multimediaPage = hostPage<DMultimediaPage>(ui->page_Multimedia);
+    connectStandardThree(this, m_multimediaPage);
+
+    m_keyCombinationPage = hostPage<DKeyCombinationPage>(ui->page_CombinationKey);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigShoudUpdateKeyboard, this,
+            &DDevicePage::onShoudUpdateKeyboard);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigCustomKeyInfoSaveSuccessful, this,
+            &DDevicePage::onCustomKeyInfoSaveSuccessful);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+            &DDevicePage::onSoftKeyboardClickedKeyReset);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+            &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+            &DDevicePage::onResetSoftKeyStatusToDefault);
+
+    m_hotKeyPage = hostPage<DHotKeyPage>(ui->page_Shortcuts);
+    connectStandardThree(this, m_hotKeyPage);
+    m_changProfilePage = hostPage<DChangProfilePage>(ui->page_SwitchProfile);
+    connectStandardThree(this, m_changProfilePage);
+    m_keyWithAppPage = hostPage<DKeyWithAppPage>(ui->page_OpenApp);
+    connectStandardThree(this, m_keyWithAppPage);
+    m_rotateModeSelPage = hostPage<DRotateModeSelPage>(ui->page_Rotate);
+    connectStandardThree(this, m_rotateModeSelPage);
+    m_keyboardLightCustomEventPage = hostPage<DKeyboardLightCustomEventPage>(ui->page_KeyboardLightAbout);
+    connectStandardThree(this, m_keyboardLightCustomEventPage);
+    m_sideLightCustomEventPage = hostPage<DSideLightCustomEventPage>(ui->page_SideLightAbout);
+    connectStandardThree(this, m_sideLightCustomEventPage);
+    m_keyConfigFunctionPage = hostPage<DKeyConfigFunctionPage>(ui->page_KeyConfigFunctionAbout);
+    connectStandardThree(this, m_keyConfigFunctionPage);
+
+    m_performancePage = hostPage<DPerformancePage>(ui->page_Performance);
+    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+            &DDevicePage::onResetoreCurrentProfile);
+    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
+            &DDevicePage::onLightAndKeyboardSleepTime);
+
+    m_customEventListPage = hostPage<DCustomEventListPage>(ui->page_CustomList);
+    // A click in the list acts exactly as a click on that key of the view.
+    connect(m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+            &DDevicePage::onKeyboardClicked);
+
+    m_softKeyboardPage = hostPage<DSoftKeyboardPage>(ui->page_SoftKeyboard);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this,
+            &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this,
+            &DDevicePage::onSoftKeyboardClicked);
+}
+
+void DDevicePage::buildButtonGroup(int index)
+{
+    using namespace DevicePageTables;
+    // Each group's idClicked(int) goes to one slot; the groups are kept
+    // only as children of the page.
+    using Slot = void (DDevicePage::*)(int);
+    static const Slot groupSlots[GroupCount] = {
+        &DDevicePage::onCurIndexChangedMainPage,   &DDevicePage::onCurIndexChanged_Key,
+        &DDevicePage::onCurIndexChanged_LedSelect, &DDevicePage::onCurIndexChanged_Led,
+        &DDevicePage::onCurIndexChanged_SideLed,   &DDevicePage::onCurIndexChanged_ScrollAndLogoLed,
+        &DDevicePage::onCurIndexChangedOperate,    &DDevicePage::onCurIndexChangedSelMode,
+        &DDevicePage::onCurIndexChangedOn_board,
+    };
+    auto *group = new QButtonGroup(this);
+    group->setObjectName(QString::fromLatin1(buttonGroups().at(index).name));
+    for (const GroupButton &entry : buttonGroups().at(index).buttons) {
+        auto *button = findChild<QAbstractButton *>(QString::fromLatin1(entry.objectName));
+        Q_ASSERT(button);
+        group->addButton(button, entry.id);
+    }
+    connect(group, &QButtonGroup::idClicked, this, groupSlots[index]);
+}
+
+void DDevicePage::buildLightPanel()
+{
+    m_colorWheelTool = new ColorWheelTool(ui->page);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSendUpdataColorBuildUp, this,
+            &DDevicePage::onSendUpdataColorBuildUp);
+    ui->page->layout()->addWidget(m_colorWheelTool);
+    connect(m_colorWheelTool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSendSetKeyboardColorData, this,
+            &DDevicePage::onSendSetKeyboardColorData);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSelectKeyboardLightType, this,
+            &DDevicePage::onSelectKeyboardLightType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful, this,
+            &DDevicePage::onSetLightEffectSuccessful);
+    connect(m_colorWheelTool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(m_colorWheelTool, &ColorWheelTool::sigLightConfigHaveChanged, this,
+            &DDevicePage::onLightConfigHaveChanged);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround, this,
+            &DDevicePage::onSelectMouseAroundLightType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll, this,
+            &DDevicePage::onSelectMouseScrollLightType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSelectightTypeMouseLogo, this,
+            &DDevicePage::onSelectMouseLogoLightType);
+    connect(m_colorWheelTool, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
 }
 
 void DDevicePage::setMacroStore(const char *macroXmlPath, xmlInterface *xml)
 {
-    // The caller's buffer holds at most 255 bytes; never copy past ours.
-    std::strncpy(m_macroXmlPath, macroXmlPath ? macroXmlPath : "", sizeof(m_macroXmlPath) - 1);
-    m_macroXmlPath[sizeof(m_macroXmlPath) - 1] = '\0';
+    m_macroXmlPath = QString::fromUtf8(macroXmlPath ? macroXmlPath : "");
     m_xml = xml;
 }
 
@@ -50,223 +318,20 @@ void DDevicePage::setMainWidget(QWidget *mainWidget)
     m_mainWidget = mainWidget;
 }
 
-QList<hidStructInfo> DDevicePage::getHidStructInfoList() const
+void DDevicePage::initFunctionButtons()
 {
-    return m_hidDeviceList;
+    resetKeyFunctionButtons();
+    resetLedButtons();
+    resetSideLedButtons();
+    resetScrollAndLogoLedButtons();
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->toolButton_KBLightAbout->hide();
+    ui->toolButton_SideLightAbout->hide();
+    ui->toolButton_KeyConfigFunction->hide();
 }
 
-bool DDevicePage::isDongle(const hidStructInfo &info)
+void DDevicePage::initDpiValueMap()
 {
-    return std::strcmp(info.hidName, kDongle) == 0;
-}
-
-QString DDevicePage::pathOf(const hidStructInfo &info)
-{
-    return QString::fromLatin1(info.hidPath);
-}
-
-bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
-{
-    m_hidDeviceList = list;
-    m_hidInfoMap.clear();
-    m_hidPathList.clear();
-
-    bool built = false;
-    if (!m_isDeviceListBuilt) {
-        for (const hidStructInfo &info : list) {
-            m_hidInfoMap.insert(pathOf(info), info);
-            m_hidPathList.append(pathOf(info));
-            m_isDeviceListBuilt = true;
-        }
-        m_knownHidPaths = m_hidPathList;
-        m_currentHidPath.clear();
-        for (const hidStructInfo &info : list) {
-            if (!isDongle(info)) {
-                m_currentHidPath = pathOf(info);
-                break;
-            }
-        }
-        loadCurrentDevice();
-        built = true;
-    } else {
-        for (const hidStructInfo &info : list) {
-            m_hidInfoMap.insert(pathOf(info), info);
-            m_hidPathList.append(pathOf(info));
-        }
-    }
-
-    emit sigHidDeviceListUpdate(list);
-
-    bool hasDevice = false;
-    for (const hidStructInfo &info : list)
-        hasDevice = hasDevice || !isDongle(info);
-    showKeyboardArea(hasDevice);
-    return built;
-}
-
-void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
-{
-    Q_UNUSED(hidPath)
-    if (isInsert) {
-        qCDebug(lcDevicePage).noquote() << kInsertBanner;
-        QString path;
-        for (const QString &p : qAsConst(m_hidPathList)) {
-            if (!m_knownHidPaths.contains(p)) {
-                path = p;
-                break;
-            }
-        }
-        if (path.isEmpty())
-            return;
-        m_knownHidPaths.append(path);
-        if (m_currentHidPath.isEmpty())
-            onHomePageDeviceItemClicked(path);
-        return;
-    }
-
-    qCDebug(lcDevicePage).noquote() << kOutputBanner;
-    QString path;
-    for (const QString &p : qAsConst(m_knownHidPaths)) {
-        if (!m_hidPathList.contains(p)) {
-            path = p;
-            break;
-        }
-    }
-    if (path.isEmpty())
-        return;
-    m_knownHidPaths.removeAll(path);
-    if (m_knownHidPaths.isEmpty())
-        m_isDeviceListBuilt = false;
-    if (path != m_currentHidPath)
-        return;
-
-    emit sigUsbHidConnectIsInvalid();
-    m_currentHidPath.clear();
-    m_currentHid = nullptr;
-    for (const QString &p : qAsConst(m_hidPathList)) {
-        if (!isDongle(m_hidInfoMap.value(p))) {
-            onHomePageDeviceItemClicked(p);
-            break;
-        }
-    }
-    if (m_hidPathList.isEmpty())
-        m_hidDeviceList.clear();
-    showKeyboardArea(!m_currentHidPath.isEmpty());
-}
-
-void DDevicePage::loadCurrentDevice()
-{
-    showKeyboardArea(!m_currentHidPath.isEmpty());
-}
-
-int DDevicePage::askSaveLightEffect()
-{
-    QWidget *host = m_mainWidget ? m_mainWidget : window();
-    auto *mask = new QWidget(host, Qt::FramelessWindowHint);
-    mask->setObjectName(QStringLiteral("widget"));
-    mask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
-    mask->resize(host->size());
-    mask->show();
-    if (m_maskWidget)
-        m_maskWidget->deleteLater();
-    m_maskWidget = mask;
-
-    QMessageBox box(QMessageBox::NoIcon, tr("Tip"),
-                    tr("Do you want to save the current light mode to the device?"), QMessageBox::NoButton,
-                    host);
-    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    save->setObjectName(QStringLiteral("pushButton_SaveChanged"));
-    QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("pushButton_Discard"));
-    QPushButton *close = box.addButton(QMessageBox::Close);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    box.setEscapeButton(close);
-    box.setWindowModality(Qt::WindowModal);
-    box.adjustSize();
-    box.move(host->x() + (host->width() - box.width()) / 2, host->y() + (host->height() - box.height()) / 2);
-    box.exec();
-
-    mask->hide();
-    if (box.clickedButton() == save)
-        return 1;
-    if (box.clickedButton() == discard)
-        return 2;
-    return 0;
-}
-
-void DDevicePage::saveLightEffect()
-{
-    // The light panel applies its pending effect here once it exists.
-}
-
-void DDevicePage::updateTheme()
-{
-    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    ui->frame_DeviceBg->setStyleSheet(
-        QStringLiteral("QFrame#frame_DeviceBg{border: none; background-color: rgb(%1);}").arg(colors.DeviceCenterBgColor));
-    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(colors.TextCheckedColor));
-    QFont font = DDataManager::getInstance()->getFont(0);
-    font.setPointSize(22);
-    ui->label_Tip->setFont(font);
-}
-
-void DDevicePage::updataAllUI()
-{
-    ui->retranslateUi(this);
-}
-
-void DDevicePage::restoreMainPageButtons()
-{
-    // The main tab buttons come with the page's tabs.
-}
-
-void DDevicePage::inquireLcdConfig()
-{
-    // Sent through the current device's link (command 0x21) once links exist.
-}
-
-void DDevicePage::setLcdDownloadStatus(int downloadStatus)
-{
-    Q_UNUSED(downloadStatus)
-}
-
-void DDevicePage::stopAllDevices()
-{
-    // Nothing runs yet: links, macro players and light engines stop here.
-}
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
-{
-    if (!m_hidInfoMap.contains(hidPath))
-        return;
-    m_currentHidPath = hidPath;
-    showKeyboardArea(true);
-}
-
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex)
-    Q_UNUSED(strMacroName)
-}
-
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
-{
-    Q_UNUSED(dataFrom)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(flag)
-}
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
-}
-
-void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
-{
-    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
-}
-
-void DDevicePage::showKeyboardArea(bool hasDevice)
-{
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(hasDevice ? ui->page_KeyboardShow : ui->page_TipShow);
+    m_dpiValueMap = DevicePageTables::dpiCodeTable();
 }

@@ -1,28 +1,75 @@
 #pragma once
 
 #include "hidstructinfo.h"
+#include "xmlrecords.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QPointer>
+#include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
+class ArrowWidget;
+class CbNotice;
+class ColorWheelTool;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
+class DCustomLightListItem;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyConfigFunctionPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DKeyboardLightCustomEventPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DOnboardPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DRotateModeSelPage;
+class DSideLightCustomEventPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
 class MainHidInterFace;
+class QAction;
+class QBoxLayout;
+class QMenu;
+class QMovie;
+class QTimer;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
+class profileListItem;
 class xmlInterface;
 
 namespace Ui {
 class DDevicePage;
 }
 
-// The central page of one device. The main window builds one, feeds it every
-// device list of the scanner and the arrival and removal that follow, and
-// asks it about unsaved light settings before leaving it.
+// The central page of the device area: the connected keyboards and mice as
+// a row of entries, the current device's view in the middle, the key, light
+// and profile panels on the left and the tool pages under the view. The
+// main window builds one for the life of the program, hands it every device
+// list of the scanner and asks it about unsaved light settings before
+// leaving it.
 //
-// So far the page keeps the device records and paths and shows its empty
-// view; the device rows, links, views and sub-pages are added to it as they
-// are built.
+// Construction, services and theme live in ddevicepage.cpp,
+// ddevicepage_services.cpp and ddevicepage_theme.cpp; the slots of each
+// topic in a file of their own: ddevicepage_device.cpp (device list, links,
+// status, tabs), ddevicepage_keys.cpp, ddevicepage_light.cpp,
+// ddevicepage_profiles.cpp and ddevicepage_mouse.cpp.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -30,84 +77,372 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
-    // Wiring by the main window.
+    // ---- Wiring by the main window --------------------------------------
     void setMacroStore(const char *macroXmlPath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWidget);
 
-    // Device list and hot-plug. updateHidDeviceList returns true when it
-    // built the page's rows from this list, false when the rows were already
-    // built and only the records were refreshed (the main window then calls
-    // hidDeviceConnectChanged, whose path argument is not read).
+    // Captions, icons and tool tips of the panel buttons; run again on a
+    // language change.
+    void initFunctionButtons();
+
+    // ---- Device list and hot-plug ---------------------------------------
+    // updateHidDeviceList returns true when it built the page's rows from
+    // this list, false when the rows were already built and only the records
+    // were refreshed (the main window then calls hidDeviceConnectChanged,
+    // whose path argument is not read).
     QList<hidStructInfo> getHidStructInfoList() const;
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void hidDeviceConnectChanged(bool isInsert, QString hidPath);
     void loadCurrentDevice();
-
-    // Light settings edited but not yet sent to the device.
-    bool getLightConfigChanged() const { return m_isLightConfigChanged; }
-    void clearLightConfigChanged() { m_isLightConfigChanged = false; }
-    // Asks whether to save them, window-modal over the main window:
-    // 0 closed without a choice, 1 save, 2 discard.
-    int askSaveLightEffect();
-    void saveLightEffect();
-
-    void updateTheme();
-    void updataAllUI();
-
-    // LCD screen window support.
-    MainHidInterFace *getCurrentHidInterface() const { return m_currentHid; }
-    int getKeyboardMode() const { return m_keyboardMode; }
-    void restoreMainPageButtons();
-    void inquireLcdConfig();
-    void setLcdDownloadStatus(int downloadStatus);
-
+    QString currentHidPath() const;
     // Stops everything the page runs for its devices (links and their
     // transport threads, macro players, light engines) before the program
     // ends.
     void stopAllDevices();
 
-    QString currentHidPath() const { return m_currentHidPath; }
+    // ---- Services -------------------------------------------------------
+    void saveLightEffect();
+    // Asks whether to save the pending light mode, window-modal over the
+    // main window: 0 closed without a choice, 1 save, 2 discard.
+    int askSaveLightEffect();
+    void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
+    void restoreMainPageButtons();
+    void inquireLcdConfig();
+    void setLcdDownloadStatus(int downloadStatus);
+    // Where the page's toasts are centred, in page coordinates.
+    QPoint noticePosition() const;
+    void updateContentMargins();
+    void raiseKeyboardLayer(int ledType);
+    void setKeyButtonsAssigned(bool on);
+    void clearLightConfigChanged();
+    bool getLightConfigChanged() const;
+    MainHidInterFace *getCurrentHidInterface() const;
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const;
+    int getKeyboardMode() const;
+
+    // ---- Theme and language ---------------------------------------------
+    void updateTheme();
+    void updataAllUI();
+
+    // ---- Operations of the key, light, profile and mouse topics ----------
+    void resetKeyFunctionButtons();
+    void resetLedButtons();
+    void resetSideLedButtons();
+    void resetScrollAndLogoLedButtons();
+    void updateSupportedLightEffects();
+    void updateMouseLightEffects();
+    void sendDpiColorsToMouseLight();
+    void showLightPage();
+    void loadProfileList(bool skipKeyMarks);
+    void loadKeyboardProfile(int profileIndex);
+    void loadMouseProfile(int profileIndex);
+    void createDefaultCustomLightSets(int profileIndex);
+    void showOnboardExplain();
+    void initDpiValueMap();
 
 signals:
+    void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
+    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void sigCloseWindowForThis_DevicePage();
     void sig24GDongleIsInvalid(QString strCurrentHidPath, QString strCurrentHidName);
     void sigUsbHidConnectIsInvalid();
     void sigQN9080Recv0x0bCmd_MainPage(int recvNum);
-    void sigCloseWindowForThis_DevicePage();
     void sigOpenLedScreen();
     void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
-    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
 
 public slots:
+    // ---- Device, link and status (ddevicepage_device.cpp) ---------------
+    void onInitLoadHid(QString strHidName, int connectFrom);
+    void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);
+    void onKeyboardAlreadyLoad_Over();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onIntoOnboardDelay500MS();
+    void onUpdateCustomLight();
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onSleepTimeSetSuccessful();
+    void onTimerChangingBatteryNum();
+    void onCurIndexChangedMainPage(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_MoreOperate_clicked();
+
+    // ---- Key assignment (ddevicepage_keys.cpp) --------------------------
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardClicked_Special(int keyDec, QString keyCharacter);
+    void onModeSelection_SpecialKey(int selModeIndex);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onMouseInfoAlreadyLoad();
+    void onMouseButtonClicked(int selIndex);
+    void onCustomKeyInfoSaveSuccessful();
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onClickedCancel();
+    void onCurIndexChangedOperate(int selIndex);
+    void onCurIndexChanged_Key(int selIndex);
+
+    // ---- Lighting (ddevicepage_light.cpp) -------------------------------
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int ledSelMode);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
+    void send0x07Cmd(colorInfoData colorData);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onSendSetMouse_AroundColorData();
+    void onSendSetMouse_ScrollColorData();
+    void onSendSetMouse_LogoColorData();
+    void setMouseLightConfig(int ligetType);
+    void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
+    void onInitColorOver();
+    void onSelectKeyboardLightType(int selLedType);
+    void onSelectSideLightType(int selLedType);
+    void onLightOpenOrCloseType(int ledOpenOrClose);
+    void onSelectMouseAroundLightType(int selLedType);
+    void onSelectMouseScrollLightType(int selLedType);
+    void onSelectMouseLogoLightType(int selLedType);
+    void onSendSetMouseColorData(int ligetType);
+    void onMouseTriggeredDPIkey();
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void mouseScrollOrLogoLedType(int ledType);
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void funCustomLightItemChanged(int usingCustomIndex);
+    void onSendLight0x17Cmd();
+    void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                      int sideSpeedMax, int sideBrightnessMax);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int selLightType);
+    void onTipInfoDiaClose();
+    void onCloseMenuWidow();
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    void on_pushButton_LightOnOff_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+
+    // ---- Mouse (ddevicepage_mouse.cpp) ----------------------------------
+    void onMouseActivatesSniperKey(bool set);
+    void onMouseDpiInfoSet();
+    void onResetoreMouseCurrentProfile();
+    void onCurIndexChanged_MouseRateNumIndex(int selIndex);
+
+    // ---- Profiles and on-board memory (ddevicepage_profiles.cpp) --------
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void onResetoreCurrentProfile();
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigFN();
+    void onConfigCleanLayer();
+    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onRuningMouse0x47Cmd();
     void onQN9080Recv0x0bCmd(int recvNum);
     void onRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+    void onRecveSleepTimeAndUpdatePerformancePage();
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
+    void on_pushButton_Test_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class TestMainWindow;
+    friend class TestDevicePage;
 
-    static bool isDongle(const hidStructInfo &info);
-    static QString pathOf(const hidStructInfo &info);
+    void buildButtonGroup(int index);
+    void buildSubPages();
+    void buildLightPanel();
+    void clearDeviceRows();
+    void addDeviceRow(const hidStructInfo &info);
+    void markCurrentDeviceRow();
     void showKeyboardArea(bool hasDevice);
 
-    Ui::DDevicePage *ui;
-    char m_macroXmlPath[256];
-    xmlInterface *m_xml = nullptr;
-    QWidget *m_mainWidget = nullptr;
-
-    QList<hidStructInfo> m_hidDeviceList;
-    QMap<QString, hidStructInfo> m_hidInfoMap;
-    QStringList m_hidPathList; // paths of the latest list, in its order
-    QStringList m_knownHidPaths; // paths that have rows
-    bool m_isDeviceListBuilt = false;
-    QString m_currentHidPath;
-
+    Ui::DDevicePage *ui = nullptr;
+    bool m_isLightTabShown = false;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
+    int m_stopPageIndexp = -1;
+    bool m_isLightOpen = false;
     bool m_isLightConfigChanged = false;
-    QPointer<QWidget> m_maskWidget;
+    DTipInfoDia *m_tipInfoDia = nullptr;
+    QWidget *m_maskWidget = nullptr;
+    QWidget *m_mainWidget = nullptr;
+    ArrowWidget *m_arrowWidget = nullptr;
+    keyboardPage *m_keyboardPage = nullptr;
+    keyboardImagePage *m_keyboardImagePage = nullptr;
+    QWidget *m_keyboardContainer = nullptr;
+    keyboardButCustom *m_selectedKeyButton = nullptr;
+    QMap<int, QString> m_keyNameMap;
+    QList<QString> m_customKeyCodeList;
+    int m_languageNum = 31;
+    QElapsedTimer m_elapsedTimer;
+    bool m_isKeyboardLoadOver = false;
+    int m_selectKeyDec = -1;
+    QString m_selectKeyChar;
+    int m_selectMouseButtonIndex = 0;
+    // Paths are kept whole, whatever their length.
+    QString m_macroXmlPath;
+    QString m_profileXmlPath;
+    xmlInterface *m_xml = nullptr;
+    QString m_onboardListPath;
+    QString m_onboardXmlPath[3];
+    QBoxLayout *m_deviceListLayout = nullptr;
+    QBoxLayout *m_profileListLayout = nullptr;
+    QBoxLayout *m_customLightListLayout = nullptr;
+    DCustomLightListItem *m_selectedCustomLight = nullptr;
+    QList<DCustomLightListItem *> m_customLightItems;
+    QTimer *m_light0x17Timer = nullptr;
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_selectKeyFunctionIndex = -1;
+    int m_selectLedIndex = -1;
+    int m_selectSideLedIndex = -1;
+    int m_selectScrollAndLogoLedIndex = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int m_currentProfileIndex = 1;
+    int m_keyboardLedType = 2;
+    int m_sideLedType = 2;
+    int m_ledOpenOrClose = 0;
+    int m_synchronizeStatus = 0;
+    int m_mouseAroundLedType = 2;
+    int m_mouseScrollLedType = 2;
+    int m_mouseLogoLedType = 2;
+    QString m_strCurrentProfileIndex;
+    QString m_strCurrentProfileName;
+    bool m_isProfileDeleted = false;
+    int m_linkCounter = 0;
+    bool m_isCurrentDeviceLoaded = false;
+    bool m_isCurrentDeviceShown = false;
+
+    // Sub-pages, in creation order.
+    DResetDefaultPage *m_resetDefaultPage = nullptr;
+    DMacroCmdPage *m_macroCmdPage = nullptr;
+    DChangeKeyPage *m_changeKeyPage = nullptr;
+    DMouseKeyPage *m_mouseKeyPage = nullptr;
+    DKeyWithTextPage *m_keyWithTextPage = nullptr;
+    DKeyDisablePage *m_keyDisablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_keyCombinationPage = nullptr;
+    DHotKeyPage *m_hotKeyPage = nullptr;
+    DChangProfilePage *m_changProfilePage = nullptr;
+    DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DRotateModeSelPage *m_rotateModeSelPage = nullptr;
+    DKeyboardLightCustomEventPage *m_keyboardLightCustomEventPage = nullptr;
+    DSideLightCustomEventPage *m_sideLightCustomEventPage = nullptr;
+    DKeyConfigFunctionPage *m_keyConfigFunctionPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DCustomEventListPage *m_customEventListPage = nullptr;
+    DSoftKeyboardPage *m_softKeyboardPage = nullptr;
+    DmouseConfigView *m_mouseConfigView = nullptr;
+    DMousePerformanceView *m_mousePerformanceView = nullptr;
+
+    ColorWheelTool *m_colorWheelTool = nullptr;
+    lightDealMain *m_lightDealMain = nullptr;
+    QList<DDeviceListItem *> m_deviceItemList;
+    DDeviceListItem *m_oldDeviceItem = nullptr;
+    QList<hidStructInfo> m_hidDeviceList;
+    QMap<QString, DDeviceListItem *> m_deviceItemMap;
+    QMap<QString, hidStructInfo> m_hidInfoMap;
+    bool m_isDeviceListBuilt = false;
+    QList<QString> m_knownHidPaths;
+    QList<QString> m_hidPathList;
+    profileListItem *m_selectedProfileItem = nullptr;
+    QList<profileListItem *> m_profileItemList;
+    bool m_isMouseLoadOver = false;
     MainHidInterFace *m_currentHid = nullptr;
+    DDeviceKeyboardLink *m_currentLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> m_linkMap;
+    hidStructInfo m_currentHidInfo;
+    DMousePage *m_mousePage = nullptr;
+    int m_mouseKeyIndex = 1;
+    QString m_mouseKeyText;
+    QMap<int, CustomKeyInfo> m_mouseKeyMap;
+    QMap<int, int> m_dpiValueMap;
+    DMouseLightPage *m_mouseLightPage = nullptr;
+    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    bool m_isScrollLink = false;
+    bool m_isLogoLink = false;
+    int m_mouseLightZone = 0;
+    bool m_isSniperActive = false;
+    bool m_isMouse0x47Acked = true;
+    bool m_isSupportOnboard = true;
+    int m_onboardMode = 0;
+    int m_onboardLayer = 0;
+    bool m_isOnboardEditing = false;
+    int m_hidDeviceType = 1;
+    DOnboardPage *m_onboardPage = nullptr;
+    QMap<int, QString> m_onboardListMap;
+    int m_onboardConfigIndex = 1;
+    // On-board names, menus, key encoding and download.
+    QString m_onboardConfigName;
+    QMenu *m_onboardMenu = nullptr;
+    QAction *m_onboardMenuAction = nullptr;
+    int m_onboardSelectKeyDec = -1;
+    QString m_onboardSelectKeyChar;
+    int m_onboardRenameIndex = -1;
+    bool m_isOnboardListLoaded = true;
+    bool m_isOnboardNameSaved = true;
+    int m_onboardDownloadStep = -1;
+    CustomKeyInfo m_onboardKeyInfo;
+    QMap<int, CustomKeyInfo> m_onboardKeyInfoMap;
+    bool m_isOnboardDownloadOver = true;
+    QByteArray m_onboardReport;
+    bool m_isOnboardDownloading = false;
+    bool m_isHidUpgrading = false;
+    QString m_upgradeHidPath;
+    QString m_upgradeSN;
+    QMovie *m_loadingMovie = nullptr;
     int m_keyboardMode = 0;
+    bool m_isSleepTimeSetSuccessful = false;
+    QTimer *m_batteryTimer = nullptr;
+    int m_batteryAnimationNum = 0;
 };

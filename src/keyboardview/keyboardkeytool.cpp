@@ -1,12 +1,12 @@
 #include "keyboardkeytool.h"
 
 #include "keyboardviewlog.h"
+#include "keycombinationtext.h"
 #include "textnumber.h"
 #include "xmlinterface.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -47,15 +47,6 @@ void copyPath(char (&buffer)[256], const char *path, const char *what)
     memcpy(buffer, path, length + 1);
 }
 
-// Reads a whole decimal number (surrounding blanks allowed); false for
-// anything else, so a damaged combination never names a key.
-bool strictNumber(const QString &text, int *value)
-{
-    bool ok = false;
-    *value = text.trimmed().toInt(&ok, 10);
-    return ok;
-}
-
 } // namespace
 
 keyboardKeyTool::keyboardKeyTool(QWidget *parent)
@@ -86,26 +77,6 @@ void keyboardKeyTool::setLabelStyleSheet(const QString &styleSheet)
 {
     m_titleLabel->setStyleSheet(styleSheet);
     m_detailLabel->setStyleSheet(styleSheet);
-}
-
-QString keyboardKeyTool::combinationText(const QString &value) const
-{
-    // "<modifier bits>,<key code>"; only the parts present are read.
-    static const char *const modifierNames[8] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN",
-                                                 "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
-    const QStringList parts = value.split(QLatin1Char(','));
-    QStringList names;
-    int modifiers = 0;
-    if (strictNumber(parts.at(0), &modifiers) && modifiers >= 1) {
-        for (int bit = 0; bit < 8; ++bit) {
-            if (modifiers & (1 << bit))
-                names.append(QLatin1String(modifierNames[bit]));
-        }
-    }
-    int keyCode = 0;
-    if (parts.size() >= 2 && strictNumber(parts.at(1), &keyCode) && m_keyNames.contains(keyCode))
-        names.append(m_keyNames.value(keyCode));
-    return names.join(QLatin1Char('+'));
 }
 
 void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QString &caption)
@@ -144,7 +115,7 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
         break;
     case 2:
         type = tr("key combination");
-        detail = combinationText(valueText);
+        detail = keyCombinationText(valueText, m_keyNames);
         break;
     case 3:
         type = tr("Multimedia");

@@ -25,9 +25,6 @@ public:
     void showKeyInfo(const QString &hidName, int keyCode, const QString &caption);
 
 private:
-    // The combination "<modifier bits>,<key code>" in words, e.g. L_CTRL+L_ALT+A.
-    QString combinationText(const QString &value) const;
-
     QLabel *m_titleLabel = nullptr;
     QLabel *m_typeLabel = nullptr;
     QLabel *m_detailLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "dmouselightpage.h"
 
+#include "ddatamanager.h"
 #include "mouselightbuttoncustom.h"
 
 #include <QHBoxLayout>
@@ -30,4 +31,12 @@ void DMouseLightPage::loadMouseInfo(const QString &model)
         layout()->addWidget(button);
         m_buttons.append(button);
     }
+}
+
+void DMouseLightPage::updateTheme()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DMouseLightPage"));
+    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    setStyleSheet(QStringLiteral("QWidget#DMouseLightPage{ background-color: rgb(%1); }").arg(colors.DeviceMouseBgColor));
 }

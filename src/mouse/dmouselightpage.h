@@ -20,6 +20,8 @@ public:
     void loadMouseInfo(const QString &model);
     // The LED buttons in LED order.
     QList<mouseLightButtonCustom *> getLightButtons() const { return m_buttons; }
+    // The page's background from the current theme.
+    void updateTheme();
 
 signals:
     void sigScrollLinkStatus(int linked);

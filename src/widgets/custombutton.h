@@ -20,6 +20,8 @@ public:
                         QColor textColour, QColor selectedTextColour, QString fontFamily);
 
     bool isSelected() const { return m_bSelected; }
+    QString getText() const { return m_strText; }
+    QString getIconPath() const { return m_strIconPath; }
     // The image the selected state shows for an icon path.
     static QString selectedIconPath(const QString &iconPath);
 

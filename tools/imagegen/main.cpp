@@ -1,8 +1,9 @@
 // Writes every picture of pictures.cpp below the images folder, each at its
 // logical size and, where style sheets pick it up, as a "@2x" copy; icon
 // files hold one image per size. The keyboard pictures (keyboards.cpp) are
-// drawn from the key-layout files.
+// drawn from the key-layout files. Animations are written as GIF files.
 
+#include "gifwriter.h"
 #include "keyboards.h"
 #include "pictures.h"
 
@@ -30,6 +31,14 @@ QImage render(const QSize &size, int scale, const std::function<void(QPainter &)
     paint(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QList<QImage> animationFrames(const Animation &animation)
+{
+    QList<QImage> frames;
+    for (int frame = 0; frame < animation.frames; ++frame)
+        frames << render(animation.size, 1, [&](QPainter &p) { animation.paint(p, frame); });
+    return frames;
 }
 
 QByteArray pngData(const QImage &image)
@@ -97,6 +106,8 @@ QImage previewSheet()
     for (const IconFile &icon : iconFiles())
         for (int size : icon.sizes)
             width += size <= 64 ? size + 6 : 0;
+    for (const Animation &animation : animations())
+        width += animation.frames * (animation.size.width() + 6);
     QImage sheet(width, rowHeight * themes.size(), QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
@@ -131,6 +142,20 @@ QImage previewSheet()
                 const QImage image = render(QSize(size, size), 1, [&](QPainter &q) { icon.paint(q, size); });
                 p.drawImage(x, y1, image);
                 x += size + 6;
+            }
+        }
+        // Animations frame by frame, as the GIF shows them (each pixel drawn
+        // or clear).
+        for (const Animation &animation : animations()) {
+            for (const QImage &frame : animationFrames(animation)) {
+                QImage shown = frame;
+                for (int y = 0; y < shown.height(); ++y) {
+                    QRgb *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+                    for (int i = 0; i < shown.width(); ++i)
+                        line[i] = qAlpha(line[i]) < 128 ? 0 : (line[i] | 0xff000000u);
+                }
+                p.drawImage(x, y1, shown);
+                x += animation.size.width() + 6;
             }
         }
     }
@@ -189,6 +214,16 @@ int main(int argc, char *argv[])
         for (int size : icon.sizes)
             images << render(QSize(size, size), 1, [&](QPainter &p) { icon.paint(p, size); });
         write(icon.path, icoData(images));
+    }
+    for (const Animation &animation : animations()) {
+        QString gifError;
+        const QByteArray gif = gifData(animationFrames(animation), animation.delayMs, &gifError);
+        if (gif.isEmpty()) {
+            QTextStream(stderr) << animation.path << ": " << gifError << '\n';
+            ++failures;
+        } else {
+            write(animation.path, gif);
+        }
     }
 
     if (!previewPath.isEmpty() && !previewSheet().save(previewPath)) {

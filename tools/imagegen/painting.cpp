@@ -154,6 +154,44 @@ QPainterPath wordMarkPath(qreal left, qreal baseline, qreal capHeight, qreal str
     return QTransform::fromTranslate(left, baseline - h).map(word);
 }
 
+QPainterPath gearPath(const QPointF &centre, qreal scale)
+{
+    QPainterPath gear;
+    gear.addEllipse(QPointF(), 5.1, 5.1);
+    for (int k = 0; k < 8; ++k) {
+        QPainterPath tooth;
+        tooth.addRect(QRectF(-1.3, -7.2, 2.6, 3.5));
+        QTransform t;
+        t.rotate(k * 45.0);
+        gear = gear.united(t.map(tooth));
+    }
+    QPainterPath hole;
+    hole.addEllipse(QPointF(), 2.2, 2.2);
+    QTransform place;
+    place.translate(centre.x(), centre.y());
+    place.scale(scale, scale);
+    return place.map(gear.subtracted(hole));
+}
+
+QPainterPath stroked(const QPainterPath &path, qreal width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(join);
+    stroker.setMiterLimit(4);
+    return stroker.createStroke(path).simplified();
+}
+
+void fillWithHalo(QPainter &p, const QPainterPath &path, const QColor &color)
+{
+    QPainterPathStroker halo;
+    halo.setWidth(2 * devicePixel(p));
+    halo.setJoinStyle(Qt::MiterJoin);
+    p.fillPath(halo.createStroke(path).united(path), QColor(0, 0, 0, 120));
+    p.fillPath(path, color);
+}
+
 void drawBadge(QPainter &p, const QRectF &box, qreal radius)
 {
     const qreal px = devicePixel(p);

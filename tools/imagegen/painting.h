@@ -44,6 +44,18 @@ QPainterPath emblemPath(const QRectF &box, qreal stroke);
 QPainterPath wordMarkPath(qreal left, qreal baseline, qreal capHeight, qreal stroke,
                           qreal *width = nullptr);
 
+// A gear of eight teeth round a ring with a hole, 14.4 logical pixels
+// across at scale 1, centred on `centre`.
+QPainterPath gearPath(const QPointF &centre, qreal scale);
+
+// The outline of `path` stroked `width` wide.
+QPainterPath stroked(const QPainterPath &path, qreal width, Qt::PenCapStyle cap = Qt::FlatCap,
+                     Qt::PenJoinStyle join = Qt::MiterJoin);
+
+// A filled path with a dark one-device-pixel edge round it, so that a light
+// glyph on a transparent background still reads on a light background.
+void fillWithHalo(QPainter &p, const QPainterPath &path, const QColor &color);
+
 // The dark rounded tile behind the emblem in the application logo and icons.
 void drawBadge(QPainter &p, const QRectF &box, qreal radius);
 

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "devicepictures.h"
 #include "painting.h"
 
 #include <QPainterPathStroker>
@@ -75,23 +76,8 @@ QPainterPath glyphPath(Glyph glyph)
         b.lineTo(4.75, 13.25);
         return stroker.createStroke(a).united(stroker.createStroke(b));
     }
-    case Glyph::Setting: {
-        // A gear: eight teeth round a ring.
-        const QPointF centre(9, 9);
-        QPainterPath gear;
-        gear.addEllipse(centre, 5.1, 5.1);
-        for (int k = 0; k < 8; ++k) {
-            QPainterPath tooth;
-            tooth.addRect(QRectF(-1.3, -7.2, 2.6, 3.5));
-            QTransform t;
-            t.translate(centre.x(), centre.y());
-            t.rotate(k * 45.0);
-            gear = gear.united(t.map(tooth));
-        }
-        QPainterPath hole;
-        hole.addEllipse(centre, 2.2, 2.2);
-        return gear.subtracted(hole);
-    }
+    case Glyph::Setting:
+        return gearPath(QPointF(9, 9), 1.0);
     }
     return QPainterPath();
 }
@@ -106,12 +92,7 @@ void paintWindowButton(QPainter &p, Glyph glyph, bool hot)
     } else {
         // A dark edge keeps the light glyph readable on the light themes; on
         // the dark ones it disappears into the title bar.
-        QPainterPathStroker halo;
-        halo.setWidth(2 * devicePixel(p));
-        halo.setJoinStyle(Qt::MiterJoin);
-        const QPainterPath shape = glyphPath(glyph);
-        fill(p, halo.createStroke(shape).united(shape), QColor(0, 0, 0, 120));
-        fill(p, shape, Colors::Glyph);
+        fillWithHalo(p, glyphPath(glyph), Colors::Glyph);
     }
 }
 
@@ -223,6 +204,7 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintKnobTurn(p, false); }};
     list << Picture{QStringLiteral("device/Rotate_R.png"), QSize(32, 32), true,
                     [](QPainter &p) { paintKnobTurn(p, true); }};
+    list << devicePagePictures();
     return list;
 }
 

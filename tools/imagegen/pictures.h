@@ -26,8 +26,22 @@ struct IconFile
     std::function<void(QPainter &, int size)> paint;
 };
 
+// An animation written as a looping GIF: `frames` images, each painted by
+// paint(painter, frame) into QRect(QPoint(), size), shown `delayMs` each.
+// GIF keeps one level of transparency, so a pixel is either drawn or clear:
+// paint opaque colours only, few enough for one 256-colour palette.
+struct Animation
+{
+    QString path;
+    QSize size;
+    int frames;
+    int delayMs;
+    std::function<void(QPainter &, int frame)> paint;
+};
+
 QList<Picture> pictures();
 QList<IconFile> iconFiles();
+QList<Animation> animations();
 
 // Title-bar colours of the five themes, for the preview sheet.
 struct ThemeBackground

@@ -7,18 +7,25 @@
 //   QARVIX_SHOT_DIR        folder for the pictures (created when missing)
 //   QARVIX_SHOT_THEME      theme index 0..4
 //   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
+//   QARVIX_SHOT_VIRTUAL    1: a virtual keyboard and a virtual mouse are
+//                          plugged in, and only the device page is pictured
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
-// keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover.
+// keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
+// with virtual devices device-virtual.
 #include "arrowwidget.h"
 #include "dappllication.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
+#include "devicenotifier.h"
 #include "dragshowarea.h"
+#include "hidbackend.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "qarvixmain.h"
 #include "sidelightbuttoncustom.h"
+#include "virtualdevicenotifier.h"
+#include "virtualhidbus.h"
 #include "xmlinterface.h"
 
 #include <QAbstractButton>
@@ -238,6 +245,12 @@ void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
+        clickNav(w, "pushButton_Device");
+        save(w, QStringLiteral("device-virtual"));
+        QCoreApplication::exit(g_status);
+        return;
+    }
     save(w, QStringLiteral("home"));
     clickNav(w, "pushButton_Device");
     save(w, QStringLiteral("device"));
@@ -266,6 +279,17 @@ int main(int argc, char *argv[])
     g_dir = qEnvironmentVariable("QARVIX_SHOT_DIR", QStringLiteral("."));
     g_theme = qEnvironmentVariableIntValue("QARVIX_SHOT_THEME");
     QDir().mkpath(g_dir);
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
+        // Lives until the process ends: transport threads use it to the last.
+        auto *bus = new VirtualHidBus;
+        int serial = 1;
+        for (VirtualDeviceScenario s : {VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()}) {
+            s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
+            bus->addDevice(s, true);
+        }
+        HidBackend::install(bus);
+        DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    }
     return qarvixMain(argc, argv, [] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         if (!w) {

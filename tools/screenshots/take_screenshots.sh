@@ -2,7 +2,8 @@
 # Starts the program under Xvfb once per theme (0 Black .. 4 Other) and saves
 # pictures of its pages and of the settings dialog into the given folder;
 # in the Black and Light themes also the keyboard view of each built-in
-# keyboard model (selection, drag rectangle, hover card).
+# keyboard model (selection, drag rectangle, hover card); and, in a second
+# run per theme, the device page with a virtual keyboard and mouse plugged in.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
 set -euo pipefail
@@ -27,21 +28,31 @@ command -v xcompmgr >/dev/null ||
   echo "note: xcompmgr is not installed; hover bubbles show black around them" >&2
 
 status=0
-for theme in 0 1 2 3 4; do
+# One run of the driver in a fresh home: theme, a label for errors, then
+# extra environment settings.
+shoot() {
+  local theme=$1 label=$2
+  shift 2
+  local root
   root=$(mktemp -d /tmp/qvshot-XXXXXX)
   mkdir -p "$root/data/qarvix_screenshot/UserConfig" "$root/config"
   # Start in the theme (the data manager falls back from 4 to 0 on builds
   # without their own configuration; the driver applies the theme again).
   printf '[Theme]\nselectThemeIndex=%s\n[AutoStart]\nisAutoStart=false\n' "$theme" \
     > "$root/data/qarvix_screenshot/UserConfig/QarvixConfig.ini"
-  if ! HOME="$root" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" \
-       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" QARVIX_SHOT_KEYBOARDS=1 \
+  if ! env HOME="$root" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" \
+       XDG_RUNTIME_DIR="$root" QARVIX_SHOT_DIR="$out" QARVIX_SHOT_THEME="$theme" "$@" \
        timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c "$run_in_display" "$bin" >"$root/run.log" 2>&1; then
-    echo "theme $theme failed:" >&2
+    echo "theme $theme ($label) failed:" >&2
     tail -n 20 "$root/run.log" >&2
     status=1
   fi
   grep '\.png$' "$root/run.log" || true
   rm -rf "$root"
+}
+
+for theme in 0 1 2 3 4; do
+  shoot "$theme" pages QARVIX_SHOT_KEYBOARDS=1
+  shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
 done
 exit $status

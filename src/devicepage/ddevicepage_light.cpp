@@ -1,0 +1,276 @@
+// The lighting topic: the effect buttons, the light panel's signals and the
+// light switches.
+
+#include "ddevicepage.h"
+
+#include "custombutton.h"
+#include "devicepagelog.h"
+#include "devicepagetables.h"
+#include "lightdealmain.h"
+#include "ui_ddevicepage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void resetPanelButtons(QWidget *page, const QVector<DevicePageTables::PanelButton> &entries)
+{
+    for (const DevicePageTables::PanelButton &entry : entries) {
+        auto *button = page->findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
+        if (!button)
+            continue;
+        button->setIconAndText(QString::fromLatin1(entry.icon),
+                               QCoreApplication::translate("DDevicePage", entry.caption));
+        button->setSelected(false);
+    }
+}
+
+} // namespace
+
+void DDevicePage::resetLedButtons()
+{
+    resetPanelButtons(this, DevicePageTables::keyboardEffectButtons());
+}
+
+void DDevicePage::resetSideLedButtons()
+{
+    resetPanelButtons(this, DevicePageTables::sideEffectButtons());
+}
+
+void DDevicePage::resetScrollAndLogoLedButtons()
+{
+    resetPanelButtons(this, DevicePageTables::scrollLogoEffectButtons());
+}
+
+void DDevicePage::updateSupportedLightEffects()
+{
+}
+
+void DDevicePage::updateMouseLightEffects()
+{
+}
+
+void DDevicePage::sendDpiColorsToMouseLight()
+{
+}
+
+void DDevicePage::showLightPage()
+{
+}
+
+void DDevicePage::onSendSetKeyboardColorData()
+{
+}
+
+void DDevicePage::onSendSetSideColorData()
+{
+}
+
+void DDevicePage::onSetLightEffectSuccessful()
+{
+    qCDebug(lcDevicePage) << "light effect saved";
+}
+
+void DDevicePage::onLightCancelSettings(int ledSelMode)
+{
+    Q_UNUSED(ledSelMode)
+}
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    Q_UNUSED(lightConfigChangedFrom)
+    Q_UNUSED(ledSelMode)
+}
+
+void DDevicePage::send0x07Cmd(colorInfoData colorData)
+{
+    Q_UNUSED(colorData)
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    Q_UNUSED(usingCustomIndex)
+}
+
+void DDevicePage::onSendSetMouse_AroundColorData()
+{
+}
+
+void DDevicePage::onSendSetMouse_ScrollColorData()
+{
+}
+
+void DDevicePage::onSendSetMouse_LogoColorData()
+{
+}
+
+void DDevicePage::setMouseLightConfig(int ligetType)
+{
+    Q_UNUSED(ligetType)
+}
+
+void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
+{
+    Q_UNUSED(ligetType)
+    Q_UNUSED(colorData)
+}
+
+void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
+{
+    Q_UNUSED(listColorScale)
+    Q_UNUSED(listColor)
+}
+
+void DDevicePage::onInitColorOver()
+{
+}
+
+void DDevicePage::onSelectKeyboardLightType(int selLedType)
+{
+    Q_UNUSED(selLedType)
+}
+
+void DDevicePage::onSelectSideLightType(int selLedType)
+{
+    Q_UNUSED(selLedType)
+}
+
+void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
+{
+    Q_UNUSED(ledOpenOrClose)
+}
+
+void DDevicePage::onSelectMouseAroundLightType(int selLedType)
+{
+    Q_UNUSED(selLedType)
+}
+
+void DDevicePage::onSelectMouseScrollLightType(int selLedType)
+{
+    Q_UNUSED(selLedType)
+}
+
+void DDevicePage::onSelectMouseLogoLightType(int selLedType)
+{
+    Q_UNUSED(selLedType)
+}
+
+void DDevicePage::onSendSetMouseColorData(int ligetType)
+{
+    Q_UNUSED(ligetType)
+}
+
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+}
+
+void DDevicePage::keyBoardLedType(int ledType)
+{
+    Q_UNUSED(ledType)
+}
+
+void DDevicePage::keyBoardSideLedType(int ledType)
+{
+    Q_UNUSED(ledType)
+}
+
+void DDevicePage::mouseScrollOrLogoLedType(int ledType)
+{
+    Q_UNUSED(ledType)
+}
+
+void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightIndex)
+    Q_UNUSED(strCustomLightName)
+}
+
+void DDevicePage::onCustomLightUsingStatus(bool isUsing)
+{
+    Q_UNUSED(isUsing)
+}
+
+void DDevicePage::onModifyCustomLightItemNameIsEmpty()
+{
+}
+
+void DDevicePage::onModifyCustomLightItemNameSuccess()
+{
+}
+
+void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
+{
+    Q_UNUSED(usingCustomIndex)
+}
+
+void DDevicePage::onSendLight0x17Cmd()
+{
+}
+
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                               int sideSpeedMax, int sideBrightnessMax)
+{
+    m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightness(keyboardSpeedMax, keyboardBrightnessMax,
+                                                               sideSpeedMax, sideBrightnessMax);
+}
+
+void DDevicePage::onScrollLinkStatus(int status)
+{
+    Q_UNUSED(status)
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    Q_UNUSED(status)
+}
+
+void DDevicePage::onSelectMouseLightType(int selLightType)
+{
+    Q_UNUSED(selLightType)
+}
+
+void DDevicePage::onTipInfoDiaClose()
+{
+    if (m_maskWidget)
+        m_maskWidget->hide();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+}
+
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    qCDebug(lcDevicePage) << "keyboard effect button" << selIndex;
+}
+
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    qCDebug(lcDevicePage) << "side effect button" << selIndex;
+}
+
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
+{
+    qCDebug(lcDevicePage) << "light zone" << selIndex;
+}
+
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
+{
+    qCDebug(lcDevicePage) << "scroll and logo effect button" << selIndex;
+}
+
+void DDevicePage::on_pushButton_LightOnOff_clicked()
+{
+}
+
+void DDevicePage::on_checkBox_LightSynchronize_clicked()
+{
+}

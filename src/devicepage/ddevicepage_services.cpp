@@ -1,0 +1,172 @@
+// Small services of the device page that the main window and the page's own
+// handlers call: the save question, the upgrade and LCD hooks, the toast
+// position, the content margins, the stacking of key view and picture and
+// the getters.
+
+#include "ddevicepage.h"
+
+#include "colorwheeltool.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "devicepagelog.h"
+#include "dtipinfodia.h"
+#include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
+#include "keyboardpage.h"
+#include "lightdealmain.h"
+#include "mainhidinterface.h"
+#include "ui_ddevicepage.h"
+
+void DDevicePage::saveLightEffect()
+{
+    m_colorWheelTool->saveLightEffect();
+}
+
+int DDevicePage::askSaveLightEffect()
+{
+    QWidget *host = m_mainWidget ? m_mainWidget : window();
+    // One translucent mask over the main window, reused by every question.
+    if (!m_maskWidget || m_maskWidget->parentWidget() != host) {
+        delete m_maskWidget;
+        m_maskWidget = new QWidget(host, Qt::FramelessWindowHint);
+        m_maskWidget->setObjectName(QStringLiteral("widget"));
+        m_maskWidget->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+    }
+    m_maskWidget->resize(host->size());
+    m_maskWidget->show();
+
+    m_tipInfoDia->updateTheme();
+    m_tipInfoDia->move(host->x() + (host->width() - m_tipInfoDia->width()) / 2,
+                       host->y() + (host->height() - m_tipInfoDia->height()) / 2);
+    m_tipInfoDia->setWindowModality(Qt::WindowModal);
+    m_tipInfoDia->clearResult();
+    m_tipInfoDia->activateWindow();
+    m_tipInfoDia->setFocus();
+    m_tipInfoDia->exec();
+    return m_tipInfoDia->getResult();
+}
+
+void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN)
+{
+    m_isHidUpgrading = upgrading;
+    m_upgradeHidPath = hidPath;
+    m_upgradeSN = strSN;
+}
+
+void DDevicePage::restoreMainPageButtons()
+{
+    if (m_stopPageIndexp == 0) {
+        ui->pushButton_Custom->setChecked(true);
+        ui->pushButton_Led->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(false);
+    } else if (m_stopPageIndexp == 1) {
+        ui->pushButton_Led->setChecked(true);
+        ui->pushButton_Custom->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(false);
+    }
+}
+
+void DDevicePage::inquireLcdConfig()
+{
+    if (!m_currentLink) {
+        qCWarning(lcDevicePage) << "LCD configuration asked without a current device";
+        return;
+    }
+    m_currentLink->inquireLcdConfig();
+}
+
+void DDevicePage::setLcdDownloadStatus(int downloadStatus)
+{
+    if (!m_currentLink || !m_currentHid) {
+        qCWarning(lcDevicePage) << "LCD transfer status" << downloadStatus << "without a current device";
+        return;
+    }
+    // While a picture goes to the screen the link sends no clock report.
+    m_currentLink->setTimeSynchronizeStatus(downloadStatus);
+    if (!ui->checkBox_LightSynchronize->isChecked())
+        return;
+
+    if (downloadStatus == 0) {
+        // The transfer needs the link to itself: pause the software light.
+        m_currentHid->setLightSynchronousStatus(false);
+        m_lightDealMain->setHidSendThreadRunning(false);
+        m_lightDealMain->setLightSynchronize(false);
+        m_currentHid->clearLightQueue();
+    } else {
+        m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+        m_currentHid->setLightSynchronousStatus(true);
+        m_lightDealMain->setLightSynchronize(true);
+        m_lightDealMain->setHidSendThreadRunning(true);
+    }
+}
+
+QPoint DDevicePage::noticePosition() const
+{
+    const int customWidth = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width();
+    const int centre = rect().center().x();
+    return QPoint(centre + ui->frame->width() / 2 + customWidth / 2, 125);
+}
+
+void DDevicePage::updateContentMargins()
+{
+    // The two bars under the keyboard area start 380 px left of its centre.
+    const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
+    ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
+
+void DDevicePage::raiseKeyboardLayer(int ledType)
+{
+    if (!m_keyboardPage || !m_keyboardImagePage) {
+        qCWarning(lcDevicePage) << "keyboard layer chosen without a keyboard view";
+        return;
+    }
+    const QString model = QString::fromLatin1(m_currentHidInfo.hidName);
+    const HidListItem item = DDataManager::getInstance()->getHidListMap().value(model);
+    // A model whose picture carries its own lit look covers the keys, except
+    // while the per-key custom effect is edited. Only the stacking order
+    // changes: window-stay hints would turn the child widgets into windows.
+    const bool keysOnTop = item.transparentImg != 1 || ledType == 10;
+    if (keysOnTop) {
+        m_keyboardImagePage->lower();
+        m_keyboardPage->raise();
+    } else {
+        m_keyboardPage->lower();
+        m_keyboardImagePage->raise();
+    }
+}
+
+void DDevicePage::setKeyButtonsAssigned(bool on)
+{
+    if (!m_keyboardPage)
+        return;
+    const QMap<int, keyboardButCustom *> buttons = m_keyboardPage->getKeyButtonMap();
+    for (keyboardButCustom *button : buttons)
+        if (button)
+            button->setAssigned(on);
+}
+
+void DDevicePage::clearLightConfigChanged()
+{
+    m_isLightConfigChanged = false;
+}
+
+bool DDevicePage::getLightConfigChanged() const
+{
+    return m_isLightConfigChanged;
+}
+
+MainHidInterFace *DDevicePage::getCurrentHidInterface() const
+{
+    return m_currentHid;
+}
+
+QMap<QString, DDeviceKeyboardLink *> DDevicePage::getDeviceLinkMap() const
+{
+    return m_linkMap;
+}
+
+int DDevicePage::getKeyboardMode() const
+{
+    return m_keyboardMode;
+}

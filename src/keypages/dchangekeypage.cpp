@@ -1,0 +1,66 @@
+#include "dchangekeypage.h"
+
+#include "ddatamanager.h"
+#include "keypagestyle.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("label_Title"));
+    m_keyEdit = new QLineEdit(this);
+    m_keyEdit->setObjectName(QStringLiteral("lineEdit_changForKey"));
+    m_keyEdit->setAlignment(Qt::AlignCenter);
+    m_keyEdit->setMinimumHeight(26);
+    m_keyEdit->installEventFilter(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_keyEdit);
+    layout->addStretch();
+    updataAllUI();
+    updateTheme();
+}
+
+void DChangeKeyPage::setKeyNameMap(QMap<int, QString> keyNameMap)
+{
+    m_keyNameMap = keyNameMap;
+}
+
+void DChangeKeyPage::setCapturedKey(int keyDec)
+{
+    if (keyDec == m_capturedKeyDec)
+        return;
+    const auto name = m_keyNameMap.constFind(keyDec);
+    if (name == m_keyNameMap.constEnd())
+        return;
+    m_keyEdit->clear();
+    m_keyEdit->setMaxLength(name->length());
+    m_keyEdit->setText(*name);
+    m_capturedKeyDec = keyDec;
+}
+
+bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_keyEdit) {
+        if (event->type() == QEvent::FocusIn)
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+        else if (event->type() == QEvent::FocusOut)
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DChangeKeyPage::updateTheme()
+{
+    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
+}
+
+void DChangeKeyPage::updataAllUI()
+{
+    m_title->setText(tr("Remap Key"));
+    m_keyEdit->setPlaceholderText(tr("Remap with key \uFF1F"));
+}

@@ -1,0 +1,3 @@
+#include "keypageslog.h"
+
+Q_LOGGING_CATEGORY(lcKeyPages, "qarvix.keypages")

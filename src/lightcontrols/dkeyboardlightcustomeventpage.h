@@ -1,0 +1,20 @@
+#pragma once
+
+// The key page that gives a key of an on-board layer a backlight action. It has no options yet; the device page hosts it and listens to it.
+
+#include <QWidget>
+
+class DKeyboardLightCustomEventPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DKeyboardLightCustomEventPage(QWidget *parent = nullptr);
+
+    void updateTheme();
+    void updataAllUI();
+
+signals:
+    void sigShoudUpdateKeyboard(int keyDec);
+    void sigCustomKeyInfoSaveSuccessful();
+    void sigClickedCancel();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// The key page that gives a key of an on-board layer a side-light action. It has no options yet; the device page hosts it and listens to it.
+
+#include <QWidget>
+
+class DSideLightCustomEventPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DSideLightCustomEventPage(QWidget *parent = nullptr);
+
+    void updateTheme();
+    void updataAllUI();
+
+signals:
+    void sigShoudUpdateKeyboard(int keyDec);
+    void sigCustomKeyInfoSaveSuccessful();
+    void sigClickedCancel();
+};

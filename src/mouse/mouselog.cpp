@@ -1,0 +1,3 @@
+#include "mouselog.h"
+
+Q_LOGGING_CATEGORY(lcMouse, "qarvix.mouse")

@@ -1,0 +1,488 @@
+// The device page as built: what shows and what is hidden after
+// construction, the button groups and their ids, where the sub-pages'
+// signals arrive, the toast position and content margins, the save
+// question, the LCD transfer pausing the software light on a virtual
+// keyboard, and the themed style sheets.
+
+#include "cbnotice.h"
+#include "custombutton.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
+#include "devicepagestyles.h"
+#include "dcustomeventlistpage.h"
+#include "dchangekeypage.h"
+#include "dkeycombinationpage.h"
+#include "dmacrocmdpage.h"
+#include "dresetdefaultpage.h"
+#include "dsoftkeyboardpage.h"
+#include "dtipinfodia.h"
+#include "hidtestsupport.h"
+#include "lightdealmain.h"
+#include "mainhidinterface.h"
+#include "ui_ddevicepage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace hidtest;
+
+class TestDevicePage : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    template<class T = QWidget>
+    static T *child(DDevicePage &page, const char *name)
+    {
+        T *w = page.findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qWarning() << "no widget" << name;
+        return w;
+    }
+
+private slots:
+    void initTestCase() { DDataManager::getInstance()->loadThemeColors(0); }
+
+    // Right after construction the page shows the key panel's reset page,
+    // the key tab checked and every region that needs a device hidden.
+    void constructionLeavesThePageIdle()
+    {
+        DDevicePage page;
+        const char *hidden[] = {
+            "toolButton_Rotate",       "toolButton_KBLightAbout", "toolButton_SideLightAbout",
+            "toolButton_KeyConfigFunction", "pushButton_Test",   "pushButton_MoreOperate",
+            "pushButton_PerformanceChang",  "frame_Custom",      "stackedWidget_Onboard",
+            "frame_OnboardProfile",    "frame_OnboardDownload",  "frame_24",
+            "frame_33",                "label_5",                "label_6",
+            "label_Loading",
+        };
+        for (const char *name : hidden) {
+            QWidget *w = child(page, name);
+            QVERIFY2(w && w->isHidden(), name);
+        }
+        QVERIFY(child<QPushButton>(page, "pushButton_Custom")->isChecked());
+        QVERIFY(!child<QCheckBox>(page, "checkBox_LightSynchronize")->isChecked());
+        QCOMPARE(form(page)->stackedWidget_Customize->currentWidget(), form(page)->page_Default);
+        // No device yet: the no-device picture, no current device.
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QVERIFY(!page.getCurrentHidInterface());
+        QVERIFY(page.getDeviceLinkMap().isEmpty());
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QVERIFY(!page.m_light0x17Timer->isActive());
+        QVERIFY(page.m_isLightOpen);
+        // The soft keyboard's names reach the page.
+        QVERIFY(!page.m_keyNameMap.isEmpty());
+        QCOMPARE(page.m_keyNameMap, page.m_softKeyboardPage->getKeyNameMap());
+        // The DPI table: three points of the mouse's code table.
+        QCOMPARE(page.m_dpiValueMap.size(), 49);
+        QCOMPARE(page.m_dpiValueMap.value(800), 18);
+        QCOMPARE(page.m_dpiValueMap.value(2200), 50);
+        QCOMPARE(page.m_dpiValueMap.value(5000), 115);
+    }
+
+    // Every panel button got its caption and normal icon, none looks
+    // selected.
+    void panelButtonsCarryCaptionsAndIcons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("reset") << "toolButton_Default" << "Default" << ":/images/device/defaultDef.png";
+        QTest::newRow("combination") << "toolButton_CombinationKey" << "key combination"
+                                     << ":/images/device/combinationKeyDef.png";
+        QTest::newRow("side light key") << "toolButton_SideLightAbout" << "Atmosphere light"
+                                        << ":/images/device/onboardLight/SideLightModeChangedDef.png";
+        QTest::newRow("speed respond") << "toolButton_SpeedRespond" << "Speed Respond"
+                                       << ":/images/deviceLed/SpeedRespondDef.png";
+        QTest::newRow("mouse dpi") << "toolButton_MouseDPI" << "DPI" << ":/images/deviceLed/DpiDef.png";
+        QTest::newRow("side collision") << "toolButton_SideCollision" << "Collision"
+                                        << ":/images/deviceLed/CollisionDef.png";
+        QTest::newRow("side neon") << "toolButton_SideNeon" << "Neon" << ":/images/deviceLed/NeonDef.png";
+        QTest::newRow("scroll dpi") << "toolButton_MouseScrollAndLogoDPI" << "DPI" << ":/images/deviceLed/DpiDef.png";
+    }
+    void panelButtonsCarryCaptionsAndIcons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, icon);
+        DDevicePage page;
+        auto *button = page.findChild<CustomButton *>(name);
+        QVERIFY(button);
+        QVERIFY(!button->isSelected());
+        QCOMPARE(button->getText(), caption);
+        QCOMPARE(button->getIconPath(), icon);
+        QVERIFY(QFile::exists(icon));
+        // A selected entry marked by a handler loses its mark on the next reset.
+        button->setSelected(true);
+        page.initFunctionButtons();
+        QVERIFY(!button->isSelected());
+    }
+
+    // The ids each group delivers when one of its buttons is clicked, and
+    // the slot the group reaches.
+    void buttonGroupsDeliverTheirIds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+        QTest::newRow("main tab led") << "pushButton_Led" << 1;
+        QTest::newRow("main tab third") << "pushButton_PerformanceChang" << 2;
+        QTest::newRow("open app") << "toolButton_OpenApp" << 8;
+        QTest::newRow("shortcuts") << "toolButton_Shortcuts" << 9;
+        QTest::newRow("key config") << "toolButton_KeyConfigFunction" << 19;
+        QTest::newRow("kb light") << "toolButton_KBLightAbout" << 20;
+        QTest::newRow("side light key") << "toolButton_SideLightAbout" << 30;
+        QTest::newRow("side zone") << "pushButton_SideLed" << 1;
+        QTest::newRow("speed respond") << "toolButton_SpeedRespond" << 9;
+        QTest::newRow("reactive") << "toolButton_Reactive" << 10;
+        QTest::newRow("custom") << "toolButton_CustomLed" << 11;
+        QTest::newRow("mouse dpi") << "toolButton_MouseDPI" << 13;
+        QTest::newRow("fireworks") << "toolButton_Fireworks" << 17;
+        QTest::newRow("side neon") << "toolButton_SideNeon" << 1;
+        QTest::newRow("side close") << "toolButton_SideClose" << 5;
+        QTest::newRow("scroll dpi") << "toolButton_MouseScrollAndLogoDPI" << 3;
+        QTest::newRow("soft keyboard tab") << "pushButton_SoftKeyboard" << 2;
+        QTest::newRow("dpi config tab") << "pushButton_MouseDpiConfig" << 4;
+        QTest::newRow("onboard mode") << "pushButton_OnboardMode" << 1;
+        QTest::newRow("fn1 layer") << "pushButton_FN1" << 1;
+        QTest::newRow("fn layer") << "pushButton_FN" << 2;
+    }
+    void buttonGroupsDeliverTheirIds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        DDevicePage page;
+        auto *button = page.findChild<QAbstractButton *>(name);
+        QVERIFY(button && button->group());
+        QSignalSpy clicked(button->group(), &QButtonGroup::idClicked);
+        button->click();
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toInt(), id);
+    }
+
+    void eachGroupReachesItsSlot()
+    {
+        DDevicePage page;
+        using Slot = void (DDevicePage::*)(int);
+        const QList<QPair<const char *, Slot>> groups = {
+            {"pushButton_Custom", &DDevicePage::onCurIndexChangedMainPage},
+            {"toolButton_Macro", &DDevicePage::onCurIndexChanged_Key},
+            {"pushButton_KeyboardLed", &DDevicePage::onCurIndexChanged_LedSelect},
+            {"toolButton_Static", &DDevicePage::onCurIndexChanged_Led},
+            {"toolButton_SideStatic", &DDevicePage::onCurIndexChanged_SideLed},
+            {"toolButton_MouseScrollAndLogoStatic", &DDevicePage::onCurIndexChanged_ScrollAndLogoLed},
+            {"pushButton_Performance", &DDevicePage::onCurIndexChangedOperate},
+            {"pushButton_AppMode", &DDevicePage::onCurIndexChangedSelMode},
+            {"pushButton_Default", &DDevicePage::onCurIndexChangedOn_board},
+        };
+        QSet<QButtonGroup *> seen;
+        for (const auto &entry : groups) {
+            QButtonGroup *group = child<QAbstractButton>(page, entry.first)->group();
+            QVERIFY2(group, entry.first);
+            seen.insert(group);
+            // disconnect() reports whether exactly this connection existed.
+            QVERIFY2(QObject::disconnect(group, &QButtonGroup::idClicked, &page, entry.second),
+                     entry.first);
+        }
+        QCOMPARE(seen.size(), 9);
+        QCOMPARE(page.findChildren<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly).size(), 9);
+    }
+
+    // The reset page reloads the whole keyboard; every other key page only
+    // refreshes its key; a click in the custom-event list acts as a click
+    // on the key.
+    void subPageSignalsReachTheirSlots()
+    {
+        DDevicePage page;
+        QVERIFY(QObject::disconnect(page.m_resetDefaultPage, &DResetDefaultPage::sigShoudUpdateKeyboard, &page,
+                                    &DDevicePage::onKeyboardAlreadyLoad));
+        QVERIFY(!QObject::disconnect(page.m_resetDefaultPage, &DResetDefaultPage::sigShoudUpdateKeyboard, &page,
+                                     &DDevicePage::onShoudUpdateKeyboard));
+        QVERIFY(QObject::disconnect(page.m_macroCmdPage, &DMacroCmdPage::sigShoudUpdateKeyboard, &page,
+                                    &DDevicePage::onShoudUpdateKeyboard));
+        QVERIFY(QObject::disconnect(page.m_changeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn,
+                                    &page, &DDevicePage::onChangKeyOrCombinationKeyFocusIn));
+        QVERIFY(QObject::disconnect(page.m_keyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault,
+                                    &page, &DDevicePage::onResetSoftKeyStatusToDefault));
+        QVERIFY(QObject::disconnect(page.m_customEventListPage,
+                                    &DCustomEventListPage::sigCustomEventItemMouseClicked, &page,
+                                    &DDevicePage::onKeyboardClicked));
+
+        // The focus signal is followed in the page's state.
+        DDevicePage fresh;
+        emit fresh.m_keyCombinationPage->sigChangKeyOrCombinationKeyFocusIn(true);
+        QVERIFY(fresh.m_isChangKeyOrCombinationKeyFocusIn);
+    }
+
+    // The toast sits over the middle of the area right of the tab column
+    // (and of the side panel while it shows).
+    void noticePositionFollowsTheSidePanel()
+    {
+        DDevicePage page;
+        page.resize(1000, 844);
+        QCOMPARE(page.width(), 1000);
+        form(page)->frame->setFixedWidth(400);
+        QCOMPARE(page.noticePosition(), QPoint(699, 125));
+        form(page)->frame_Custom->show();
+        form(page)->frame_Custom->setFixedWidth(301);
+        QCOMPARE(page.noticePosition(), QPoint(849, 125));
+    }
+
+    void contentMarginsFollowTheKeyboardArea_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("left");
+        QTest::newRow("wide") << 1300 << 270;
+        QTest::newRow("middle") << 1000 << 120;
+        QTest::newRow("odd") << 761 << 0;
+    }
+    void contentMarginsFollowTheKeyboardArea()
+    {
+        QFETCH(int, width);
+        QFETCH(int, left);
+        DDevicePage page;
+        form(page)->stackedWidget_KeyboardArea->resize(width, 600);
+        page.updateContentMargins();
+        QCOMPARE(form(page)->horizontalLayout_32->contentsMargins(), QMargins(left, 0, 9, 0));
+        QCOMPARE(form(page)->horizontalLayout_35->contentsMargins(), QMargins(left, 0, 36, 0));
+    }
+
+    void restoreMainPageButtonsFollowsTheLastPanel()
+    {
+        DDevicePage page;
+        auto *custom = form(page)->pushButton_Custom;
+        auto *led = form(page)->pushButton_Led;
+        // Never set: nothing changes (the LCD tab's check stays).
+        led->setChecked(true);
+        page.restoreMainPageButtons();
+        QVERIFY(led->isChecked() && !custom->isChecked());
+        page.m_stopPageIndexp = 0;
+        page.restoreMainPageButtons();
+        QVERIFY(custom->isChecked() && !led->isChecked());
+        page.m_stopPageIndexp = 1;
+        page.restoreMainPageButtons();
+        QVERIFY(led->isChecked() && !custom->isChecked());
+        page.m_stopPageIndexp = 0;
+        page.restoreMainPageButtons();
+        QVERIFY(custom->isChecked() && !led->isChecked());
+    }
+
+    // The question runs modally over the main window under a mask and
+    // returns what was pressed; the mask goes when the dialog closes.
+    void askSaveLightEffectReturnsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save") << "pushButton_SaveChanged" << 1;
+        QTest::newRow("discard") << "pushButton_Discard" << 2;
+        QTest::newRow("close") << "pushButton_Close" << 0;
+    }
+    void askSaveLightEffectReturnsTheAnswer()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QWidget mainWindow;
+        mainWindow.resize(900, 600);
+        auto *page = new DDevicePage(&mainWindow);
+        page->setMainWidget(&mainWindow);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+        for (int round = 0; round < 2; ++round) {
+            bool maskShown = false;
+            QTimer::singleShot(0, page, [&] {
+                maskShown = page->m_maskWidget && page->m_maskWidget->isVisible()
+                            && page->m_maskWidget->size() == mainWindow.size();
+                auto *b = page->m_tipInfoDia->findChild<QAbstractButton *>(button);
+                QVERIFY(b);
+                b->click();
+            });
+            QCOMPARE(page->askSaveLightEffect(), answer);
+            QVERIFY(maskShown);
+            QVERIFY(!page->m_maskWidget->isVisible());
+        }
+        // One mask serves every question.
+        QCOMPARE(mainWindow.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    // A picture going to the keyboard's screen pauses the software light
+    // (no light frames, light synchronisation off on the device, no LCD
+    // clock) and the end of the transfer resumes it.
+    void lcdTransferPausesTheSoftwareLight()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
+        VirtualHidDevice *device = scope.bus->addDevice(s);
+        DDeviceKeyboardLink link(1);
+        link.openHidDevice(recordOf(device, "BalmunRGB", 0));
+        MainHidInterFace *hid = link.getHidInterface();
+        QVERIFY(hid && hid->isLoopRunning());
+
+        DDevicePage page;
+        page.m_currentLink = &link;
+        page.m_currentHid = hid;
+        lightDealMain *engine = page.m_lightDealMain;
+        engine->setHidInterface(hid);
+        form(page)->checkBox_LightSynchronize->setChecked(true);
+        engine->setLightSynchronize(true);
+        engine->setHidSendThreadRunning(true);
+        QVERIFY(engine->isHidSendTickerRunning());
+
+        device->clearRecords();
+        page.setLcdDownloadStatus(0);
+        QVERIFY(!engine->isLightSynchronize());
+        QVERIFY(!engine->isHidSendTickerRunning());
+        QVERIFY(waitForCmd(device, 0x17));
+        QCOMPARE(int(device->recordsOf(0x17).last().byte(1)), 0x17);
+        // No clock report while the transfer runs.
+        device->clearRecords();
+        link.sendLcdTime();
+        QTest::qWait(100);
+        QCOMPARE(device->countOf(0x25), 0);
+
+        page.setLcdDownloadStatus(1);
+        QVERIFY(engine->isLightSynchronize());
+        QVERIFY(engine->isHidSendTickerRunning());
+        link.sendLcdTime();
+        QVERIFY(waitForCmd(device, 0x25));
+
+        // With software light off only the link hears of the transfer.
+        form(page)->checkBox_LightSynchronize->setChecked(false);
+        page.setLcdDownloadStatus(0);
+        QVERIFY(engine->isLightSynchronize());
+        QVERIFY(engine->isHidSendTickerRunning());
+        engine->stopAllThreads();
+        page.m_currentLink = nullptr;
+        page.m_currentHid = nullptr;
+    }
+
+    // Without a current device the LCD hooks do nothing (and do not crash).
+    void lcdHooksWithoutADeviceDoNothing()
+    {
+        DDevicePage page;
+        page.setLcdDownloadStatus(0);
+        page.inquireLcdConfig();
+        QVERIFY(!page.m_lightDealMain->isLightSynchronize());
+    }
+
+    // Style sheets of a few themed widgets, exactly, in two themes.
+    void themedStyleSheets_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("black left column")
+            << 0 << "frame"
+            << "QFrame#frame { background-color: rgb(35,35,35); border: none; border-right: 2px solid rgb(55,55,55); }";
+        QTest::newRow("light left column")
+            << 1 << "frame"
+            << "QFrame#frame { background-color: rgb(225,225,225); border: none; border-right: 2px solid "
+               "rgb(200,200,200); }";
+        QTest::newRow("black profile name")
+            << 0 << "label_currentProfileName" << "QLabel#label_currentProfileName { color: rgb(120, 120, 120); }";
+        QTest::newRow("light scroll area") << 1 << "scrollArea_2"
+                                           << "QScrollArea#scrollArea_2{ background-color: rgb(0,0,0,1); }";
+        QTest::newRow("black key list frame") << 0 << "frame_2" << "QFrame#frame_2{ background-color: rgb(%1); }";
+        QTest::newRow("light tab buttons")
+            << 1 << "frame_19"
+            << "QPushButton { border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: "
+               "rgb(230,230,230); color: rgb(140,140,140); font: 75 12pt \"Microsoft YaHei\"; } QPushButton:hover { "
+               "background-color: rgb(220,220,220, 130); } QPushButton:pressed { color: rgb(255,49,53); "
+               "background-color: rgb(220,220,220); } QPushButton::unchecked { color: rgb(140,140,140); font: 75 "
+               "12pt \"Microsoft YaHei\"; } QPushButton::checked { color: rgb(255,49,53); background-color: "
+               "rgb(220,220,220); }";
+        QTest::newRow("black download button")
+            << 0 << "toolButton_OnboardDownload"
+            << "QToolButton { border-radius: 6px; border: 1px solid rgb(55,55,55); background-color: rgb(40,40,40); "
+               "color: rgb(205,205,205); font: 75 10pt \"Microsoft YaHei\"; } QToolButton:hover { background-color: "
+               "rgb(34,34,34, 130); border: 1px solid rgb(193,255,1); } QToolButton:pressed { color: "
+               "rgb(193,255,1); background-color: rgb(34,34,34); border: 1px solid rgb(193,255,1); }";
+    }
+    void themedStyleSheets()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, name);
+        QFETCH(QString, sheet);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        DDevicePage page;
+        page.updateTheme();
+        const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+        if (sheet.contains(QLatin1String("%1")))
+            sheet = sheet.arg(colors.DeviceCenterBgColor);
+        QCOMPARE(page.findChild<QWidget *>(name)->styleSheet(), sheet);
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // Texts on the device strip stay grey where that is readable on the
+    // theme's strip colour and turn black or white where it is not.
+    void stripTextIsReadableInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("black") << 0 << "120, 120, 120";
+        QTest::newRow("light") << 1 << "0, 0, 0";
+        QTest::newRow("blue") << 2 << "255, 255, 255";
+        QTest::newRow("pink") << 3 << "0, 0, 0";
+        QTest::newRow("other") << 4 << "0, 0, 0";
+    }
+    void stripTextIsReadableInEveryTheme()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, text);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        const QString strip = DDataManager::getInstance()->getThemeColors().DeviceListAreaDefaultBgColor;
+        QCOMPARE(DevicePageStyles::stripTextColor(strip), text);
+        QVERIFY(DevicePageStyles::contrastRatio(text, strip) >= 3.0);
+        DDevicePage page;
+        page.updateTheme();
+        QCOMPARE(form(page)->label_currentProfileName->styleSheet(),
+                 QStringLiteral("QLabel#label_currentProfileName { color: rgb(%1); }").arg(text));
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // The menu entries: an opaque selected background without a background
+    // picture, a nearly transparent normal one.
+    void menuButtonsTakeTheTheme()
+    {
+        DDataManager::getInstance()->loadThemeColors(1);
+        DDevicePage page;
+        page.updateTheme();
+        auto *button = page.findChild<CustomButton *>(QStringLiteral("toolButton_Neon"));
+        button->resize(200, 35);
+        const QImage normal = button->grab().toImage();
+        button->setSelected(true);
+        const QImage selected = button->grab().toImage();
+        const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+        const QStringList parts = colors.DeviceLeftAreaItemSelectedColor.split(QLatin1Char(','));
+        const QColor expected(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+        const QColor corner = selected.pixelColor(2, 2);
+        QVERIFY2(qAbs(corner.red() - expected.red()) <= 2 && qAbs(corner.green() - expected.green()) <= 2
+                     && qAbs(corner.blue() - expected.blue()) <= 2 && corner.alpha() == 255,
+                 qPrintable(corner.name(QColor::HexArgb)));
+        // The normal background (alpha 1) lets the column show through.
+        QVERIFY(normal.pixelColor(2, 2) != corner);
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // A second restyle finds the same sheets (nothing accumulates) and a
+    // page without any device skips the device views.
+    void restyleIsRepeatable()
+    {
+        DDevicePage page;
+        page.updateTheme();
+        const QString first = form(page)->frame_9->styleSheet();
+        page.updateTheme();
+        QCOMPARE(form(page)->frame_9->styleSheet(), first);
+        QVERIFY(!page.m_keyboardPage && !page.m_mousePage && !page.m_mouseLightPage && !page.m_onboardPage);
+    }
+};
+
+QTEST_MAIN(TestDevicePage)
+#include "tst_devicepage.moc"

@@ -1,0 +1,114 @@
+// The save question run as the device page runs it (exec): each answer's
+// result, the close signal once per answer and before the result changes,
+// and a close without an answer that keeps the last result.
+
+#include "dtipinfodia.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// What one run of the dialog gave: its result and, for every close signal,
+// the result a receiver read at that moment.
+struct Run
+{
+    int result = -1;
+    QList<int> resultsSeenBySignal;
+};
+
+// Runs the dialog; once it is shown, `act` answers it. A guard ends a run
+// that `act` failed to end, so a broken answer fails instead of hanging.
+Run runDialog(DTipInfoDia &dialog, const std::function<void()> &act)
+{
+    Run run;
+    auto connection = QObject::connect(&dialog, &DTipInfoDia::sigTipInfoDiaClose, &dialog,
+                                       [&] { run.resultsSeenBySignal.append(dialog.getResult()); });
+    QTimer::singleShot(0, &dialog, act);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
+        if (dialog.isVisible())
+            dialog.hide();
+    });
+    guard.start(10000);
+    dialog.exec();
+    QObject::disconnect(connection);
+    run.result = dialog.getResult();
+    return run;
+}
+
+std::function<void()> clickButton(DTipInfoDia &dialog, const char *name)
+{
+    return [&dialog, name] {
+        auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+class TestTipInfoDia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The answers in a row on one dialog, as the device page reuses it: each
+    // sets its own result, even over a different earlier one.
+    void answers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Save") << "pushButton_SaveChanged" << 1;
+        QTest::newRow("Discard") << "pushButton_Discard" << 2;
+        QTest::newRow("close button") << "pushButton_Close" << 0;
+        QTest::newRow("Escape") << "Escape" << 0;
+    }
+    void answers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, expected);
+        DTipInfoDia dialog;
+        dialog.updateTheme();
+        // An earlier answer that differs from every expected one.
+        const int earlier = expected == 1 ? 2 : 1;
+        Run first = runDialog(dialog, clickButton(dialog, earlier == 1 ? "pushButton_SaveChanged"
+                                                                         : "pushButton_Discard"));
+        QCOMPARE(first.result, earlier);
+
+        const QByteArray name = answer.toLatin1();
+        Run run = runDialog(dialog, answer == QLatin1String("Escape")
+                                        ? std::function<void()>([&] { QTest::keyClick(&dialog, Qt::Key_Escape); })
+                                        : clickButton(dialog, name.constData()));
+        QCOMPARE(run.result, expected);
+        // Once per answer, before the result is set: a receiver still reads the
+        // earlier answer.
+        QCOMPARE(run.resultsSeenBySignal, QList<int>{earlier});
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void clearResultForgetsTheAnswer()
+    {
+        DTipInfoDia dialog;
+        QCOMPARE(runDialog(dialog, clickButton(dialog, "pushButton_Discard")).result, 2);
+        dialog.clearResult();
+        QCOMPARE(dialog.getResult(), 0);
+    }
+
+    // Closed by other means than the three buttons or Escape: no signal, and
+    // the last answer stays.
+    void closeWithoutAnswerKeepsResult()
+    {
+        DTipInfoDia dialog;
+        QCOMPARE(runDialog(dialog, clickButton(dialog, "pushButton_SaveChanged")).result, 1);
+        Run run = runDialog(dialog, [&] { dialog.close(); });
+        QCOMPARE(run.result, 1);
+        QVERIFY(run.resultsSeenBySignal.isEmpty());
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestTipInfoDia)
+#include "tst_tipinfodia.moc"
