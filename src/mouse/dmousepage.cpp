@@ -84,7 +84,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
         m_group->addButton(button, i);
         m_buttons.append(button);
     }
-    connect(m_group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DMousePage::onCurMouseIndexChanged);
+    connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     updateTheme();
 }
 
