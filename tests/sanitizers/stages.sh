@@ -25,7 +25,7 @@ p="${QARVIX_STAGE_BUILD_PREFIX:-build}"
 
 # Test folders (under tests/) whose every test runs in the ASan stage, and
 # single tests of other folders.
-asan_dirs="store hid lighting keyboardview badinput faults fuzz"
+asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults fuzz"
 asan_tests="test_datamanager test_dailylog"
 # Threaded tests for the TSan stage (a CTest regular expression).
 tsan_regex='^(tst_hid|tst_key|tst_macro|tst_mouse|test_lightdealmain|test_virtuallightframes|tst_faults|test_effects_.*_e2e|test_mouselight|test_audiocapture)'
