@@ -121,6 +121,9 @@ public:
     int getKeyboardMode() const;
 
     // ---- Theme and language ---------------------------------------------
+    // Restyles the page, its rows and sub-pages from the current theme; a
+    // hidden page restyles itself when it is next shown (restyling every
+    // widget of the page is the costliest part of building the window).
     void updateTheme();
     void updataAllUI();
 
@@ -293,12 +296,14 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class TestMainWindow;
     friend class TestDevicePage;
 
     void buildButtonGroup(int index);
+    void applyTheme();
     void buildSubPages();
     void buildLightPanel();
     void clearDeviceRows();
@@ -445,4 +450,6 @@ private:
     bool m_isSleepTimeSetSuccessful = false;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimationNum = 0;
+    // A restyle asked for while the page was hidden, done when it shows.
+    bool m_isThemePending = false;
 };

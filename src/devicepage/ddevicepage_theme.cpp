@@ -66,6 +66,23 @@ const char kNearlyTransparent[] = "0,0,0,1";
 
 void DDevicePage::updateTheme()
 {
+    if (!isVisible()) {
+        m_isThemePending = true;
+        return;
+    }
+    applyTheme();
+}
+
+void DDevicePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_isThemePending)
+        applyTheme();
+}
+
+void DDevicePage::applyTheme()
+{
+    m_isThemePending = false;
     DDataManager *data = DDataManager::getInstance();
     QFont titleFont = data->getFont(0);
     QFont textFont = data->getFont(1);

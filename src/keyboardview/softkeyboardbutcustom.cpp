@@ -131,10 +131,11 @@ void SoftKeyboardButCustom::updateTheme(const QString &textColour, const QString
 
 void SoftKeyboardButCustom::applyCurrentLook()
 {
-    if (m_style == 0)
-        setStyleSheet((m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0);
-    else
-        setStyleSheet((m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1);
+    const QString sheet = m_style == 0 ? (m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0
+                                       : (m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1;
+    // Setting a style sheet re-polishes the key: skip it when nothing changed.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)

@@ -412,6 +412,7 @@ private slots:
         QFETCH(QString, sheet);
         DDataManager::getInstance()->loadThemeColors(theme);
         DDevicePage page;
+        page.show();
         page.updateTheme();
         const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
         if (sheet.contains(QLatin1String("%1")))
@@ -441,6 +442,7 @@ private slots:
         QCOMPARE(DevicePageStyles::stripTextColor(strip), text);
         QVERIFY(DevicePageStyles::contrastRatio(text, strip) >= 3.0);
         DDevicePage page;
+        page.show();
         page.updateTheme();
         QCOMPARE(form(page)->label_currentProfileName->styleSheet(),
                  QStringLiteral("QLabel#label_currentProfileName { color: rgb(%1); }").arg(text));
@@ -453,6 +455,7 @@ private slots:
     {
         DDataManager::getInstance()->loadThemeColors(1);
         DDevicePage page;
+        page.show();
         page.updateTheme();
         auto *button = page.findChild<CustomButton *>(QStringLiteral("toolButton_Neon"));
         button->resize(200, 35);
@@ -471,11 +474,32 @@ private slots:
         DDataManager::getInstance()->loadThemeColors(0);
     }
 
+    // A hidden page restyles itself when it is next shown, with the theme
+    // current then.
+    void hiddenPageRestylesWhenShown()
+    {
+        DDevicePage page;
+        const QString formSheet = form(page)->frame_9->styleSheet();
+        page.updateTheme();
+        QCOMPARE(form(page)->frame_9->styleSheet(), formSheet);
+        DDataManager::getInstance()->loadThemeColors(1);
+        page.show();
+        const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+        QVERIFY(form(page)->frame_9->styleSheet().contains(QStringLiteral("rgb(%1)").arg(colors.MainWidgetBgColor)));
+        // Shown again without a new restyle: nothing is redone.
+        form(page)->frame_9->setStyleSheet(QString());
+        page.hide();
+        page.show();
+        QVERIFY(form(page)->frame_9->styleSheet().isEmpty());
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
     // A second restyle finds the same sheets (nothing accumulates) and a
     // page without any device skips the device views.
     void restyleIsRepeatable()
     {
         DDevicePage page;
+        page.show();
         page.updateTheme();
         const QString first = form(page)->frame_9->styleSheet();
         page.updateTheme();

@@ -920,6 +920,10 @@ private slots:
     void themeCascadeOrder()
     {
         auto w = make();
+        // The device page restyles while it shows (a hidden one when it is
+        // next shown): show it so that its step can be seen.
+        nav(w.get(), "pushButton_Device")->click();
+        QVERIFY(w->devicePage()->isVisible());
         // Style changes and the cascade's own debug lines, in one sequence.
         static QStringList *log = nullptr;
         QStringList entries;
