@@ -143,7 +143,10 @@ void DSoftKeyboardPage::parseKeyboardInfo(const char *json)
             button->setKeySize(width, height);
             button->setGeometry(x, y, width, height);
             button->setKeyInfo(keyDec, caption);
-            button->show();
+            // On a hidden page the keys appear with it; showing each one now
+            // would lay out and polish it long before anyone sees it.
+            if (isVisible())
+                button->show();
             m_allKeys.append(button);
             m_keyNameMap.insert(keyDec, caption);
             m_keyButtons.insert(keyDec, button);

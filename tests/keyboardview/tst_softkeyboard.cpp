@@ -19,12 +19,12 @@ const QString kModel55 = QStringLiteral("NoFileBoard");
 const QString kUnlisted = QStringLiteral("NotInTheList");
 
 // The live keys of a page (keys of an earlier layout are hidden until they
-// are deleted).
+// are deleted; the others show whenever the page does).
 QList<SoftKeyboardButCustom *> liveKeys(DSoftKeyboardPage &page)
 {
     QList<SoftKeyboardButCustom *> keys;
     for (SoftKeyboardButCustom *key : page.findChildren<SoftKeyboardButCustom *>()) {
-        if (!key->isHidden())
+        if (key->isVisibleTo(&page))
             keys.append(key);
     }
     return keys;
@@ -178,6 +178,18 @@ void TestSoftKeyboard::layouts()
     QVERIFY(key);
     QCOMPARE(key->geometry(), geometry);
     QCOMPARE(key->parentWidget(), &page);
+
+    // Loaded while hidden, the keys show with the page; a layout loaded on
+    // the shown page shows at once, and the earlier keys stay hidden.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(key->isVisible());
+    page.loadKeyboardInfo(model);
+    const QList<SoftKeyboardButCustom *> again = liveKeys(page);
+    QCOMPARE(again.size(), keyCount);
+    for (SoftKeyboardButCustom *k : again)
+        QVERIFY(k->isVisible());
+    QVERIFY(!key->isVisible());
 }
 
 void TestSoftKeyboard::keyNames_data()
