@@ -1,28 +1,20 @@
 #include "dchangekeypage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-DChangeKeyPage::DChangeKeyPage(QWidget *parent) : QWidget(parent)
+DChangeKeyPage::DChangeKeyPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
     m_keyEdit = new QLineEdit(this);
     m_keyEdit->setObjectName(QStringLiteral("lineEdit_changForKey"));
     m_keyEdit->setAlignment(Qt::AlignCenter);
     m_keyEdit->setMinimumHeight(26);
     m_keyEdit->installEventFilter(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_keyEdit);
-    layout->addStretch();
+    m_layout->addWidget(m_keyEdit);
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
 }
 
 void DChangeKeyPage::setKeyNameMap(QMap<int, QString> keyNameMap)
@@ -52,11 +44,6 @@ bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
             emit sigChangKeyOrCombinationKeyFocusIn(false);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void DChangeKeyPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DChangeKeyPage::updataAllUI()

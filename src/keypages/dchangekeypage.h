@@ -4,14 +4,14 @@
 // the device page (physical key or soft keyboard) and handed in through
 // setCapturedKey while the page's key field has the focus.
 
+#include "dkeypage.h"
+
 #include <QMap>
 #include <QString>
-#include <QWidget>
 
-class QLabel;
 class QLineEdit;
 
-class DChangeKeyPage : public QWidget
+class DChangeKeyPage : public DKeyPage
 {
     Q_OBJECT
 public:
@@ -23,13 +23,9 @@ public:
     // captured code and a code without a name are ignored.
     void setCapturedKey(int keyDec);
 
-    void updateTheme();
     void updataAllUI();
 
 signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     // The key field gained (true) or lost (false) the focus.
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
 
@@ -37,7 +33,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_title = nullptr;
     QLineEdit *m_keyEdit = nullptr;
     QMap<int, QString> m_keyNameMap;
     int m_capturedKeyDec = -1;

@@ -1,25 +1,12 @@
 #include "dhotkeypage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
-DHotKeyPage::DHotKeyPage(QWidget *parent) : QWidget(parent)
+DHotKeyPage::DHotKeyPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DHotKeyPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DHotKeyPage::updataAllUI()

@@ -2,24 +2,13 @@
 
 // Key page that assigns a system shortcut.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DHotKeyPage : public QWidget
+class DHotKeyPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DHotKeyPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

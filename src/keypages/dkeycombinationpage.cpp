@@ -1,8 +1,5 @@
 #include "dkeycombinationpage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,21 +21,16 @@ bool isModifier(int keyDec)
 
 } // namespace
 
-DKeyCombinationPage::DKeyCombinationPage(QWidget *parent) : QWidget(parent)
+DKeyCombinationPage::DKeyCombinationPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
     m_keyEdit = new QLineEdit(this);
     m_keyEdit->setObjectName(QStringLiteral("lineEdit_keyCombination"));
     m_keyEdit->setAlignment(Qt::AlignCenter);
     m_keyEdit->setMinimumHeight(26);
     m_keyEdit->installEventFilter(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_keyEdit);
-    layout->addStretch();
+    m_layout->addWidget(m_keyEdit);
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
 }
 
 void DKeyCombinationPage::setKeyNameMap(QMap<int, QString> keyNameMap)
@@ -105,11 +97,6 @@ bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
             emit sigChangKeyOrCombinationKeyFocusIn(false);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void DKeyCombinationPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DKeyCombinationPage::updataAllUI()

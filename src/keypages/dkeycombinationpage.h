@@ -5,15 +5,15 @@
 // page and handed in through captureKey while the page's key field has the
 // focus.
 
+#include "dkeypage.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
-class QLabel;
 class QLineEdit;
 
-class DKeyCombinationPage : public QWidget
+class DKeyCombinationPage : public DKeyPage
 {
     Q_OBJECT
 public:
@@ -28,13 +28,9 @@ public:
     int modifierBits() const { return m_modifierBits; }
     int combinationKey() const { return m_normalKeyDec; }
 
-    void updateTheme();
     void updataAllUI();
 
 signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     // The key field gained (true) or lost (false) the focus.
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
     // The soft keyboard is to release every key it shows pressed.
@@ -48,7 +44,6 @@ protected:
 private:
     void appendKeyName(const QString &name);
 
-    QLabel *m_title = nullptr;
     QLineEdit *m_keyEdit = nullptr;
     QMap<int, QString> m_keyNameMap;
     int m_modifierBits = 0;

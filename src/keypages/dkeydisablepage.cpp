@@ -1,25 +1,12 @@
 #include "dkeydisablepage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
-DKeyDisablePage::DKeyDisablePage(QWidget *parent) : QWidget(parent)
+DKeyDisablePage::DKeyDisablePage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DKeyDisablePage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DKeyDisablePage::updataAllUI()

@@ -2,24 +2,13 @@
 
 // Key page that assigns the key switched off.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DKeyDisablePage : public QWidget
+class DKeyDisablePage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DKeyDisablePage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

@@ -1,25 +1,12 @@
 #include "dkeywithapppage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
-DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : QWidget(parent)
+DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DKeyWithAppPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DKeyWithAppPage::updataAllUI()

@@ -2,24 +2,13 @@
 
 // Key page that assigns a program started by the key.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DKeyWithAppPage : public QWidget
+class DKeyWithAppPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DKeyWithAppPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

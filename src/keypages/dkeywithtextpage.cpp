@@ -1,25 +1,12 @@
 #include "dkeywithtextpage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
-DKeyWithTextPage::DKeyWithTextPage(QWidget *parent) : QWidget(parent)
+DKeyWithTextPage::DKeyWithTextPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DKeyWithTextPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DKeyWithTextPage::updataAllUI()

@@ -2,24 +2,13 @@
 
 // Key page that assigns a text typed by the key.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DKeyWithTextPage : public QWidget
+class DKeyWithTextPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DKeyWithTextPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

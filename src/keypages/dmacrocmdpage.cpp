@@ -1,18 +1,11 @@
 #include "dmacrocmdpage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-DMacroCmdPage::DMacroCmdPage(QWidget *parent) : QWidget(parent)
+DMacroCmdPage::DMacroCmdPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
     // The play modes; one parent, so they exclude each other.
     m_playMany = new QRadioButton(this);
     m_playMany->setObjectName(QStringLiteral("radioButton_playMany"));
@@ -20,17 +13,11 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent) : QWidget(parent)
     m_playToggle->setObjectName(QStringLiteral("radioButton_playKeyPressRelStop"));
     m_playWhileHeld = new QRadioButton(this);
     m_playWhileHeld->setObjectName(QStringLiteral("radioButton_playWhellKeyPress"));
-    layout->addWidget(m_playMany);
-    layout->addWidget(m_playToggle);
-    layout->addWidget(m_playWhileHeld);
-    layout->addStretch();
+    m_layout->addWidget(m_playMany);
+    m_layout->addWidget(m_playToggle);
+    m_layout->addWidget(m_playWhileHeld);
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DMacroCmdPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DMacroCmdPage::updataAllUI()

@@ -2,24 +2,13 @@
 
 // Key page that assigns a mouse button or wheel action.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DMouseKeyPage : public QWidget
+class DMouseKeyPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DMouseKeyPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

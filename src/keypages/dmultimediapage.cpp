@@ -1,18 +1,11 @@
 #include "dmultimediapage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-DMultimediaPage::DMultimediaPage(QWidget *parent) : QWidget(parent)
+DMultimediaPage::DMultimediaPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
     m_search = new QRadioButton(this);
     m_search->setObjectName(QStringLiteral("radioButton_wwwSearch"));
     m_brightnessUp = new QRadioButton(this);
@@ -20,12 +13,11 @@ DMultimediaPage::DMultimediaPage(QWidget *parent) : QWidget(parent)
     m_brightnessDown = new QRadioButton(this);
     m_brightnessDown->setObjectName(QStringLiteral("radioButton_ScreenBrightnessLess"));
     for (QRadioButton *entry : {m_search, m_brightnessUp, m_brightnessDown}) {
-        layout->addWidget(entry);
+        m_layout->addWidget(entry);
         entry->setHidden(true);
     }
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
 }
 
 void DMultimediaPage::setHidDeviceType(int hidDeviceType)
@@ -34,11 +26,6 @@ void DMultimediaPage::setHidDeviceType(int hidDeviceType)
     const bool shown = m_hidDeviceType == 3;
     for (QRadioButton *entry : {m_search, m_brightnessUp, m_brightnessDown})
         entry->setHidden(!shown);
-}
-
-void DMultimediaPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DMultimediaPage::updataAllUI()

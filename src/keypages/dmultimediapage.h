@@ -3,12 +3,11 @@
 // Key page that makes a key act as a multimedia key. Devices of type 3 offer
 // the screen-brightness and search functions as well.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
 class QRadioButton;
 
-class DMultimediaPage : public QWidget
+class DMultimediaPage : public DKeyPage
 {
     Q_OBJECT
 public:
@@ -18,16 +17,9 @@ public:
     // and search entries, any other type hides them.
     void setHidDeviceType(int hidDeviceType);
 
-    void updateTheme();
     void updataAllUI();
 
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
 private:
-    QLabel *m_title = nullptr;
     QRadioButton *m_search = nullptr;
     QRadioButton *m_brightnessUp = nullptr;
     QRadioButton *m_brightnessDown = nullptr;

@@ -2,24 +2,13 @@
 
 // Key page that assigns the key back to its default function.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DResetDefaultPage : public QWidget
+class DResetDefaultPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };

@@ -1,25 +1,12 @@
 #include "drotatemodeselpage.h"
 
-#include "ddatamanager.h"
-#include "keypagestyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
-DRotateModeSelPage::DRotateModeSelPage(QWidget *parent) : QWidget(parent)
+DRotateModeSelPage::DRotateModeSelPage(QWidget *parent) : DKeyPage(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    layout->addWidget(m_title);
-    layout->addStretch();
+    m_layout->addStretch();
     updataAllUI();
-    updateTheme();
-}
-
-void DRotateModeSelPage::updateTheme()
-{
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
 }
 
 void DRotateModeSelPage::updataAllUI()

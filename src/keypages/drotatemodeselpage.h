@@ -2,24 +2,13 @@
 
 // Key page that assigns the rotary knob's mode.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class QLabel;
-
-class DRotateModeSelPage : public QWidget
+class DRotateModeSelPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DRotateModeSelPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
-
-private:
-    QLabel *m_title = nullptr;
 };
