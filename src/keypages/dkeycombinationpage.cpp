@@ -1,9 +1,7 @@
 #include "dkeycombinationpage.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -21,21 +19,10 @@ bool isModifier(int keyDec)
 
 } // namespace
 
-DKeyCombinationPage::DKeyCombinationPage(QWidget *parent) : DKeyPage(parent)
+DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
+    : DKeyCapturePage(QStringLiteral("lineEdit_keyCombination"), parent)
 {
-    m_keyEdit = new QLineEdit(this);
-    m_keyEdit->setObjectName(QStringLiteral("lineEdit_keyCombination"));
-    m_keyEdit->setAlignment(Qt::AlignCenter);
-    m_keyEdit->setMinimumHeight(26);
-    m_keyEdit->installEventFilter(this);
-    m_layout->addWidget(m_keyEdit);
-    m_layout->addStretch();
     updataAllUI();
-}
-
-void DKeyCombinationPage::setKeyNameMap(QMap<int, QString> keyNameMap)
-{
-    m_keyNameMap = keyNameMap;
 }
 
 void DKeyCombinationPage::captureKey(int charDec)
@@ -86,17 +73,6 @@ void DKeyCombinationPage::appendKeyName(const QString &name)
     const QString text = m_keyNameList.join(QLatin1Char('+'));
     m_keyEdit->setMaxLength(text.length());
     m_keyEdit->setText(text);
-}
-
-bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_keyEdit) {
-        if (event->type() == QEvent::FocusIn)
-            emit sigChangKeyOrCombinationKeyFocusIn(true);
-        else if (event->type() == QEvent::FocusOut)
-            emit sigChangKeyOrCombinationKeyFocusIn(false);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void DKeyCombinationPage::updataAllUI()
