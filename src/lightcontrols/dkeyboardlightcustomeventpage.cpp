@@ -2,19 +2,13 @@
 
 #include <QVBoxLayout>
 
-DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
-    : QWidget(parent)
+DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent) : DKeyPage(parent)
 {
     setObjectName(QStringLiteral("DKeyboardLightCustomEventPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addStretch();
 }
 
-// No options to restyle or retranslate yet.
-void DKeyboardLightCustomEventPage::updateTheme()
-{
-}
-
+// No options to retranslate yet.
 void DKeyboardLightCustomEventPage::updataAllUI()
 {
 }

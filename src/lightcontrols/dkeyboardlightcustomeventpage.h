@@ -1,20 +1,15 @@
 #pragma once
 
-// The key page that gives a key of an on-board layer a backlight action. It has no options yet; the device page hosts it and listens to it.
+// The key page that gives a key of an on-board layer a backlight action. It
+// has no options yet; the device page hosts it and listens to it.
 
-#include <QWidget>
+#include "dkeypage.h"
 
-class DKeyboardLightCustomEventPage : public QWidget
+class DKeyboardLightCustomEventPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DKeyboardLightCustomEventPage(QWidget *parent = nullptr);
 
-    void updateTheme();
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
 };

@@ -16,23 +16,22 @@ const char kPageSheet[] =
 
 } // namespace
 
-DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
-    : QWidget(parent)
+DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent) : DKeyPage(parent)
 {
     setObjectName(QStringLiteral("DKeyConfigFunctionPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     m_logoAllLight = new QRadioButton(this);
     m_logoAllLight->setObjectName(QStringLiteral("radioButton_LogoAllLight"));
-    layout->addWidget(m_logoAllLight);
-    layout->addStretch();
+    m_layout->addWidget(m_logoAllLight);
+    m_layout->addStretch();
     updataAllUI();
+    updateTheme();
 }
 
 void DKeyConfigFunctionPage::updateTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(kPageSheet)
+    DKeyPage::updateTheme();
+    setStyleSheet(styleSheet() + QString::fromLatin1(kPageSheet)
                       .arg(theme.TextDefaultColor)
                       .arg(theme.TextCheckedColor)
                       .arg(theme.TextFont));

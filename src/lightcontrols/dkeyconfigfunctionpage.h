@@ -4,24 +4,20 @@
 // Of its options it has only the logo light yet; the device page hosts it and
 // listens to it.
 
-#include <QWidget>
+#include "dkeypage.h"
 
 class QRadioButton;
 
-class DKeyConfigFunctionPage : public QWidget
+class DKeyConfigFunctionPage : public DKeyPage
 {
     Q_OBJECT
 public:
     explicit DKeyConfigFunctionPage(QWidget *parent = nullptr);
 
+    // The key pages' look, with the options in the theme's colours.
     void updateTheme();
     // The option captions in the current language.
     void updataAllUI();
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
 
 private:
     QRadioButton *m_logoAllLight = nullptr;

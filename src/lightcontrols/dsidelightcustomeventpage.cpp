@@ -2,19 +2,13 @@
 
 #include <QVBoxLayout>
 
-DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
-    : QWidget(parent)
+DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent) : DKeyPage(parent)
 {
     setObjectName(QStringLiteral("DSideLightCustomEventPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addStretch();
 }
 
-// No options to restyle or retranslate yet.
-void DSideLightCustomEventPage::updateTheme()
-{
-}
-
+// No options to retranslate yet.
 void DSideLightCustomEventPage::updataAllUI()
 {
 }
