@@ -58,6 +58,15 @@ enum LightKeyMapSlot {
     KeyMapSlotCount
 };
 
+// A table per key-map slot. Slots that share a table point at one copy;
+// table[slot] reads as an array of tables would.
+template<class Table>
+struct LightSlotTable
+{
+    const Table *tables[KeyMapSlotCount];
+    const Table &operator[](int slot) const { return *tables[slot]; }
+};
+
 // The slot for a layout and model, or -1 when there is none (layout 21 with a
 // model without key maps of its own for it).
 int lightKeyMapSlot(int layoutId, const ModelTraits &model);
@@ -67,9 +76,9 @@ int lightKeyMapSlot(int layoutId, const QString &model);
 extern const LightKeyMap waveMapWide;
 extern const LightKeyMap waveMapNarrow;
 // Wave, directions 4 and 5.
-extern const LightKeyMap waveDiagonalMaps[KeyMapSlotCount];
+extern const LightSlotTable<LightKeyMap> waveDiagonalMaps;
 // Radar; radarMap is the default group's map (also used by L108).
-extern const LightKeyMap radarMaps[KeyMapSlotCount];
+extern const LightSlotTable<LightKeyMap> radarMaps;
 inline const LightKeyMap &radarMap = radarMaps[KeyMapDefault];
 
 // waveMapNarrow for the groups L61, L63, L68, L81 and L83, else waveMapWide.
@@ -97,10 +106,10 @@ using LightColumnMask = quint8[LightColumns];
 // Plain Wave, directions 4 and 5, and plain Radar: a level map and a column
 // mask per key-map slot (LightKeyMapSlot order). Wave starts a key rising
 // where the mask has its bit, Radar starts it falling there.
-extern const LightLevelMap waveCornerLevelMaps[KeyMapSlotCount];
-extern const LightColumnMask waveCornerMasks[KeyMapSlotCount];
-extern const LightLevelMap radarLevelMaps[KeyMapSlotCount];
-extern const LightColumnMask radarMasks[KeyMapSlotCount];
+extern const LightSlotTable<LightLevelMap> waveCornerLevelMaps;
+extern const LightSlotTable<LightColumnMask> waveCornerMasks;
+extern const LightSlotTable<LightLevelMap> radarLevelMaps;
+extern const LightSlotTable<LightColumnMask> radarMasks;
 
 // Level and mask bit of key (row, column) for a layout and model; 0 and
 // false when the layout has no map for the model (layout 21 with another

@@ -129,7 +129,7 @@ LightColor radarStartColor(int layoutId, const QString &model, int row, int colu
 
 namespace {
 
-int levelAt(const LightLevelMap *maps, int layoutId, const ModelTraits &model, int row, int column)
+int levelAt(const LightSlotTable<LightLevelMap> &maps, int layoutId, const ModelTraits &model, int row, int column)
 {
     if (!onGrid(row, column))
         return 0;
@@ -137,7 +137,7 @@ int levelAt(const LightLevelMap *maps, int layoutId, const ModelTraits &model, i
     return slot < 0 ? 0 : maps[slot][row][column];
 }
 
-bool maskBitAt(const LightColumnMask *masks, int layoutId, const ModelTraits &model, int row, int column)
+bool maskBitAt(const LightSlotTable<LightColumnMask> &masks, int layoutId, const ModelTraits &model, int row, int column)
 {
     if (!onGrid(row, column))
         return false;

@@ -305,25 +305,29 @@ def generate(t):
         w(emit_grid(t.maps[name], '    '))
         w('};')
         w('')
+    # Each named table of a slot array once; the arrays point at them, so a
+    # table that several slots share is stored a single time.
+    typenames = {'maps': 'LightKeyMap', 'levels': 'LightLevelMap', 'masks': 'LightColumnMask'}
+    w('namespace {')
+    w('')
     for name, store, members in t.arrays:
         table = getattr(t, store)
-        if store == 'masks':
-            w('const LightColumnMask %s[%d] = {' % (name, len(members)))
-            for k, member in enumerate(members):
-                w('    // %d: %s' % (k, member))
-                w('    {%s}%s' % (emit_list(table[member], '     ', c_level, COLS),
-                               ',' if k + 1 < len(members) else ''))
-            w('};')
+        typename = typenames[store]
+        for member in dict.fromkeys(members):
+            if store == 'masks':
+                w('const %s table_%s = {%s};' % (typename, member, emit_list(table[member], '    ', c_level, COLS)))
+            else:
+                w('const %s table_%s = {' % (typename, member))
+                w(emit_grid(table[member], '    ', c_colour if store == 'maps' else c_level))
+                w('};')
             w('')
-            continue
-        typename, cell = ('LightKeyMap', c_colour) if store == 'maps' else ('LightLevelMap', c_level)
-        w('const %s %s[%d] = {' % (typename, name, len(members)))
+    w('} // namespace')
+    w('')
+    for name, store, members in t.arrays:
+        w('const LightSlotTable<%s> %s = {{' % (typenames[store], name))
         for k, member in enumerate(members):
-            w('    // %d: %s' % (k, member))
-            w('    {')
-            w(emit_grid(table[member], '        ', cell))
-            w('    }%s' % (',' if k + 1 < len(members) else ''))
-        w('};')
+            w('    &table_%s,%s// %d' % (member, ' ' * max(1, 36 - len(member)), k))
+        w('}};')
         w('')
     for name in side + palettes:
         w('const LightColor %s[%d] = {' % (name, len(t.lists[name])))
