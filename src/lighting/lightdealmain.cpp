@@ -1,6 +1,7 @@
 #include "lightdealmain.h"
 
 #include "lightlog.h"
+#include "lightsynckeeper.h"
 #include "lighttickers.h"
 #include "lightmodes.h"
 #include "mainhidinterface.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int LightSynchronizeIntervalMs = 3000;
 constexpr int AudioPollIntervalMs = 1000;
 constexpr int AnalysisBlockBytes = 16384;
 constexpr int AnalysisBatchPeriod = 10;
@@ -54,8 +54,7 @@ lightDealMain::lightDealMain(QObject *parent)
     }
 
     // Keep-alive of software light; the auto-ripple timer is never started.
-    m_syncTimer = new QTimer(this);
-    connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
+    m_sync = new LightSyncKeeper(this);
     m_autoRippleTimer = new QTimer(this);
     connect(m_autoRippleTimer, &QTimer::timeout, this, &lightDealMain::onAutoRippleLightRuning);
 
@@ -340,16 +339,18 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 
 void lightDealMain::setLightSynchronize(bool on)
 {
-    if (on) {
-        m_lightSynchronize = true;
-        onSendLightSynchronize0x17Cmd();
-        m_syncTimer->start(LightSynchronizeIntervalMs);
-    } else {
-        if (m_syncTimer->isActive())
-            m_syncTimer->stop();
-        m_lightSynchronize = false;
-        onSendLightSynchronize0x17Cmd();
-    }
+    m_sync->setOn(on);
+}
+
+bool lightDealMain::isLightSynchronize() const
+{
+    return m_sync->isOn();
+}
+
+void lightDealMain::setHidInterface(MainHidInterFace *hid)
+{
+    m_hid = hid;
+    m_sync->setHidInterface(hid);
 }
 
 void lightDealMain::setHidSendThreadRunning(bool on)
@@ -423,12 +424,12 @@ bool lightDealMain::isAudioPollActive() const
 
 int lightDealMain::lightSynchronizeIntervalMs() const
 {
-    return m_syncTimer->interval();
+    return m_sync->intervalMs();
 }
 
 bool lightDealMain::isLightSynchronizeTimerActive() const
 {
-    return m_syncTimer->isActive();
+    return m_sync->isRepeating();
 }
 
 // ---- Frame streaming ---------------------------------------------------------
@@ -505,14 +506,7 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    if (!m_hid)
-        return;
-    LightReport report;
-    buildLightSyncReport(m_lightSynchronize, report);
-    if (m_hid->writeCmdData(report.data(), int(report.size())) < 0)
-        qCDebug(lcLight) << "USB serial port [ Into Light Synchronous ] Failed ...";
-    else
-        qCDebug(lcLight) << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+    m_sync->send();
 }
 
 void lightDealMain::onAutoRippleLightRuning()

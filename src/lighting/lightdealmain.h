@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QString>
 
+class LightSyncKeeper;
 class MainHidInterFace;
 class QTimer;
 class updateLightMainThread;
@@ -42,7 +43,7 @@ public:
 
     void setDeviceModel(const QString &model);
     // May be null: then nothing is written to a device.
-    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    void setHidInterface(MainHidInterFace *hid);
     // The key button at a grid position (the keyboard view's 6 x 22 grid).
     void setKeyButton(int row, int column, LightKeyButton *button);
     template<class Button>
@@ -118,7 +119,7 @@ public:
     bool isSideTickerRunning() const { return m_sideTickerRunning; }
     bool isHidSendTickerRunning() const;
     bool isUiTickerRunning() const;
-    bool isLightSynchronize() const { return m_lightSynchronize; }
+    bool isLightSynchronize() const;
     bool isMusicRhythmEnabled() const { return m_musicEnabled; }
     bool isAudioPollActive() const;
     int lightSynchronizeIntervalMs() const;
@@ -161,7 +162,6 @@ private:
     QList<LightSideSegment *> m_sideSegments;
     MainHidInterFace *m_hid = nullptr;
 
-    bool m_lightSynchronize = false;
     bool m_uiRefresh = true;
     bool m_keyTickerRunning = false;
     bool m_sideTickerRunning = false;
@@ -180,7 +180,7 @@ private:
     updateLightMainThreadUI *m_uiTicker = nullptr;
     sendLightUpdataThread *m_sendTicker = nullptr;
 
-    QTimer *m_syncTimer = nullptr;
+    LightSyncKeeper *m_sync = nullptr;
     QTimer *m_autoRippleTimer = nullptr;
     QTimer *m_audioPollTimer = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "lightenginecore.h"
 #include "lightlog.h"
+#include "lightsynckeeper.h"
 #include "mainhidinterface.h"
 #include "mouselightmodes.h"
 #include "mouselighttickers.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int LightSynchronizeIntervalMs = 3000;
 constexpr int DpiStages = 5;
 // Effect ids the engine treats apart.
 constexpr int AroundDpiEffect = 7;
@@ -48,8 +48,7 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     connect(m_logoTicker, &updateLightMainThreadLogo::sigDviceUpdateMouseLogoColor, this,
             &mouseLightDealMain::onDviceUpdateMouseLogoColor);
 
-    m_syncTimer = new QTimer(this);
-    connect(m_syncTimer, &QTimer::timeout, this, &mouseLightDealMain::onSendLightSynchronize0x17Cmd);
+    m_sync = new LightSyncKeeper(this);
 }
 
 mouseLightDealMain::~mouseLightDealMain()
@@ -214,16 +213,18 @@ void mouseLightDealMain::setHidSendThreadRunning(bool on)
 
 void mouseLightDealMain::setLightSynchronize(bool on)
 {
-    if (on) {
-        m_lightSynchronize = true;
-        onSendLightSynchronize0x17Cmd();
-        m_syncTimer->start(LightSynchronizeIntervalMs);
-    } else {
-        if (m_syncTimer->isActive())
-            m_syncTimer->stop();
-        m_lightSynchronize = false;
-        onSendLightSynchronize0x17Cmd();
-    }
+    m_sync->setOn(on);
+}
+
+bool mouseLightDealMain::isLightSynchronize() const
+{
+    return m_sync->isOn();
+}
+
+void mouseLightDealMain::setHidInterface(MainHidInterFace *hid)
+{
+    m_hid = hid;
+    m_sync->setHidInterface(hid);
 }
 
 void mouseLightDealMain::clearLedColors()
@@ -330,7 +331,7 @@ bool mouseLightDealMain::isHidSendTickerRunning() const
 
 bool mouseLightDealMain::isLightSynchronizeTimerActive() const
 {
-    return m_syncTimer->isActive();
+    return m_sync->isRepeating();
 }
 
 // ---- Slots ------------------------------------------------------------------------
@@ -378,13 +379,5 @@ void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
 
 void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    if (!m_hid)
-        return;
-    Report report;
-    protocol::LightSync{m_lightSynchronize}.encode(report.data());
-    if (!m_lightSynchronize)
-        qCDebug(lcLight) << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] "
-                            "*** ------------------------------";
-    if (m_hid->writeCmdData(report.data(), int(report.size())) < 0)
-        qCDebug(lcLight) << "USB serial port [ Into Light Synchronous ] Failed ...";
+    m_sync->send();
 }

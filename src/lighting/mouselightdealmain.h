@@ -20,6 +20,7 @@
 #include <QList>
 #include <QObject>
 
+class LightSyncKeeper;
 class MainHidInterFace;
 class QTimer;
 class sendMouseLightUpdataThread;
@@ -40,7 +41,7 @@ public:
     // ---- What the device page hands in ----------------------------------
 
     // May be null: then nothing is written to a device.
-    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    void setHidInterface(MainHidInterFace *hid);
     // The Around LED buttons in LED order; buttons past the 18th are
     // ignored. Their valid status tells the effects which LEDs exist.
     void setLightButtons(const QList<MouseLightLed *> &buttons);
@@ -99,7 +100,7 @@ public:
     bool isZoneTickerRunning(MouseZone zone) const;
     bool isUiTickerRunning() const;
     bool isHidSendTickerRunning() const;
-    bool isLightSynchronize() const { return m_lightSynchronize; }
+    bool isLightSynchronize() const;
     bool isLightSynchronizeTimerActive() const;
 
 
@@ -121,8 +122,7 @@ private:
 
     MouseLightState m_state;
 
-    QTimer *m_syncTimer = nullptr;
-    bool m_lightSynchronize = false;
+    LightSyncKeeper *m_sync = nullptr;
     bool m_uiRefresh = true;
     QList<MouseLightLed *> m_buttons;
 
