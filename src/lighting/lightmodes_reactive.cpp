@@ -644,26 +644,46 @@ void stepAutoRippleKeys(LightEngineState &state)
     slot.radius = startRadius(state, slot.column);
 }
 
+// ---- Streaks: Striation and Fireworks ------------------------------------------
+
+namespace {
+
+// The streak effects start on dark keys (full colour) or on the foreground
+// colour, with the streak pace of the colour mode.
+void startStreakKeys(LightEngineState &state)
+{
+    const bool full = state.keyboard.fullColor;
+    fillKeys(state, full ? QColor(0, 0, 0) : foreground(state));
+    state.ringThreshold = full ? 255 : 40;
+}
+
+// One tick of a streak effect: every row fades; true on the ticks on which
+// the streaks move on.
+bool fadeAndPaceStreaks(LightEngineState &state, bool fadeFlag)
+{
+    const int factor = lightDarkenFactor(state.keyboard);
+    for (int r = 0; r < LightRows; ++r)
+        fadeRow(state, r, fadeFlag, factor);
+    return accumulate(state.streakAccumulator, state.keyboard.fullColor ? 45 : 7, state.ringThreshold, true);
+}
+
+} // namespace
+
 // ---- Striation -----------------------------------------------------------------
 
 int initStriationKeys(LightEngineState &state)
 {
     std::copy(std::begin(lightStriationStart), std::end(lightStriationStart), state.striation);
-    const bool full = state.keyboard.fullColor;
-    fillKeys(state, full ? QColor(0, 0, 0) : foreground(state));
-    state.ringThreshold = full ? 255 : 40;
+    startStreakKeys(state);
     state.streakAccumulator = 0;
     return LightEffectStriation;
 }
 
 void stepStriationKeys(LightEngineState &state)
 {
-    const bool full = state.keyboard.fullColor;
-    const int factor = lightDarkenFactor(state.keyboard);
-    for (int r = 0; r < LightRows; ++r)
-        fadeRow(state, r, false, factor);
-    if (!accumulate(state.streakAccumulator, full ? 45 : 7, state.ringThreshold, true))
+    if (!fadeAndPaceStreaks(state, false))
         return;
+    const bool full = state.keyboard.fullColor;
     const bool odd = oddDirection(state);
     for (int r = 0; r < LightRows; ++r) {
         quint8 &cursor = state.striation[r];
@@ -759,21 +779,16 @@ QVector<LightKeyPos> fireworkRingKeys(int row, int column, int ring)
 
 int initFireworksKeys(LightEngineState &state)
 {
-    const bool full = state.keyboard.fullColor;
-    fillKeys(state, full ? QColor(0, 0, 0) : foreground(state));
-    state.ringThreshold = full ? 255 : 40;
+    startStreakKeys(state);
     clearRingSlots(state);
     return LightEffectFireworks;
 }
 
 void stepFireworksKeys(LightEngineState &state)
 {
-    const bool full = state.keyboard.fullColor;
-    const int factor = lightDarkenFactor(state.keyboard);
-    for (int r = 0; r < LightRows; ++r)
-        fadeRow(state, r, true, factor);
-    if (!accumulate(state.streakAccumulator, full ? 45 : 7, state.ringThreshold, true))
+    if (!fadeAndPaceStreaks(state, true))
         return;
+    const bool full = state.keyboard.fullColor;
     for (int i = 0; i < LightRingSlotCount; ++i) {
         const LightRingSlot &slot = state.ring[i];
         if (!slot.inUse())
