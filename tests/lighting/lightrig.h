@@ -4,6 +4,7 @@
 // the colours painted on them, a 6 x 22 grid of such keys, and a virtual
 // device opened by a running transport, as a device link opens one.
 
+#include "effectrecord.h"
 #include "lightdealmain.h"
 
 #include "hidbackend.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 namespace lightrig {
+
 
 class FakeKey : public LightKeyButton
 {

@@ -36,23 +36,7 @@ struct FakeLeds
     QList<FakeLed *> list;
 };
 
-inline colorInfoData record(int type, const QColor &fg, const QColor &bg = QColor(0, 0, 0), int brightness = 4,
-                            int speed = 4, int direction = 0, int colourful = 0)
-{
-    colorInfoData d;
-    d.ledType = type;
-    d.ledModeR = fg.red();
-    d.ledModeG = fg.green();
-    d.ledModeB = fg.blue();
-    d.ledBgR = bg.red();
-    d.ledBgG = bg.green();
-    d.ledBgB = bg.blue();
-    d.ledBrightness = brightness;
-    d.ledSpeed = speed;
-    d.ledDirection = direction;
-    d.ledModeType = colourful;
-    return d;
-}
+using lightrig::effectRecord;
 
 inline QColor ledOf(const QByteArray &values, int led)
 {

@@ -2,6 +2,7 @@
 // Breath, Wave, Neon, Radar, Snack, Twinkle and Musical Rhythm, their level
 // tables and key paths, the shared level and hue steps, and bad values.
 
+#include "effectrecord.h"
 #include "lighteffecttables.h"
 #include "lightenginecore.h"
 #include "lightmodes.h"
@@ -29,19 +30,8 @@ struct Setup
 
 colorInfoData recordOf(const Setup &s)
 {
-    colorInfoData d;
-    d.ledType = s.id;
-    d.ledBrightness = 4; // the maximum: no darkening
-    d.ledSpeed = 2;
-    d.ledModeR = s.fg.red();
-    d.ledModeG = s.fg.green();
-    d.ledModeB = s.fg.blue();
-    d.ledBgR = s.bg.red();
-    d.ledBgG = s.bg.green();
-    d.ledBgB = s.bg.blue();
-    d.ledDirection = s.direction;
-    d.ledModeType = s.colourful ? 1 : 0;
-    return d;
+    // Brightness 4, the maximum: no darkening.
+    return lightrig::effectRecord(s.id, s.fg, s.bg, 4, 2, s.direction, s.colourful ? 1 : 0);
 }
 
 // A state set up and initialised as the engine's apply and initEffect do.

@@ -22,15 +22,7 @@ using namespace lightrig;
 
 colorInfoData record(int type, const QColor &fg, bool colourful, int speed = 4)
 {
-    colorInfoData d;
-    d.ledType = type;
-    d.ledBrightness = 4;
-    d.ledSpeed = speed;
-    d.ledModeR = fg.red();
-    d.ledModeG = fg.green();
-    d.ledModeB = fg.blue();
-    d.ledModeType = colourful ? 1 : 0;
-    return d;
+    return effectRecord(type, fg, QColor(0, 0, 0), 4, speed, 0, colourful ? 1 : 0);
 }
 
 bool anyLit(const QByteArray &colors)

@@ -4,6 +4,7 @@
 // strip, the Scroll and Logo effects, and values out of range (no maxima,
 // DPI index, button lists of other lengths, palette indexes).
 
+#include "effectrecord.h"
 #include "lighteffecttables.h"
 #include "lightenginecore.h"
 #include "mouselightcore.h"
@@ -32,19 +33,7 @@ struct Setup
 
 colorInfoData recordOf(const Setup &s)
 {
-    colorInfoData d;
-    d.ledType = s.id;
-    d.ledBrightness = s.brightness;
-    d.ledSpeed = 2;
-    d.ledModeR = s.fg.red();
-    d.ledModeG = s.fg.green();
-    d.ledModeB = s.fg.blue();
-    d.ledBgR = s.bg.red();
-    d.ledBgG = s.bg.green();
-    d.ledBgB = s.bg.blue();
-    d.ledDirection = s.direction;
-    d.ledModeType = s.colourful ? 1 : 0;
-    return d;
+    return lightrig::effectRecord(s.id, s.fg, s.bg, s.brightness, 2, s.direction, s.colourful ? 1 : 0);
 }
 
 // A mouse light state whose three zones have the maxima 4 (speed) and 4

@@ -109,9 +109,9 @@ void TestMouseLight::linkRule()
     engine.setScrollLinkStatus(scrollLinked);
     engine.setLogoLinkStatus(logoLinked);
     // Static red strip, green wheel, blue logo.
-    engine.applyScrollLightEffect(record(0, Green));
-    engine.applyLogoLightEffect(record(0, Blue));
-    engine.applyAroundLightEffect(record(0, Red));
+    engine.applyScrollLightEffect(effectRecord(0, Green));
+    engine.applyLogoLightEffect(effectRecord(0, Blue));
+    engine.applyAroundLightEffect(effectRecord(0, Red));
     tick(engine, "onDviceUpdateMouseAroundColor");
     tick(engine, "onDviceUpdateMouseScrollColor");
     tick(engine, "onDviceUpdateMouseLogoColor");
@@ -159,14 +159,14 @@ void TestMouseLight::levelFactors()
     for (int brightness = 0; brightness < factors.size(); ++brightness) {
         mouseLightDealMain engine;
         engine.setMouseLightSpeedAndBrightness(4, brightnessMax, 4, brightnessMax, 4, brightnessMax);
-        engine.storeAroundLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
-        engine.storeScrollLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
-        engine.storeLogoLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
+        engine.storeAroundLightEffect(effectRecord(0, Red, QColor(0, 0, 0), brightness));
+        engine.storeScrollLightEffect(effectRecord(0, Red, QColor(0, 0, 0), brightness));
+        engine.storeLogoLightEffect(effectRecord(0, Red, QColor(0, 0, 0), brightness));
         for (MouseZone zone : zones)
             QCOMPARE(mouseZoneDarkenFactor(mouseZone(engine.lightState(), zone)), factors[brightness]);
 
         // The frame that reaches the mouse is darkened by that factor.
-        engine.applyAroundLightEffect(record(0, Red, QColor(0, 0, 0), brightness));
+        engine.applyAroundLightEffect(effectRecord(0, Red, QColor(0, 0, 0), brightness));
         tick(engine, "onDviceUpdateMouseAroundColor");
         engine.stopAllThreads();
         const QList<int> values = engine.frameValues();
@@ -177,7 +177,7 @@ void TestMouseLight::levelFactors()
 
     // A record taken before the maxima are known divides nothing either.
     mouseLightDealMain early;
-    early.applyAroundLightEffect(record(0, Red, QColor(0, 0, 0), 2));
+    early.applyAroundLightEffect(effectRecord(0, Red, QColor(0, 0, 0), 2));
     early.stopAllThreads();
     QCOMPARE(mouseZoneDarkenFactor(early.lightState().around), 100);
 }
@@ -205,9 +205,9 @@ void TestMouseLight::zoneIntervals()
     mouseLightDealMain engine;
     if (speedMax != -100)
         engine.setMouseLightSpeedAndBrightness(speedMax, 4, speedMax, 4, speedMax, 4);
-    engine.storeAroundLightEffect(record(0, Red, QColor(0, 0, 0), 4, speed));
-    engine.storeScrollLightEffect(record(0, Red, QColor(0, 0, 0), 4, speed));
-    engine.storeLogoLightEffect(record(0, Red, QColor(0, 0, 0), 4, speed));
+    engine.storeAroundLightEffect(effectRecord(0, Red, QColor(0, 0, 0), 4, speed));
+    engine.storeScrollLightEffect(effectRecord(0, Red, QColor(0, 0, 0), 4, speed));
+    engine.storeLogoLightEffect(effectRecord(0, Red, QColor(0, 0, 0), 4, speed));
     QCOMPARE(engine.zoneTickerInterval(MouseZone::Around), interval);
     QCOMPARE(engine.zoneTickerInterval(MouseZone::Scroll), interval);
     QCOMPARE(engine.zoneTickerInterval(MouseZone::Logo), interval);
@@ -233,12 +233,12 @@ void TestMouseLight::dpiIndex()
     QCOMPARE(engine.lightState().dpiIndex, 2);
 
     // The Around zone stopped: nothing.
-    engine.storeScrollLightEffect(record(3, Red));
+    engine.storeScrollLightEffect(effectRecord(3, Red));
     engine.onDpiKeyPressed();
     QCOMPARE(engine.lightState().dpiIndex, 2);
 
     // Around Static, Scroll DPI: the index advances and wraps after 4.
-    engine.applyAroundLightEffect(record(0, Red));
+    engine.applyAroundLightEffect(effectRecord(0, Red));
     engine.onDpiKeyPressed();
     QCOMPARE(engine.lightState().dpiIndex, 3);
     engine.onDpiKeyPressed();
@@ -247,15 +247,15 @@ void TestMouseLight::dpiIndex()
     QCOMPARE(engine.lightState().dpiIndex, 0);
 
     // No zone on a DPI effect: nothing.
-    engine.applyScrollLightEffect(record(0, Red));
+    engine.applyScrollLightEffect(effectRecord(0, Red));
     engine.onDpiKeyPressed();
     QCOMPARE(engine.lightState().dpiIndex, 0);
     // Logo DPI, and Around DPI, each suffice.
-    engine.applyLogoLightEffect(record(3, Red));
+    engine.applyLogoLightEffect(effectRecord(3, Red));
     engine.onDpiKeyPressed();
     QCOMPARE(engine.lightState().dpiIndex, 1);
-    engine.applyLogoLightEffect(record(0, Red));
-    engine.applyAroundLightEffect(record(7, Red));
+    engine.applyLogoLightEffect(effectRecord(0, Red));
+    engine.applyAroundLightEffect(effectRecord(7, Red));
     engine.onDpiKeyPressed();
     QCOMPARE(engine.lightState().dpiIndex, 2);
     engine.stopAllThreads();
@@ -269,7 +269,7 @@ void TestMouseLight::dpiIndexPastTheListShowsBlack()
     engine.setMouseLightSpeedAndBrightness(4, 4, 4, 4, 4, 4);
     // Two stages listed; the index still runs through five.
     engine.setDpiColorList({Red, Green}, 2);
-    engine.applyAroundLightEffect(record(7, Blue));
+    engine.applyAroundLightEffect(effectRecord(7, Blue));
     tick(engine, "onDviceUpdateMouseAroundColor");
     QCOMPARE(engine.lightState().strip[0].rgb(), Green.rgb());
     engine.onDpiKeyPressed();
@@ -302,7 +302,7 @@ void TestMouseLight::buttonList()
 
     // Every Around effect walks the list within its bounds.
     for (int id = 0; id <= 8; ++id) {
-        engine.applyAroundLightEffect(record(id, Red, QColor(0, 0, 40), 4, 4, 0, id % 2));
+        engine.applyAroundLightEffect(effectRecord(id, Red, QColor(0, 0, 40), 4, 4, 0, id % 2));
         for (int t = 0; t < 3; ++t) {
             tick(engine, "onDviceUpdateMouseAroundColor");
             tick(engine, "onDviceUpdateMouseAllColorUIAround");
@@ -327,8 +327,8 @@ void TestMouseLight::scrollApplyAloneStartsNoTicker()
 {
     mouseLightDealMain engine;
     engine.setMouseLightSpeedAndBrightness(4, 4, 4, 4, 4, 4);
-    engine.applyScrollLightEffect(record(1, Red));
-    engine.applyLogoLightEffect(record(2, Red));
+    engine.applyScrollLightEffect(effectRecord(1, Red));
+    engine.applyLogoLightEffect(effectRecord(2, Red));
     for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
         QVERIFY(!engine.isZoneRunning(zone));
         QVERIFY(!engine.isZoneTickerRunning(zone));
@@ -340,7 +340,7 @@ void TestMouseLight::scrollApplyAloneStartsNoTicker()
 
     // The Around record starts the zone tickers and the UI ticker, not the
     // frame sender.
-    engine.applyAroundLightEffect(record(0, Red));
+    engine.applyAroundLightEffect(effectRecord(0, Red));
     for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
         QVERIFY(engine.isZoneRunning(zone));
         QVERIFY(engine.isZoneTickerRunning(zone));
@@ -355,8 +355,8 @@ void TestMouseLight::storeKeepsStates()
     mouseLightDealMain engine;
     engine.setMouseLightSpeedAndBrightness(4, 4, 4, 4, 4, 4);
     // Snack on the strip, Breath on the wheel, in mid-run.
-    engine.applyScrollLightEffect(record(2, Red, Blue));
-    engine.applyAroundLightEffect(record(4, Red, QColor(0, 0, 40)));
+    engine.applyScrollLightEffect(effectRecord(2, Red, Blue));
+    engine.applyAroundLightEffect(effectRecord(4, Red, QColor(0, 0, 40)));
     engine.stopAllThreads();
     engine.startThreads();
     for (int t = 0; t < 40; ++t) {
@@ -366,8 +366,8 @@ void TestMouseLight::storeKeepsStates()
     engine.stopAllThreads();
     const MouseLightState before = engine.lightState();
 
-    engine.storeAroundLightEffect(record(4, Green, QColor(0, 40, 0), 2, 1));
-    engine.storeScrollLightEffect(record(2, Green, Red, 2, 1));
+    engine.storeAroundLightEffect(effectRecord(4, Green, QColor(0, 40, 0), 2, 1));
+    engine.storeScrollLightEffect(effectRecord(2, Green, Red, 2, 1));
     const MouseLightState &after = engine.lightState();
     QCOMPARE(after.snackPosition, before.snackPosition);
     QCOMPARE(after.scroll.breath.index, before.scroll.breath.index);
@@ -377,7 +377,7 @@ void TestMouseLight::storeKeepsStates()
     QCOMPARE(after.around.mode, 4);
 
     // Apply starts over.
-    engine.applyAroundLightEffect(record(4, Green));
+    engine.applyAroundLightEffect(effectRecord(4, Green));
     QCOMPARE(engine.lightState().snackPosition, 0);
     engine.stopAllThreads();
 }
@@ -388,7 +388,7 @@ void TestMouseLight::restartRightAfterStop()
     mouseLightDealMain engine;
     engine.setLightButtons(leds.list);
     engine.setMouseLightSpeedAndBrightness(4, 4, 4, 4, 4, 4);
-    engine.applyAroundLightEffect(record(0, Red));
+    engine.applyAroundLightEffect(effectRecord(0, Red));
     engine.setHidSendThreadRunning(true);
     for (int round = 0; round < 20; ++round) {
         engine.stopAllThreads();

@@ -58,7 +58,7 @@ struct LitMouse
     // Red on black at full brightness and speed.
     colorInfoData effect(int id, int direction = 0) const
     {
-        return record(id, Red, QColor(0, 0, 0), brightness, speed, direction);
+        return effectRecord(id, Red, QColor(0, 0, 0), brightness, speed, direction);
     }
 
     VirtualLightFrames frames() const { return rig.device->lightFrames(); }
@@ -135,7 +135,7 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
 
     LitMouse m;
     QVERIFY(m.open());
-    const colorInfoData dark = record(0, QColor(0, 0, 0), QColor(0, 0, 0), m.brightness);
+    const colorInfoData dark = effectRecord(0, QColor(0, 0, 0), QColor(0, 0, 0), m.brightness);
     m.engine.applyScrollLightEffect(zone == Scroll ? m.effect(id) : dark);
     m.engine.applyLogoLightEffect(zone == Logo ? m.effect(id) : dark);
     m.engine.applyAroundLightEffect(zone == Around ? m.effect(id) : dark);
