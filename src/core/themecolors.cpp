@@ -1,5 +1,8 @@
 #include "themecolors.h"
 
+#include <QColor>
+#include <QStringList>
+
 namespace {
 
 using Member = QString ThemeColors::*;
@@ -31,4 +34,13 @@ const QString &ThemeColors::field(int i) const
 const char *ThemeColors::fieldName(int i)
 {
     return kNames[i];
+}
+
+QColor themeColor(const QString &text, int alpha, bool readAlpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto part = [&](int i) {
+        return i < parts.size() ? qBound(0, parts.at(i).trimmed().toInt(nullptr, 10), 255) : 0;
+    };
+    return QColor(part(0), part(1), part(2), readAlpha ? part(3) : alpha);
 }

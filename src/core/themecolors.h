@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+
 // The X-list of the theme record: 67 colours and the font family, in record
 // order. Each field is named after its key in group "ThemeColor" of a theme file.
 #define QARVIX_THEME_FIELDS(X) \
@@ -91,3 +93,9 @@ struct ThemeColors
     const QString &field(int i) const;
     static const char *fieldName(int i);
 };
+
+// A theme colour text ("r,g,b" or, while a background picture is in use,
+// "r,g,b,a") as a colour: each part a decimal number from 0 to 255, a part
+// that is missing or not a number reading 0. The alpha is `alpha`, or the
+// fourth part when readAlpha is set.
+QColor themeColor(const QString &text, int alpha = 255, bool readAlpha = false);

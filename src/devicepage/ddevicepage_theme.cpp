@@ -40,7 +40,6 @@
 #include "xmlinterface.h"
 
 using DevicePageStyles::fill;
-using DevicePageStyles::themeColor;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "devicepagestyles.h"
 
+#include "themecolors.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -13,13 +15,6 @@ QString fill(const QString &styleTemplate, const QStringList &values)
     for (const QString &value : values)
         text = text.arg(value);
     return text;
-}
-
-QColor themeColor(const QString &text, int alpha, bool readAlpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), readAlpha ? part(3) : alpha);
 }
 
 namespace {

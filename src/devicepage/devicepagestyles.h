@@ -8,16 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-class QColor;
-
 namespace DevicePageStyles {
 
 QString fill(const QString &styleTemplate, const QStringList &values);
-
-// A theme colour text as a colour: components split at the commas, a part
-// that is missing or not a number reads 0. With readAlpha false (or no
-// fourth part) the alpha is `alpha`.
-QColor themeColor(const QString &text, int alpha = 255, bool readAlpha = false);
 
 // The grey of texts on the device strip ("120, 120, 120"), or black or
 // white where a theme's strip colour leaves that grey unreadable (contrast

@@ -9,6 +9,7 @@
 #include "keyboardkeytool.h"
 #include "keyboardviewlog.h"
 #include "sidelightbuttoncustom.h"
+#include "themecolors.h"
 
 #include <QHBoxLayout>
 #include <QStringList>
@@ -22,17 +23,6 @@ constexpr int kKeyQuote = 52;
 constexpr int kKeySpecial = 8889;
 constexpr int kKeyEnter = 40;
 constexpr int kLayoutWithOwnCaptions = 91;
-
-// A theme colour text "r,g,b": each part a decimal number (a part that is
-// not one reads 0), alpha 255.
-QColor themeColor(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    int rgb[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(nullptr, 10), 255);
-    return QColor(rgb[0], rgb[1], rgb[2], 255);
-}
 
 QString withoutQuotes(QString text)
 {
