@@ -38,6 +38,7 @@
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMovie>
 #include <QStandardPaths>
@@ -329,6 +330,18 @@ void DDevicePage::initFunctionButtons()
     ui->toolButton_KBLightAbout->hide();
     ui->toolButton_SideLightAbout->hide();
     ui->toolButton_KeyConfigFunction->hide();
+}
+
+void DDevicePage::resetPanelButtons(const QVector<DevicePageTables::PanelButton> &entries)
+{
+    for (const DevicePageTables::PanelButton &entry : entries) {
+        auto *button = findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
+        if (!button)
+            continue;
+        button->setIconAndText(QString::fromLatin1(entry.icon),
+                               QCoreApplication::translate("DDevicePage", entry.caption));
+        button->setSelected(false);
+    }
 }
 
 void DDevicePage::initDpiValueMap()

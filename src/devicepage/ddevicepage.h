@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class ArrowWidget;
@@ -56,6 +57,9 @@ class xmlInterface;
 
 namespace Ui {
 class DDevicePage;
+}
+namespace DevicePageTables {
+struct PanelButton;
 }
 
 // The central page of the device area: the connected keyboards and mice as
@@ -303,6 +307,8 @@ private:
     friend class TestDevicePage;
 
     void buildButtonGroup(int index);
+    // Captions and normal icons of a group of panel buttons, none selected.
+    void resetPanelButtons(const QVector<DevicePageTables::PanelButton> &entries);
     void applyTheme();
     void buildSubPages();
     void buildLightPanel();

@@ -74,7 +74,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         loadCurrentDevice();
         built = true;
     } else {
-        // Refresh the names of rows whose records changed.
+        // A receiver's row shows while its keyboard is there.
         for (const hidStructInfo &info : list)
             if (DDeviceListItem *row = m_deviceItemMap.value(pathOf(info)))
                 row->setVisible(!isDongle(info));

@@ -3,24 +3,14 @@
 
 #include "ddevicepage.h"
 
-#include "custombutton.h"
 #include "devicepagelog.h"
 #include "devicepagetables.h"
 #include "dsoftkeyboardpage.h"
-#include "ui_ddevicepage.h"
 
-#include <QCoreApplication>
 
 void DDevicePage::resetKeyFunctionButtons()
 {
-    for (const DevicePageTables::PanelButton &entry : DevicePageTables::keyFunctionButtons()) {
-        auto *button = findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
-        if (!button)
-            continue;
-        button->setIconAndText(QString::fromLatin1(entry.icon),
-                               QCoreApplication::translate("DDevicePage", entry.caption));
-        button->setSelected(false);
-    }
+    resetPanelButtons(DevicePageTables::keyFunctionButtons());
 }
 
 void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)

@@ -3,43 +3,24 @@
 
 #include "ddevicepage.h"
 
-#include "custombutton.h"
 #include "devicepagelog.h"
 #include "devicepagetables.h"
 #include "lightdealmain.h"
-#include "ui_ddevicepage.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-void resetPanelButtons(QWidget *page, const QVector<DevicePageTables::PanelButton> &entries)
-{
-    for (const DevicePageTables::PanelButton &entry : entries) {
-        auto *button = page->findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
-        if (!button)
-            continue;
-        button->setIconAndText(QString::fromLatin1(entry.icon),
-                               QCoreApplication::translate("DDevicePage", entry.caption));
-        button->setSelected(false);
-    }
-}
-
-} // namespace
 
 void DDevicePage::resetLedButtons()
 {
-    resetPanelButtons(this, DevicePageTables::keyboardEffectButtons());
+    resetPanelButtons(DevicePageTables::keyboardEffectButtons());
 }
 
 void DDevicePage::resetSideLedButtons()
 {
-    resetPanelButtons(this, DevicePageTables::sideEffectButtons());
+    resetPanelButtons(DevicePageTables::sideEffectButtons());
 }
 
 void DDevicePage::resetScrollAndLogoLedButtons()
 {
-    resetPanelButtons(this, DevicePageTables::scrollLogoEffectButtons());
+    resetPanelButtons(DevicePageTables::scrollLogoEffectButtons());
 }
 
 void DDevicePage::updateSupportedLightEffects()

@@ -3,7 +3,6 @@
 
 #include "ddevicepage.h"
 
-#include "devicepagelog.h"
 
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {

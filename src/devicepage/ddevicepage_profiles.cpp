@@ -3,8 +3,6 @@
 
 #include "ddevicepage.h"
 
-#include "devicepagelog.h"
-#include "ui_ddevicepage.h"
 
 void DDevicePage::loadProfileList(bool skipKeyMarks)
 {

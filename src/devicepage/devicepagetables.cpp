@@ -98,28 +98,6 @@ const QVector<PanelButton> &keyFunctionButtons()
     return buttons;
 }
 
-int keyPageCode(int keyFunctionId)
-{
-    switch (keyFunctionId) {
-    case 0: return 10;
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 4;
-    case 4: return 6;
-    case 5: return 5;
-    case 6: return 3;
-    case 7: return 2;
-    case 8: return 8;
-    case 9: return 9;
-    case 10: return 7;
-    case 11: return 11;
-    case 19: return 19;
-    case 20: return 20;
-    case 30: return 30;
-    default: return -1;
-    }
-}
-
 const QVector<PanelButton> &keyboardEffectButtons()
 {
     static const QVector<PanelButton> buttons = {
@@ -179,24 +157,6 @@ const QVector<PanelButton> &scrollLogoEffectButtons()
          ":/images/deviceLed/DpiDef.png"},
     };
     return buttons;
-}
-
-int keyboardLedType(int buttonId)
-{
-    static const int types[] = {0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16};
-    return buttonId >= 0 && buttonId < int(sizeof types / sizeof *types) ? types[buttonId] : -1;
-}
-
-int mouseAroundLedType(int buttonId)
-{
-    static const int types[] = {0, 3, 1, 2, 6, 4, -1, -1, -1, 8, 5, -1, -1, 7, -1, -1, -1, -1};
-    return buttonId >= 0 && buttonId < int(sizeof types / sizeof *types) ? types[buttonId] : -1;
-}
-
-int sideLedType(int buttonId)
-{
-    static const int types[] = {0, 4, 1, 2, 3, 5};
-    return buttonId >= 0 && buttonId < int(sizeof types / sizeof *types) ? types[buttonId] : -1;
 }
 
 QMap<int, int> dpiCodeTable()

@@ -2,8 +2,7 @@
 
 // The device page's fixed tables: the buttons of each button group with
 // their ids, the captions and icons of the panel buttons and the mouse's DPI
-// codes. Plain data, read by the page and
-// by the tests.
+// codes. Plain data, read by the page.
 
 #include <QMap>
 #include <QString>
@@ -53,20 +52,11 @@ struct PanelButton
 };
 // The fifteen key-function buttons; `id` is the group id.
 const QVector<PanelButton> &keyFunctionButtons();
-// The key page a key-function id opens (m_selectPage), -1 for an unknown id.
-int keyPageCode(int keyFunctionId);
 // The eighteen keyboard effect buttons, the six side-light buttons and the
 // four mouse scroll-and-logo buttons.
 const QVector<PanelButton> &keyboardEffectButtons();
 const QVector<PanelButton> &sideEffectButtons();
 const QVector<PanelButton> &scrollLogoEffectButtons();
-
-// Effect ids behind the effect buttons: the keyboard backlight and the
-// mouse Around effect of a keyboard-effect button id (-1 none), the side
-// effect of a side button id.
-int keyboardLedType(int buttonId);
-int mouseAroundLedType(int buttonId);
-int sideLedType(int buttonId);
 
 // DPI value (200 to 5000 in steps of 100) to the code the mouse expects.
 QMap<int, int> dpiCodeTable();
