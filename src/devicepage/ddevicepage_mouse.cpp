@@ -3,7 +3,6 @@
 
 #include "ddevicepage.h"
 
-
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {
     m_isSniperActive = set;

@@ -3,7 +3,6 @@
 
 #include "ddevicepage.h"
 
-
 void DDevicePage::loadProfileList(bool skipKeyMarks)
 {
     Q_UNUSED(skipKeyMarks)
