@@ -97,6 +97,11 @@ void DDeviceListItem::setSelected(bool selected)
 void DDeviceListItem::updateTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    // The labels take their colour from frame_Device's sheet. Qt re-polishes
+    // a frame's children for a new sheet only once the frame itself is
+    // polished, and setDeviceInfo polishes the name label early (to measure
+    // it): polish the frame first, or the label keeps the old colour.
+    ui->frame_Device->ensurePolished();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1); }")
                                  .arg(theme.DeviceListItemHorizontalBgColor));
     ui->frame_Device->setStyleSheet(

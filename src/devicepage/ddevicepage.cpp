@@ -13,7 +13,6 @@
 #include "dcustomeventlistpage.h"
 #include "ddatamanager.h"
 #include "devicepagelog.h"
-#include "devicepagestyles.h"
 #include "devicepagetables.h"
 #include "dhotkeypage.h"
 #include "dkeyboardlightcustomeventpage.h"
@@ -70,9 +69,6 @@ void connectStandardThree(DDevicePage *devicePage, Page *page)
 DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
-    // Frames without a themed sheet would otherwise show the style's panel
-    // outline around every group of the page.
-    setStyleSheet(QString::fromLatin1(DevicePageStyles::PageFrames));
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();

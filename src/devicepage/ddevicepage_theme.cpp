@@ -245,4 +245,11 @@ void DDevicePage::applyTheme()
         m_mouseLightPage->updateTheme();
     m_mousePerformanceView->updateTheme();
     m_mouseConfigView->updateTheme();
+
+    // Last, the page's own sheet: frames without a themed sheet draw no
+    // panel outline. Setting it re-polishes every widget of the page, so
+    // none keeps a look from before the sheets above changed (Qt does not
+    // re-polish widgets already polished when only a sheet of an ancestor
+    // changes).
+    setStyleSheet(QString::fromLatin1(DevicePageStyles::PageFrames));
 }

@@ -8,6 +8,7 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "devicepagestyles.h"
 #include "dcustomeventlistpage.h"
@@ -20,10 +21,12 @@
 #include "hidtestsupport.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "themecolors.h"
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -491,6 +494,38 @@ private slots:
         page.hide();
         page.show();
         QVERIFY(form(page)->frame_9->styleSheet().isEmpty());
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // A theme change while the page shows reaches labels that take their
+    // colour from an enclosing frame's sheet, and the rows' names.
+    void restyleOfAShownPageReachesEveryLabel()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+        DDevicePage page;
+        hidStructInfo info;
+        qstrcpy(info.hidPath, "/dev/hidraw-test");
+        qstrcpy(info.hidName, "BalmunRGB");
+        page.updateHidDeviceList({info});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // A device plugged in while the page shows gets a row in the theme's
+        // colours too.
+        hidStructInfo second = info;
+        qstrcpy(second.hidPath, "/dev/hidraw-test2");
+        page.updateHidDeviceList({info, second});
+        page.hidDeviceConnectChanged(true, QString());
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        QLabel *rowName = page.m_deviceItemList.value(1)->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+        QVERIFY(rowName);
+        QCOMPARE(rowName->palette().color(QPalette::WindowText), QColor(120, 120, 120));
+        DDataManager::getInstance()->loadThemeColors(1);
+        page.updateTheme();
+        const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+        QCOMPARE(form(page)->label_ProductName->palette().color(QPalette::WindowText), themeColor(colors.TextCheckedColor));
+        QCOMPARE(form(page)->label_DeviceName->palette().color(QPalette::WindowText), themeColor(colors.TextDefaultColor));
+        QCOMPARE(rowName->palette().color(QPalette::WindowText),
+                 themeColor(DevicePageStyles::stripTextColor(colors.DeviceListAreaDefaultBgColor)));
         DDataManager::getInstance()->loadThemeColors(0);
     }
 
