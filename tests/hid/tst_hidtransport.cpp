@@ -270,18 +270,25 @@ private slots:
             QVERIFY(waitForCmd(d, HidReport::CmdLightFrame, i + 1));
         }
 
-        // Whether the writer has taken the first frame before the next offer
-        // depends on the threads, so the second offer may be kept or not.
+        // Whether and when the writer takes a kept frame (and then blocks in
+        // the held write) depends on the threads: at most one frame is in the
+        // write and one waits, so at most two offers are kept, the first
+        // always; a later offer can be kept after a dropped one once the
+        // writer has taken the waiting frame.
         d->holdWrites(true);
         QList<int> results;
-        for (int i = 2; i < 6; ++i)
+        QList<int> expectedPackets = {0, 1};
+        for (int i = 2; i < 6; ++i) {
             results.append(writeLight(*hid, i));
+            if (results.last() == 0)
+                expectedPackets.append(i);
+        }
         d->holdWrites(false);
         const int taken = results.count(0);
         QCOMPARE(results.first(), 0);
         QVERIFY2(taken <= 2, qPrintable(QString::number(taken)));
-        for (int i = 0; i < results.size(); ++i)
-            QCOMPARE(results[i], i < taken ? 0 : 1);
+        for (int r : results)
+            QVERIFY(r == 0 || r == 1);
         QVERIFY(waitForCmd(d, HidReport::CmdLightFrame, 2 + taken));
         writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
@@ -291,7 +298,7 @@ private slots:
         for (int i = 0; i < frames.size(); ++i)
             QCOMPARE(protocol::LightFramePacket::decode(reinterpret_cast<const uchar *>(frames[i].report.constData()))
                          .packet,
-                     i);
+                     expectedPackets.at(i));
     }
 
     void lightSyncOffQueuesNothing()
