@@ -72,8 +72,10 @@ struct PanelButton;
 // Construction, services and theme live in ddevicepage.cpp,
 // ddevicepage_services.cpp and ddevicepage_theme.cpp; the slots of each
 // topic in a file of their own: ddevicepage_device.cpp (device list, links,
-// status, tabs), ddevicepage_keys.cpp, ddevicepage_light.cpp,
-// ddevicepage_profiles.cpp and ddevicepage_mouse.cpp.
+// switching devices), ddevicepage_init.cpp (loading the current device),
+// ddevicepage_status.cpp, ddevicepage_tabs.cpp, ddevicepage_language.cpp,
+// ddevicepage_keys.cpp, ddevicepage_light.cpp, ddevicepage_profiles.cpp and
+// ddevicepage_mouse.cpp.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -161,7 +163,8 @@ signals:
     void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
 
 public slots:
-    // ---- Device, link and status (ddevicepage_device.cpp) ---------------
+    // ---- Device, link, status and tabs (ddevicepage_device.cpp, _init,
+    // _status, _tabs) ----------------------------------------------------
     void onInitLoadHid(QString strHidName, int connectFrom);
     void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);

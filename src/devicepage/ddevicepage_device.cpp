@@ -197,17 +197,6 @@ void DDevicePage::showKeyboardArea(bool hasDevice)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(hasDevice ? ui->page_KeyboardShow : ui->page_TipShow);
 }
 
-void DDevicePage::updataAllUI()
-{
-    ui->retranslateUi(this);
-    initFunctionButtons();
-}
-
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
-{
-    qCDebug(lcDevicePage) << "load device" << strHidName << "from" << connectFrom;
-}
-
 void DDevicePage::onDeviceItemPressed()
 {
     auto *row = qobject_cast<DDeviceListItem *>(sender());
@@ -249,60 +238,3 @@ void DDevicePage::onUpdateCustomLight()
 {
 }
 
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    qCDebug(lcDevicePage) << "device information answered" << strCurrentHidPath << strHidName;
-}
-
-void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                                     int is24GValid, QString strCurrentSN)
-{
-    qCDebug(lcDevicePage) << "battery" << ChargingStatus << Electricity << KeyboardMode << is24GValid
-                          << strCurrentSN;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    qCDebug(lcDevicePage) << "receiver status" << is24GValid << strCurrentHidPath << strCurrentHidName;
-}
-
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-    m_isSleepTimeSetSuccessful = true;
-}
-
-void DDevicePage::onTimerChangingBatteryNum()
-{
-}
-
-void DDevicePage::onCurIndexChangedMainPage(int selIndex)
-{
-    qCDebug(lcDevicePage) << "main tab" << selIndex;
-}
-
-void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_CloseLedCustom_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_CloseProfile_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_MoreOperate_clicked()
-{
-}
-
-bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
-{
-    return QWidget::eventFilter(watched, event);
-}
-
-void DDevicePage::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    updateContentMargins();
-}
