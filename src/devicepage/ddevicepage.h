@@ -308,6 +308,9 @@ protected:
 private:
     friend class TestMainWindow;
     friend class TestDevicePage;
+    friend class TestDevicePageStatus;
+    friend class TestDevicePageTabs;
+    friend class TestDevicePageLoad;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

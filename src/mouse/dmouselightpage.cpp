@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "mouselightbuttoncustom.h"
+#include "xmlinterface.h"
 
 #include <QHBoxLayout>
 
@@ -39,4 +40,23 @@ void DMouseLightPage::updateTheme()
         setObjectName(QStringLiteral("DMouseLightPage"));
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QStringLiteral("QWidget#DMouseLightPage{ background-color: rgb(%1); }").arg(colors.DeviceMouseBgColor));
+}
+
+void DMouseLightPage::setXmlInfo(const QString &profilePath, xmlInterface *store)
+{
+    m_profilePath = profilePath;
+    m_store = store;
+}
+
+void DMouseLightPage::loadLinkStatus()
+{
+    if (!m_store || m_profilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    m_scrollLinked = m_store->getLightLinkStatus(m_profilePath, key, 1) == 1;
+    m_logoLinked = m_store->getLightLinkStatus(m_profilePath, key, 2) == 1;
+}
+
+void DMouseLightPage::updataAllUI()
+{
 }
