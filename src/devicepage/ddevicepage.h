@@ -100,6 +100,15 @@ public:
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void hidDeviceConnectChanged(bool isInsert, QString hidPath);
     void loadCurrentDevice();
+    void clearDeviceList();
+    // Switches software light off on both engines.
+    void stopLightSync();
+    // Creates (or reuses), wires and opens the link of a device, waits for
+    // its opening answers and hands it the device's profile file.
+    void createDeviceLink(hidStructInfo info);
+    // Makes a linked device current: rebuilds the views of its kind and
+    // points the page at its link and transport.
+    void loadDevice(hidStructInfo info);
     QString currentHidPath() const;
     // Stops everything the page runs for its devices (links and their
     // transport threads, macro players, light engines) before the program
