@@ -4,6 +4,8 @@
 
 #include "ddevicepage.h"
 
+#include "ddevicekeyboardlink.h"
+
 #include "arrowwidget.h"
 #include "cbnotice.h"
 #include "colorwheeltool.h"
@@ -164,11 +166,19 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     m_profileListLayout = ui->verticalLayout_30;
     m_customLightListLayout = ui->verticalLayout_39;
 
-    showKeyboardArea(false);
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
 }
 
 DDevicePage::~DDevicePage()
 {
+    // The engines and links must not outlive the views' buttons; links
+    // close their transports and wait for them.
+    stopAllDevices();
+    for (DDeviceKeyboardLink *link : qAsConst(m_allLinks))
+        disconnect(link, nullptr, this, nullptr);
+    qDeleteAll(m_allLinks);
+    m_allLinks.clear();
+    m_linkMap.clear();
     // The bubble and the save question's mask have other parents.
     delete m_arrowWidget;
     delete m_maskWidget;

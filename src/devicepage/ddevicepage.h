@@ -327,10 +327,41 @@ private:
     void applyTheme();
     void buildSubPages();
     void buildLightPanel();
-    void clearDeviceRows();
-    void addDeviceRow(const hidStructInfo &info);
-    void markCurrentDeviceRow();
-    void showKeyboardArea(bool hasDevice);
+    // ---- Device list, links and views (ddevicepage_device.cpp) ----------
+    class DeviceOperation;
+    // A device list (and the arrivals and removals that follow it) that came
+    // while a device was being opened, replayed when the page is done.
+    struct PendingListChange
+    {
+        QList<hidStructInfo> list;
+        QList<bool> changes; // isInsert of each hidDeviceConnectChanged
+    };
+    bool isListChangeQueued() const;
+    void replayPendingListChanges();
+    void deviceArrived();
+    void deviceRemoved();
+    DDeviceListItem *addDeviceRow(const hidStructInfo &info);
+    void removeDeviceRow(const QString &path);
+    // UserConfig/<model>/<serial>/qarvixProFile.xml, the texts made
+    // path-safe; empty when the model or serial is empty or the path does
+    // not fit the link.
+    QString profilePathFor(const QString &model, const QString &serial) const;
+    // Waits up to 1500 ms for the link's first answers; user input is held
+    // back, and a link that did not answer is not waited for again within
+    // the same device operation.
+    void waitForLink(DDeviceKeyboardLink *link);
+    void detachViewsFromEngines();
+    void deleteKeyboardViews();
+    void deleteMouseViews();
+    void buildKeyboardViews(const hidStructInfo &info);
+    void buildMouseViews(const hidStructInfo &info);
+    void handProfileToKeyboardView();
+    // connectFrom: 1 the home page, 2 a device row.
+    void switchToDevice(const QString &hidPath, int connectFrom);
+    // ---- Loading the current device (ddevicepage_init.cpp) --------------
+    // False when the profile folder or file cannot be made.
+    bool prepareProfileFile(const QString &model, int deviceKind);
+    void writeDefaultProfile(const QString &model, int deviceKind);
 
     Ui::DDevicePage *ui = nullptr;
     bool m_isLightTabShown = false;
@@ -473,4 +504,13 @@ private:
     int m_batteryAnimationNum = 0;
     // A restyle asked for while the page was hidden, done when it shows.
     bool m_isThemePending = false;
+    // Device operations in progress (nested) and whether one waits for a
+    // device; list changes queued meanwhile.
+    int m_deviceOperationDepth = 0;
+    bool m_isWaitingForDevice = false;
+    bool m_isReplayingListChanges = false;
+    QList<PendingListChange> m_pendingListChanges;
+    QList<DDeviceKeyboardLink *> m_unansweredLinks;
+    // Every link made, also those of removed devices; deleted with the page.
+    QList<DDeviceKeyboardLink *> m_allLinks;
 };

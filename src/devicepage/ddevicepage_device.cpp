@@ -1,18 +1,38 @@
-// The device topic: the device list and its rows, hot-plug, the current
-// device, the links' and the status slots, the main tabs and the language
-// refresh.
+// The device topic: the device list and its rows, hot-plug, the links of
+// the devices, the current device's views and switching between devices.
 //
-// So far the page keeps the device records and paths, shows a row per
-// device and the device area or the no-device picture; opening a device
-// (links, views, engines) comes with the device's initialisation.
+// Opening a device waits up to 1500 ms for its first answers, with the
+// event loop running (user input held back). A device list that arrives in
+// such a wait is queued and replayed once the page is done; a device switch
+// asked for in a wait is ignored.
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "devicepagelog.h"
+#include "dmouselightpage.h"
+#include "dmousepage.h"
+#include "dchangekeypage.h"
+#include "dkeycombinationpage.h"
+#include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
+#include "keyboardpage.h"
 #include "lightdealmain.h"
+#include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "pathsafetext.h"
 #include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QTimer>
 
 #include <cstring>
 
@@ -24,6 +44,9 @@ const char kInsertBanner[] = "------------------------------------------ *******
 const char kOutputBanner[] = "------------------------------------------ ****************************** "
                              "Keyboard [ OutPut ] ****************************** "
                              "--------------------------------------------";
+constexpr int kLinkWaitMs = 1500;
+// The link keeps the profile path in a fixed buffer of this many bytes.
+constexpr int kProfilePathBytes = 256;
 
 bool isDongle(const hidStructInfo &info)
 {
@@ -33,6 +56,16 @@ bool isDongle(const hidStructInfo &info)
 QString pathOf(const hidStructInfo &info)
 {
     return QString::fromLatin1(info.hidPath);
+}
+
+QString nameOf(const hidStructInfo &info)
+{
+    return QString::fromUtf8(info.hidName);
+}
+
+void logBanner(const char *suffix)
+{
+    qCDebug(lcDevicePage).noquote() << kOutputBanner << suffix;
 }
 } // namespace
 
@@ -46,38 +79,82 @@ QString DDevicePage::currentHidPath() const
     return QString::fromLatin1(m_currentHidInfo.hidPath);
 }
 
+bool DDevicePage::isListChangeQueued() const
+{
+    return m_isWaitingForDevice || (!m_pendingListChanges.isEmpty() && !m_isReplayingListChanges);
+}
+
+void DDevicePage::replayPendingListChanges()
+{
+    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges)
+        return;
+    m_isReplayingListChanges = true;
+    while (!m_pendingListChanges.isEmpty()) {
+        const PendingListChange change = m_pendingListChanges.takeFirst();
+        const bool built = updateHidDeviceList(change.list);
+        if (!built)
+            for (bool isInsert : change.changes)
+                hidDeviceConnectChanged(isInsert, QStringLiteral("hidPath"));
+    }
+    m_isReplayingListChanges = false;
+}
+
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
+    if (isListChangeQueued()) {
+        qCDebug(lcDevicePage) << "device list queued while a device is being opened";
+        m_pendingListChanges.append({list, {}});
+        // The rows stay as they are until the list is replayed.
+        return false;
+    }
+    DeviceOperation operation(this);
     m_hidDeviceList = list;
     m_hidInfoMap.clear();
-    m_hidPathList.clear();
-    for (const hidStructInfo &info : list) {
-        m_hidInfoMap.insert(pathOf(info), info);
-        m_hidPathList.append(pathOf(info));
-    }
 
     bool built = false;
-    if (!m_isDeviceListBuilt) {
-        m_isDeviceListBuilt = !list.isEmpty();
-        m_knownHidPaths = m_hidPathList;
-        m_currentHidInfo = hidStructInfo();
+    if (m_isDeviceListBuilt) {
+        m_hidPathList.clear();
         for (const hidStructInfo &info : list) {
-            if (!isDongle(info)) {
-                m_currentHidInfo = info;
+            m_hidInfoMap.insert(pathOf(info), info);
+            m_hidPathList.append(pathOf(info));
+        }
+    } else {
+        m_deviceItemList.clear();
+        m_deviceItemMap.clear();
+        m_hidPathList.clear();
+        m_oldDeviceItem = nullptr;
+        clearDeviceList();
+        for (const hidStructInfo &info : list) {
+            const QString path = pathOf(info);
+            DDeviceListItem *row = addDeviceRow(info);
+            row->setVisible(!isDongle(info));
+            createDeviceLink(info);
+            m_deviceItemMap.insert(path, row);
+            m_hidInfoMap.insert(path, info);
+            m_hidPathList.append(path);
+            m_isDeviceListBuilt = true;
+            m_knownHidPaths = m_hidPathList;
+        }
+
+        for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
+            if (row->getHidName() != QLatin1String(kDongle)) {
+                m_oldDeviceItem = row;
+                row->updateTheme();
+                loadCurrentDevice();
                 break;
             }
         }
-        clearDeviceRows();
-        for (const hidStructInfo &info : list)
-            addDeviceRow(info);
-        markCurrentDeviceRow();
-        loadCurrentDevice();
+        if (m_deviceItemList.size() >= 2 && m_oldDeviceItem) {
+            const int currentKind = m_oldDeviceItem->getDeviceType();
+            const QList<DDeviceListItem *> rows = m_deviceItemList;
+            for (DDeviceListItem *row : rows) {
+                if (row->getDeviceType() != currentKind) {
+                    onHomePageDeviceItemClicked(row->getHidPath());
+                    break;
+                }
+            }
+        }
         built = true;
-    } else {
-        // A receiver's row shows while its keyboard is there.
-        for (const hidStructInfo &info : list)
-            if (DDeviceListItem *row = m_deviceItemMap.value(pathOf(info)))
-                row->setVisible(!isDongle(info));
     }
 
     emit sigHidDeviceListUpdate(list);
@@ -85,31 +162,68 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     bool hasDevice = false;
     for (const hidStructInfo &info : list)
         hasDevice = hasDevice || !isDongle(info);
-    showKeyboardArea(hasDevice);
+    if (hasDevice) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    } else {
+        ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    }
     return built;
 }
 
 void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
-    if (isInsert) {
-        qCDebug(lcDevicePage).noquote() << kInsertBanner;
-        QString path;
-        for (const QString &p : qAsConst(m_hidPathList)) {
-            if (!m_knownHidPaths.contains(p)) {
-                path = p;
-                break;
-            }
-        }
-        if (path.isEmpty())
-            return;
-        m_knownHidPaths.append(path);
-        addDeviceRow(m_hidInfoMap.value(path));
-        if (currentHidPath().isEmpty())
-            onHomePageDeviceItemClicked(path);
+    if (isListChangeQueued()) {
+        if (m_pendingListChanges.isEmpty())
+            m_pendingListChanges.append({m_hidDeviceList, {}});
+        m_pendingListChanges.last().changes.append(isInsert);
+        return;
+    }
+    DeviceOperation operation(this);
+    if (isInsert)
+        deviceArrived();
+    else
+        deviceRemoved();
+}
+
+void DDevicePage::deviceArrived()
+{
+    qCDebug(lcDevicePage).noquote() << kInsertBanner;
+    if (m_hidPathList.size() == 1) {
+        m_isLightTabShown = false;
+        const hidStructInfo info = m_hidInfoMap.value(m_hidPathList.first());
+        createDeviceLink(info);
+        onHomePageDeviceItemClicked(pathOf(info));
         return;
     }
 
+    QString path;
+    for (const QString &p : qAsConst(m_hidPathList)) {
+        if (!m_knownHidPaths.contains(p)) {
+            path = p;
+            break;
+        }
+    }
+    if (path.isEmpty())
+        return;
+    m_knownHidPaths.append(path);
+    qCDebug(lcDevicePage).noquote() << "------------------------------------------ Insert---HidPath FindHidPath:"
+                                    << path;
+
+    const hidStructInfo info = m_hidInfoMap.value(path);
+    DDeviceListItem *row = addDeviceRow(info);
+    row->updateTheme();
+    createDeviceLink(info);
+    m_deviceItemMap.insert(path, row);
+    m_hidInfoMap.insert(path, info);
+
+    if (!m_oldDeviceItem || m_oldDeviceItem->getDeviceType() != info.type || m_oldDeviceItem->isHidden())
+        onHomePageDeviceItemClicked(path);
+}
+
+void DDevicePage::deviceRemoved()
+{
     qCDebug(lcDevicePage).noquote() << kOutputBanner;
     QString path;
     for (const QString &p : qAsConst(m_knownHidPaths)) {
@@ -121,120 +235,607 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     if (path.isEmpty())
         return;
     m_knownHidPaths.removeAll(path);
-    if (DDeviceListItem *row = m_deviceItemMap.take(path)) {
+    qCDebug(lcDevicePage).noquote() << "------------------------------------------OutPut---HidPath FindHidPath:"
+                                    << path;
+
+    if (m_keyboardPage)
+        m_keyboardPage->closeKeyTool();
+    DDeviceKeyboardLink *link = m_linkMap.value(path);
+    if (link) {
+        link->stopTimeSynchronize();
+        if (MainHidInterFace *hid = link->getHidInterface()) {
+            hid->closeHid();
+            hid->quit();
+        }
+        if (m_currentHid == link->getHidInterface())
+            m_currentHid = nullptr;
+    }
+    logBanner(" AAAA");
+    if (!m_oldDeviceItem)
+        return;
+
+    DDeviceListItem *row = m_deviceItemMap.value(path);
+    const int removedKind = row ? row->getDeviceType() : m_hidInfoMap.value(path).type;
+    if (m_oldDeviceItem->getHidPath() == path) {
+        emit sigUsbHidConnectIsInvalid();
+        logBanner(" BBBB");
+        if (m_selectedKeyButton) {
+            m_selectedKeyButton->setSelected(false, true);
+            m_selectedKeyButton = nullptr;
+        }
+        m_isLightTabShown = false;
+        m_onboardMode = 0;
+        on_pushButton_CloseKeyCustom_clicked();
+        on_pushButton_CloseLedCustom_clicked();
+        stopLightSync();
+        if (link)
+            link->stopAllMacroThreads();
+        m_oldDeviceItem = nullptr;
+        removeDeviceRow(path);
+        logBanner(" CCCC");
+
+        if (!m_hidPathList.isEmpty()) {
+            QString next;
+            for (const QString &p : qAsConst(m_hidPathList)) {
+                const hidStructInfo info = m_hidInfoMap.value(p);
+                if (info.type == removedKind && !isDongle(info)) {
+                    next = p;
+                    break;
+                }
+            }
+            if (next.isEmpty() && !isDongle(m_hidInfoMap.value(m_hidPathList.first())))
+                next = m_hidPathList.first();
+            if (!next.isEmpty())
+                onHomePageDeviceItemClicked(next);
+        } else {
+            m_currentHid = nullptr;
+            m_currentLink = nullptr;
+            m_hidDeviceList.clear();
+            ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+            ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        }
+        logBanner(" DDDD");
+        return;
+    }
+
+    logBanner(" EEEE");
+    removeDeviceRow(path);
+    logBanner(" FFF");
+    bool kindRemains = false;
+    for (const QString &p : qAsConst(m_hidPathList))
+        kindRemains = kindRemains || m_hidInfoMap.value(p).type == removedKind;
+    logBanner(" GGG");
+    if (!kindRemains) {
+        if (removedKind == 0) {
+            m_lightDealMain->stopAllThreads();
+            m_lightDealMain->setMusicRhythmEnabled(false);
+            m_lightDealMain->setLightSynchronize(false);
+        } else {
+            m_mouseLightDealMain->stopAllThreads();
+            m_mouseLightDealMain->setLightSynchronize(false);
+        }
+    }
+    logBanner(" HHHH");
+}
+
+void DDevicePage::removeDeviceRow(const QString &path)
+{
+    DDeviceListItem *row = m_deviceItemMap.value(path);
+    if (row) {
         m_deviceItemList.removeAll(row);
         if (m_oldDeviceItem == row)
             m_oldDeviceItem = nullptr;
-        row->deleteLater();
-    }
-    if (m_knownHidPaths.isEmpty())
-        m_isDeviceListBuilt = false;
-    if (path != currentHidPath())
-        return;
-
-    emit sigUsbHidConnectIsInvalid();
-    m_currentHidInfo = hidStructInfo();
-    m_currentHid = nullptr;
-    m_currentLink = nullptr;
-    for (const QString &p : qAsConst(m_hidPathList)) {
-        if (!isDongle(m_hidInfoMap.value(p))) {
-            onHomePageDeviceItemClicked(p);
-            break;
+        for (int i = m_deviceListLayout->count() - 1; i >= 0; --i) {
+            if (m_deviceListLayout->itemAt(i)->widget() == row) {
+                delete m_deviceListLayout->takeAt(i);
+                break;
+            }
         }
+        row->setParent(nullptr);
+        delete row;
     }
-    if (m_hidPathList.isEmpty())
-        m_hidDeviceList.clear();
-    showKeyboardArea(!currentHidPath().isEmpty());
+    m_deviceItemMap.remove(path);
+    m_hidInfoMap.remove(path);
+    // The link stays alive (closed): queued reports may still name it.
+    m_linkMap.remove(path);
+    if (m_deviceItemMap.isEmpty()) {
+        m_isDeviceListBuilt = false;
+        m_isCurrentDeviceLoaded = false;
+    }
 }
 
 void DDevicePage::loadCurrentDevice()
 {
-    showKeyboardArea(!currentHidPath().isEmpty());
+    if (m_hidDeviceList.isEmpty()) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        return;
+    }
+    if (m_isCurrentDeviceLoaded)
+        return;
+    if (m_isWaitingForDevice) {
+        qCDebug(lcDevicePage) << "device load ignored while a device is being opened";
+        return;
+    }
+    DeviceOperation operation(this);
+    m_oldDeviceItem = nullptr;
+    for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
+        if (row->getHidName() != QLatin1String(kDongle)) {
+            m_oldDeviceItem = row;
+            break;
+        }
+    }
+    if (!m_oldDeviceItem) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        return;
+    }
+    m_isCurrentDeviceLoaded = m_isCurrentDeviceShown = true;
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    for (DDeviceListItem *row : qAsConst(m_deviceItemList))
+        row->setSelected(row == m_oldDeviceItem);
+
+    deleteKeyboardViews();
+    deleteMouseViews();
+    const QString path = m_oldDeviceItem->getHidPath();
+    const hidStructInfo info = m_hidInfoMap.value(path);
+    if (info.type == 0)
+        buildKeyboardViews(info);
+    else
+        buildMouseViews(info);
+
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(m_oldDeviceItem->getProductName());
+    ui->label_DeviceName->setText(m_oldDeviceItem->getLikeName());
+    m_currentHidInfo = info;
+    m_currentLink = m_linkMap.value(path);
+    m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
+
+    onInitLoadHid(nameOf(info), 0);
+    handProfileToKeyboardView();
+    on_pushButton_CloseKeyCustom_clicked();
+}
+
+void DDevicePage::clearDeviceList()
+{
+    m_deviceListLayout = ui->horizontalLayout_24;
+    const int n = m_deviceListLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = m_deviceListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DDevicePage::stopLightSync()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    m_lightDealMain->stopAllThreads();
+    m_lightDealMain->setMusicRhythmEnabled(false);
+    m_mouseLightDealMain->stopAllThreads();
+    if (m_currentHidInfo.type == 0)
+        m_lightDealMain->setLightSynchronize(false);
+    else if (m_currentHidInfo.type == 1)
+        m_mouseLightDealMain->setLightSynchronize(false);
 }
 
 void DDevicePage::stopAllDevices()
 {
     m_lightDealMain->stopAllThreads();
     m_mouseLightDealMain->stopAllThreads();
+    detachViewsFromEngines();
+    for (DDeviceKeyboardLink *link : qAsConst(m_linkMap))
+        link->stopTimeSynchronize();
 }
 
-void DDevicePage::clearDeviceRows()
+DDeviceListItem *DDevicePage::addDeviceRow(const hidStructInfo &info)
 {
-    for (DDeviceListItem *row : qAsConst(m_deviceItemList))
-        delete row;
-    m_deviceItemList.clear();
-    m_deviceItemMap.clear();
-    m_oldDeviceItem = nullptr;
+    auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents);
+    row->setDeviceInfo(info.vid, info.pid, pathOf(info), QString::fromLatin1(info.manufacturer),
+                       QString::fromLatin1(info.product), nameOf(info), info.type,
+                       QString::fromLatin1(info.identity));
+    m_deviceListLayout = ui->horizontalLayout_24;
+    m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, row);
+    connect(row, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
+    m_deviceItemList.append(row);
+    return row;
 }
 
-void DDevicePage::addDeviceRow(const hidStructInfo &info)
+// ---- Links ---------------------------------------------------------------
+
+QString DDevicePage::profilePathFor(const QString &model, const QString &serial) const
+{
+    // A device without a model name or serial number has no file of its
+    // own: it would share one with every other such device.
+    if (model.isEmpty() || serial.isEmpty())
+        return QString();
+    const QString path = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + pathSafeText(model)
+                         + QLatin1Char('/') + pathSafeText(serial) + QStringLiteral("/qarvixProFile.xml");
+    if (path.toLocal8Bit().size() >= kProfilePathBytes) {
+        qCWarning(lcDevicePage) << "profile path too long for the device link:" << path;
+        return QString();
+    }
+    return path;
+}
+
+void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
+{
+    if (!link || link->isLightTypeListReceived() || m_unansweredLinks.contains(link))
+        return;
+    QPointer<DDeviceKeyboardLink> guarded(link);
+    // Wakes the blocking event wait when the time is up.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(kLinkWaitMs);
+    m_elapsedTimer.start();
+    const bool wasWaiting = m_isWaitingForDevice;
+    m_isWaitingForDevice = true;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (guarded && !guarded->isLightTypeListReceived() && m_elapsedTimer.elapsed() < kLinkWaitMs)
+        dispatcher->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    m_isWaitingForDevice = wasWaiting;
+    if (guarded && !guarded->isLightTypeListReceived()) {
+        qCDebug(lcDevicePage) << "device did not answer within" << kLinkWaitMs << "ms";
+        m_unansweredLinks.append(link);
+    }
+}
+
+void DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
-    if (path.isEmpty() || m_deviceItemMap.contains(path))
+    DDeviceKeyboardLink *link = m_linkMap.value(path);
+    if (!link) {
+        ++m_linkCounter;
+        link = new DDeviceKeyboardLink(m_linkCounter, nullptr);
+        m_allLinks.append(link);
+        connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+        connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
+        connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this,
+                &DDevicePage::onMouseActivatesSniperKey);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+        connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+                &DDevicePage::onRuningOnboardDownloadStatus);
+        connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+        connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this,
+                &DDevicePage::sigCloseWindowForThis_DevicePage);
+        connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
+                &DDevicePage::onSendChargingStatusAndElectricity);
+        connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+        connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+        connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
+        connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
+                &DDevicePage::onLightConfigHaveChanged_HidSend);
+        connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
+                &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+        connect(link, &DDeviceKeyboardLink::sigRecveSleepTimeAndUpdatePerformancePage, this,
+                &DDevicePage::onRecveSleepTimeAndUpdatePerformancePage);
+        connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
+                &DDevicePage::onRecvedLcdScreenBack_Response01);
+        m_linkMap.insert(path, link);
+    }
+
+    if (m_isHidUpgrading && path == m_upgradeHidPath) {
+        m_isHidUpgrading = false;
+        link->setSerialToRestore(m_upgradeSN);
+    }
+    link->openHidDevice(info);
+    waitForLink(link);
+
+    const QString serial = link->getCurrentSN();
+    if (isDongle(info))
         return;
-    auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents);
-    row->setDeviceInfo(info.vid, info.pid, path, QString::fromLatin1(info.manufacturer),
-                       QString::fromLatin1(info.product), QString::fromLatin1(info.hidName), info.type,
-                       QString::fromLatin1(info.identity));
-    row->updateTheme();
-    // A receiver without its keyboard has a row but cannot be chosen.
-    row->setVisible(!isDongle(info));
-    connect(row, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
-    m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, row);
-    m_deviceItemList.append(row);
-    m_deviceItemMap.insert(path, row);
+    const QString profilePath = profilePathFor(nameOf(info), serial);
+    if (profilePath.isEmpty()) {
+        qCWarning(lcDevicePage) << "no profile file for" << nameOf(info) << "serial" << serial;
+        return;
+    }
+    m_profileXmlPath = profilePath;
+    link->setProfileStore(m_xml, m_profileXmlPath.toLocal8Bit().constData());
 }
 
-void DDevicePage::markCurrentDeviceRow()
+void DDevicePage::loadDevice(hidStructInfo info)
 {
-    m_oldDeviceItem = m_deviceItemMap.value(currentHidPath());
-    for (DDeviceListItem *row : qAsConst(m_deviceItemList))
-        row->setSelected(row == m_oldDeviceItem);
+    if (isDongle(info))
+        return;
+    if (m_oldDeviceItem) {
+        if (m_keyboardPage)
+            detachViewsFromEngines();
+        qDeleteAll(m_customLightItems);
+        m_customLightItems.clear();
+        m_selectedCustomLight = nullptr;
+        const bool keyboard = info.type == 0;
+        if (info.type != m_oldDeviceItem->getDeviceType()) {
+            if (keyboard) {
+                m_lightDealMain->setLightSynchronize(false);
+                deleteMouseViews();
+                m_lightDealMain->setUiRefreshEnabled(true);
+                m_mouseLightDealMain->setUiRefreshEnabled(false);
+            } else {
+                m_mouseLightDealMain->setLightSynchronize(false);
+                deleteKeyboardViews();
+                m_lightDealMain->setUiRefreshEnabled(false);
+                m_mouseLightDealMain->setUiRefreshEnabled(true);
+            }
+        } else if (keyboard) {
+            m_lightDealMain->setLightSynchronize(false);
+            deleteKeyboardViews();
+        } else {
+            m_mouseLightDealMain->setLightSynchronize(false);
+            deleteMouseViews();
+        }
+    } else {
+        deleteKeyboardViews();
+        deleteMouseViews();
+    }
+    delete m_keyboardContainer;
+    m_keyboardContainer = nullptr;
+
+    if (info.type == 0) {
+        buildKeyboardViews(info);
+        if (!m_oldDeviceItem) {
+            m_lightDealMain->setUiRefreshEnabled(true);
+            m_mouseLightDealMain->setUiRefreshEnabled(false);
+        }
+    } else {
+        buildMouseViews(info);
+        if (!m_oldDeviceItem) {
+            m_lightDealMain->setUiRefreshEnabled(false);
+            m_mouseLightDealMain->setUiRefreshEnabled(true);
+        }
+    }
+
+    m_currentHidInfo = info;
+    m_currentLink = m_linkMap.value(pathOf(info));
+    m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
+    if (m_currentHid)
+        m_currentHid->setDeviceType(info.type);
+    for (DDeviceKeyboardLink *link : qAsConst(m_linkMap)) {
+        link->setOnboardMode(0);
+        if (MainHidInterFace *hid = link->getHidInterface())
+            hid->setDriverMode(1);
+    }
 }
 
-void DDevicePage::showKeyboardArea(bool hasDevice)
+// ---- Views ---------------------------------------------------------------
+
+void DDevicePage::detachViewsFromEngines()
 {
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(hasDevice ? ui->page_KeyboardShow : ui->page_TipShow);
+    // The engines and the links must not keep buttons of a view that goes.
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 22; ++column)
+            m_lightDealMain->setKeyButton(row, column, nullptr);
+    m_lightDealMain->setSideLightButtons(QList<LightSideSegment *>());
+    m_mouseLightDealMain->setLightButtons(QList<MouseLightLed *>());
+    for (DDeviceKeyboardLink *link : qAsConst(m_allLinks))
+        link->setKeyButtonMap(QMap<int, keyboardButCustom *>());
 }
+
+void DDevicePage::deleteKeyboardViews()
+{
+    if (m_keyboardPage || m_keyboardImagePage)
+        detachViewsFromEngines();
+    m_selectedKeyButton = nullptr;
+    delete m_keyboardPage;
+    m_keyboardPage = nullptr;
+    delete m_keyboardImagePage;
+    m_keyboardImagePage = nullptr;
+}
+
+void DDevicePage::deleteMouseViews()
+{
+    if (m_mouseLightPage)
+        m_mouseLightDealMain->setLightButtons(QList<MouseLightLed *>());
+    delete m_mousePage;
+    m_mousePage = nullptr;
+    delete m_mouseLightPage;
+    m_mouseLightPage = nullptr;
+}
+
+void DDevicePage::buildKeyboardViews(const hidStructInfo &info)
+{
+    delete m_keyboardContainer;
+    m_keyboardContainer = nullptr;
+    const QString model = nameOf(info);
+    const HidListItem item = DDataManager::getInstance()->getHidListMap().value(model);
+    m_keyboardContainer = new QWidget(ui->hidDeviceShowFrame);
+    m_keyboardContainer->setFixedSize(item.SizeWidth + 20, item.SizeHeight + 20);
+    m_keyboardImagePage = new keyboardImagePage(m_keyboardContainer);
+    m_keyboardPage = new keyboardPage(m_keyboardContainer);
+    connect(m_keyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
+    connect(m_keyboardPage, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
+    connect(m_keyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
+    connect(m_keyboardPage, &keyboardPage::sigKeyboardClicked_Special, this,
+            &DDevicePage::onKeyboardClicked_Special);
+
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_keyboardImagePage);
+    stack->addWidget(m_keyboardPage);
+    m_keyboardContainer->setLayout(stack);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_keyboardContainer);
+    // The keys lie over the picture.
+    m_keyboardPage->raise();
+    m_keyboardImagePage->lower();
+
+    const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(model);
+    m_keyboardImagePage->setDeviceModel(model, keyCount);
+    m_keyboardPage->setDeviceModel(model, keyCount);
+}
+
+void DDevicePage::buildMouseViews(const hidStructInfo &info)
+{
+    const QString model = nameOf(info);
+    m_mousePage = new DMousePage(model, ui->hidDeviceShowFrame);
+    connect(m_mousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
+    connect(m_mousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_mousePage);
+    m_mousePage->setKeyNameMap(m_keyNameMap);
+    m_mousePage->setXmlInterface(m_xml);
+    m_mousePage->loadMouseInfo(model);
+
+    m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
+    connect(m_mouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
+    connect(m_mouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+    connect(m_mouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+    ui->mouseLightFrame->layout()->addWidget(m_mouseLightPage);
+    m_mouseLightPage->loadMouseInfo(model);
+}
+
+void DDevicePage::handProfileToKeyboardView()
+{
+    if (!m_oldDeviceItem || m_oldDeviceItem->getDeviceType() != 0 || !m_keyboardPage)
+        return;
+    m_keyboardPage->setProfileContext(m_profileXmlPath.toLocal8Bit().constData(),
+                                      m_macroXmlPath.toLocal8Bit().constData(), m_xml);
+    m_keyboardPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_keyboardPage->setKeyCaptionMap(m_keyNameMap);
+}
+
+// ---- Switching devices ---------------------------------------------------
 
 void DDevicePage::onDeviceItemPressed()
 {
     auto *row = qobject_cast<DDeviceListItem *>(sender());
     if (row)
-        onHomePageDeviceItemClicked(row->getHidPath());
+        switchToDevice(row->getHidPath(), 2);
 }
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    if (!m_hidInfoMap.contains(hidPath))
-        return;
-    m_currentHidInfo = m_hidInfoMap.value(hidPath);
-    markCurrentDeviceRow();
-    showKeyboardArea(true);
+    switchToDevice(hidPath, 1);
 }
+
+void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
+{
+    DDeviceListItem *row = m_deviceItemMap.value(hidPath);
+    if (!row || row == m_oldDeviceItem)
+        return;
+    if (connectFrom == 1 && row->getHidName() == QLatin1String(kDongle))
+        return;
+    if (m_isWaitingForDevice) {
+        qCDebug(lcDevicePage) << "device switch ignored while a device is being opened:" << hidPath;
+        return;
+    }
+    DeviceOperation operation(this);
+    if (connectFrom == 1) {
+        m_isLightTabShown = false;
+        if (!m_isCurrentDeviceShown) {
+            m_oldDeviceItem = nullptr;
+            m_isCurrentDeviceShown = true;
+            m_isCurrentDeviceLoaded = true;
+        }
+    }
+    const bool keyboard = row->getDeviceType() == 0;
+    if (keyboard)
+        m_lightDealMain->setUiRefreshEnabled(false);
+    else
+        m_mouseLightDealMain->setUiRefreshEnabled(false);
+    if (connectFrom == 2) {
+        clearLightConfigChanged();
+        m_isLightTabShown = false;
+    }
+    for (DDeviceListItem *other : qAsConst(m_deviceItemList))
+        other->setSelected(other == row);
+    if (m_selectedKeyButton) {
+        m_selectedKeyButton->setSelected(false, true);
+        m_selectedKeyButton = nullptr;
+    }
+
+    // The row may go while the device is opened (an unplug in the wait).
+    QPointer<DDeviceListItem> guardedRow(row);
+    loadDevice(m_hidInfoMap.value(hidPath));
+    m_oldDeviceItem = row;
+    onInitLoadHid(row->getHidName(), connectFrom);
+    if (!guardedRow) {
+        if (m_oldDeviceItem == row)
+            m_oldDeviceItem = nullptr;
+        return;
+    }
+    handProfileToKeyboardView();
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(row->getProductName());
+    ui->label_DeviceName->setText(row->getLikeName());
+    if (keyboard)
+        m_lightDealMain->setUiRefreshEnabled(true);
+    else
+        m_mouseLightDealMain->setUiRefreshEnabled(true);
+}
+
+// ---- View, macro and hook slots -----------------------------------------
 
 void DDevicePage::onKeyboardAlreadyLoad_Over()
 {
     m_isKeyboardLoadOver = true;
+    if (m_keyboardPage)
+        m_keyboardPage->closeKeyTool();
+}
+
+void DDevicePage::onUpdateCustomLight()
+{
+    if (m_keyboardPage)
+        m_lightDealMain->setCustomLightKeys(m_keyboardPage->getSelectedKeys());
 }
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    qCDebug(lcDevicePage) << "macro changed" << strMacroIndex << strMacroName;
+    qCDebug(lcDevicePage).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:"
+                                    << strMacroIndex << " strMacroName:" << strMacroName;
+    if (!m_xml)
+        return;
+    const QByteArray index = strMacroIndex.toUtf8();
+    const QByteArray name = strMacroName.toUtf8();
+    auto rebind = [&](const QString &file, const QByteArray &configKey) {
+        if (file.isEmpty() || m_xml->getMacroBindingCount(file, configKey, index) <= 0)
+            return;
+        // The steps are read first: a macro the library no longer holds
+        // leaves the bound copy as it is.
+        if (!m_xml->findElementByIndex(m_macroXmlPath, index)) {
+            qCWarning(lcDevicePage) << "changed macro" << strMacroIndex << "is not in the library; bound copy kept";
+            return;
+        }
+        QList<MacroStepInfo> steps;
+        m_xml->getMacroItems(m_macroXmlPath, index, steps);
+        m_xml->removeBindMacro(file, configKey, index, name);
+        m_xml->addBindMacro(file, configKey, steps, index, name);
+    };
+    if (m_onboardMode == 1) {
+        const QByteArray configKey = QByteArray::number(m_onboardConfigIndex);
+        for (const QString &layerFile : m_onboardXmlPath)
+            rebind(layerFile, configKey);
+    } else {
+        rebind(m_profileXmlPath, m_strCurrentProfileIndex.toUtf8());
+    }
 }
 
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     Q_UNUSED(dataFrom)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(flag)
+    qCDebug(lcDevicePage) << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
+                             "-------------------------keyCode:"
+                          << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
+                          << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
+                          << " m_selectPage:" << m_selectPage;
+    if (m_stopPageIndexp != 0 && m_stopPageIndexp != 2)
+        return;
+    if (flag == 0)
+        return;
+    const bool running = m_currentHid && m_currentHid->isLoopRunning();
+    if (!m_isChangKeyOrCombinationKeyFocusIn || !running)
+        return;
+    if (m_selectPage == 1)
+        m_changeKeyPage->setCapturedKey(keyCode);
+    else if (m_selectPage == 2)
+        m_keyCombinationPage->captureKey(keyCode);
 }
 
 void DDevicePage::onIntoOnboardDelay500MS()
 {
+    ui->pushButton_AppMode->hide();
+    ui->pushButton_OnboardMode->setChecked(true);
+    ui->pushButton_OnboardMode->setEnabled(false);
+    onCurIndexChangedSelMode(1);
 }
-
-void DDevicePage::onUpdateCustomLight()
-{
-}
-

@@ -5,7 +5,14 @@
 
 #include "devicepagelog.h"
 #include "devicepagetables.h"
+#include "colorwheeltool.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
 #include "lightdealmain.h"
+#include "mainhidinterface.h"
+#include "mouselightdealmain.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
 
 
 void DDevicePage::resetLedButtons()
@@ -37,6 +44,43 @@ void DDevicePage::sendDpiColorsToMouseLight()
 
 void DDevicePage::showLightPage()
 {
+    ui->lightOperateFrame->show();
+    ui->pushButton_KeyboardLed->setChecked(true);
+    m_colorWheelTool->setProfile(m_profileXmlPath, m_xml, m_currentProfileIndex);
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+    if (m_keyboardPage) {
+        m_keyboardPage->setMultiSelectMode(true);
+        m_keyboardPage->setSideLightVisible(true);
+    }
+    m_colorWheelTool->setLedSelMode(0, m_keyboardLedType, m_ledOpenOrClose);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+    ui->frame_6->setMaximumHeight(100);
+    m_stopPageIndexp = 1;
+    if (m_keyboardPage)
+        m_keyboardPage->setKeyEditMode(false, false);
+    if (m_selectedKeyButton) {
+        m_selectedKeyButton->setSelected(false, true);
+        m_selectedKeyButton = nullptr;
+    }
+    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    if (m_xml && !m_profileXmlPath.isEmpty()) {
+        // The effects the profile holds run on the view (and, with light
+        // synchronisation on, on the keyboard).
+        colorInfoData light;
+        m_keyboardLedType = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 0);
+        if (m_xml->getLightItem(m_profileXmlPath, idx, 0, m_keyboardLedType, light))
+            m_lightDealMain->applyKeyboardLightEffect(light);
+        m_sideLedType = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 1);
+        if (m_xml->getLightItem(m_profileXmlPath, idx, 1, m_sideLedType, light))
+            m_lightDealMain->applySideLightEffect(light);
+        m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, idx);
+    }
+    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+    ui->pushButton_LightOnOff->setStyleSheet(
+        m_ledOpenOrClose == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+                              : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
 }
 
 void DDevicePage::onSendSetKeyboardColorData()
@@ -254,4 +298,35 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
+    const bool on = ui->checkBox_LightSynchronize->isChecked();
+    if (m_xml && !m_profileXmlPath.isEmpty())
+        m_xml->setSynchronizeStatus(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), on ? 1 : 0);
+    const bool mouse = m_currentHidInfo.type == 1;
+    if (on) {
+        if (mouse)
+            m_mouseLightDealMain->clearLedColors();
+        else
+            m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+        if (m_currentHid)
+            m_currentHid->setLightSynchronousStatus(true);
+        if (mouse) {
+            m_mouseLightDealMain->setLightSynchronize(true);
+            m_mouseLightDealMain->setHidSendThreadRunning(true);
+        } else {
+            m_lightDealMain->setLightSynchronize(true);
+            m_lightDealMain->setHidSendThreadRunning(true);
+        }
+    } else {
+        if (m_currentHid)
+            m_currentHid->setLightSynchronousStatus(false);
+        if (mouse) {
+            m_mouseLightDealMain->setHidSendThreadRunning(false);
+            m_mouseLightDealMain->setLightSynchronize(false);
+        } else {
+            m_lightDealMain->setHidSendThreadRunning(false);
+            m_lightDealMain->setLightSynchronize(false);
+        }
+        if (m_currentHid)
+            m_currentHid->clearLightQueue();
+    }
 }

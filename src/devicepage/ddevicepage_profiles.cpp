@@ -3,6 +3,24 @@
 
 #include "ddevicepage.h"
 
+#include "ddatamanager.h"
+#include "dcustomeventlistpage.h"
+#include "devicepagelog.h"
+#include "dmouseconfigview.h"
+#include "dmouseperformanceview.h"
+#include "dmousepage.h"
+#include "dperformancepage.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
+#include "lightdealmain.h"
+#include "mouselightdealmain.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
 void DDevicePage::loadProfileList(bool skipKeyMarks)
 {
     Q_UNUSED(skipKeyMarks)
@@ -10,17 +28,113 @@ void DDevicePage::loadProfileList(bool skipKeyMarks)
 
 void DDevicePage::loadKeyboardProfile(int profileIndex)
 {
-    Q_UNUSED(profileIndex)
+    m_currentProfileIndex = profileIndex;
+    const QString &path = m_profileXmlPath;
+    if (!m_xml || !QFileInfo(path).isFile())
+        return;
+    const QByteArray idx = QByteArray::number(profileIndex);
+
+    // Key marks: the previous profile's keys off, this one's on.
+    const QMap<int, keyboardButCustom *> buttons =
+        m_keyboardPage ? m_keyboardPage->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
+    for (const QString &code : qAsConst(m_customKeyCodeList))
+        if (keyboardButCustom *button = buttons.value(code.toInt()))
+            button->setAssigned(false);
+    QStringList codes;
+    m_xml->getCustomKeyCodeList(path, idx, codes);
+    m_customKeyCodeList.clear();
+    for (const QString &code : qAsConst(codes)) {
+        m_customKeyCodeList.append(code);
+        keyboardButCustom *button = buttons.value(code.toInt());
+        if (button && (m_stopPageIndexp == 0 || m_stopPageIndexp == 2))
+            button->setAssigned(true);
+    }
+
+    ProfileInfo info;
+    m_xml->getConfigInfo(path, idx, info);
+    ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
+        m_customEventListPage->updateCustomEventList(m_xml, path, profileIndex, m_keyNameMap);
+    }
+    m_performancePage->setProfileIndex(profileIndex);
+    m_performancePage->loadPerformanceInfo();
+
+    // The light runs from the light page (showLightPage); here the
+    // synchronisation follows the profile and the picture or the keys go
+    // in front.
+    m_keyboardLedType = m_xml->getLightUsingIndex(path, idx, 0);
+    colorInfoData keyboardLight;
+    if (m_xml->getLightItem(path, idx, 0, m_keyboardLedType, keyboardLight)) {
+        m_lightDealMain->setMusicRhythmEnabled(false);
+        m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
+        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        on_checkBox_LightSynchronize_clicked();
+        const HidListItem item = DDataManager::getInstance()->getHidListMap().value(QString::fromUtf8(m_currentHidInfo.hidName));
+        raiseKeyboardLayer(m_keyboardLedType != 10 && item.transparentImg == 1 ? 1 : 0);
+    }
+    m_sideLedType = m_xml->getLightUsingIndex(path, idx, 1);
 }
 
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
-    Q_UNUSED(profileIndex)
+    m_currentProfileIndex = profileIndex;
+    m_mouseKeyMap.clear();
+    if (m_mousePage)
+        m_mousePage->setDefaultButtonTexts();
+    const QString &path = m_profileXmlPath;
+    if (!m_xml || !QFileInfo(path).isFile())
+        return;
+    const QByteArray idx = QByteArray::number(profileIndex);
+    QStringList codes;
+    m_xml->getCustomKeyCodeList(path, idx, codes);
+    m_customKeyCodeList.clear();
+    for (const QString &code : qAsConst(codes)) {
+        CustomKeyInfo info;
+        std::strcpy(info.keyCode, "-1");
+        m_xml->getCustomKeyInfo(path, idx, code.toLatin1(), info);
+        m_customKeyCodeList.append(code);
+        if (QByteArray(info.keyCode).toInt() != -1) {
+            if (m_mousePage)
+                m_mousePage->setMouseKeyInfo(code.toInt(), info);
+            m_mouseKeyMap.insert(code.toInt(), info);
+        }
+    }
+    ProfileInfo header;
+    m_xml->getConfigInfo(path, idx, header);
+    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    m_mousePerformanceView->setProfileIndex(profileIndex);
+    m_mouseConfigView->setProfileIndex(profileIndex);
+
+    // The three zones run what the profile holds.
+    int *types[3] = {&m_mouseAroundLedType, &m_mouseScrollLedType, &m_mouseLogoLedType};
+    for (int zone = 0; zone < 3; ++zone) {
+        *types[zone] = m_xml->getLightUsingIndex(path, idx, zone);
+        colorInfoData light;
+        if (!m_xml->getLightItem(path, idx, zone, *types[zone], light))
+            continue;
+        if (zone == 0)
+            m_mouseLightDealMain->applyAroundLightEffect(light);
+        else if (zone == 1)
+            m_mouseLightDealMain->applyScrollLightEffect(light);
+        else
+            m_mouseLightDealMain->applyLogoLightEffect(light);
+    }
+    m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
+    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+    on_checkBox_LightSynchronize_clicked();
 }
 
 void DDevicePage::createDefaultCustomLightSets(int profileIndex)
 {
-    Q_UNUSED(profileIndex)
+    if (!m_xml)
+        return;
+    const QByteArray idx = QByteArray::number(profileIndex);
+    m_xml->addCustomLed(m_profileXmlPath, idx, "0", "Alphabets", "Using", 0);
+    m_xml->addCustomLed(m_profileXmlPath, idx, "1", "WASD+Arrows", "Using", 1);
+    for (int set = 2; set < 5; ++set)
+        m_xml->addCustomLed(m_profileXmlPath, idx, QByteArray::number(set),
+                            QStringLiteral("Custom %1").arg(set + 1).toUtf8(), "UnUsing", -1);
 }
 
 void DDevicePage::showOnboardExplain()

@@ -54,6 +54,16 @@ struct ModelTraits
     // Side-light segments of the key-layout file may have rounded ends.
     bool roundedSideSegments;
     ModelEnterNotch enterNotch;
+    // The device page asks for the sleep settings when it loads the device.
+    bool sleepTimeCheck;
+    // The device page shows the third tab (the LCD screen).
+    bool lcdScreenTab;
+    // The device page hides the light tab.
+    bool noLightTab;
+    // Side-light effect of a new profile; -1: the usual one.
+    int sideDefaultEffect;
+    // The mode frame offers a factory reset in place of the mode switch.
+    bool factoryResetButton;
 };
 
 extern const ModelTraits defaultModelTraits;

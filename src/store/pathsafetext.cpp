@@ -2,8 +2,6 @@
 
 QString pathSafeText(const QString &text)
 {
-    if (text.isEmpty())
-        return QStringLiteral("_");
     QString out = text;
     for (QChar &c : out) {
         const ushort u = c.unicode();

@@ -1,7 +1,8 @@
 // Device arrival and removal through the main window, end to end: the
 // virtual bus's notifications, the settle time, the scans on the worker and
-// the calls that reach the device page (each call writes its banner line).
+// the rows of the device page that those calls leave.
 
+#include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
@@ -16,8 +17,6 @@ using namespace hidtest;
 
 namespace {
 
-const QString kInsert = QStringLiteral("Keyboard [ Insert ]");
-const QString kOutput = QStringLiteral("Keyboard [ OutPut ]");
 
 QStringList sortedPaths(const QList<hidStructInfo> &list)
 {
@@ -32,6 +31,17 @@ QStringList sorted(QStringList list)
 {
     std::sort(list.begin(), list.end());
     return list;
+}
+
+// The paths of the device rows: one row per device, whatever the number of
+// scans a change took.
+QStringList rowPaths(DDevicePage *page)
+{
+    QStringList out;
+    for (DDeviceListItem *row : page->findChildren<DDeviceListItem *>())
+        out.append(row->getHidPath());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace
@@ -74,7 +84,6 @@ private slots:
         QCOMPARE(sortedPaths(page->getHidStructInfoList()), QStringList{first->vendorPath()});
         QCOMPARE(page->currentHidPath(), first->vendorPath());
 
-        LogCatcher log;
         // Several devices at once (their notifications merge into fewer
         // scans): one arrival call for each device.
         VirtualHidDevice *second = bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 2));
@@ -82,8 +91,8 @@ private slots:
         VirtualHidDevice *third = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 3));
         QVERIFY(settle(w.get(), {first->vendorPath(), second->vendorPath(), mouse->vendorPath(),
                                  third->vendorPath()}));
-        QCOMPARE(log.count(kInsert), 3);
-        QCOMPARE(log.count(kOutput), 0);
+        QCOMPARE(rowPaths(page), sorted({first->vendorPath(), second->vendorPath(), mouse->vendorPath(),
+                                         third->vendorPath()}));
 
         // A quick unplug and replug (hidraw gives the device new nodes):
         // one removal and one arrival, and the device is listed on its new
@@ -93,20 +102,21 @@ private slots:
         QVERIFY(second->vendorPath() != oldPath);
         QVERIFY(settle(w.get(), {first->vendorPath(), second->vendorPath(), mouse->vendorPath(),
                                  third->vendorPath()}));
-        QCOMPARE(log.count(kInsert), 4);
-        QCOMPARE(log.count(kOutput), 1);
+        QCOMPARE(rowPaths(page), sorted({first->vendorPath(), second->vendorPath(), mouse->vendorPath(),
+                                         third->vendorPath()}));
+        // A keyboard arriving while a mouse is shown becomes current.
+        QCOMPARE(page->currentHidPath(), second->vendorPath());
 
         // Several pulled out at once, the current device among them: one
         // removal call each, and the page moves to the keyboard that is left.
         QSignalSpy currentLost(page, &DDevicePage::sigUsbHidConnectIsInvalid);
         bus.unplug(first);
         bus.unplug(mouse);
-        bus.unplug(third);
-        QVERIFY(settle(w.get(), {second->vendorPath()}));
-        QCOMPARE(log.count(kOutput), 4);
-        QCOMPARE(log.count(kInsert), 4);
+        bus.unplug(second);
+        QVERIFY(settle(w.get(), {third->vendorPath()}));
+        QCOMPARE(rowPaths(page), QStringList{third->vendorPath()});
         QCOMPARE(currentLost.count(), 1);
-        QCOMPARE(page->currentHidPath(), second->vendorPath());
+        QCOMPARE(page->currentHidPath(), third->vendorPath());
 
         page->stopAllDevices();
     }

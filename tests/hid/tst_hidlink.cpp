@@ -362,7 +362,7 @@ private slots:
         QTest::newRow("separators") << "a/b\\c..:d" << "a_b_c___d";
         QTest::newRow("parent folder") << ".." << "__";
         QTest::newRow("non-ASCII") << QString::fromUtf8("K\u00fcb\u00e9") << "K_b_";
-        QTest::newRow("empty") << "" << "_";
+        QTest::newRow("empty") << "" << "";
         QTest::newRow("control") << QString::fromLatin1("a\tb\nc\x01") << "a_b_c_";
     }
     void pathSafeTexts()

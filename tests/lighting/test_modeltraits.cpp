@@ -37,6 +37,11 @@ struct Expected
     bool roundedSideSegments = false;
     int notchX = 10;
     int notchY = 30;
+    bool sleepTimeCheck = false;
+    bool lcdScreenTab = false;
+    bool noLightTab = false;
+    int sideDefaultEffect = -1;
+    bool factoryResetButton = false;
 };
 
 using Rule = std::function<void(Expected &)>;
@@ -60,6 +65,15 @@ QMap<QString, Expected> expectedModels()
 
     // Keyboards whose LCD clock the program keeps set.
     apply({"BudrovBTRGB", "BannikBTRGB"}, [](Expected &e) { e.lcdClock = true; });
+    // Device page: the sleep-time check, the third (LCD) tab, the hidden
+    // light tab, the side effect of a new profile, the factory reset button.
+    apply({"BuraskBTRGB", "BunwelBTRGB"}, [](Expected &e) { e.sleepTimeCheck = true; });
+    apply({"DaglinBTRGB", "BudrovBTRGB", "BannikBTRGB"}, [](Expected &e) { e.lcdScreenTab = true; });
+    apply({"Dondor", "Dombry"}, [](Expected &e) { e.noLightTab = true; });
+    apply({"DaskelRGB", "DolvenRGB"}, [](Expected &e) { e.sideDefaultEffect = 1; });
+    apply({"BolvenRGB"}, [](Expected &e) { e.sideDefaultEffect = 0; });
+    apply({"DavoskUKRGB"}, [](Expected &e) { e.sideDefaultEffect = 4; });
+    apply({"BalsarRGB"}, [](Expected &e) { e.factoryResetButton = true; });
 
     // Side LEDs of a software light frame.
     apply({"DadrovRGB"}, [](Expected &e) { e.sideLeds = 49; });
@@ -208,6 +222,11 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.musicBars, e.musicBars);
     QCOMPARE(t.lightGate, e.lightGate);
     QCOMPARE(t.lcdClock, e.lcdClock);
+    QCOMPARE(t.sleepTimeCheck, e.sleepTimeCheck);
+    QCOMPARE(t.lcdScreenTab, e.lcdScreenTab);
+    QCOMPARE(t.noLightTab, e.noLightTab);
+    QCOMPARE(t.sideDefaultEffect, e.sideDefaultEffect);
+    QCOMPARE(t.factoryResetButton, e.factoryResetButton);
     QCOMPARE(t.eightRowLayout, e.eightRowLayout);
     QCOMPARE(t.roundedSideSegments, e.roundedSideSegments);
     QCOMPARE(t.enterNotch.x, e.notchX);

@@ -95,6 +95,11 @@ TRAITS = [
     ('eightRowLayout', 'eightrow', 'flag', 'false'),
     ('roundedSideSegments', 'roundedsides', 'flag', 'false'),
     ('enterNotch', 'enternotch', notch, None),
+    ('sleepTimeCheck', 'sleepcheck', 'flag', 'false'),
+    ('lcdScreenTab', 'lcdtab', 'flag', 'false'),
+    ('noLightTab', 'nolighttab', 'flag', 'false'),
+    ('sideDefaultEffect', 'sidedefault', number, '-1'),
+    ('factoryResetButton', 'factoryreset', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 
