@@ -190,7 +190,14 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 void DDevicePage::deviceArrived()
 {
     qCDebug(lcDevicePage).noquote() << kInsertBanner;
-    if (m_hidPathList.size() == 1) {
+    if (!m_isDeviceListBuilt) {
+        // The last row went in the same scan (an unplug and replug on a new
+        // path): the rows are built again from the latest list, or the
+        // device would have no row and never open.
+        updateHidDeviceList(m_hidDeviceList);
+        return;
+    }
+    if (m_hidPathList.size() == 1 && m_deviceItemMap.contains(m_hidPathList.first())) {
         m_isLightTabShown = false;
         const hidStructInfo info = m_hidInfoMap.value(m_hidPathList.first());
         createDeviceLink(info);

@@ -120,6 +120,32 @@ private slots:
 
         page->stopAllDevices();
     }
+
+    // The only device pulled out and put back at once, on new paths: the
+    // scan sees one removal and one arrival, and the device gets its row
+    // again and is opened.
+    void aLoneDeviceRepluggedOnNewPathsIsShownAgain()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualHidDevice *keyboard = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 7));
+        VirtualHidBus *busPtr = &bus;
+        DeviceNotifier::installFactory(
+            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
+        auto w = std::make_unique<DMainWidget>();
+        DeviceNotifier::installFactory({});
+        DDevicePage *page = w->devicePage();
+        QCOMPARE(page->currentHidPath(), keyboard->vendorPath());
+
+        const QString oldPath = keyboard->vendorPath();
+        bus.replug(keyboard, true);
+        QVERIFY(keyboard->vendorPath() != oldPath);
+        QVERIFY(settle(w.get(), {keyboard->vendorPath()}));
+        QCOMPARE(rowPaths(page), QStringList{keyboard->vendorPath()});
+        QVERIFY(testsupport::waitUntil([&] { return page->currentHidPath() == keyboard->vendorPath(); }, 5000));
+        QVERIFY(page->getCurrentHidInterface());
+        page->stopAllDevices();
+    }
 };
 
 QTEST_MAIN(TestHidHotplug)
