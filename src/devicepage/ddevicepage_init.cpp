@@ -86,6 +86,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     }
     qCDebug(lcDevicePage) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
                           << m_currentDeviceSnInfo;
+    if (!m_xml) {
+        qCWarning(lcDevicePage) << "no profile store set; device" << strHidName << "not loaded";
+        return;
+    }
 
     const int kind = m_currentHidInfo.type;
     const ModelTraits &traits = modelTraits(strHidName);

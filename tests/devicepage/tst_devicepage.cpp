@@ -23,6 +23,7 @@
 #include "mainhidinterface.h"
 #include "themecolors.h"
 #include "ui_ddevicepage.h"
+#include "xmlinterface.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -495,6 +496,31 @@ private slots:
         page.show();
         QVERIFY(form(page)->frame_9->styleSheet().isEmpty());
         DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // One scan that sees the only device leave and come back on another
+    // path: the removal takes the last row, and the arrival builds the rows
+    // again from the latest list and opens the device.
+    void aDeviceBackOnANewPathInTheSameScanIsShown()
+    {
+        BusScope scope;
+        VirtualHidDevice *device = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 5));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({recordOf(device, "BalmunRGB", 0)}));
+        QCOMPARE(page.currentHidPath(), device->vendorPath());
+
+        scope.bus->replug(device, true);
+        const hidStructInfo back = recordOf(device, "BalmunRGB", 0);
+        QVERIFY(!page.updateHidDeviceList({back}));
+        page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QCOMPARE(page.m_deviceItemList.size(), 1);
+        QCOMPARE(page.m_deviceItemList.first()->getHidPath(), device->vendorPath());
+        QCOMPARE(page.currentHidPath(), device->vendorPath());
+        QVERIFY(page.getCurrentHidInterface());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
     // A theme change while the page shows reaches labels that take their
