@@ -73,6 +73,22 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo hidInfo)
     m_cmdSend->setHidInterface(m_hid);
 }
 
+void DDeviceKeyboardLink::setKeyPositions(const QMap<int, QPair<int, int>> &positions)
+{
+    if (positions.isEmpty()) {
+        m_exec->setKeyButtonPosition(nullptr);
+        return;
+    }
+    m_exec->setKeyButtonPosition([positions](int keyCode, int &row, int &column) {
+        const auto it = positions.constFind(keyCode);
+        if (it == positions.cend())
+            return false;
+        row = it->first;
+        column = it->second;
+        return true;
+    });
+}
+
 void DDeviceKeyboardLink::setProfileStore(xmlInterface *store, const char *profilePath)
 {
     m_store = store;

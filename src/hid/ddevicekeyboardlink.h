@@ -24,6 +24,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -149,20 +150,21 @@ public:
     // The keyboard's current effect id (drives the key-press light reactions).
     void setKeyboardLedType(int type) { m_exec->setKeyboardLedType(type); }
     // Key code to key button of the keyboard view (a keyboardButCustom, or
-    // anything with getRow() and getColumn()); the buttons are asked for
-    // their position at each press.
+    // anything with getRow() and getColumn()). Each button's position is
+    // copied now; the link keeps no pointer, so the buttons may go with their
+    // view. Null buttons are left out; an empty map clears the table.
     template<class Button>
     void setKeyButtonMap(const QMap<int, Button *> &map)
     {
-        m_exec->setKeyButtonPosition([map](int keyCode, int &row, int &column) {
-            Button *button = map.value(keyCode, nullptr);
-            if (!button)
-                return false;
-            row = button->getRow();
-            column = button->getColumn();
-            return true;
-        });
+        QMap<int, QPair<int, int>> positions;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it.value())
+                positions.insert(it.key(), qMakePair(it.value()->getRow(), it.value()->getColumn()));
+        }
+        setKeyPositions(positions);
     }
+    // Key code to (row, column) in the light grid; empty clears it.
+    void setKeyPositions(const QMap<int, QPair<int, int>> &positions);
 
     // Software mouse button edges: each button bit stays set while any key
     // that pressed it is held; a release of a button that is not down changes
@@ -210,8 +212,9 @@ public:
         EffectListCount
     };
     EffectList getEffectList(EffectListId which) const { return m_effectLists[which]; }
-    QList<int> getLightTypeList() const { return m_effectLists[KeyboardEffects].ids; }
-    QList<int> getSideLightTypeList() const { return m_effectLists[SideEffects].ids; }
+    // The keyboard (0x0A) and side-light (0x02) effect records.
+    EffectList getLightTypeList() const { return m_effectLists[KeyboardEffects]; }
+    EffectList getSideLightTypeList() const { return m_effectLists[SideEffects]; }
     QList<int> getMouseLightTypeList() const { return m_effectLists[MouseAroundEffects].ids; }
     QList<int> getMouseScrollLightTypeList() const { return m_effectLists[MouseScrollEffects].ids; }
     QList<int> getMouseLogoLightTypeList() const { return m_effectLists[MouseLogoEffects].ids; }

@@ -107,6 +107,14 @@ void lightDealMain::setKeyButton(int row, int column, LightKeyButton *button)
         m_keyButtons[row][column] = button;
 }
 
+void lightDealMain::clearKeyButtons()
+{
+    for (auto &row : m_keyButtons)
+        for (LightKeyButton *&button : row)
+            button = nullptr;
+    m_sideSegments.clear();
+}
+
 void lightDealMain::setSideLightButtons(const QList<LightSideSegment *> &segments)
 {
     m_sideSegments = segments.mid(0, LightSideCount);
@@ -168,10 +176,11 @@ void lightDealMain::applySideLightEffect(colorInfoData record)
 {
     takeSideRecord(record);
     const QColor cleared(0, 0, 0, 180);
-    for (int i = 0; i < m_sideSegments.size(); ++i) {
-        if (m_sideSegments[i])
-            m_sideSegments[i]->setColor(cleared);
+    for (int i = 0; i < m_state.sideSegmentCount; ++i)
         m_state.sideFrame[i] = cleared;
+    for (LightSideSegment *segment : qAsConst(m_sideSegments)) {
+        if (segment)
+            segment->setColor(cleared);
     }
     initSideEffect();
 }
@@ -267,9 +276,12 @@ void lightDealMain::initEffect()
 
 void lightDealMain::initSideEffect()
 {
-    for (int i = 0; i < LightSideCount; ++i) {
-        LightSideSegment *segment = m_sideSegments.value(i);
-        m_state.sideValid[i] = segment && segment->getValidStatus() == 1;
+    // Without segments (cleared with their view) the last validity stays.
+    if (!m_sideSegments.isEmpty()) {
+        for (int i = 0; i < LightSideCount; ++i) {
+            LightSideSegment *segment = m_sideSegments.value(i);
+            m_state.sideValid[i] = segment && segment->getValidStatus() == 1;
+        }
     }
     const int id = m_state.side.stored.ledType;
     m_state.sideMode = id;

@@ -60,6 +60,10 @@ public:
     {
         setSideLightButtons(QList<LightSideSegment *>(segments.begin(), segments.end()));
     }
+    // Forgets the key buttons and side segments (before their view goes);
+    // the effects run on with the LED count and validity last seen, and
+    // nothing is previewed until new ones are handed in.
+    void clearKeyButtons();
     void setSideLightHave(bool have) { m_hasSideLight = have; }
     void setUiRefreshEnabled(bool on) { m_uiRefresh = on; }
 

@@ -50,6 +50,9 @@ public:
     {
         setLightButtons(QList<MouseLightLed *>(buttons.begin(), buttons.end()));
     }
+    // Forgets the LED buttons (before their page goes); the effects run on
+    // with the LED count and validity last seen.
+    void clearLightButtons() { m_buttons.clear(); }
     void setUiRefreshEnabled(bool on) { m_uiRefresh = on; }
     void setScrollLinkStatus(bool linked) { m_state.scrollLinked = linked; }
     void setLogoLinkStatus(bool linked) { m_state.logoLinked = linked; }

@@ -5,6 +5,7 @@
 #include "ddevicehidcmdsend.h"
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
+#include "virtualinputreports.h"
 #include "xmlinterface.h"
 
 #include <QDateTime>
@@ -426,6 +427,35 @@ private slots:
         QVERIFY(waitForCmd(d, HidReport::CmdMouseKey));
         QCOMPARE(d->recordsOf(HidReport::CmdSixKey).first().report, hex("010400000009"));
         QCOMPARE(d->recordsOf(HidReport::CmdMouseKey).first().report, hex("011300000006"));
+    }
+
+    // A second open of an open link changes nothing: same transport, one
+    // handle, no second opening exchange, the first record kept.
+    void secondOpenDoesNothing()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = QStringLiteral("0123456789abcdef0123456789abcdef");
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        VirtualHidDevice *other = scope.bus->addDevice(VirtualDeviceScenario::keyboard(QStringLiteral("BormetRGB")));
+        DDeviceKeyboardLink link(1);
+        link.openHidDevice(recordOf(d, "BalmunRGB", 0));
+        QVERIFY(waitForCmd(d, HidReport::CmdSideLightModeList));
+        MainHidInterFace *hid = link.getHidInterface();
+        QSignalSpy dongle(&link, &DDeviceKeyboardLink::sigDongleStatus);
+
+        link.openHidDevice(recordOf(other, "BormetRGB", 0));
+        link.openHidDevice(recordOf(d, "BalmunRGB", 0));
+        QTest::qWait(100);
+        QCOMPARE(link.getHidInterface(), hid);
+        QCOMPARE(d->openHandleCount(), 1);
+        QCOMPARE(other->openHandleCount(), 0);
+        QCOMPARE(d->countOf(HidReport::CmdSerialNumber), 1);
+        QCOMPARE(link.getHidNameForPath(), QStringLiteral("BalmunRGB"));
+        // Status reports still name the first device.
+        d->injectInput(virtualreports::status(0, 0, 50, 1, 0));
+        QTRY_COMPARE(dongle.count(), 1);
+        QCOMPARE(dongle.at(0).at(1).toString(), d->vendorPath());
     }
 
     void deviceGoneUnderAnOpenLink()

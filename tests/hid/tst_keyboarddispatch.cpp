@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(light.calls, (QList<QPair<int, int>>{{2, 3}}));
         QCOMPARE(k.records(), QList<QByteArray>{});
         QCOMPARE(k.device->countOf(0x02), 0);
-        QCOMPARE(k.link->getLightTypeList(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
+        QCOMPARE(k.link->getLightTypeList().ids, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
 
         // Back in driver mode: the held key's state is the previous state
         // (no new edge), and the next report relays again.
@@ -389,7 +389,11 @@ private slots:
         QTRY_COMPARE(k.link->getEffectList(which).ids, ids);
         QCOMPARE(k.link->getEffectList(which).speedMax, speedMax);
         QCOMPARE(k.link->getEffectList(which).brightnessMax, brightnessMax);
-        QCOMPARE(cmd == 0x0A ? k.link->getLightTypeList() : k.link->getSideLightTypeList(), ids);
+        const DDeviceKeyboardLink::EffectList record =
+            cmd == 0x0A ? k.link->getLightTypeList() : k.link->getSideLightTypeList();
+        QCOMPARE(record.ids, ids);
+        QCOMPARE(record.speedMax, speedMax);
+        QCOMPARE(record.brightnessMax, brightnessMax);
         QTest::qWait(30);
         // A keyboard list asks for the side list once.
         QCOMPARE(k.device->countOf(0x02), cmd == 0x0A ? 1 : 0);
@@ -402,8 +406,8 @@ private slots:
         QVERIFY(!k.link->isLightTypeListReceived());
         QVERIFY(k.ready());
         QVERIFY(k.link->isLightTypeListReceived());
-        QCOMPARE(k.link->getLightTypeList(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
-        QCOMPARE(k.link->getSideLightTypeList(), (QList<int>{1, 2, 3}));
+        QCOMPARE(k.link->getLightTypeList().ids, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
+        QCOMPARE(k.link->getSideLightTypeList().ids, (QList<int>{1, 2, 3}));
         QCOMPARE(k.link->getEffectList(DDeviceKeyboardLink::SideEffects).speedMax, 4);
     }
 

@@ -318,6 +318,34 @@ private slots:
         QCOMPARE(engine.calls, calls);
     }
 
+    // The keyboard view and its buttons go while the link stays: presses of
+    // mapped keys still light at the positions the buttons had; a null
+    // button is left out, and an empty map stops the reactions.
+    void keyButtonsDeletedAfterMapping()
+    {
+        KeyboardRig rig;
+        QVERIFY(rig.open());
+        FakeLightEngine engine;
+        auto *a = new FakeButton{3, 4};
+        auto *c = new FakeButton{2, 9};
+        rig.link->setLightEngine(&engine);
+        rig.link->setKeyButtonMap(QMap<int, FakeButton *>{{4, a}, {5, nullptr}, {6, c}});
+        rig.link->setKeyboardLedType(6);
+        a->row = 0; // later changes of a button do not reach the link
+        delete a;
+        delete c;
+        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0, {4, 5}));
+        QVERIFY(rig.keys(0, {4, 5, 6}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(engine.calls, (Calls{{3, 4}, {2, 9}}));
+
+        rig.link->setKeyButtonMap(QMap<int, FakeButton *>{});
+        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0));
+        QCOMPARE(engine.calls.size(), 2);
+    }
+
     void onboardModeOnlyLights()
     {
         KeyboardRig rig;

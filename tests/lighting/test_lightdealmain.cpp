@@ -72,6 +72,7 @@ private slots:
     void staticEffectStreams();
     void refreshOffKeepsSteppingPaintsNothing();
     void noSideLightNoSideStep();
+    void clearedButtonsPaintNothing();
     void lightSynchronizeKeepAlive();
     void musicBarHeights_data();
     void musicBarHeights();
@@ -733,6 +734,68 @@ void TestLightDealMain::refreshOffKeepsSteppingPaintsNothing()
     QCOMPARE(grid.at(3, 7).sets, keySets + 1);
     QCOMPARE(grid.at(3, 7).getLightColor(), engine.effectState().keyFrame[3 * LightColumns + 7]);
     QCOMPARE(segments[4]->color, engine.effectState().sideFrame[4]);
+    engine.stopAllThreads();
+}
+
+// The view goes: with its buttons cleared the engine steps on over the same
+// LEDs, paints no button (a deleted one would crash here), and takes new
+// buttons again.
+void TestLightDealMain::clearedButtonsPaintNothing()
+{
+    auto grid = std::make_unique<KeyGrid>();
+    std::vector<std::unique_ptr<FakeSegment>> segments;
+    QList<FakeSegment *> list;
+    for (int i = 0; i < 20; ++i) {
+        segments.push_back(std::make_unique<FakeSegment>(i < 18 ? 1 : 0));
+        list.append(segments.back().get());
+    }
+    lightDealMain engine;
+    grid->attach(engine);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setSideLightHave(true);
+    engine.setSideLightButtons(list);
+    engine.applySideLightEffect(record(2, 0, 0, 0, 4, 4));
+    engine.applyKeyboardLightEffect(record(2, 0, 0, 0, 4, 4));
+    const int keySets = grid->at(2, 5).sets;
+    const int sideSets = segments[3]->sets;
+
+    engine.clearKeyButtons();
+    const LightEngineState before = engine.effectState();
+    const QByteArray keys = keyFrameBytes(engine);
+    const QByteArray side = sideFrameBytes(engine);
+    for (int i = 0; i < 20; ++i) {
+        call(engine, "onDviceUpdateAllKeyColor");
+        call(engine, "onDviceUpdateAllSideLightColor");
+        call(engine, "onDviceUpdateAllKeyColorUI");
+        call(engine, "onDviceUpdateAllSideLightColorUI");
+    }
+    QVERIFY(keyFrameBytes(engine) != keys);
+    QVERIFY(sideFrameBytes(engine) != side);
+    engine.applySideLightEffect(record(2, 0, 0, 0, 4, 4));
+    engine.applyKeyboardLightEffect(record(1, 0, 200, 0));
+    engine.applyKeyboardLightEffect(record(LightEffectCustom, 0, 0, 0));
+    engine.triggerKeyPressEffect(2, 5);
+    QCOMPARE(grid->at(2, 5).sets, keySets);
+    QCOMPARE(segments[3]->sets, sideSets);
+    // The side LEDs are the same ones as before the view went.
+    QCOMPARE(engine.effectState().sideSegmentCount, 20);
+    for (int i = 0; i < LightSideCount; ++i)
+        QCOMPARE(engine.effectState().sideValid[i], before.sideValid[i]);
+
+    // The buttons themselves go; the engine runs on without them.
+    grid.reset();
+    segments.clear();
+    engine.applyKeyboardLightEffect(record(2, 0, 0, 0, 4, 4));
+    call(engine, "onDviceUpdateAllKeyColor");
+    call(engine, "onDviceUpdateAllKeyColorUI");
+    call(engine, "onDviceUpdateAllSideLightColorUI");
+
+    // A new view's buttons are painted.
+    KeyGrid fresh;
+    fresh.attach(engine);
+    call(engine, "onDviceUpdateAllKeyColorUI");
+    QCOMPARE(fresh.at(2, 5).sets, 1);
+    QCOMPARE(fresh.at(2, 5).getLightColor(), engine.effectState().keyFrame[2 * LightColumns + 5]);
     engine.stopAllThreads();
 }
 

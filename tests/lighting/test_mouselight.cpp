@@ -43,6 +43,7 @@ private slots:
     void dpiIndexPastTheListShowsBlack();
     void buttonList_data();
     void buttonList();
+    void clearedButtonsPaintNothing();
     void scrollApplyAloneStartsNoTicker();
     void storeKeepsStates();
     void restartRightAfterStop();
@@ -321,6 +322,43 @@ void TestMouseLight::buttonList()
     engine.setLightButtons(withMissing);
     QVERIFY(engine.lightState().buttonValid[16]);
     QVERIFY(!engine.lightState().buttonValid[17]);
+}
+
+// The page goes: with its LED buttons cleared the strip steps on over the
+// same LEDs, no button is painted, and the deleted buttons are not touched.
+void TestMouseLight::clearedButtonsPaintNothing()
+{
+    auto leds = std::make_unique<FakeLeds>(17);
+    leds->owned.push_back(std::make_unique<FakeLed>(0)); // LED 17 is missing
+    leds->list.append(leds->owned.back().get());
+    mouseLightDealMain engine;
+    engine.setLightButtons(leds->list);
+    engine.setMouseLightSpeedAndBrightness(4, 4, 4, 4, 4, 4);
+    engine.applyAroundLightEffect(effectRecord(2, Red, QColor(0, 0, 40), 4, 4));
+    const int sets = leds->list[4]->sets;
+    QVERIFY(sets > 0);
+
+    engine.clearLightButtons();
+    auto run = [&engine] {
+        for (int t = 0; t < 10; ++t) {
+            tick(engine, "onDviceUpdateMouseAroundColor");
+            tick(engine, "onDviceUpdateMouseAllColorUIAround");
+        }
+        engine.applyAroundLightEffect(effectRecord(1, Green));
+        engine.applyScrollLightEffect(effectRecord(1, Blue));
+        engine.applyLogoLightEffect(effectRecord(1, Blue));
+        engine.onMouseKeyPressed();
+        engine.onDpiKeyPressed();
+    };
+    run();
+    QCOMPARE(leds->list[4]->sets, sets);
+    leds.reset();
+    run();
+    // The frame still covers the same LEDs.
+    QCOMPARE(engine.lightState().buttonCount, 18);
+    QVERIFY(engine.lightState().buttonValid[16]);
+    QVERIFY(!engine.lightState().buttonValid[17]);
+    engine.stopAllThreads();
 }
 
 void TestMouseLight::scrollApplyAloneStartsNoTicker()

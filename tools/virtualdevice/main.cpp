@@ -7,95 +7,109 @@
 #include "virtualcontrolwindow.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
+#include "virtualoptions.h"
+#include "virtualrecordfile.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QCoreApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 void usage()
 {
     std::fputs("usage: qarvix-virtual [--keyboard [MODEL]] [--mouse [MODEL]] [--dongle [MODEL]]\n"
-               "                      [--scenario FILE.json] [--unplugged] [program arguments]\n"
+               "                      [--scenario FILE.json] [--unplugged] [--record FILE]\n"
+               "                      [program arguments]\n"
                "Without device options one keyboard and one mouse are attached.\n",
                stderr);
 }
 
-bool isOption(const char *arg)
+// SIGTERM ends the program as a normal quit does: the handler only writes a
+// byte to this pipe, and the event loop reads it and quits.
+int g_termPipe[2] = {-1, -1};
+
+extern "C" void onTerminate(int)
 {
-    return arg && arg[0] == '-' && arg[1] == '-';
+    const char byte = 1;
+    const ssize_t n = ::write(g_termPipe[1], &byte, 1);
+    (void)n;
+}
+
+void catchTerminate()
+{
+    if (pipe2(g_termPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction sa{};
+    sa.sa_handler = onTerminate;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+// Once the application exists: a SIGTERM (also one that came earlier) quits
+// the event loop.
+void quitOnTerminate()
+{
+    if (g_termPipe[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char byte;
+        while (::read(g_termPipe[0], &byte, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    VirtualOptions options = VirtualOptions::parse(argc, argv);
+    if (options.help) {
+        usage();
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
     // Lives until the process ends: transport threads use it to the last.
     auto *bus = new VirtualHidBus;
-    std::vector<char *> rest{argv[0]};
-    QList<VirtualDeviceScenario> scenarios;
-    bool plugged = true;
-
-    for (int i = 1; i < argc; ++i) {
-        const char *a = argv[i];
-        const bool hasValue = i + 1 < argc && !isOption(argv[i + 1]);
-        if (!strcmp(a, "--keyboard") || !strcmp(a, "--mouse") || !strcmp(a, "--dongle")) {
-            const QString model = hasValue ? QString::fromLocal8Bit(argv[++i]) : QString();
-            VirtualDeviceScenario s = !strcmp(a, "--mouse")    ? VirtualDeviceScenario::mouse()
-                                      : !strcmp(a, "--dongle") ? VirtualDeviceScenario::dongle()
-                                                               : VirtualDeviceScenario::keyboard();
-            if (!model.isEmpty())
-                s.model = model;
-            scenarios.append(s);
-        } else if (!strcmp(a, "--scenario") && hasValue) {
-            QFile f(QString::fromLocal8Bit(argv[++i]));
-            if (!f.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", argv[i]);
-                return 2;
-            }
-            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-            const QJsonArray list = doc.isArray() ? doc.array() : QJsonArray{doc.object()};
-            for (const QJsonValue &v : list)
-                scenarios.append(VirtualDeviceScenario::fromJson(v.toObject()));
-        } else if (!strcmp(a, "--unplugged")) {
-            plugged = false;
-        } else if (!strcmp(a, "--help")) {
-            usage();
-            return 0;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (scenarios.isEmpty())
-        scenarios = {VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()};
-    int serial = 1;
-    for (VirtualDeviceScenario s : scenarios) {
-        if (s.serial.isEmpty())
-            s.serial = QStringLiteral("%1").arg(serial, 32, 10, QLatin1Char('0'));
-        ++serial;
-        bus->addDevice(s, plugged);
-    }
+    options.addDevices(*bus);
 
     HidBackend::install(bus);
     DeviceNotifier::installFactory(
         [bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    if (!options.recordFile.isEmpty())
+        catchTerminate();
 
     VirtualControlWindow *window = nullptr;
-    int restArgc = int(rest.size());
-    rest.push_back(nullptr);
+    int restArgc = int(options.rest.size());
+    options.rest.push_back(nullptr);
     // The demo never starts with the user's session.
-    QarvixMainOptions options;
-    options.registerAutoStart = false;
-    return qarvixMain(
-        restArgc, rest.data(),
+    QarvixMainOptions mainOptions;
+    mainOptions.registerAutoStart = false;
+    const int code = qarvixMain(
+        restArgc, options.rest.data(),
         [&window, bus] {
+            quitOnTerminate();
             window = new VirtualControlWindow(bus);
             window->show();
         },
-        options);
+        mainOptions);
+
+    if (!options.recordFile.isEmpty()) {
+        QString error;
+        if (!writeVirtualRecord(*bus, options.recordFile, &error)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.recordFile), qPrintable(error));
+            return code == 0 ? 3 : code;
+        }
+    }
+    return code;
 }

@@ -1,13 +1,15 @@
 #include "virtualcontrolwindow.h"
 
 #include "virtualhidbus.h"
-#include "virtualinputreports.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
@@ -36,21 +38,49 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
             m_bus->replug(d);
             plugged->setChecked(true);
         });
+
+        // The status the next "Send status" reports.
+        auto *statusRow = new QHBoxLayout;
+        auto *connection = new QComboBox;
+        connection->addItems({QStringLiteral("USB"), QStringLiteral("2.4G")});
+        connection->setCurrentIndex(s.connectionMode == 1 ? 1 : 0);
+        auto *charging = new QComboBox;
+        charging->addItems({QStringLiteral("not charging"), QStringLiteral("charging"), QStringLiteral("full")});
+        charging->setCurrentIndex(qBound(0, s.charging, 2));
+        auto *level = new QSpinBox;
+        level->setRange(0, 100);
+        level->setSuffix(QStringLiteral(" %"));
+        level->setValue(qBound(0, s.battery, 100));
         auto *status = new QPushButton(QStringLiteral("Send status"));
-        connect(status, &QPushButton::clicked, this, [d] {
-            const VirtualDeviceScenario sc = d->scenario();
-            d->injectInput(virtualreports::status(0, sc.charging, sc.battery, sc.connectionMode,
-                                                  sc.is24GValid));
+        connect(status, &QPushButton::clicked, this, [d, connection, charging, level] {
+            d->setStatus(connection->currentIndex(), charging->currentIndex(), level->value());
+            d->sendStatus();
         });
+        statusRow->addWidget(connection);
+        statusRow->addWidget(charging);
+        statusRow->addWidget(level);
+        statusRow->addWidget(status);
+        if (s.kind == VirtualDeviceScenario::Receiver) {
+            auto *away = new QPushButton(s.is24GValid == 1 ? QStringLiteral("Keyboard back")
+                                                           : QStringLiteral("Keyboard away"));
+            connect(away, &QPushButton::clicked, this, [d, away] {
+                const bool present = d->scenario().is24GValid == 1;
+                d->setReceiverKeyboardPresent(present);
+                away->setText(present ? QStringLiteral("Keyboard away") : QStringLiteral("Keyboard back"));
+            });
+            statusRow->addWidget(away);
+        }
+        statusRow->addStretch();
+
         auto *counts = new QLabel;
         counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_counts.append(counts);
         grid->addWidget(name, row, 0);
         grid->addWidget(plugged, row, 1);
         grid->addWidget(replug, row, 2);
-        grid->addWidget(status, row, 3);
-        grid->addWidget(counts, row + 1, 0, 1, 4);
-        row += 2;
+        grid->addLayout(statusRow, row + 1, 0, 1, 3);
+        grid->addWidget(counts, row + 2, 0, 1, 3);
+        row += 3;
     }
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &VirtualControlWindow::refresh);
@@ -62,12 +92,9 @@ void VirtualControlWindow::refresh()
 {
     const QList<VirtualHidDevice *> devices = m_bus->devices();
     for (int i = 0; i < devices.size() && i < m_counts.size(); ++i) {
-        QMap<int, int> perCmd;
-        for (const VirtualRecord &r : devices.at(i)->records())
-            ++perCmd[r.cmd()];
         QStringList parts;
-        for (auto it = perCmd.cbegin(); it != perCmd.cend(); ++it)
-            parts.append(QStringLiteral("0x%1: %2").arg(it.key(), 2, 16, QLatin1Char('0')).arg(it.value()));
+        for (const auto &count : devices.at(i)->commandCounts())
+            parts.append(QStringLiteral("0x%1: %2").arg(count.first, 2, 16, QLatin1Char('0')).arg(count.second));
         m_counts.at(i)->setText(QStringLiteral("received  ")
                                 + (parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("   "))));
     }

@@ -6,9 +6,11 @@
 
 QString VirtualDeviceScenario::informationText() const
 {
-    if (!infoText.isEmpty())
+    const bool alone = isReceiverAlone();
+    if (!infoText.isEmpty() && !alone)
         return infoText;
-    return QStringList{chipFamily, identity1, identity2, identity3, model, firmwareVersion}.join(
+    const QString shown = alone ? QStringLiteral("Dongle") : model;
+    return QStringList{chipFamily, identity1, identity2, identity3, shown, firmwareVersion}.join(
         QLatin1Char(','));
 }
 
@@ -47,6 +49,16 @@ QList<int> intList(const QJsonValue &v, const QList<int> &fallback)
     return out;
 }
 
+// A command number as JSON gives it: "0x15", "21" or 21; -1 when none.
+int commandOf(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return v.toInt();
+    bool ok = false;
+    const int cmd = v.toString().trimmed().toInt(&ok, 0);
+    return ok ? cmd : -1;
+}
+
 unsigned short hexId(const QJsonValue &v, unsigned short fallback)
 {
     if (v.isDouble())
@@ -68,6 +80,7 @@ VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigne
                                                    unsigned short pid)
 {
     VirtualDeviceScenario s = named(model, vid, pid);
+    s.kind = Mouse;
     s.chipFamily = QStringLiteral("SN4B");
     s.identity2 = QStringLiteral("M01");
     s.product = QStringLiteral("Gaming Mouse");
@@ -80,9 +93,11 @@ VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsign
                                                     unsigned short pid)
 {
     VirtualDeviceScenario s = named(model, vid, pid);
+    s.kind = Receiver;
     s.chipFamily = QStringLiteral("QN9080");
-    s.product = QStringLiteral("2.4G Receiver");
+    s.product = QStringLiteral("Dongle");
     s.connectionMode = 1;
+    s.is24GValid = 0;
     return s;
 }
 
@@ -140,6 +155,21 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("connectionMode", s.connectionMode);
     num("is24GValid", s.is24GValid);
     num("keyFilter", s.keyFilter);
+    num("sleepAck", s.sleepAck);
+    num("lightSleepSeconds", s.lightSleepSeconds);
+    num("keyboardSleepSeconds", s.keyboardSleepSeconds);
+    num("prohibitSleep", s.prohibitSleep);
+    const QJsonObject delays = o.value(QStringLiteral("answerDelays")).toObject();
+    for (auto it = delays.begin(); it != delays.end(); ++it) {
+        const int cmd = commandOf(it.key());
+        if (cmd >= 0 && it.value().isDouble())
+            s.answerDelays.insert(cmd, it.value().toInt());
+    }
+    for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
+        const int cmd = commandOf(v);
+        if (cmd >= 0 && !s.silent.contains(cmd))
+            s.silent.append(cmd);
+    }
     const QJsonValue ifs = o.value(QStringLiteral("interfaces"));
     if (ifs.isArray()) {
         s.interfaces.clear();

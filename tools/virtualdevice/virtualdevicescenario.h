@@ -9,11 +9,14 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 struct VirtualDeviceScenario
 {
+    enum Kind { Keyboard, Mouse, Receiver };
+    Kind kind = Keyboard; // set by the presets
     QString model = QStringLiteral("BalmunRGB");
     unsigned short vid = 0x0416;
     unsigned short pid = 0xB23C;
@@ -57,12 +60,24 @@ struct VirtualDeviceScenario
     protocol::LcdConfig lcdConfig =
         protocol::LcdConfig::fromPayload(QByteArray::fromHex("0102030405000a00140203000100"));
 
-    // Status (0x01 answer).
-    int charging = 0;
-    int battery = 100;
-    int connectionMode = 0; // 0 cable, 1 through the receiver
-    int is24GValid = 1;
-    int keyFilter = 0;
+    // Status (0x01 answer and sendStatus), byte by byte.
+    int keyFilter = 0; // byte 6
+    int charging = 0; // byte 9: 1 charging, 2 full
+    int battery = 100; // byte 10
+    int connectionMode = 0; // byte 11: 0 cable, 1 through the receiver
+    int is24GValid = 0; // byte 12: 1 the receiver has no keyboard behind it
+    int sleepAck = 0; // byte 17: 1 the keyboard took new sleep times
+
+    // The sleep times the keyboard holds (0x14 sub 2 answer); a 0x14 sub 1
+    // write replaces them.
+    int lightSleepSeconds = 300;
+    int keyboardSleepSeconds = 1800;
+    int prohibitSleep = 0;
+
+    // Answer timing per command: a delay in ms, or no answer at all. JSON:
+    // "answerDelays": {"0x15": 800}, "silent": ["0x02"].
+    QMap<int, int> answerDelays;
+    QList<int> silent;
 
     // Interface suffixes after "vid_xxxx&pid_xxxx&", e.g. "mi_00",
     // "mi_02", "mi_01&col06". The device answers on the first one that
@@ -70,8 +85,10 @@ struct VirtualDeviceScenario
     QStringList interfaces{QStringLiteral("mi_00"), QStringLiteral("mi_01"),
                            QStringLiteral("mi_02")};
 
-    // The text the device answers to 0x0D.
+    // The text the device answers to 0x0D. A receiver without its keyboard
+    // (connection 1, byte 12 = 1) calls itself "Dongle".
     QString informationText() const;
+    bool isReceiverAlone() const { return connectionMode == 1 && is24GValid == 1; }
     int answeringInterface() const;
 
     static VirtualDeviceScenario keyboard(const QString &model = QStringLiteral("BalmunRGB"),
@@ -79,7 +96,8 @@ struct VirtualDeviceScenario
     // A mouse whose vendor interface is a collection with report id 6.
     static VirtualDeviceScenario mouse(const QString &model = QStringLiteral("MalvenRGB"),
                                        unsigned short vid = 0x0C45, unsigned short pid = 0xA21C);
-    // A 2.4 GHz receiver that reaches its keyboard.
+    // A 2.4 GHz receiver (USB product text "Dongle") that reaches its
+    // keyboard.
     static VirtualDeviceScenario dongle(const QString &model = QStringLiteral("BalmunRGB"),
                                         unsigned short vid = 0x1FC9, unsigned short pid = 0xE8D8);
 

@@ -3,6 +3,7 @@
 #include "protocol/identity.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
+#include "protocol/systemsettings.h"
 #include "virtualinputreports.h"
 
 #include <QRandomGenerator>
@@ -54,6 +55,24 @@ VirtualHidDevice::VirtualHidDevice(VirtualHidBus *bus, int id, const VirtualDevi
     : m_bus(bus), m_id(id), m_scenario(scenario), m_serial(scenario.serial)
 {
     m_instance = 0x1a2b0000u + unsigned(id) * 0x100u;
+    takeAnswerTimingLocked(scenario);
+}
+
+void VirtualHidDevice::takeAnswerTimingLocked(const VirtualDeviceScenario &scenario)
+{
+    for (auto it = scenario.answerDelays.cbegin(); it != scenario.answerDelays.cend(); ++it)
+        m_delays[it.key()] = it.value();
+    for (int cmd : scenario.silent) {
+        if (!m_missing.contains(cmd))
+            m_missing.append(cmd);
+    }
+}
+
+QByteArray VirtualHidDevice::statusReportLocked() const
+{
+    const VirtualDeviceScenario &s = m_scenario;
+    return virtualreports::status(s.keyFilter, s.charging, s.battery, s.connectionMode, s.is24GValid, 0,
+                                  s.sleepAck);
 }
 
 QString VirtualHidDevice::path(int i) const
@@ -117,6 +136,7 @@ void VirtualHidDevice::setScenario(const VirtualDeviceScenario &scenario)
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     m_scenario = scenario;
     m_serial = scenario.serial;
+    takeAnswerTimingLocked(scenario);
 }
 
 QString VirtualHidDevice::serial() const
@@ -132,6 +152,34 @@ void VirtualHidDevice::injectInput(const QByteArray &report, int length, const Q
     memcpy(r.data(), report.constData(), std::min<size_t>(r.size(), size_t(report.size())));
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     m_bus->deliverLocked(this, target, r, std::clamp(length, 1, 64));
+}
+
+void VirtualHidDevice::setStatus(int connection, int charging, int level)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_scenario.connectionMode = connection;
+    m_scenario.charging = charging;
+    m_scenario.battery = level;
+}
+
+void VirtualHidDevice::sendStatus()
+{
+    QByteArray status;
+    {
+        std::lock_guard<std::mutex> g(m_bus->m_lock);
+        status = statusReportLocked();
+    }
+    injectInput(status);
+}
+
+void VirtualHidDevice::setReceiverKeyboardPresent(bool present)
+{
+    {
+        std::lock_guard<std::mutex> g(m_bus->m_lock);
+        m_scenario.is24GValid = present ? 0 : 1;
+        m_scenario.connectionMode = 1;
+    }
+    sendStatus();
 }
 
 void VirtualHidDevice::injectGarbage(int count)
@@ -226,6 +274,12 @@ void VirtualHidDevice::clearRecords()
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     m_records.clear();
+}
+
+std::map<int, long> VirtualHidDevice::commandCounts() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_commandCounts;
 }
 
 bool VirtualHidDevice::waitForRecord(const std::function<bool(const VirtualRecord &)> &match,
@@ -524,6 +578,7 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
     rec.report = QByteArray(reinterpret_cast<const char *>(request.data()), int(request.size()));
     rec.handleId = h->id;
     d->m_records.append(rec);
+    ++d->m_commandCounts[request[HidReport::CmdByte]];
     d->m_light.receive(request.data(), rec.timeNs);
     answerLocked(d, h->path, request);
     m_changed.notify_all();
@@ -570,7 +625,7 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     const int sub = request[HidReport::SubByte];
     if (!d->m_answering || d->m_missing.contains(cmd))
         return;
-    const VirtualDeviceScenario &s = d->m_scenario;
+    VirtualDeviceScenario &s = d->m_scenario;
     // Every answer goes out with the report id of the request.
     std::vector<Report> out;
     auto answer = [&out, &request](const auto &encode) {
@@ -581,11 +636,26 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     };
     switch (cmd) {
     case HidReport::CmdHandshake: {
-        const QByteArray status =
-            virtualreports::status(s.keyFilter, s.charging, s.battery, s.connectionMode, s.is24GValid);
+        const QByteArray status = d->statusReportLocked();
         answer([&status](unsigned char *r) { memcpy(r, status.constData(), HidReport::Size); });
         break;
     }
+    case HidReport::CmdSystemSetting:
+        if (sub == protocol::SubSleepTimesSet) {
+            const protocol::SleepTimes times = protocol::SleepTimes::decode(request.data());
+            s.lightSleepSeconds = times.lightSeconds;
+            s.keyboardSleepSeconds = times.keyboardSeconds;
+            s.prohibitSleep = times.prohibitSleep;
+            answer([](unsigned char *r) {
+                protocol::beginReport(r, HidReport::CmdSystemSetting, protocol::SubSleepTimesSet);
+            });
+        } else if (sub == protocol::SubSleepTimes) {
+            answer([&s](unsigned char *r) {
+                protocol::SleepTimes{s.lightSleepSeconds, s.keyboardSleepSeconds, s.prohibitSleep}.encode(
+                    r, protocol::SubSleepTimes);
+            });
+        }
+        break;
     case HidReport::CmdSerialNumber:
         answer([d](unsigned char *r) {
             protocol::SerialNumber{d->m_serial.toLatin1()}.encode(r, HidReport::CmdSerialNumber);

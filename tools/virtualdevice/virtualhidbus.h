@@ -70,6 +70,17 @@ public:
     // Random bytes as input reports.
     void injectGarbage(int count);
 
+    // Sets the status bytes the device reports: connection (byte 11: 0 USB,
+    // 1 receiver), charging (byte 9: 0, 1 charging, 2 full), level (byte 10).
+    void setStatus(int connection, int charging, int level);
+    // Puts the scenario's status report (0x01: key filter, charging, level,
+    // connection, byte 12, sleep acknowledgement) on the answering interface.
+    void sendStatus();
+    // A receiver's keyboard goes away (false) or comes back (true): byte 12
+    // becomes 1 or 0, the connection 1, and a status report goes out. While
+    // the keyboard is away the receiver answers 0x0D as "Dongle".
+    void setReceiverKeyboardPresent(bool present);
+
     // ---- Faults --------------------------------------------------------------
     void failOpen(int times);
     void setWriteFails(bool on);
@@ -77,9 +88,10 @@ public:
     void failReads(int times);
     // Writes block until released (the report is not recorded before).
     void holdWrites(bool on);
-    // Answers to cmd (-1: every command) arrive ms later.
+    // Answers to cmd (-1: every command) arrive ms later; 0 at once. The
+    // scenario's answerDelays are set this way when it is handed in.
     void setAnswerDelay(int cmd, int ms);
-    // No answer to cmd.
+    // No answer to cmd (the scenario's silent commands start so).
     void setAnswerMissing(int cmd, bool missing);
     // Answers go out (default) or not at all.
     void setAnswering(bool on);
@@ -92,6 +104,9 @@ public:
     QList<VirtualRecord> recordsOf(int cmd) const;
     int countOf(int cmd) const;
     void clearRecords();
+    // Reports received per command since the device was made (clearRecords
+    // leaves these alone).
+    std::map<int, long> commandCounts() const;
     // Blocks the calling thread until a record matches or the time is up;
     // match runs under the bus lock and must not call back into the bus.
     bool waitForRecord(const std::function<bool(const VirtualRecord &)> &match, int timeoutMs,
@@ -107,6 +122,8 @@ public:
 private:
     friend class VirtualHidBus;
     VirtualHidDevice(VirtualHidBus *bus, int id, const VirtualDeviceScenario &scenario);
+    void takeAnswerTimingLocked(const VirtualDeviceScenario &scenario);
+    QByteArray statusReportLocked() const;
 
     VirtualHidBus *m_bus;
     const int m_id;
@@ -117,6 +134,7 @@ private:
     unsigned m_instance = 0;
     std::vector<VirtualHandle *> m_handles;
     QList<VirtualRecord> m_records;
+    std::map<int, long> m_commandCounts;
     VirtualLightReceiver m_light;
     int m_openFailures = 0;
     int m_readFailures = 0;

@@ -1,0 +1,498 @@
+// The virtual device's side of the device page's exchanges: answer timing
+// per command, status reports, sleep times, a receiver whose keyboard goes
+// away and comes back, the command line's devices, and the record file
+// qarvix-virtual writes when it ends.
+
+#include "ddevicekeyboardlink.h"
+#include "hidtestsupport.h"
+#include "protocol/handshake.h"
+#include "protocol/identity.h"
+#include "protocol/lighting.h"
+#include "protocol/mouselight.h"
+#include "protocol/systemsettings.h"
+#include "scratch.h"
+#include "virtualinputreports.h"
+#include "virtualoptions.h"
+#include "virtualrecordfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+
+using namespace hidtest;
+
+namespace {
+
+const QString kSerial = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+// An open handle on a device's answering interface.
+struct Handle
+{
+    Handle(VirtualHidBus &bus, VirtualHidDevice *d, const QString &path = QString()) : bus(bus)
+    {
+        h = bus.openPath((path.isEmpty() ? d->vendorPath() : path).toLatin1().constData());
+    }
+    ~Handle() { bus.close(h); }
+    void write(const QByteArray &report)
+    {
+        bus.write(h, reinterpret_cast<const unsigned char *>(report.constData()), size_t(report.size()));
+    }
+    void write(const std::function<void(unsigned char *)> &encode)
+    {
+        unsigned char r[HidReport::Size];
+        encode(r);
+        bus.write(h, r, sizeof r);
+    }
+    // The reports waiting now.
+    QList<QByteArray> waiting()
+    {
+        QList<QByteArray> out;
+        unsigned char r[HidReport::Size];
+        while (bus.readTimeout(h, r, sizeof r, 0) > 0)
+            out.append(QByteArray(reinterpret_cast<const char *>(r), HidReport::Size));
+        return out;
+    }
+    // The next report, waiting up to ms for it; empty when none came.
+    QByteArray next(int ms)
+    {
+        unsigned char r[HidReport::Size];
+        return bus.readTimeout(h, r, sizeof r, ms) > 0 ? QByteArray(reinterpret_cast<const char *>(r), HidReport::Size)
+                                                       : QByteArray();
+    }
+
+    VirtualHidBus &bus;
+    HidHandle *h = nullptr;
+};
+
+int cmdOf(const QByteArray &r)
+{
+    return r.size() > HidReport::CmdByte ? uchar(r[HidReport::CmdByte]) : -1;
+}
+
+protocol::DeviceStatus statusOf(const QByteArray &r)
+{
+    return protocol::DeviceStatus::decode(reinterpret_cast<const uchar *>(r.constData()));
+}
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+// A link opened on the device as the device page opens one.
+struct OpenLink
+{
+    OpenLink(VirtualHidDevice *d, const char *model) : device(d)
+    {
+        link.openHidDevice(recordOf(d, model, 0));
+    }
+    void send(const std::function<void(unsigned char *)> &encode)
+    {
+        unsigned char r[HidReport::Size];
+        encode(r);
+        link.getHidInterface()->writeCmdData(r, HidReport::Size);
+    }
+    VirtualHidDevice *device;
+    DDeviceKeyboardLink link{1};
+};
+
+} // namespace
+
+class TestVirtualDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setSupportedList(); }
+
+    // Each opening question answered at once, after a delay, or never, as
+    // the scenario file says.
+    void answerTiming_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("timing"); // "", "delay" or "silent"
+        const struct
+        {
+            const char *preset;
+            int cmd;
+            int sub;
+        } questions[] = {{"keyboard", 0x15, 0}, {"keyboard", 0x0D, 0}, {"keyboard", 0x0A, 0},
+                         {"keyboard", 0x02, 0}, {"mouse", 0x43, 0},    {"keyboard", 0x07, 1},
+                         {"keyboard", 0x08, 1}};
+        for (const auto &q : questions) {
+            for (const char *timing : {"", "delay", "silent"}) {
+                QTest::addRow("0x%02x %s", q.cmd, *timing ? timing : "at once")
+                    << q.preset << q.cmd << q.sub << timing;
+            }
+        }
+    }
+    void answerTiming()
+    {
+        QFETCH(QString, preset);
+        QFETCH(int, cmd);
+        QFETCH(int, sub);
+        QFETCH(QString, timing);
+        const QString key = QStringLiteral("0x%1").arg(cmd, 2, 16, QLatin1Char('0'));
+        QJsonObject o{{QStringLiteral("preset"), preset}};
+        if (timing == QLatin1String("delay"))
+            o.insert(QStringLiteral("answerDelays"), QJsonObject{{key, 300}});
+        else if (timing == QLatin1String("silent"))
+            o.insert(QStringLiteral("silent"), QJsonArray{key});
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(VirtualDeviceScenario::fromJson(o));
+        Handle h(bus, d);
+        h.write([&](unsigned char *r) { protocol::encodeInquiry(r, uchar(cmd), uchar(sub)); });
+        // A handshake after it is always answered at once.
+        h.write([](unsigned char *r) { protocol::Handshake{}.encode(r); });
+
+        QList<int> now;
+        for (const QByteArray &r : h.waiting())
+            now.append(cmdOf(r));
+        QCOMPARE(d->countOf(cmd), 1);
+        if (timing.isEmpty()) {
+            QCOMPARE(now.first(), cmd);
+            QCOMPARE(now.last(), 0x01);
+        } else {
+            QCOMPARE(now, QList<int>{0x01});
+        }
+        if (timing == QLatin1String("delay"))
+            QCOMPARE(cmdOf(h.next(5000)), cmd);
+    }
+
+    void scenarioStatusFields()
+    {
+        const VirtualDeviceScenario s = VirtualDeviceScenario::fromJson(
+            json(R"({"preset": "dongle", "charging": 2, "battery": 37, "connectionMode": 1,
+                     "is24GValid": 1, "sleepAck": 1, "keyFilter": 1,
+                     "lightSleepSeconds": 90, "keyboardSleepSeconds": 1200, "prohibitSleep": 1,
+                     "answerDelays": {"0x15": 800, "13": 50}, "silent": ["0x02", 67]})"));
+        QCOMPARE((QList<int>{s.charging, s.battery, s.connectionMode, s.is24GValid, s.sleepAck, s.keyFilter}),
+                 (QList<int>{2, 37, 1, 1, 1, 1}));
+        QCOMPARE((QList<int>{s.lightSleepSeconds, s.keyboardSleepSeconds, s.prohibitSleep}),
+                 (QList<int>{90, 1200, 1}));
+        QCOMPARE(s.answerDelays, (QMap<int, int>{{0x15, 800}, {0x0D, 50}}));
+        QCOMPARE(s.silent, (QList<int>{0x02, 0x43}));
+
+        // The receiver preset: "Dongle" as its USB product, keyboard present.
+        const VirtualDeviceScenario dongle = VirtualDeviceScenario::dongle();
+        QCOMPARE(dongle.product, QStringLiteral("Dongle"));
+        QCOMPARE(dongle.is24GValid, 0);
+        QCOMPARE(dongle.connectionMode, 1);
+        VirtualHidBus bus;
+        bus.addDevice(dongle);
+        QCOMPARE(bus.enumerate(0, 0).first().product, QStringLiteral("Dongle"));
+    }
+
+    // sendStatus and the handshake answer carry the scenario's bytes.
+    void statusBytes_data()
+    {
+        QTest::addColumn<QList<int>>("bytes"); // charging, level, connection, byte 12, sleep ack
+        QTest::newRow("cable, charging") << QList<int>{1, 64, 0, 0, 0};
+        QTest::newRow("receiver, full, sleep acknowledged") << QList<int>{2, 100, 1, 0, 1};
+        QTest::newRow("receiver without keyboard, low") << QList<int>{0, 5, 1, 1, 0};
+    }
+    void statusBytes()
+    {
+        QFETCH(QList<int>, bytes);
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.charging = bytes[0];
+        s.battery = bytes[1];
+        s.connectionMode = bytes[2];
+        s.is24GValid = bytes[3];
+        s.sleepAck = bytes[4];
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(s);
+        Handle h(bus, d);
+        Handle other(bus, d, d->path(0)); // not the answering interface
+        d->sendStatus();
+        h.write([](unsigned char *r) { protocol::Handshake{}.encode(r); });
+        const QList<QByteArray> got = h.waiting();
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[0], got[1]);
+        const protocol::DeviceStatus status = statusOf(got[0]);
+        QVERIFY(status.present);
+        QCOMPARE((QList<int>{status.charging, status.battery, status.connection, status.receiverLink,
+                             status.sleepTimeSet ? 1 : 0}),
+                 bytes);
+        QCOMPARE(other.waiting().size(), 0);
+
+        // setStatus changes what the next report says.
+        d->setStatus(1, 2, 42);
+        d->sendStatus();
+        const protocol::DeviceStatus changed = statusOf(h.next(0));
+        QCOMPARE((QList<int>{changed.connection, changed.charging, changed.battery}), (QList<int>{1, 2, 42}));
+    }
+
+    // The link sees the status bytes as the device page's signals.
+    void statusReachesTheLink()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = kSerial;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        OpenLink k(d, "BalmunRGB");
+        QVERIFY(waitForCmd(d, HidReport::CmdSideLightModeList));
+        d->setAnswering(false); // only the injected status from here on
+        QSignalSpy charging(&k.link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QSignalSpy sleepSet(&k.link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
+        VirtualDeviceScenario changed = d->scenario();
+        changed.charging = 1;
+        changed.battery = 77;
+        changed.sleepAck = 1;
+        d->setScenario(changed);
+        d->sendStatus();
+        // A handshake answer sent before may still arrive first.
+        QTRY_VERIFY(!charging.isEmpty() && charging.last().at(1).toInt() == 77);
+        QCOMPARE(charging.last(), (QVariantList{1, 77, 0, 0, kSerial}));
+        QVERIFY(sleepSet.count() >= 1);
+    }
+
+    // 0x14: sub 1 takes new sleep times and is acknowledged, sub 2 reads
+    // them back in the layout the link reads.
+    void sleepTimes()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = kSerial;
+        s.lightSleepSeconds = 90;
+        s.keyboardSleepSeconds = 3600;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        {
+            Handle h(*scope.bus, d);
+            h.write([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdSystemSetting, protocol::SubSleepTimes); });
+            const QList<QByteArray> got = h.waiting();
+            QCOMPARE(got.size(), 1);
+            const auto *r = reinterpret_cast<const uchar *>(got[0].constData());
+            QCOMPARE(int(r[HidReport::SubByte]), int(protocol::SubSleepTimes));
+            const protocol::SleepTimes t = protocol::SleepTimes::decode(r);
+            QCOMPARE((QList<int>{t.lightSeconds, t.keyboardSeconds, t.prohibitSleep}), (QList<int>{90, 3600, 0}));
+        }
+
+        OpenLink k(d, "BalmunRGB");
+        QVERIFY(waitForCmd(d, HidReport::CmdSideLightModeList));
+        QSignalSpy setDone(&k.link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
+        QSignalSpy read(&k.link, &DDeviceKeyboardLink::sigRecveSleepTimeAndUpdatePerformancePage);
+        k.send([](unsigned char *r) { protocol::SleepTimes{600, 1800, 1}.encode(r, protocol::SubSleepTimesSet); });
+        QTRY_COMPARE(setDone.count(), 1);
+        QCOMPARE(read.count(), 0);
+        k.send([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdSystemSetting, protocol::SubSleepTimes); });
+        QTRY_COMPARE(read.count(), 1);
+        QCOMPARE(setDone.count(), 1);
+        const VirtualDeviceScenario now = d->scenario();
+        QCOMPARE((QList<int>{now.lightSleepSeconds, now.keyboardSleepSeconds, now.prohibitSleep}),
+                 (QList<int>{600, 1800, 1}));
+        QCOMPARE(d->countOf(HidReport::CmdSystemSetting), 3);
+    }
+
+    // A receiver's keyboard goes away and comes back: the link's signals
+    // follow byte 12, and the 0x0D answer names "Dongle" meanwhile.
+    void receiverKeyboardAwayAndBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("named keyboard") << "BalmunRGB";
+        QTest::newRow("empty model name") << "";
+    }
+    void receiverKeyboardAwayAndBack()
+    {
+        QFETCH(QString, model);
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::dongle(model);
+        s.serial = kSerial;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        OpenLink k(d, "BalmunRGB");
+        QVERIFY(waitForCmd(d, HidReport::CmdLightModeList));
+        QSignalSpy dongle(&k.link, &DDeviceKeyboardLink::sigDongleStatus);
+        QSignalSpy info(&k.link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+        const auto lastDongle = [&dongle] { return dongle.isEmpty() ? -1 : dongle.last().at(0).toInt(); };
+        const auto askInfo = [&k, &info] {
+            info.clear();
+            k.send([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdDeviceInfo); });
+            return testsupport::waitUntil([&info] { return info.count() >= 2; }, 5000);
+        };
+
+        d->setReceiverKeyboardPresent(false);
+        QTRY_COMPARE(lastDongle(), 1);
+        QCOMPARE(dongle.last().at(1).toString(), d->vendorPath());
+        QCOMPARE(dongle.last().at(2).toString(), QStringLiteral("BalmunRGB"));
+        QVERIFY(askInfo());
+        QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("Dongle"));
+
+        d->setReceiverKeyboardPresent(true);
+        QTRY_COMPARE(lastDongle(), 0);
+        QVERIFY(askInfo());
+        QCOMPARE(info.at(0).at(0).toString(), d->vendorPath());
+        QCOMPARE(info.at(0).at(1).toString(), model);
+    }
+
+    // Two keyboards and a mouse from the command line: distinct paths and
+    // serials, in the order given; other arguments go to the program.
+    void commandLineDevices()
+    {
+        QByteArrayList args{"qarvix-virtual", "--keyboard", "--keyboard", "BormetRGB", "--mouse",
+                            "--record",       "out.json",   "--lang",     "de"};
+        std::vector<char *> argv;
+        for (QByteArray &a : args)
+            argv.push_back(a.data());
+        const VirtualOptions o = VirtualOptions::parse(int(argv.size()), argv.data());
+        QCOMPARE(o.recordFile, QStringLiteral("out.json"));
+        QCOMPARE(o.rest.size(), size_t(3));
+        QCOMPARE(QByteArray(o.rest[1]), QByteArray("--lang"));
+        QCOMPARE(QByteArray(o.rest[2]), QByteArray("de"));
+        VirtualHidBus bus;
+        const QList<VirtualHidDevice *> devices = o.addDevices(bus);
+        QCOMPARE(devices.size(), 3);
+        QStringList models;
+        QSet<QString> paths;
+        QSet<QString> serials;
+        for (VirtualHidDevice *d : devices) {
+            models.append(d->scenario().model);
+            for (const QString &p : d->paths())
+                paths.insert(p);
+            serials.insert(d->serial());
+            QCOMPARE(d->serial().size(), 32);
+        }
+        QCOMPARE(models, (QStringList{"BalmunRGB", "BormetRGB", "MalvenRGB"}));
+        QCOMPARE(devices[2]->scenario().kind, VirtualDeviceScenario::Mouse);
+        QCOMPARE(paths.size(), 9);
+        QCOMPARE(serials.size(), 3);
+        QCOMPARE(bus.enumerate(0, 0).size(), 9);
+        QVERIFY(devices[0]->usbPath() != devices[1]->usbPath());
+    }
+
+    // The record: per device its identity, the reports per command, the
+    // light frames and the colours of the last whole frame.
+    void recordSummary()
+    {
+        VirtualHidBus bus;
+        VirtualDeviceScenario ks = VirtualDeviceScenario::keyboard();
+        ks.serial = kSerial;
+        VirtualHidDevice *kb = bus.addDevice(ks);
+        VirtualHidDevice *mouse = bus.addDevice(VirtualDeviceScenario::mouse());
+        VirtualHidDevice *idle = bus.addDevice(VirtualDeviceScenario::dongle());
+        const auto sync = [](bool on) {
+            return [on](unsigned char *r) { protocol::LightSync{on}.encode(r); };
+        };
+        {
+            Handle h(bus, kb);
+            const auto keyFrame = [&h](int lastSideBytes) {
+                unsigned char colours[protocol::LightFramePacket::MaxLength];
+                for (int packet = 0; packet < 8; ++packet) {
+                    for (int i = 0; i < protocol::LightFramePacket::MaxLength; ++i)
+                        colours[i] = uchar(i % 3 == 0 ? packet * 18 + i / 3 : i % 3 == 1 ? 0x10 : 0xF0);
+                    h.write([&](unsigned char *r) {
+                        protocol::LightFramePacket{0, packet, packet < 7 ? 54 : 18, colours}.encode(r);
+                    });
+                }
+                memset(colours, 0xAB, sizeof colours);
+                h.write([&](unsigned char *r) { protocol::LightFramePacket{1, 0, lastSideBytes, colours}.encode(r); });
+            };
+            keyFrame(6); // before 0x17: dropped
+            h.write(sync(true));
+            keyFrame(6);
+            keyFrame(6);
+            h.write([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdSerialNumber); });
+        }
+        {
+            Handle h(bus, mouse);
+            h.write(sync(true));
+            protocol::MouseLightFramePacket frame;
+            for (int i = 0; i < 18; ++i)
+                frame.setLed(i, 1, 2, i);
+            h.write([&](unsigned char *r) { frame.encode(r); });
+            frame.count = 30;
+            h.write([&](unsigned char *r) { frame.encode(r); });
+        }
+
+        testsupport::ScratchDir dir(QStringLiteral("record"));
+        const QString file = dir.filePath(QStringLiteral("record.json"));
+        QVERIFY(writeVirtualRecord(bus, file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonArray all = QJsonDocument::fromJson(f.readAll()).array();
+        QCOMPARE(all.size(), 3);
+
+        const QJsonObject k = all[0].toObject();
+        QCOMPARE(k.value("model").toString(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(k.value("serial").toString(), kSerial);
+        QCOMPARE(k.value("path").toString(), kb->vendorPath());
+        QCOMPARE(k.value("reports").toObject(),
+                 (QJsonObject{{"0x0f", 27}, {"0x15", 1}, {"0x17", 1}}));
+        QCOMPARE(k.value("lightFrames").toObject(), (QJsonObject{{"whole", 2}, {"partial", 0}, {"dropped", 1}}));
+        const QJsonArray last = k.value("lastFrame").toArray();
+        QCOMPARE(last.size(), 132 + 2);
+        QCOMPARE(last[0].toString(), QStringLiteral("#0010f0"));
+        QCOMPARE(last[131].toString(), QStringLiteral("#8310f0"));
+        QCOMPARE(last[133].toString(), QStringLiteral("#ababab"));
+
+        const QJsonObject m = all[1].toObject();
+        QCOMPARE(m.value("lightFrames").toObject(),
+                 (QJsonObject{{"whole", 0}, {"partial", 0}, {"dropped", 0},
+                              {"mouseWhole", 1}, {"mousePartial", 1}, {"mouseDropped", 0}}));
+        const QJsonArray mouseLast = m.value("lastFrame").toArray();
+        QCOMPARE(mouseLast.size(), 18);
+        QCOMPARE(mouseLast[17].toString(), QStringLiteral("#010211"));
+
+        const QJsonObject i = all[2].toObject();
+        QCOMPARE(i.value("reports").toObject(), QJsonObject{});
+        QCOMPARE(i.value("lastFrame").toArray(), QJsonArray{});
+        QCOMPARE(i.value("path").toString(), idle->vendorPath());
+    }
+
+    // The real program, ended by SIGTERM, writes its record.
+    void programWritesItsRecordOnTerminate()
+    {
+        testsupport::ScratchDir dir(QStringLiteral("program"));
+        const QString file = dir.filePath(QStringLiteral("record.json"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Under AddressSanitizer: what the whole program keeps until it ends
+        // is not this test's subject.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(VIRTUAL_PATH),
+                {"--keyboard", "--keyboard", "--mouse", "--record", file});
+        QVERIFY(p.waitForStarted(10000));
+        // The first-run settings are written once the event loop runs.
+        const QString ini = qEnvironmentVariable("XDG_DATA_HOME")
+                            + QStringLiteral("/qarvix-virtual/UserConfig/QarvixConfig.ini");
+        QVERIFY(testsupport::waitUntil(
+            [&ini] {
+                QFile f(ini);
+                return f.open(QIODevice::ReadOnly) && f.readAll().contains("isCloseToTray");
+            },
+            20000));
+        p.terminate();
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonArray all = QJsonDocument::fromJson(f.readAll()).array();
+        QCOMPARE(all.size(), 3);
+        QSet<QString> paths;
+        QSet<QString> serials;
+        for (const QJsonValue &v : all) {
+            const QJsonObject o = v.toObject();
+            paths.insert(o.value("path").toString());
+            serials.insert(o.value("serial").toString());
+            QVERIFY(o.value("reports").isObject());
+            QVERIFY(o.value("lightFrames").toObject().contains("whole"));
+            QVERIFY(o.value("lastFrame").isArray());
+        }
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(serials.size(), 3);
+        QCOMPARE(all[2].toObject().value("model").toString(), QStringLiteral("MalvenRGB"));
+        QVERIFY(all[2].toObject().value("lightFrames").toObject().contains("mouseWhole"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVirtualDevice)
+#include "tst_virtualdevice.moc"

@@ -1,0 +1,73 @@
+#include "virtualrecordfile.h"
+
+#include "virtualhidbus.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+// "#rrggbb" per LED of red, green, blue bytes.
+void appendColors(QJsonArray &out, const QByteArray &rgb)
+{
+    for (int i = 0; i + 2 < rgb.size(); i += 3) {
+        out.append(QStringLiteral("#%1%2%3")
+                       .arg(uchar(rgb[i]), 2, 16, QLatin1Char('0'))
+                       .arg(uchar(rgb[i + 1]), 2, 16, QLatin1Char('0'))
+                       .arg(uchar(rgb[i + 2]), 2, 16, QLatin1Char('0')));
+    }
+}
+
+} // namespace
+
+QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
+{
+    QJsonArray out;
+    for (VirtualHidDevice *d : bus.devices()) {
+        const VirtualDeviceScenario s = d->scenario();
+        const bool mouse = s.kind == VirtualDeviceScenario::Mouse;
+        QJsonObject o;
+        o.insert(QStringLiteral("model"), s.model);
+        o.insert(QStringLiteral("serial"), d->serial());
+        o.insert(QStringLiteral("path"), d->vendorPath());
+
+        QJsonObject reports;
+        for (const auto &count : d->commandCounts())
+            reports.insert(QStringLiteral("0x%1").arg(count.first, 2, 16, QLatin1Char('0')), double(count.second));
+        o.insert(QStringLiteral("reports"), reports);
+
+        const VirtualLightFrames f = d->lightFrames();
+        QJsonObject frames{{QStringLiteral("whole"), f.whole},
+                           {QStringLiteral("partial"), f.partial},
+                           {QStringLiteral("dropped"), f.dropped}};
+        QJsonArray last;
+        if (mouse) {
+            frames.insert(QStringLiteral("mouseWhole"), f.mouseWhole);
+            frames.insert(QStringLiteral("mousePartial"), f.mousePartial);
+            frames.insert(QStringLiteral("mouseDropped"), f.mouseDropped);
+            if (f.mouseWhole > 0)
+                appendColors(last, f.mouseColors);
+        } else if (f.whole > 0) {
+            appendColors(last, f.keyColors);
+            appendColors(last, f.sideColors);
+        }
+        o.insert(QStringLiteral("lightFrames"), frames);
+        o.insert(QStringLiteral("lastFrame"), last);
+        out.append(o);
+    }
+    return out;
+}
+
+bool writeVirtualRecord(const VirtualHidBus &bus, const QString &file, QString *error)
+{
+    QSaveFile f(file);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QJsonDocument(virtualDeviceSummary(bus)).toJson(QJsonDocument::Indented));
+        if (f.commit())
+            return true;
+    }
+    if (error)
+        *error = f.errorString();
+    return false;
+}
