@@ -610,14 +610,10 @@ void DDevicePage::loadDevice(hidStructInfo info)
 
 void DDevicePage::detachViewsFromEngines()
 {
-    // The engines and the links must not keep buttons of a view that goes.
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 22; ++column)
-            m_lightDealMain->setKeyButton(row, column, nullptr);
-    m_lightDealMain->setSideLightButtons(QList<LightSideSegment *>());
-    m_mouseLightDealMain->setLightButtons(QList<MouseLightLed *>());
-    for (DDeviceKeyboardLink *link : qAsConst(m_allLinks))
-        link->setKeyButtonMap(QMap<int, keyboardButCustom *>());
+    // The engines must not keep buttons of a view that goes (the links
+    // keep key positions only).
+    m_lightDealMain->clearKeyButtons();
+    m_mouseLightDealMain->clearLightButtons();
 }
 
 void DDevicePage::deleteKeyboardViews()
@@ -634,7 +630,7 @@ void DDevicePage::deleteKeyboardViews()
 void DDevicePage::deleteMouseViews()
 {
     if (m_mouseLightPage)
-        m_mouseLightDealMain->setLightButtons(QList<MouseLightLed *>());
+        m_mouseLightDealMain->clearLightButtons();
     delete m_mousePage;
     m_mousePage = nullptr;
     delete m_mouseLightPage;

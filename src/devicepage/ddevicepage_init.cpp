@@ -132,8 +132,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_currentLink->setLightEngine(m_lightDealMain);
         if (m_keyboardPage)
             m_currentLink->setKeyButtonMap(m_keyboardPage->getKeyButtonMap());
-        const DDeviceKeyboardLink::EffectList keys = m_currentLink->getEffectList(DDeviceKeyboardLink::KeyboardEffects);
-        const DDeviceKeyboardLink::EffectList sides = m_currentLink->getEffectList(DDeviceKeyboardLink::SideEffects);
+        const DDeviceKeyboardLink::EffectList keys = m_currentLink->getLightTypeList();
+        const DDeviceKeyboardLink::EffectList sides = m_currentLink->getSideLightTypeList();
         onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, sides.speedMax,
                                                      sides.brightnessMax);
         m_languageNum = DDataManager::getInstance()->getLanguageNum(strHidName);
@@ -198,7 +198,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_performancePage->setHidDeviceType(m_hidDeviceType);
         if (m_hidDeviceType == 3 && !m_currentLink->isLightConfigStored() && haveProfile) {
             m_currentLink->saveLightConfig(0);
-            if (!m_currentLink->getEffectList(DDeviceKeyboardLink::SideEffects).ids.isEmpty())
+            if (!m_currentLink->getSideLightTypeList().ids.isEmpty())
                 m_currentLink->saveLightConfig(1);
             m_currentLink->setLightConfigStored(true);
         }
