@@ -258,7 +258,7 @@ void DDevicePage::on_pushButton_MoreOperate_clicked()
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ui && watched == ui->label_currentProfileName) {
+    if (watched == ui->label_currentProfileName) {
         if (event->type() != QEvent::MouseButtonPress
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
@@ -297,7 +297,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    if (ui && watched == ui->toolButton_Explain) {
+    if (watched == ui->toolButton_Explain) {
         if (event->type() == QEvent::Enter)
             showOnboardExplain();
         else if (event->type() == QEvent::Leave && m_arrowWidget)

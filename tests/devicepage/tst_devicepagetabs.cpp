@@ -15,6 +15,7 @@
 #include "keyboardpage.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "profileoperatemenutoolwidget.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
@@ -495,6 +496,16 @@ private slots:
 
         QEvent enter(QEvent::Enter);
         QVERIFY(!page.eventFilter(help, &enter));
+    }
+
+    // The profile operation popup: the menu in a bubble under the button.
+    void moreOperatePopupHoldsTheProfileMenu()
+    {
+        DDevicePage page;
+        page.on_pushButton_MoreOperate_clicked();
+        QVERIFY(page.m_arrowWidget);
+        QVERIFY(page.m_arrowWidget->isVisible());
+        QVERIFY(page.m_arrowWidget->findChild<proFileOperateMenuToolWidget *>());
     }
 };
 
