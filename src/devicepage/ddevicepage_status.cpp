@@ -3,23 +3,240 @@
 
 #include "ddevicepage.h"
 
+#include "batteryitem.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
 #include "devicepagelog.h"
+#include "hidreport.h"
+#include "mainhidinterface.h"
+#include "ui_ddevicepage.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+// A receiver record's hidName while the receiver reports no keyboard, and
+// after the keyboard came back until its information answer arrived.
+const char kDongle[] = "Dongle";
+const char kDongleWait[] = "DongleWait";
+
+// The pause between the serial-number query and the information query
+// after a receiver's keyboard came back.
+constexpr int kInfoQueryDelayMs = 250;
+
+bool textIs(const char *field, const char *text)
+{
+    return std::strcmp(field, text) == 0;
+}
+
+// The records of the listed devices, in list order.
+QList<hidStructInfo> recordsInListOrder(const QList<QString> &paths, const QMap<QString, hidStructInfo> &records)
+{
+    QList<hidStructInfo> list;
+    for (const QString &path : paths) {
+        auto it = records.constFind(path);
+        if (it != records.constEnd())
+            list.append(it.value());
+    }
+    return list;
+}
+
+void queueQuery(MainHidInterFace *hid, unsigned char cmd)
+{
+    HidReport report(cmd);
+    hid->writeCmdData(report.data(), HidReport::Size);
+}
+
+} // namespace
+
+// Stand-in for the page's light-synchronisation stop, which the device-list
+// code defines; its definition takes the place of this one at link time.
+__attribute__((weak)) void DDevicePage::stopLightSync()
+{
+}
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
-    qCDebug(lcDevicePage) << "device information answered" << strCurrentHidPath << strHidName;
+    if (strHidName.isEmpty())
+        return;
+    auto record = m_hidInfoMap.find(strCurrentHidPath);
+    if (record == m_hidInfoMap.end())
+        return;
+    qCDebug(lcDevicePage).noquote() << "------------------------------------------ ****************************** "
+                                       "[ onWaitForDataReturn_0x0d ] ****************************** "
+                                       "-------------------------------------------- 01234";
+
+    setFixedText(record->hidName, strHidName.toUtf8().constData());
+    const hidStructInfo info = *record;
+    if (DDeviceKeyboardLink *link = m_linkMap.value(strCurrentHidPath)) {
+        link->setHidInfo(info);
+        link->startTimeSynchronize();
+        if (MainHidInterFace *hid = link->getHidInterface())
+            hid->updateInvalid24G_Hid(strHidName);
+    }
+    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+
+    DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
+    if (!row || !row->isHidden())
+        return;
+    row->setDeviceInfo(info.vid, info.pid, strCurrentHidPath, QString::fromLatin1(info.manufacturer),
+                       QString::fromLatin1(info.product), QString::fromUtf8(info.hidName), info.type,
+                       QString::fromLatin1(info.identity));
+    row->show();
+    m_isDeviceListBuilt = true;
+    m_oldDeviceItem = nullptr;
+    onHomePageDeviceItemClicked(strCurrentHidPath);
+    m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
+    emit sigHidDeviceListUpdate(m_hidDeviceList);
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 }
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                                      int is24GValid, QString strCurrentSN)
 {
-    qCDebug(lcDevicePage) << "battery" << ChargingStatus << Electricity << KeyboardMode << is24GValid
-                          << strCurrentSN;
+    // A receiver without its keyboard has nothing to report.
+    if (KeyboardMode == 1 && is24GValid == 1)
+        return;
+    // The gauge shows the current device only.
+    if (strCurrentSN != m_currentDeviceSnInfo)
+        return;
+
+    BatteryItem *gauge = ui->label_ElectricityNum;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_State->show();
+        gauge->setShowPercent(false);
+        if (ChargingStatus == 1) {
+            // The animation runs on; only a new charge starts it from empty.
+            if (!m_batteryTimer->isActive()) {
+                m_batteryAnimationNum = 0;
+                m_batteryTimer->start();
+            }
+        } else {
+            m_batteryTimer->stop();
+            gauge->setShowPercent(true);
+            gauge->setElectricityNum(100);
+        }
+    } else {
+        ui->label_State->hide();
+        gauge->setShowPercent(true);
+        m_batteryTimer->stop();
+        gauge->setElectricityNum(Electricity);
+    }
+
+    ui->label_Mode->setText(KeyboardMode == 0 ? QStringLiteral("USB") : QStringLiteral("2.4G"));
+    m_keyboardMode = KeyboardMode;
 }
 
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
-    qCDebug(lcDevicePage) << "receiver status" << is24GValid << strCurrentHidPath << strCurrentHidName;
+    // The device on show is told by its path: several receivers may carry
+    // keyboards of the same model.
+    Q_UNUSED(strCurrentHidName)
+    if (!m_hidPathList.contains(strCurrentHidPath))
+        return;
+    auto record = m_hidInfoMap.find(strCurrentHidPath);
+    if (record == m_hidInfoMap.end() || !textIs(record->product, kDongle))
+        return;
+    DDeviceKeyboardLink *link = m_linkMap.value(strCurrentHidPath);
+
+    if (is24GValid != 1) {
+        // The keyboard is back: ask for its light configuration, serial
+        // number and, a moment later, its information; the answer to the
+        // last one shows the receiver again.
+        if (!textIs(record->hidName, kDongle) || !link)
+            return;
+        m_currentHid = link->getHidInterface();
+        if (m_currentHid)
+            m_currentHid->setDriverMode(true);
+        m_onboardMode = 0;
+        link->setOnboardMode(0);
+        if (MainHidInterFace *hid = m_currentHid) {
+            link->inquireLightConfig();
+            queueQuery(hid, HidReport::CmdSerialNumber);
+            const QPointer<DDeviceKeyboardLink> guardedLink(link);
+            const QPointer<MainHidInterFace> guardedHid(hid);
+            QTimer::singleShot(kInfoQueryDelayMs, this, [this, guardedLink, guardedHid, strCurrentHidPath] {
+                // The receiver may have gone, or got another link, meanwhile.
+                if (!guardedLink || !guardedHid || !m_hidPathList.contains(strCurrentHidPath)
+                    || m_linkMap.value(strCurrentHidPath) != guardedLink
+                    || guardedLink->getHidInterface() != guardedHid)
+                    return;
+                queueQuery(guardedHid, HidReport::CmdDeviceInfo);
+            });
+        }
+        setFixedText(record->hidName, kDongleWait);
+        return;
+    }
+
+    // The keyboard behind the receiver is gone.
+    setFixedText(record->hidName, kDongle);
+    const hidStructInfo info = *record;
+    DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
+    if (!row || row->isHidden())
+        return;
+
+    if (link) {
+        link->setHidInfo(info);
+        if (MainHidInterFace *hid = link->getHidInterface())
+            hid->setDriverMode(true);
+        link->setOnboardMode(0);
+    }
+    m_onboardMode = 0;
+
+    emit sig24GDongleIsInvalid(strCurrentHidPath, QString::fromLatin1(kDongle));
+    row->hide();
+    m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
+    emit sigHidDeviceListUpdate(m_hidDeviceList);
+
+    // Only the device on show is replaced; a receiver in the background
+    // losing its keyboard leaves the page where it is.
+    const QString currentPath = currentHidPath();
+    const bool wasShown = currentPath == strCurrentHidPath;
+    if (wasShown) {
+        stopLightSync();
+        if (link) {
+            link->stopAllMacroThreads();
+            link->stopTimeSynchronize();
+        }
+    } else if (!currentPath.isEmpty() && m_hidInfoMap.contains(currentPath)) {
+        return;
+    }
+
+    // The first other device that can be shown: receivers without their
+    // keyboard, or still waiting for its information, have no row on show.
+    QString next;
+    for (const QString &path : qAsConst(m_hidPathList)) {
+        if (path == strCurrentHidPath)
+            continue;
+        const hidStructInfo candidate = m_hidInfoMap.value(path);
+        if (textIs(candidate.hidName, kDongle) || textIs(candidate.hidName, kDongleWait))
+            continue;
+        next = path;
+        break;
+    }
+
+    if (!next.isEmpty()) {
+        if (m_oldDeviceItem && m_oldDeviceItem->getHidPath() == next)
+            return;
+        m_oldDeviceItem = nullptr;
+        qCDebug(lcDevicePage).noquote()
+            << "------------------------------------------ ****************************** "
+               "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
+               "-------------------------------------------- 6666";
+        onHomePageDeviceItemClicked(next);
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+        return;
+    }
+
+    ui->label_currentProfileName->setText(tr("Profile 1"));
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    m_currentHid = nullptr;
+    ui->pushButton_PerformanceChang->hide();
 }
 
 void DDevicePage::onSleepTimeSetSuccessful()
@@ -29,4 +246,8 @@ void DDevicePage::onSleepTimeSetSuccessful()
 
 void DDevicePage::onTimerChangingBatteryNum()
 {
+    ui->label_ElectricityNum->setElectricityNum(m_batteryAnimationNum);
+    ++m_batteryAnimationNum;
+    if (m_batteryAnimationNum >= 100)
+        m_batteryAnimationNum = 0;
 }

@@ -53,6 +53,8 @@ public:
     int getPosX() const { return m_posX; }
     int getPosY() const { return m_posY; }
     bool isSelected() const { return m_selected; }
+    bool isAssigned() const { return m_assigned; }
+    bool isLivePreview() const { return m_livePreview; }
     QColor getLightColor() const override { return m_lightColor; }
 
 signals:

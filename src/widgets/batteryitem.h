@@ -15,6 +15,9 @@ public:
     void setShowPercent(bool show);
     void setBgColor(QColor color);
 
+    int electricityNum() const { return m_nLevel; }
+    bool isShowPercent() const { return m_bShowPercent; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -48,6 +48,8 @@ public:
     void setFadeTime(int ms);
     int fadeTime() const { return m_nFadeTime; }
     int textWidth() const;
+    // The text shown last.
+    QString text() const { return m_strText; }
 
 signals:
     void sigFinished();

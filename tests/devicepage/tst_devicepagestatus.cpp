@@ -1,0 +1,630 @@
+// The device page's status slots: the battery gauge and its charging
+// animation, the connection label, and a 2.4 GHz receiver losing its
+// keyboard, getting it back (the queries on a virtual receiver) and the
+// keyboard's information answer.
+
+#include "batteryitem.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
+#include "ddevicepage.h"
+#include "hidtestsupport.h"
+#include "mainhidinterface.h"
+#include "ui_ddevicepage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace hidtest;
+
+namespace {
+
+const char kSerial[] = "0123456789abcdef0123456789abcdef";
+
+QString pathOf(int i)
+{
+    return QStringLiteral("/dev/hidraw-status-%1").arg(i);
+}
+
+// A device record: 'K' keyboard, 'M' mouse, 'R' receiver with its keyboard,
+// 'r' receiver without keyboard, 'w' receiver waiting for the keyboard's
+// information.
+hidStructInfo deviceRecord(char kind, const QString &path, const char *model = "BalmunRGB")
+{
+    hidStructInfo info;
+    setFixedText(info.hidPath, path.toLatin1().constData());
+    setFixedText(info.product, "Gaming Keyboard");
+    setFixedText(info.hidName, model);
+    info.type = kind == 'M' ? 1 : 0;
+    if (kind == 'R' || kind == 'r' || kind == 'w')
+        setFixedText(info.product, "Dongle");
+    if (kind == 'r')
+        setFixedText(info.hidName, "Dongle");
+    if (kind == 'w')
+        setFixedText(info.hidName, "DongleWait");
+    return info;
+}
+
+QString nameOf(const hidStructInfo &info)
+{
+    return QString::fromLatin1(info.hidName);
+}
+
+} // namespace
+
+class TestDevicePageStatus : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+    static BatteryItem *gauge(DDevicePage &page) { return page.ui->label_ElectricityNum; }
+
+    // Lists the devices on the page as the device list does, one row each
+    // (receivers without their keyboard get a hidden row).
+    static void listDevices(DDevicePage &page, const QList<hidStructInfo> &records)
+    {
+        page.m_hidPathList.clear();
+        page.m_hidInfoMap.clear();
+        for (const hidStructInfo &info : records) {
+            const QString path = QString::fromLatin1(info.hidPath);
+            page.m_hidPathList.append(path);
+            page.m_hidInfoMap.insert(path, info);
+            page.addDeviceRow(info);
+        }
+        page.m_hidDeviceList = records;
+        page.m_isDeviceListBuilt = true;
+    }
+
+    // Lists the devices of a kinds text ("RKM": receiver, keyboard, mouse).
+    static void listKinds(DDevicePage &page, const QString &kinds)
+    {
+        QList<hidStructInfo> records;
+        for (int i = 0; i < kinds.size(); ++i)
+            records.append(deviceRecord(kinds.at(i).toLatin1(), pathOf(i)));
+        listDevices(page, records);
+    }
+
+    static void makeCurrent(DDevicePage &page, const QString &path)
+    {
+        page.m_currentHidInfo = page.m_hidInfoMap.value(path);
+        page.m_oldDeviceItem = page.m_deviceItemMap.value(path);
+        form(page)->stackedWidget_KeyboardArea->setCurrentWidget(form(page)->page_KeyboardShow);
+    }
+
+    // The page keeps plain pointers to links it did not make.
+    static void forgetLinks(DDevicePage &page)
+    {
+        page.m_linkMap.clear();
+        page.m_currentLink = nullptr;
+        page.m_currentHid = nullptr;
+    }
+
+    static qint64 steadyNowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // A receiver on the virtual bus with an open link whose opening has
+    // settled; the records are cleared.
+    struct VirtualReceiver
+    {
+        BusScope scope;
+        VirtualHidDevice *device = nullptr;
+        std::unique_ptr<DDeviceKeyboardLink> link;
+        hidStructInfo info;
+        QString path;
+
+        VirtualReceiver()
+        {
+            VirtualDeviceScenario s = VirtualDeviceScenario::dongle();
+            s.serial = QString::fromLatin1(kSerial);
+            device = scope.bus->addDevice(s);
+            info = hidtest::recordOf(device, "BalmunRGB", 0);
+            setFixedText(info.product, "Dongle");
+            path = QString::fromLatin1(info.hidPath);
+            link.reset(new DDeviceKeyboardLink(1));
+            link->openHidDevice(info);
+        }
+        bool settle()
+        {
+            if (!link->getHidInterface() || !link->getHidInterface()->isLoopRunning())
+                return false;
+            if (!waitForCmd(device, HidReport::CmdSideLightModeList))
+                return false;
+            QTest::qWait(200);
+            device->clearRecords();
+            return true;
+        }
+        // The queries of the return, in the order the device received them.
+        QList<int> queriesSince(qint64 fromNs) const
+        {
+            QList<int> out;
+            for (const VirtualRecord &r : device->records()) {
+                const int cmd = r.cmd();
+                if (r.timeNs >= fromNs
+                    && (cmd == HidReport::CmdKeyboardLightConfig || cmd == HidReport::CmdSideLightConfig
+                        || cmd == HidReport::CmdSerialNumber || cmd == HidReport::CmdDeviceInfo))
+                    out.append(cmd);
+            }
+            return out;
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+        setSupportedList();
+    }
+
+    // ---- Battery and connection -------------------------------------------
+
+    // A charging report starts the animation from empty once; further
+    // charging reports leave it running where it is; the animation wraps
+    // at 100; a full report stops it and shows 100 with the percentage.
+    void chargingAnimatesUntilFull()
+    {
+        DDevicePage page;
+        page.m_currentDeviceSnInfo = QString::fromLatin1(kSerial);
+        const QString sn = page.m_currentDeviceSnInfo;
+
+        page.onSendChargingStatusAndElectricity(1, 40, 0, 0, sn);
+        QVERIFY(page.m_batteryTimer->isActive());
+        QCOMPARE(page.m_batteryTimer->interval(), 50);
+        QCOMPARE(page.m_batteryAnimationNum, 0);
+        QVERIFY(!form(page)->label_State->isHidden());
+        QVERIFY(!gauge(page)->isShowPercent());
+
+        for (int i = 0; i < 3; ++i)
+            page.onTimerChangingBatteryNum();
+        QCOMPARE(gauge(page)->electricityNum(), 2);
+        QCOMPARE(page.m_batteryAnimationNum, 3);
+
+        page.onSendChargingStatusAndElectricity(1, 45, 0, 0, sn);
+        QVERIFY(page.m_batteryTimer->isActive());
+        QCOMPARE(page.m_batteryAnimationNum, 3);
+        // The reported level is not shown while charging.
+        QCOMPARE(gauge(page)->electricityNum(), 2);
+
+        page.m_batteryAnimationNum = 99;
+        page.onTimerChangingBatteryNum();
+        QCOMPARE(gauge(page)->electricityNum(), 99);
+        QCOMPARE(page.m_batteryAnimationNum, 0);
+
+        page.onSendChargingStatusAndElectricity(2, 80, 0, 0, sn);
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QVERIFY(gauge(page)->isShowPercent());
+        QCOMPARE(gauge(page)->electricityNum(), 100);
+        QVERIFY(!form(page)->label_State->isHidden());
+
+        // Charging again starts from empty.
+        page.onSendChargingStatusAndElectricity(1, 80, 0, 0, sn);
+        QVERIFY(page.m_batteryTimer->isActive());
+        QCOMPARE(page.m_batteryAnimationNum, 0);
+    }
+
+    // Any state but charging and full: the animation stops, the level
+    // shows with its percentage, the charging mark goes.
+    void otherStatesShowTheLevel_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("level");
+        QTest::newRow("discharging") << 0 << 37;
+        QTest::newRow("unknown state") << 3 << 64;
+        QTest::newRow("negative state") << -1 << 12;
+    }
+    void otherStatesShowTheLevel()
+    {
+        QFETCH(int, state);
+        QFETCH(int, level);
+        DDevicePage page;
+        page.m_currentDeviceSnInfo = QString::fromLatin1(kSerial);
+        page.onSendChargingStatusAndElectricity(1, 50, 1, 0, page.m_currentDeviceSnInfo);
+        QVERIFY(page.m_batteryTimer->isActive());
+
+        page.onSendChargingStatusAndElectricity(state, level, 1, 0, page.m_currentDeviceSnInfo);
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QVERIFY(gauge(page)->isShowPercent());
+        QCOMPARE(gauge(page)->electricityNum(), level);
+        QVERIFY(form(page)->label_State->isHidden());
+    }
+
+    void connectionLabelFollowsTheMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cable") << 0 << "USB";
+        QTest::newRow("receiver") << 1 << "2.4G";
+        QTest::newRow("other") << 2 << "2.4G";
+    }
+    void connectionLabelFollowsTheMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        DDevicePage page;
+        page.m_currentDeviceSnInfo = QString::fromLatin1(kSerial);
+        page.onSendChargingStatusAndElectricity(0, 70, mode, 0, page.m_currentDeviceSnInfo);
+        QCOMPARE(form(page)->label_Mode->text(), text);
+        QCOMPARE(page.getKeyboardMode(), mode);
+    }
+
+    // Reports of another device, or of a receiver without its keyboard,
+    // change neither gauge, animation, mode label nor mode.
+    void reportsOfOtherDevicesAreIgnored_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("noKeyboard");
+        QTest::addColumn<QString>("serial");
+        const QString own = QString::fromLatin1(kSerial);
+        QTest::newRow("other serial") << 1 << 1 << 0 << "ffffffffffffffffffffffffffffffff";
+        QTest::newRow("empty serial") << 0 << 1 << 0 << "";
+        QTest::newRow("receiver without keyboard") << 1 << 1 << 1 << own;
+    }
+    void reportsOfOtherDevicesAreIgnored()
+    {
+        QFETCH(int, state);
+        QFETCH(int, mode);
+        QFETCH(int, noKeyboard);
+        QFETCH(QString, serial);
+        DDevicePage page;
+        page.m_currentDeviceSnInfo = QString::fromLatin1(kSerial);
+        page.onSendChargingStatusAndElectricity(0, 55, 0, 0, page.m_currentDeviceSnInfo);
+
+        page.onSendChargingStatusAndElectricity(state, 10, mode, noKeyboard, serial);
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QCOMPARE(gauge(page)->electricityNum(), 55);
+        QVERIFY(gauge(page)->isShowPercent());
+        QCOMPARE(form(page)->label_Mode->text(), QStringLiteral("USB"));
+        QCOMPARE(page.getKeyboardMode(), 0);
+    }
+
+    // ---- A receiver loses its keyboard ------------------------------------
+
+    // The receiver's record and row go; the main window and the home page
+    // hear of it; the device on show is replaced by the first other device
+    // in list order that can be shown, or by the tip page. A receiver in
+    // the background leaves the device on show alone.
+    void receiverLosesItsKeyboard_data()
+    {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("shownAfter"); // -1: the tip page
+        QTest::newRow("shown receiver, next in list") << "RKM" << 0 << 0 << 1;
+        QTest::newRow("shown receiver, earlier in list") << "KMR" << 2 << 2 << 0;
+        QTest::newRow("skips receivers without keyboard") << "rRM" << 1 << 1 << 2;
+        QTest::newRow("skips receivers awaiting information") << "wRK" << 1 << 1 << 2;
+        QTest::newRow("two shown receivers of one model") << "RR" << 1 << 1 << 0;
+        QTest::newRow("alone") << "R" << 0 << 0 << -1;
+        QTest::newRow("only receivers without keyboard left") << "rRr" << 1 << 1 << -1;
+        QTest::newRow("receiver in the background") << "KRM" << 2 << 1 << 2;
+        QTest::newRow("nothing shown") << "KR" << -1 << 1 << 0;
+    }
+    void receiverLosesItsKeyboard()
+    {
+        QFETCH(QString, kinds);
+        QFETCH(int, current);
+        QFETCH(int, lost);
+        QFETCH(int, shownAfter);
+        DDevicePage page;
+        listKinds(page, kinds);
+        if (current >= 0)
+            makeCurrent(page, pathOf(current));
+        DDeviceListItem *lostRow = page.m_deviceItemMap.value(pathOf(lost));
+        QVERIFY(lostRow && !lostRow->isHidden());
+        page.m_onboardMode = 1;
+        QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
+        QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
+
+        page.onDongleStatus(1, pathOf(lost), QStringLiteral("BalmunRGB"));
+
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(lost))), QStringLiteral("Dongle"));
+        QVERIFY(lostRow->isHidden());
+        QCOMPARE(page.m_onboardMode, 0);
+        QCOMPARE(invalid.count(), 1);
+        QCOMPARE(invalid.first().at(0).toString(), pathOf(lost));
+        QCOMPARE(invalid.first().at(1).toString(), QStringLiteral("Dongle"));
+        QCOMPARE(listed.count(), 1);
+        const auto list = listed.first().first().value<QList<hidStructInfo>>();
+        QCOMPARE(list.size(), kinds.size());
+        for (int i = 0; i < kinds.size(); ++i)
+            QCOMPARE(QString::fromLatin1(list.at(i).hidPath), pathOf(i));
+        QCOMPARE(nameOf(list.at(lost)), QStringLiteral("Dongle"));
+        QCOMPARE(page.m_hidDeviceList.size(), kinds.size());
+
+        if (shownAfter >= 0) {
+            QCOMPARE(page.currentHidPath(), pathOf(shownAfter));
+            QVERIFY(page.m_oldDeviceItem != lostRow);
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        } else {
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+            QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+            QVERIFY(!page.getCurrentHidInterface());
+            QVERIFY(form(page)->frame_Custom->isHidden());
+            QVERIFY(form(page)->pushButton_Custom->isChecked());
+            QVERIFY(form(page)->pushButton_PerformanceChang->isHidden());
+        }
+    }
+
+    // Reports that change nothing: a path that is not listed, a device that
+    // is not a receiver, and a receiver already marked (its row hidden).
+    void lossReportsThatChangeNothing_data()
+    {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::newRow("not listed") << "RK" << pathOf(7) << "BalmunRGB";
+        QTest::newRow("not a receiver") << "KR" << pathOf(0) << "BalmunRGB";
+        QTest::newRow("already marked") << "rK" << pathOf(0) << "Dongle";
+    }
+    void lossReportsThatChangeNothing()
+    {
+        QFETCH(QString, kinds);
+        QFETCH(QString, path);
+        QFETCH(QString, nameAfter);
+        DDevicePage page;
+        listKinds(page, kinds);
+        makeCurrent(page, pathOf(1));
+        QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
+        QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
+
+        page.onDongleStatus(1, path, QStringLiteral("BalmunRGB"));
+
+        QCOMPARE(invalid.count(), 0);
+        QCOMPARE(listed.count(), 0);
+        QCOMPARE(page.currentHidPath(), pathOf(1));
+        QCOMPARE(page.m_hidInfoMap.size(), kinds.size());
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(0))), nameAfter);
+        QCOMPARE(page.m_deviceItemMap.value(pathOf(0))->isHidden(), nameAfter == QLatin1String("Dongle"));
+    }
+
+    // The device on show is told by its path, not its model: of two
+    // receivers with keyboards of the same LCD model, only the one on show
+    // has its clock stopped when its keyboard goes.
+    void lossStopsTheClockOfTheShownReceiverOnly()
+    {
+        DDevicePage page;
+        listDevices(page, {deviceRecord('R', pathOf(0), "BudrovBTRGB"), deviceRecord('R', pathOf(1), "BudrovBTRGB")});
+        makeCurrent(page, pathOf(0));
+        DDeviceKeyboardLink shownLink(1);
+        DDeviceKeyboardLink otherLink(2);
+        shownLink.setHidInfo(page.m_hidInfoMap.value(pathOf(0)));
+        otherLink.setHidInfo(page.m_hidInfoMap.value(pathOf(1)));
+        shownLink.startTimeSynchronize();
+        otherLink.startTimeSynchronize();
+        QTimer *shownClock = shownLink.findChild<QTimer *>();
+        QTimer *otherClock = otherLink.findChild<QTimer *>();
+        QVERIFY(shownClock && shownClock->isActive() && otherClock && otherClock->isActive());
+        page.m_linkMap.insert(pathOf(0), &shownLink);
+        page.m_linkMap.insert(pathOf(1), &otherLink);
+
+        page.onDongleStatus(1, pathOf(1), QStringLiteral("BudrovBTRGB"));
+        QVERIFY(otherClock->isActive());
+        QVERIFY(shownClock->isActive());
+        QCOMPARE(page.currentHidPath(), pathOf(0));
+
+        page.onDongleStatus(1, pathOf(0), QStringLiteral("BudrovBTRGB"));
+        QVERIFY(!shownClock->isActive());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        forgetLinks(page);
+    }
+
+    // ---- The keyboard comes back ------------------------------------------
+
+    // The return queues the light-configuration queries, the serial-number
+    // query at once and the information query 250 ms later, without
+    // holding up the page; the receiver waits for the answer, row hidden.
+    void returnQueriesTheKeyboard()
+    {
+        VirtualReceiver receiver;
+        QVERIFY(receiver.settle());
+        DDevicePage page;
+        hidStructInfo record = receiver.info;
+        setFixedText(record.hidName, "Dongle");
+        listDevices(page, {record});
+        page.m_linkMap.insert(receiver.path, receiver.link.get());
+        page.m_onboardMode = 1;
+        receiver.link->setOnboardMode(1);
+        QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
+
+        const qint64 before = steadyNowNs();
+        page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
+
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
+        QCOMPARE(page.getCurrentHidInterface(), receiver.link->getHidInterface());
+        QCOMPARE(page.m_onboardMode, 0);
+        QCOMPARE(receiver.link->getOnboardMode(), 0);
+        QVERIFY(page.m_deviceItemMap.value(receiver.path)->isHidden());
+        QCOMPARE(listed.count(), 0);
+        // Nothing waited: the information query is not queued yet.
+        QCOMPARE(receiver.device->countOf(HidReport::CmdDeviceInfo), 0);
+
+        QVERIFY(waitForCmd(receiver.device, HidReport::CmdDeviceInfo));
+        const QList<int> expected{HidReport::CmdKeyboardLightConfig, HidReport::CmdSideLightConfig,
+                                  HidReport::CmdSerialNumber, HidReport::CmdDeviceInfo};
+        QCOMPARE(receiver.queriesSince(before), expected);
+        const VirtualRecord info = receiver.device->recordsOf(HidReport::CmdDeviceInfo).first();
+        QVERIFY2(info.timeNs - before >= 250LL * 1000 * 1000, qPrintable(QString::number(info.timeNs - before)));
+        for (int cmd : {int(HidReport::CmdSerialNumber), int(HidReport::CmdDeviceInfo)}) {
+            const VirtualRecord r = receiver.device->recordsOf(cmd).first();
+            QCOMPARE(int(r.byte(0)), 1);
+            QCOMPARE(int(r.byte(2)), 0);
+            QCOMPARE(r.report.size(), 64);
+        }
+        // A second report of the same return asks nothing more.
+        page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
+        forgetLinks(page);
+    }
+
+    // The delayed information query goes nowhere when the receiver or its
+    // link went away in the meantime.
+    void delayedQueryFollowsOnlyALiveReceiver_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("link deleted") << "delete";
+        QTest::newRow("receiver no longer listed") << "unlist";
+        QTest::newRow("path has another link") << "relink";
+    }
+    void delayedQueryFollowsOnlyALiveReceiver()
+    {
+        QFETCH(QString, change);
+        VirtualReceiver receiver;
+        QVERIFY(receiver.settle());
+        DDeviceKeyboardLink otherLink(2);
+        DDevicePage page;
+        hidStructInfo record = receiver.info;
+        setFixedText(record.hidName, "Dongle");
+        listDevices(page, {record});
+        page.m_linkMap.insert(receiver.path, receiver.link.get());
+
+        page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
+        QVERIFY(waitForCmd(receiver.device, HidReport::CmdSerialNumber));
+        if (change == QLatin1String("delete")) {
+            forgetLinks(page);
+            receiver.link.reset();
+        } else if (change == QLatin1String("unlist")) {
+            page.m_hidPathList.clear();
+            page.m_hidInfoMap.clear();
+        } else {
+            page.m_linkMap.insert(receiver.path, &otherLink);
+        }
+        QTest::qWait(500);
+        QCOMPARE(receiver.device->countOf(HidReport::CmdDeviceInfo), 0);
+        forgetLinks(page);
+    }
+
+    // A report of the return for a receiver that has its keyboard, or for
+    // a device that is no receiver, asks nothing.
+    void returnOfAReceiverWithItsKeyboardAsksNothing()
+    {
+        VirtualReceiver receiver;
+        QVERIFY(receiver.settle());
+        DDevicePage page;
+        listDevices(page, {receiver.info});
+        page.m_linkMap.insert(receiver.path, receiver.link.get());
+        page.onDongleStatus(0, receiver.path, QStringLiteral("BalmunRGB"));
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("BalmunRGB"));
+        QVERIFY(!page.getCurrentHidInterface());
+        QTest::qWait(400);
+        QCOMPARE(receiver.queriesSince(0), QList<int>());
+        forgetLinks(page);
+    }
+
+    // ---- The keyboard's information answer --------------------------------
+
+    // The answer names the receiver again: record, link, transport, main
+    // window; a hidden row comes back with the model and becomes current.
+    void informationAnswerShowsTheReceiverAgain()
+    {
+        DDevicePage page;
+        listDevices(page, {deviceRecord('K', pathOf(0)), deviceRecord('w', pathOf(1))});
+        makeCurrent(page, pathOf(0));
+        DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(1));
+        row->hide();
+        DDeviceKeyboardLink link(1);
+        page.m_linkMap.insert(pathOf(1), &link);
+        QTimer *clock = link.findChild<QTimer *>();
+        QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
+        QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
+
+        page.onWaitForDataReturn_0x0d(pathOf(1), QStringLiteral("BudrovBTRGB"));
+
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(1))), QStringLiteral("BudrovBTRGB"));
+        // The link took the model: its LCD clock runs.
+        QVERIFY(clock && clock->isActive());
+        QCOMPARE(invalid.count(), 1);
+        QCOMPARE(invalid.first().at(0).toString(), pathOf(1));
+        QCOMPARE(invalid.first().at(1).toString(), QStringLiteral("BudrovBTRGB"));
+        QVERIFY(!row->isHidden());
+        QCOMPARE(row->getHidName(), QStringLiteral("BudrovBTRGB"));
+        QCOMPARE(row->getHidPath(), pathOf(1));
+        QCOMPARE(listed.count(), 1);
+        const auto list = listed.first().first().value<QList<hidStructInfo>>();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(nameOf(list.at(1)), QStringLiteral("BudrovBTRGB"));
+        QCOMPARE(page.currentHidPath(), pathOf(1));
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        forgetLinks(page);
+    }
+
+    // An answer for a visible row only renames; an empty name or an unknown
+    // path changes nothing.
+    void informationAnswersThatShowNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<int>("invalidSignals");
+        QTest::newRow("visible row") << pathOf(1) << "BalmunRGB" << "BalmunRGB" << 1;
+        QTest::newRow("empty name") << pathOf(1) << "" << "DongleWait" << 0;
+        QTest::newRow("unknown path") << pathOf(5) << "BalmunRGB" << "DongleWait" << 0;
+    }
+    void informationAnswersThatShowNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, nameAfter);
+        QFETCH(int, invalidSignals);
+        DDevicePage page;
+        listDevices(page, {deviceRecord('K', pathOf(0)), deviceRecord('w', pathOf(1))});
+        makeCurrent(page, pathOf(0));
+        QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
+        QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
+
+        page.onWaitForDataReturn_0x0d(path, name);
+
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(1))), nameAfter);
+        QCOMPARE(page.m_hidInfoMap.size(), 2);
+        QCOMPARE(invalid.count(), invalidSignals);
+        QCOMPARE(listed.count(), 0);
+        QCOMPARE(page.currentHidPath(), pathOf(0));
+    }
+
+    // The whole round on a virtual receiver: lost, back, answered.
+    void receiverRoundTrip()
+    {
+        VirtualReceiver receiver;
+        QVERIFY(receiver.settle());
+        DDevicePage page;
+        listDevices(page, {deviceRecord('K', pathOf(0)), receiver.info});
+        makeCurrent(page, receiver.path);
+        page.m_linkMap.insert(receiver.path, receiver.link.get());
+        QSignalSpy answered(receiver.link.get(), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+
+        page.onDongleStatus(1, receiver.path, QStringLiteral("BalmunRGB"));
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("Dongle"));
+        QCOMPARE(page.currentHidPath(), pathOf(0));
+
+        page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
+        QVERIFY(page.m_deviceItemMap.value(receiver.path)->isHidden());
+
+        // The device answers with its information text, whose model names
+        // the receiver again, and with its build date, which names nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 5000);
+        QCOMPARE(answered.at(0).at(0).toString(), receiver.path);
+        QCOMPARE(answered.at(0).at(1).toString(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(answered.at(1).at(1).toString(), QString());
+        for (const QList<QVariant> &answer : qAsConst(answered))
+            page.onWaitForDataReturn_0x0d(answer.at(0).toString(), answer.at(1).toString());
+        QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("BalmunRGB"));
+        QVERIFY(!page.m_deviceItemMap.value(receiver.path)->isHidden());
+        QCOMPARE(receiver.link->getHidInterface()->getHidName(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(page.currentHidPath(), receiver.path);
+        forgetLinks(page);
+    }
+};
+
+QTEST_MAIN(TestDevicePageStatus)
+#include "tst_devicepagestatus.moc"
