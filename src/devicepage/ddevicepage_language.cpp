@@ -115,7 +115,7 @@ void DDevicePage::updataAllUI()
         ui->toolButton_KBLightAbout->show();
         ui->toolButton_KeyConfigFunction->show();
         ui->toolButton_SideLightAbout->setVisible(m_currentLink
-                                                  && !m_currentLink->getSideLightTypeList().isEmpty());
+                                                  && !m_currentLink->getSideLightTypeList().ids.isEmpty());
     }
 
     if (m_oldDeviceItem) {

@@ -52,12 +52,6 @@ void queueQuery(MainHidInterFace *hid, unsigned char cmd)
 
 } // namespace
 
-// Stand-in for the page's light-synchronisation stop, which the device-list
-// code defines; its definition takes the place of this one at link time.
-__attribute__((weak)) void DDevicePage::stopLightSync()
-{
-}
-
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
     if (strHidName.isEmpty())

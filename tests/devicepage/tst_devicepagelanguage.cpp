@@ -55,8 +55,7 @@ private slots:
         hidStructInfo info;
         setFixedText(info.hidPath, "/dev/hidraw-language");
         setFixedText(info.hidName, "BalmunRGB");
-        page.addDeviceRow(info);
-        page.m_oldDeviceItem = page.m_deviceItemMap.value(QStringLiteral("/dev/hidraw-language"));
+        page.m_oldDeviceItem = page.addDeviceRow(info);
         page.m_strCurrentProfileName = QStringLiteral("Work");
         Ui::DDevicePage *ui = form(page);
         ui->label_Mode->setText(QStringLiteral("2.4G"));
@@ -166,7 +165,7 @@ private slots:
         DDeviceKeyboardLink deviceLink(1);
         if (link == QLatin1String("open")) {
             deviceLink.openHidDevice(recordOf(device, "BalmunRGB", 0));
-            QTRY_VERIFY_WITH_TIMEOUT(!deviceLink.getSideLightTypeList().isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!deviceLink.getSideLightTypeList().ids.isEmpty(), 5000);
         }
         DDevicePage page;
         if (link != QLatin1String("none"))

@@ -76,8 +76,11 @@ class TestDevicePageStatus : public QObject
             const QString path = QString::fromLatin1(info.hidPath);
             page.m_hidPathList.append(path);
             page.m_hidInfoMap.insert(path, info);
-            page.addDeviceRow(info);
+            DDeviceListItem *row = page.addDeviceRow(info);
+            row->setVisible(qstrcmp(info.hidName, "Dongle") != 0);
+            page.m_deviceItemMap.insert(path, row);
         }
+        page.m_knownHidPaths = page.m_hidPathList;
         page.m_hidDeviceList = records;
         page.m_isDeviceListBuilt = true;
     }

@@ -258,7 +258,7 @@ private slots:
 
     // The light tab of a keyboard previews light on the keys until the key
     // tab comes back; it clears the light-changed flag, hands the device's
-    // maxima on and leaves the recorded panel alone.
+    // maxima on and opens the light page.
     void keyboardLightTabPreviewsLight()
     {
         LiveDevice live;
@@ -273,7 +273,8 @@ private slots:
         page.onCurIndexChangedMainPage(1);
         QVERIFY(page.m_isLightTabShown);
         QVERIFY(!page.getLightConfigChanged());
-        QCOMPARE(page.m_stopPageIndexp, 0);
+        // The light page records itself as the panel shown.
+        QCOMPARE(page.m_stopPageIndexp, 1);
         QVERIFY(form(page)->frame_HidDeviceTypeChang->isHidden());
         QVERIFY(form(page)->frame_OnboardProfile->isHidden());
         QVERIFY(form(page)->frame_OnboardDownload->isHidden());
