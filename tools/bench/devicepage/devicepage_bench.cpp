@@ -60,6 +60,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -67,6 +68,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
