@@ -338,8 +338,12 @@ private:
     };
     bool isListChangeQueued() const;
     void replayPendingListChanges();
-    void deviceArrived();
-    void deviceRemoved();
+    // knownPath: the device, else the first path that is new (arrival) or
+    // gone (removal) between the scanned and the known paths.
+    void deviceArrived(const QString &knownPath = QString());
+    void deviceRemoved(const QString &knownPath = QString());
+    // Removes and adds again each listed device whose transport lost it.
+    void reopenLostDevices();
     DDeviceListItem *addDeviceRow(const hidStructInfo &info);
     void removeDeviceRow(const QString &path);
     // UserConfig/<model>/<serial>/qarvixProFile.xml, the texts made

@@ -118,6 +118,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             m_hidInfoMap.insert(pathOf(info), info);
             m_hidPathList.append(pathOf(info));
         }
+        reopenLostDevices();
     } else {
         m_deviceItemList.clear();
         m_deviceItemMap.clear();
@@ -171,6 +172,27 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     return built;
 }
 
+void DDevicePage::reopenLostDevices()
+{
+    // A device pulled out and put back between two scans keeps its path, so
+    // the lists show no change; its old link only has a dead handle. It is
+    // removed and added again, and gets a new link.
+    QList<QString> lost;
+    for (const QString &path : qAsConst(m_hidPathList)) {
+        DDeviceKeyboardLink *link = m_linkMap.value(path);
+        MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+        if (hid && hid->isDeviceLost() && m_knownHidPaths.contains(path))
+            lost.append(path);
+    }
+    for (const QString &path : qAsConst(lost)) {
+        qCDebug(lcDevicePage) << "device back under the same path:" << path;
+        const hidStructInfo info = m_hidInfoMap.value(path);
+        deviceRemoved(path);
+        m_hidInfoMap.insert(path, info);
+        deviceArrived(path);
+    }
+}
+
 void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
@@ -187,7 +209,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         deviceRemoved();
 }
 
-void DDevicePage::deviceArrived()
+void DDevicePage::deviceArrived(const QString &knownPath)
 {
     qCDebug(lcDevicePage).noquote() << kInsertBanner;
     if (!m_isDeviceListBuilt) {
@@ -205,12 +227,12 @@ void DDevicePage::deviceArrived()
         return;
     }
 
-    QString path;
+    QString path = knownPath;
     for (const QString &p : qAsConst(m_hidPathList)) {
-        if (!m_knownHidPaths.contains(p)) {
-            path = p;
+        if (!path.isEmpty())
             break;
-        }
+        if (!m_knownHidPaths.contains(p))
+            path = p;
     }
     if (path.isEmpty())
         return;
@@ -229,15 +251,15 @@ void DDevicePage::deviceArrived()
         onHomePageDeviceItemClicked(path);
 }
 
-void DDevicePage::deviceRemoved()
+void DDevicePage::deviceRemoved(const QString &knownPath)
 {
     qCDebug(lcDevicePage).noquote() << kOutputBanner;
-    QString path;
+    QString path = knownPath;
     for (const QString &p : qAsConst(m_knownHidPaths)) {
-        if (!m_hidPathList.contains(p)) {
-            path = p;
+        if (!path.isEmpty())
             break;
-        }
+        if (!m_hidPathList.contains(p))
+            path = p;
     }
     if (path.isEmpty())
         return;

@@ -299,8 +299,12 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
     const bool on = ui->checkBox_LightSynchronize->isChecked();
-    if (m_xml && !m_profileXmlPath.isEmpty())
-        m_xml->setSynchronizeStatus(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), on ? 1 : 0);
+    if (m_xml && !m_profileXmlPath.isEmpty()) {
+        // Loading a profile applies its own value: no rewrite of the file.
+        const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+        if (m_xml->getSynchronizeStatus(m_profileXmlPath, idx) != (on ? 1 : 0))
+            m_xml->setSynchronizeStatus(m_profileXmlPath, idx, on ? 1 : 0);
+    }
     const bool mouse = m_currentHidInfo.type == 1;
     if (on) {
         if (mouse)

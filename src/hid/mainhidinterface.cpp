@@ -381,6 +381,7 @@ void MainHidInterFace::readLoop()
             n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
         }
         if (n < 0) {
+            m_deviceLost = true;
             waitAfterReadError(errorPauseMs);
             errorPauseMs = std::min(errorPauseMs * 2, kReadErrorPauseMaxMs);
             continue;

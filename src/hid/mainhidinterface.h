@@ -78,6 +78,10 @@ public:
     QString getSerialNumber() const;
     QString getHidName() const;
     bool isLoopRunning() const { return m_running.load(); }
+    // A read on the device failed: the device went away (it may be back
+    // under the same path, on a new handle that this transport does not
+    // have).
+    bool isDeviceLost() const { return m_deviceLost.load(); }
 
     void requestClearLightQueue();
     void clearLightQueue();
@@ -155,6 +159,7 @@ private:
     HidHandle *m_handle = nullptr;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_serialSeen{false};
+    std::atomic<bool> m_deviceLost{false};
     std::atomic<bool> m_lightSync{false};
     std::atomic<bool> m_driverMode{true};
     std::atomic<int> m_deviceType{0};

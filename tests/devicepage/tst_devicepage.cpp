@@ -523,6 +523,35 @@ private slots:
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
+    // Pulled out and put back between two scans under the same path: the
+    // list shows no change, but the old link has lost the device; the page
+    // gives the device a new link, which talks to it again.
+    void aDeviceBackUnderTheSamePathGetsANewLink()
+    {
+        BusScope scope;
+        VirtualHidDevice *keyboard = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 5));
+        VirtualHidDevice *mouse = scope.bus->addDevice(VirtualDeviceScenario::mouse());
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        const QList<hidStructInfo> list{recordOf(keyboard, "BalmunRGB", 0), recordOf(mouse, "MalvenRGB", 1)};
+        QVERIFY(page.updateHidDeviceList(list));
+        DDeviceKeyboardLink *old = page.getDeviceLinkMap().value(keyboard->vendorPath());
+        QVERIFY(old);
+
+        scope.bus->replug(keyboard, false);
+        QVERIFY(testsupport::waitUntil([&] { return old->getHidInterface()->isDeviceLost(); }, 5000));
+        const int serialQueries = keyboard->countOf(0x15);
+        QVERIFY(!page.updateHidDeviceList(list));
+        DDeviceKeyboardLink *fresh = page.getDeviceLinkMap().value(keyboard->vendorPath());
+        QVERIFY(fresh && fresh != old);
+        QVERIFY(!fresh->getHidInterface()->isDeviceLost());
+        QCOMPARE(keyboard->countOf(0x15), serialQueries + 1);
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        // The other device keeps its link.
+        QVERIFY(!page.getDeviceLinkMap().value(mouse->vendorPath())->getHidInterface()->isDeviceLost());
+    }
+
     // A theme change while the page shows reaches labels that take their
     // colour from an enclosing frame's sheet, and the rows' names.
     void restyleOfAShownPageReachesEveryLabel()
