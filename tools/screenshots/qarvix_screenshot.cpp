@@ -8,12 +8,19 @@
 //   QARVIX_SHOT_THEME      theme index 0..4
 //   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
 //   QARVIX_SHOT_VIRTUAL    1: a virtual keyboard and a virtual mouse are
-//                          plugged in, and only the device page is pictured
+//                          plugged in, and only the device page is pictured:
+//                          the device opened first, the keyboard, its light
+//                          tab, and its status frame while charging, full and
+//                          low on battery (the frame shown as a wireless
+//                          keyboard's layout shows it)
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
-// with virtual devices device-virtual.
+// with virtual devices device-virtual, device-virtual-keyboard,
+// device-virtual-light, device-virtual-charging, device-virtual-full,
+// device-virtual-low.
 #include "arrowwidget.h"
 #include "dappllication.h"
+#include "ddevicepage.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
 #include "devicenotifier.h"
@@ -241,13 +248,48 @@ void clickNav(DMainWidget *w, const char *name)
         b->click();
 }
 
+VirtualHidBus *g_bus = nullptr;
+
+void virtualDeviceShots(DMainWidget *w)
+{
+    clickNav(w, "pushButton_Device");
+    settle(500);
+    save(w, QStringLiteral("device-virtual"));
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    VirtualHidDevice *keyboard = g_bus->devices().value(0);
+    if (!page || !keyboard)
+        return;
+    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+    settle(500);
+    save(w, QStringLiteral("device-virtual-keyboard"));
+    clickNav(w, "pushButton_Led");
+    settle(600);
+    save(w, QStringLiteral("device-virtual-light"));
+    clickNav(w, "pushButton_Custom");
+    settle(300);
+
+    if (QWidget *frame = page->findChild<QWidget *>(QStringLiteral("frame_StatusShow")))
+        frame->show();
+    const struct
+    {
+        int connection, charging, level;
+        const char *view;
+    } states[] = {{1, 1, 60, "device-virtual-charging"}, {1, 2, 100, "device-virtual-full"},
+                  {0, 0, 20, "device-virtual-low"}};
+    for (const auto &state : states) {
+        keyboard->setStatus(state.connection, state.charging, state.level);
+        keyboard->sendStatus();
+        settle(1200);
+        save(w, QString::fromLatin1(state.view));
+    }
+}
+
 void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
-        clickNav(w, "pushButton_Device");
-        save(w, QStringLiteral("device-virtual"));
+        virtualDeviceShots(w);
         QCoreApplication::exit(g_status);
         return;
     }
@@ -282,6 +324,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
         // Lives until the process ends: transport threads use it to the last.
         auto *bus = new VirtualHidBus;
+        g_bus = bus;
         int serial = 1;
         for (VirtualDeviceScenario s : {VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()}) {
             s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
