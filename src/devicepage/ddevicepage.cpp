@@ -174,6 +174,8 @@ DDevicePage::~DDevicePage()
     // The engines and links must not outlive the views' buttons; links
     // close their transports and wait for them.
     stopAllDevices();
+    m_lightDealMain->setHidInterface(nullptr);
+    m_mouseLightDealMain->setHidInterface(nullptr);
     for (DDeviceKeyboardLink *link : qAsConst(m_allLinks))
         disconnect(link, nullptr, this, nullptr);
     qDeleteAll(m_allLinks);
