@@ -45,6 +45,9 @@ public:
     explicit DDeviceKeyboardLink(int linkIndex, QObject *parent = nullptr);
     ~DDeviceKeyboardLink() override;
 
+    // The number the page gave the link (1 for its first link).
+    int linkIndex() const { return m_linkIndex; }
+
     void openHidDevice(hidStructInfo hidInfo);
 
     void setProfileStore(xmlInterface *store, const char *profilePath);

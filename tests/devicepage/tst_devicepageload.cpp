@@ -1,0 +1,546 @@
+// Loading devices on the device page against virtual devices: the profile
+// file each device gets (defaults compared with the files under
+// fixtures/profiles), devices without a serial number, damaged files and
+// folders that cannot be made, the per-model rules, the waits for a device's
+// first answers and what happens to list changes and switches inside them,
+// a receiver on its own, link numbering and switching devices.
+
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
+#include "ddevicepage.h"
+#include "hidtestsupport.h"
+#include "mainhidinterface.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace hidtest;
+
+namespace {
+
+QString serialOf(int n)
+{
+    return QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+}
+
+QString userConfigDir()
+{
+    return DDataManager::getInstance()->getUserConfigDir();
+}
+
+QString profileFileOf(const QString &model, const QString &serial)
+{
+    return QStringLiteral("%1/%2/%3/qarvixProFile.xml").arg(userConfigDir(), model, serial);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under the user configuration folder, relative to it, in
+// order, separated by a space.
+QString filesUnderUserConfig()
+{
+    QStringList files;
+    const QDir root(userConfigDir());
+    QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(root.relativeFilePath(it.next()));
+    files.sort();
+    return files.join(QLatin1Char(' '));
+}
+
+QStringList linesOf(const QByteArray &text)
+{
+    QStringList lines;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(QString::fromUtf8(trimmed));
+    }
+    return lines;
+}
+
+VirtualDeviceScenario keyboardOf(const QString &model, int serial)
+{
+    return keyboardWithSerial(model, serial);
+}
+
+VirtualDeviceScenario mouseOf(int serial)
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+    s.serial = serialOf(serial);
+    return s;
+}
+
+hidStructInfo keyboardRecord(VirtualHidDevice *d)
+{
+    return recordOf(d, d->scenario().model.toLatin1().constData(), 0);
+}
+
+} // namespace
+
+class TestDevicePageLoad : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    static QString currentPath(DDevicePage &page) { return page.currentHidPath(); }
+
+    static DDeviceKeyboardLink *linkOf(DDevicePage &page, VirtualHidDevice *d)
+    {
+        return page.getDeviceLinkMap().value(d->vendorPath());
+    }
+
+    static DDeviceListItem *rowOf(DDevicePage &page, VirtualHidDevice *d)
+    {
+        return page.m_deviceItemMap.value(d->vendorPath());
+    }
+
+    // The marker under a row shows it is the current device.
+    static bool isMarked(DDevicePage &page, VirtualHidDevice *d)
+    {
+        QWidget *marker = rowOf(page, d)->findChild<QWidget *>(QStringLiteral("frame"));
+        return marker && !marker->isHidden();
+    }
+
+    // A device leaves: the bus loses it, the scanner's next list lacks it
+    // and the removal is announced.
+    static void removeDevice(DDevicePage &page, VirtualHidBus &bus, VirtualHidDevice *d,
+                             const QList<hidStructInfo> &remaining)
+    {
+        bus.unplug(d);
+        page.updateHidDeviceList(remaining);
+        page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+    }
+
+    static void addDevice(DDevicePage &page, const QList<hidStructInfo> &list)
+    {
+        if (!page.updateHidDeviceList(list))
+            page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+    }
+
+    // The 0x14 sub-command 2 reports (sleep settings read) a device got.
+    static int sleepChecksOf(VirtualHidDevice *d)
+    {
+        int n = 0;
+        for (const VirtualRecord &r : d->recordsOf(0x14))
+            n += r.byte(2) == 2 ? 1 : 0;
+        return n;
+    }
+
+    static void loadModelList()
+    {
+        xmlInterface xml;
+        QList<HidListItem> items;
+        xml.readHidList(QStringLiteral(QARVIX_FIXTURES_DIR "/hidList_models.xml"), items);
+        QMap<QString, HidListItem> map;
+        QMap<QString, int> keyNums;
+        for (const HidListItem &item : qAsConst(items)) {
+            map.insert(QString::fromLatin1(item.hidName), item);
+            keyNums.insert(QString::fromLatin1(item.hidName), item.keyNum);
+        }
+        DDataManager::getInstance()->setHidListMap(map);
+        DDataManager::getInstance()->setKeyNumMap(keyNums);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+        setSupportedList();
+        loadModelList();
+    }
+
+    void init()
+    {
+        QDir(userConfigDir()).removeRecursively();
+        QVERIFY(QDir().mkpath(userConfigDir()));
+    }
+
+    // A device seen for the first time gets UserConfig/<model>/<serial>/
+    // with a default profile; the file is compared with its fixture, line
+    // by line.
+    void firstLoadWritesTheDefaultProfile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("isMouse");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("keyboard") << "BalmunRGB" << false << "keyboard.xml";
+        QTest::newRow("side light 1") << "DaskelRGB" << false << "keyboard_side1.xml";
+        QTest::newRow("side light 1, second model") << "DolvenRGB" << false << "keyboard_side1.xml";
+        QTest::newRow("side light 0") << "BolvenRGB" << false << "keyboard_side0.xml";
+        QTest::newRow("side light 4") << "DavoskUKRGB" << false << "keyboard_side4.xml";
+        QTest::newRow("mouse") << "MalvenRGB" << true << "mouse.xml";
+    }
+    void firstLoadWritesTheDefaultProfile()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, isMouse);
+        QFETCH(QString, fixture);
+        BusScope scope;
+        const VirtualDeviceScenario s = isMouse ? mouseOf(7) : keyboardOf(model, 7);
+        VirtualHidDevice *device = scope.bus->addDevice(s);
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+
+        const QString file = profileFileOf(model, serialOf(7));
+        QCOMPARE(filesUnderUserConfig(), QDir(userConfigDir()).relativeFilePath(file));
+        const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/") + fixture);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(linesOf(readFile(file)), linesOf(expected));
+        QCOMPARE(page.m_currentProfileIndex, 1);
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile1"));
+        QCOMPARE(page.m_profileXmlPath, file);
+    }
+
+    // The same model with another serial number gets a file of its own; a
+    // device that comes back keeps its file, its profiles and the profile
+    // it had chosen.
+    void eachSerialHasItsOwnFileAndAReturningDeviceKeepsIt()
+    {
+        BusScope scope;
+        VirtualHidDevice *first = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 1));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(first)}));
+        const QString firstFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(1));
+        QVERIFY(QFileInfo(firstFile).isFile());
+
+        // The user adds a second profile and makes it current.
+        store.addConfig(firstFile, "2", "Evening", "", "", 0);
+        store.setProfileIndex(firstFile, 2);
+
+        removeDevice(page, *scope.bus, first, {});
+        QCOMPARE(page.m_deviceItemList.size(), 0);
+
+        VirtualHidDevice *second = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 2));
+        addDevice(page, {keyboardRecord(second)});
+        const QString secondFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(2));
+        QVERIFY(QFileInfo(secondFile).isFile());
+        QCOMPARE(currentPath(page), second->vendorPath());
+        QCOMPARE(page.m_currentProfileIndex, 1);
+
+        scope.bus->plug(first);
+        addDevice(page, {keyboardRecord(second), keyboardRecord(first)});
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        // A second keyboard does not take over the current one.
+        QCOMPARE(currentPath(page), second->vendorPath());
+        page.onHomePageDeviceItemClicked(first->vendorPath());
+        QCOMPARE(currentPath(page), first->vendorPath());
+        QCOMPARE(page.m_currentProfileIndex, 2);
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Evening"));
+        ProfileInfo info;
+        store.getConfigInfo(firstFile, "1", info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QCOMPARE(filesUnderUserConfig().count(QLatin1Char(' ')), 1);
+    }
+
+    // Without a serial number (the device never answers the query; an
+    // answer that is not a serial number gets a new one written) or model
+    // name a device gets no file and no store, and the page has no
+    // transport for it.
+    void aDeviceWithoutSerialOrModelGetsNoFile_data()
+    {
+        QTest::addColumn<bool>("serialAnswered");
+        QTest::addColumn<QByteArray>("listedName");
+        QTest::newRow("no serial number") << false << QByteArray("BalmunRGB");
+        QTest::newRow("empty model name") << true << QByteArray();
+    }
+    void aDeviceWithoutSerialOrModelGetsNoFile()
+    {
+        QFETCH(bool, serialAnswered);
+        QFETCH(QByteArray, listedName);
+        BusScope scope;
+        VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 3);
+        if (!serialAnswered)
+            s.silent = {0x15};
+        VirtualHidDevice *device = scope.bus->addDevice(s);
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        page.updateHidDeviceList({recordOf(device, listedName.constData(), 0)});
+
+        QCOMPARE(filesUnderUserConfig(), QString());
+        QCOMPARE(QDir(userConfigDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!page.getCurrentHidInterface());
+        QCOMPARE(page.m_profileXmlPath, QString());
+        // The row stays, and the page does not crash on the tabs.
+        QVERIFY(rowOf(page, device));
+        page.onCurIndexChangedMainPage(1);
+        page.onCurIndexChangedMainPage(0);
+    }
+
+    // A profile file that does not parse is set aside, byte for byte, and
+    // a default profile takes its place.
+    void aDamagedProfileIsSetAsideAndReplaced()
+    {
+        const QString file = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(4));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        const QByteArray damaged("<?xml version=\"1.0\"?>\n<root profileIndex=\"2\"><config index=");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        BusScope scope;
+        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 4));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+
+        const QStringList aside =
+            QFileInfo(file).dir().entryList({QStringLiteral("qarvixProFile.xml.corrupt-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(QFileInfo(file).dir().filePath(aside.first())), damaged);
+        QCOMPARE(page.m_currentProfileIndex, 1);
+        ProfileInfo info;
+        store.getConfigInfo(file, "1", info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+    }
+
+    // A profile folder that cannot be made (a file stands in its place):
+    // the user is told, nothing is written, the device still shows.
+    void aProfileFolderThatCannotBeMadeIsReported()
+    {
+        {
+            QFile blocker(userConfigDir() + QStringLiteral("/BalmunRGB"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        BusScope scope;
+        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 5));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+
+        QCOMPARE(page.m_notice->text(), QStringLiteral("The profile cannot be saved"));
+        QCOMPARE(filesUnderUserConfig(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(currentPath(page), device->vendorPath());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+    }
+
+    // The per-model rules: the sleep-settings read for two models, once
+    // per load; the screen tab for three; the light tab hidden for two.
+    void modelRules_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("sleepChecks");
+        QTest::addColumn<bool>("screenTab");
+        QTest::addColumn<bool>("lightTab");
+        QTest::newRow("BuraskBTRGB") << "BuraskBTRGB" << 1 << false << true;
+        QTest::newRow("BunwelBTRGB") << "BunwelBTRGB" << 1 << false << true;
+        QTest::newRow("BalmunRGB") << "BalmunRGB" << 0 << false << true;
+        QTest::newRow("DaglinBTRGB") << "DaglinBTRGB" << 0 << true << true;
+        QTest::newRow("BudrovBTRGB") << "BudrovBTRGB" << 0 << true << true;
+        QTest::newRow("BannikBTRGB") << "BannikBTRGB" << 0 << true << true;
+        QTest::newRow("Dondor") << "Dondor" << 0 << false << false;
+        QTest::newRow("Dombry") << "Dombry" << 0 << false << false;
+    }
+    void modelRules()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, sleepChecks);
+        QFETCH(bool, screenTab);
+        QFETCH(bool, lightTab);
+        BusScope scope;
+        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(model, 6));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+
+        QCOMPARE(!form(page)->pushButton_PerformanceChang->isHidden(), screenTab);
+        QCOMPARE(!form(page)->pushButton_Led->isHidden(), lightTab);
+        // The report goes out on the transport's thread; a 0x01 query
+        // queued after it marks when everything before it was written.
+        QByteArray marker = report({0x01, 0x01});
+        QVERIFY(page.getCurrentHidInterface()->writeCmdData(reinterpret_cast<unsigned char *>(marker.data()), 64) >= 0);
+        QVERIFY(testsupport::waitUntil([&] { return device->countOf(0x01) >= 1; }));
+        QCOMPARE(sleepChecksOf(device), sleepChecks);
+    }
+
+    // A device that answers late ends the wait when it answers; one that
+    // never gives its effect lists is waited for once, not twice, and the
+    // page loads it anyway.
+    void theWaitEndsWithTheAnswer_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("at once") << 0 << true;
+        QTest::newRow("after 300 ms") << 300 << true;
+        QTest::newRow("never") << 0 << false;
+    }
+    void theWaitEndsWithTheAnswer()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(bool, answers);
+        BusScope scope;
+        VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 8);
+        if (!answers)
+            s.silent = {0x02};
+        else if (delayMs)
+            s.answerDelays.insert(0x02, delayMs);
+        VirtualHidDevice *device = scope.bus->addDevice(s);
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        const qint64 took = clock.elapsed();
+
+        DDeviceKeyboardLink *link = linkOf(page, device);
+        QCOMPARE(link->isLightTypeListReceived(), answers);
+        QCOMPARE(currentPath(page), device->vendorPath());
+        QVERIFY(QFileInfo(profileFileOf(QStringLiteral("BalmunRGB"), serialOf(8))).isFile());
+        if (answers) {
+            // Well below the full wait even on a slow machine.
+            QVERIFY2(took >= delayMs && took < 1400, qPrintable(QString::number(took)));
+            QCOMPARE(link->getSideLightTypeList().ids, device->scenario().sideEffects);
+        } else {
+            // One full wait of 1.5 s, not one per step of the load.
+            QVERIFY2(took >= 1450 && took < 2900, qPrintable(QString::number(took)));
+        }
+    }
+
+    // While a silent device is waited for, a new device list and an
+    // arrival are held back and run afterwards; a switch is ignored.
+    void listChangesInAWaitRunAfterIt()
+    {
+        BusScope scope;
+        VirtualDeviceScenario silentOne = keyboardOf(QStringLiteral("BalmunRGB"), 9);
+        silentOne.silent = {0x02};
+        VirtualHidDevice *slow = scope.bus->addDevice(silentOne);
+        VirtualHidDevice *mouse = scope.bus->addDevice(mouseOf(15));
+        const hidStructInfo mouseRecord = recordOf(mouse, "MalvenRGB", 1);
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+
+        bool queuedListBuilt = true;
+        int rowsInTheWait = -1;
+        QString currentInTheWait;
+        QTimer::singleShot(300, &page, [&] {
+            queuedListBuilt = page.updateHidDeviceList({keyboardRecord(slow), mouseRecord});
+            page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+            page.onHomePageDeviceItemClicked(mouse->vendorPath());
+            rowsInTheWait = page.m_deviceItemList.size();
+            currentInTheWait = currentPath(page);
+        });
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(slow)}));
+        QVERIFY(!queuedListBuilt);
+        QCOMPARE(rowsInTheWait, 1);
+        QCOMPARE(currentInTheWait, QString());
+        QCOMPARE(currentPath(page), slow->vendorPath());
+
+        // The arrival runs once the load is over: the mouse, another kind,
+        // gets its row and becomes current.
+        QVERIFY(testsupport::waitUntil([&] { return page.m_deviceItemList.size() == 2; }));
+        QVERIFY(testsupport::waitUntil([&] { return currentPath(page) == mouse->vendorPath(); }));
+        QVERIFY(QFileInfo(profileFileOf(QStringLiteral("MalvenRGB"), mouse->serial())).isFile());
+        QVERIFY(!page.isListChangeQueued());
+    }
+
+    // A receiver without its keyboard, alone in the list: its row is
+    // hidden, it has a link but no profile, and the page shows its tip.
+    void aReceiverAloneLoadsNothing()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::dongle();
+        s.serial = serialOf(10);
+        s.connectionMode = 1;
+        s.is24GValid = 1;
+        VirtualHidDevice *receiver = scope.bus->addDevice(s);
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        page.updateHidDeviceList({recordOf(receiver, "Dongle", 0)});
+
+        QVERIFY(rowOf(page, receiver));
+        QVERIFY(rowOf(page, receiver)->isHidden());
+        QVERIFY(linkOf(page, receiver));
+        QCOMPARE(page.m_profileXmlPath, QString());
+        QVERIFY(!page.getCurrentHidInterface());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+        QCOMPARE(filesUnderUserConfig(), QString());
+        // The home page cannot open it either.
+        page.onHomePageDeviceItemClicked(receiver->vendorPath());
+        QVERIFY(!page.getCurrentHidInterface());
+    }
+
+    // Links are numbered in list order; a device that returns gets the
+    // next number.
+    void linksAreNumberedInListOrder()
+    {
+        BusScope scope;
+        VirtualHidDevice *a = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 11));
+        VirtualHidDevice *b = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 12));
+        VirtualHidDevice *m = scope.bus->addDevice(mouseOf(16));
+        const QList<hidStructInfo> all{keyboardRecord(a), keyboardRecord(b), recordOf(m, "MalvenRGB", 1)};
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList(all));
+        QCOMPARE(linkOf(page, a)->linkIndex(), 1);
+        QCOMPARE(linkOf(page, b)->linkIndex(), 2);
+        QCOMPARE(linkOf(page, m)->linkIndex(), 3);
+
+        removeDevice(page, *scope.bus, b, {all.at(0), all.at(2)});
+        QVERIFY(!linkOf(page, b));
+        scope.bus->plug(b);
+        addDevice(page, all);
+        QCOMPARE(linkOf(page, b)->linkIndex(), 4);
+        QCOMPARE(linkOf(page, a)->linkIndex(), 1);
+    }
+
+    // Switching from the list row and from the home page loads the other
+    // device with its own profile file; the current row is marked.
+    void switchingBetweenTwoKeyboards()
+    {
+        BusScope scope;
+        VirtualHidDevice *a = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 13));
+        VirtualHidDevice *b = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 14));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(a), keyboardRecord(b)}));
+        QCOMPARE(currentPath(page), a->vendorPath());
+
+        page.onHomePageDeviceItemClicked(b->vendorPath());
+        QCOMPARE(currentPath(page), b->vendorPath());
+        QCOMPARE(page.getCurrentHidInterface(), linkOf(page, b)->getHidInterface());
+        QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(14)));
+        QVERIFY(isMarked(page, b));
+        QVERIFY(!isMarked(page, a));
+
+        emit rowOf(page, a)->sigDeviceItemPressed();
+        QCOMPARE(currentPath(page), a->vendorPath());
+        QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(13)));
+        QVERIFY(isMarked(page, a));
+        QVERIFY(!isMarked(page, b));
+        QCOMPARE(filesUnderUserConfig().count(QLatin1Char(' ')), 1);
+    }
+};
+
+QTEST_MAIN(TestDevicePageLoad)
+#include "tst_devicepageload.moc"
