@@ -325,6 +325,9 @@ private:
     // Captions and normal icons of a group of panel buttons, none selected.
     void resetPanelButtons(const QVector<DevicePageTables::PanelButton> &entries);
     void applyTheme();
+    // The mouse view's default captions in the current language, then the
+    // current profile's assignments over them (ddevicepage_language.cpp).
+    void showMouseAssignments();
     void buildSubPages();
     void buildLightPanel();
     // ---- Device list, links and views (ddevicepage_device.cpp) ----------

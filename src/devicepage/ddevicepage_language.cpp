@@ -149,24 +149,7 @@ void DDevicePage::updataAllUI()
     m_colorWheelTool->updataAllUI();
 
     if (m_currentHidInfo.type == 1) {
-        if (m_mousePage) {
-            // The default captions in the new language, then the mouse's
-            // assignments over them.
-            m_mousePage->setDefaultButtonTexts();
-            m_customKeyCodeList.clear();
-            if (m_xml && !m_profileXmlPath.isEmpty()) {
-                const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-                QStringList codes;
-                m_xml->getCustomKeyCodeList(m_profileXmlPath, profile, codes);
-                for (const QString &code : qAsConst(codes)) {
-                    CustomKeyInfo info;
-                    m_xml->getCustomKeyInfo(m_profileXmlPath, profile, QByteArray::number(code.toInt()), info);
-                    m_customKeyCodeList.append(code);
-                    if (QByteArray(info.keyCode) != "-1")
-                        m_mousePage->setMouseKeyInfo(code.toInt(), info);
-                }
-            }
-        }
+        showMouseAssignments();
         if (m_mouseLightPage)
             m_mouseLightPage->updataAllUI();
         m_mousePerformanceView->updataAllUI();
@@ -175,4 +158,24 @@ void DDevicePage::updataAllUI()
 
     if (m_onboardMode == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
         onCurIndexChangedOn_board(m_onboardLayer);
+}
+
+void DDevicePage::showMouseAssignments()
+{
+    if (!m_mousePage)
+        return;
+    m_mousePage->setDefaultButtonTexts();
+    m_customKeyCodeList.clear();
+    if (!m_xml || m_profileXmlPath.isEmpty())
+        return;
+    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
+    QStringList codes;
+    m_xml->getCustomKeyCodeList(m_profileXmlPath, profile, codes);
+    for (const QString &code : qAsConst(codes)) {
+        CustomKeyInfo info;
+        m_xml->getCustomKeyInfo(m_profileXmlPath, profile, QByteArray::number(code.toInt()), info);
+        m_customKeyCodeList.append(code);
+        if (QByteArray(info.keyCode) != "-1")
+            m_mousePage->setMouseKeyInfo(code.toInt(), info);
+    }
 }

@@ -224,23 +224,9 @@ void DDevicePage::applyTheme()
         m_onboardPage->updateTheme();
     if (m_keyboardPage)
         m_keyboardPage->updateTheme();
-    if (m_mousePage) {
+    if (m_mousePage)
         m_mousePage->updateTheme();
-        m_mousePage->setDefaultButtonTexts();
-        m_customKeyCodeList.clear();
-        if (m_xml && !m_profileXmlPath.isEmpty()) {
-            const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-            QStringList codes;
-            m_xml->getCustomKeyCodeList(m_profileXmlPath, profile, codes);
-            for (const QString &code : qAsConst(codes)) {
-                CustomKeyInfo info;
-                m_xml->getCustomKeyInfo(m_profileXmlPath, profile, QByteArray::number(code.toInt()), info);
-                m_customKeyCodeList.append(code);
-                if (QByteArray(info.keyCode) != "-1")
-                    m_mousePage->setMouseKeyInfo(code.toInt(), info);
-            }
-        }
-    }
+    showMouseAssignments();
     if (m_mouseLightPage)
         m_mouseLightPage->updateTheme();
     m_mousePerformanceView->updateTheme();

@@ -91,6 +91,16 @@ hidStructInfo keyboardRecord(VirtualHidDevice *d)
     return recordOf(d, d->scenario().model.toLatin1().constData(), 0);
 }
 
+// A virtual bus, the store and a page on them; the page goes first.
+struct PageRig
+{
+    BusScope scope;
+    xmlInterface store;
+    DDevicePage page;
+    PageRig() { page.setMacroStore("", &store); }
+    VirtualHidBus &bus() { return *scope.bus; }
+};
+
 } // namespace
 
 class TestDevicePageLoad : public QObject
@@ -192,12 +202,10 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, isMouse);
         QFETCH(QString, fixture);
-        BusScope scope;
+        PageRig rig;
         const VirtualDeviceScenario s = isMouse ? mouseOf(7) : keyboardOf(model, 7);
-        VirtualHidDevice *device = scope.bus->addDevice(s);
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        VirtualHidDevice *device = rig.bus().addDevice(s);
+        DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
 
         const QString file = profileFileOf(model, serialOf(7));
@@ -215,11 +223,10 @@ private slots:
     // it had chosen.
     void eachSerialHasItsOwnFileAndAReturningDeviceKeepsIt()
     {
-        BusScope scope;
-        VirtualHidDevice *first = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 1));
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        PageRig rig;
+        VirtualHidDevice *first = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 1));
+        DDevicePage &page = rig.page;
+        xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(first)}));
         const QString firstFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(1));
         QVERIFY(QFileInfo(firstFile).isFile());
@@ -228,17 +235,17 @@ private slots:
         store.addConfig(firstFile, "2", "Evening", "", "", 0);
         store.setProfileIndex(firstFile, 2);
 
-        removeDevice(page, *scope.bus, first, {});
+        removeDevice(page, rig.bus(), first, {});
         QCOMPARE(page.m_deviceItemList.size(), 0);
 
-        VirtualHidDevice *second = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 2));
+        VirtualHidDevice *second = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 2));
         addDevice(page, {keyboardRecord(second)});
         const QString secondFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(2));
         QVERIFY(QFileInfo(secondFile).isFile());
         QCOMPARE(currentPath(page), second->vendorPath());
         QCOMPARE(page.m_currentProfileIndex, 1);
 
-        scope.bus->plug(first);
+        rig.bus().plug(first);
         addDevice(page, {keyboardRecord(second), keyboardRecord(first)});
         QCOMPARE(page.m_deviceItemList.size(), 2);
         // A second keyboard does not take over the current one.
@@ -268,14 +275,12 @@ private slots:
     {
         QFETCH(bool, serialAnswered);
         QFETCH(QByteArray, listedName);
-        BusScope scope;
+        PageRig rig;
         VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 3);
         if (!serialAnswered)
             s.silent = {0x15};
-        VirtualHidDevice *device = scope.bus->addDevice(s);
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        VirtualHidDevice *device = rig.bus().addDevice(s);
+        DDevicePage &page = rig.page;
         page.updateHidDeviceList({recordOf(device, listedName.constData(), 0)});
 
         QCOMPARE(filesUnderUserConfig(), QString());
@@ -300,11 +305,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(damaged);
         }
-        BusScope scope;
-        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 4));
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        PageRig rig;
+        VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 4));
+        DDevicePage &page = rig.page;
+        xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
 
         const QStringList aside =
@@ -325,11 +329,9 @@ private slots:
             QFile blocker(userConfigDir() + QStringLiteral("/BalmunRGB"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        BusScope scope;
-        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 5));
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        PageRig rig;
+        VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 5));
+        DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
 
         QCOMPARE(page.m_notice->text(), QStringLiteral("The profile cannot be saved"));
@@ -361,11 +363,9 @@ private slots:
         QFETCH(int, sleepChecks);
         QFETCH(bool, screenTab);
         QFETCH(bool, lightTab);
-        BusScope scope;
-        VirtualHidDevice *device = scope.bus->addDevice(keyboardOf(model, 6));
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        PageRig rig;
+        VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(model, 6));
+        DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
 
         QCOMPARE(!form(page)->pushButton_PerformanceChang->isHidden(), screenTab);
@@ -393,16 +393,14 @@ private slots:
     {
         QFETCH(int, delayMs);
         QFETCH(bool, answers);
-        BusScope scope;
+        PageRig rig;
         VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 8);
         if (!answers)
             s.silent = {0x02};
         else if (delayMs)
             s.answerDelays.insert(0x02, delayMs);
-        VirtualHidDevice *device = scope.bus->addDevice(s);
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        VirtualHidDevice *device = rig.bus().addDevice(s);
+        DDevicePage &page = rig.page;
         QElapsedTimer clock;
         clock.start();
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
@@ -426,15 +424,13 @@ private slots:
     // arrival are held back and run afterwards; a switch is ignored.
     void listChangesInAWaitRunAfterIt()
     {
-        BusScope scope;
+        PageRig rig;
         VirtualDeviceScenario silentOne = keyboardOf(QStringLiteral("BalmunRGB"), 9);
         silentOne.silent = {0x02};
-        VirtualHidDevice *slow = scope.bus->addDevice(silentOne);
-        VirtualHidDevice *mouse = scope.bus->addDevice(mouseOf(15));
+        VirtualHidDevice *slow = rig.bus().addDevice(silentOne);
+        VirtualHidDevice *mouse = rig.bus().addDevice(mouseOf(15));
         const hidStructInfo mouseRecord = recordOf(mouse, "MalvenRGB", 1);
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        DDevicePage &page = rig.page;
 
         bool queuedListBuilt = true;
         int rowsInTheWait = -1;
@@ -464,15 +460,13 @@ private slots:
     // hidden, it has a link but no profile, and the page shows its tip.
     void aReceiverAloneLoadsNothing()
     {
-        BusScope scope;
+        PageRig rig;
         VirtualDeviceScenario s = VirtualDeviceScenario::dongle();
         s.serial = serialOf(10);
         s.connectionMode = 1;
         s.is24GValid = 1;
-        VirtualHidDevice *receiver = scope.bus->addDevice(s);
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        VirtualHidDevice *receiver = rig.bus().addDevice(s);
+        DDevicePage &page = rig.page;
         page.updateHidDeviceList({recordOf(receiver, "Dongle", 0)});
 
         QVERIFY(rowOf(page, receiver));
@@ -492,22 +486,20 @@ private slots:
     // next number.
     void linksAreNumberedInListOrder()
     {
-        BusScope scope;
-        VirtualHidDevice *a = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 11));
-        VirtualHidDevice *b = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 12));
-        VirtualHidDevice *m = scope.bus->addDevice(mouseOf(16));
+        PageRig rig;
+        VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 11));
+        VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 12));
+        VirtualHidDevice *m = rig.bus().addDevice(mouseOf(16));
         const QList<hidStructInfo> all{keyboardRecord(a), keyboardRecord(b), recordOf(m, "MalvenRGB", 1)};
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList(all));
         QCOMPARE(linkOf(page, a)->linkIndex(), 1);
         QCOMPARE(linkOf(page, b)->linkIndex(), 2);
         QCOMPARE(linkOf(page, m)->linkIndex(), 3);
 
-        removeDevice(page, *scope.bus, b, {all.at(0), all.at(2)});
+        removeDevice(page, rig.bus(), b, {all.at(0), all.at(2)});
         QVERIFY(!linkOf(page, b));
-        scope.bus->plug(b);
+        rig.bus().plug(b);
         addDevice(page, all);
         QCOMPARE(linkOf(page, b)->linkIndex(), 4);
         QCOMPARE(linkOf(page, a)->linkIndex(), 1);
@@ -517,12 +509,10 @@ private slots:
     // device with its own profile file; the current row is marked.
     void switchingBetweenTwoKeyboards()
     {
-        BusScope scope;
-        VirtualHidDevice *a = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 13));
-        VirtualHidDevice *b = scope.bus->addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 14));
-        xmlInterface store;
-        DDevicePage page;
-        page.setMacroStore("", &store);
+        PageRig rig;
+        VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 13));
+        VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 14));
+        DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(a), keyboardRecord(b)}));
         QCOMPARE(currentPath(page), a->vendorPath());
 

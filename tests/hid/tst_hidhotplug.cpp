@@ -12,11 +12,11 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <memory>
 
 using namespace hidtest;
 
 namespace {
-
 
 QStringList sortedPaths(const QList<hidStructInfo> &list)
 {
@@ -50,6 +50,17 @@ class TestHidHotplug : public QObject
 {
     Q_OBJECT
 
+    // A main window whose device notifications come from the bus.
+    static std::unique_ptr<DMainWidget> mainWindowOn(VirtualHidBus &bus)
+    {
+        VirtualHidBus *busPtr = &bus;
+        DeviceNotifier::installFactory(
+            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
+        auto w = std::make_unique<DMainWidget>();
+        DeviceNotifier::installFactory({});
+        return w;
+    }
+
     // Waits until the page holds the paths and no scan has run for a while
     // (a second scan of the same change must not add calls).
     static bool settle(DMainWidget *w, const QStringList &paths)
@@ -74,11 +85,7 @@ private slots:
         BusScope scope;
         VirtualHidBus &bus = *scope.bus;
         VirtualHidDevice *first = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
-        VirtualHidBus *busPtr = &bus;
-        DeviceNotifier::installFactory(
-            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
-        auto w = std::make_unique<DMainWidget>();
-        DeviceNotifier::installFactory({});
+        auto w = mainWindowOn(bus);
         DDevicePage *page = w->devicePage();
         // The first full scan ran in the constructor.
         QCOMPARE(sortedPaths(page->getHidStructInfoList()), QStringList{first->vendorPath()});
@@ -129,11 +136,7 @@ private slots:
         BusScope scope;
         VirtualHidBus &bus = *scope.bus;
         VirtualHidDevice *keyboard = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 7));
-        VirtualHidBus *busPtr = &bus;
-        DeviceNotifier::installFactory(
-            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
-        auto w = std::make_unique<DMainWidget>();
-        DeviceNotifier::installFactory({});
+        auto w = mainWindowOn(bus);
         DDevicePage *page = w->devicePage();
         QCOMPARE(page->currentHidPath(), keyboard->vendorPath());
 
