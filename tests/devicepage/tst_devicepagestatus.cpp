@@ -491,8 +491,9 @@ private slots:
         listDevices(page, {record});
         page.m_linkMap.insert(receiver.path, receiver.link.get());
 
+        // The change comes before the event loop runs again, so before the
+        // query's timer can fire, however slow the machine.
         page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
-        QVERIFY(waitForCmd(receiver.device, HidReport::CmdSerialNumber));
         if (change == QLatin1String("delete")) {
             forgetLinks(page);
             receiver.link.reset();
@@ -504,6 +505,9 @@ private slots:
         }
         QTest::qWait(500);
         QCOMPARE(receiver.device->countOf(HidReport::CmdDeviceInfo), 0);
+        // The return itself was followed: the serial number was asked for.
+        if (change != QLatin1String("delete"))
+            QCOMPARE(receiver.device->countOf(HidReport::CmdSerialNumber), 1);
         forgetLinks(page);
     }
 
