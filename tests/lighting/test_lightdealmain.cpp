@@ -617,6 +617,17 @@ void call(lightDealMain &engine, const char *slot)
     QVERIFY(QMetaObject::invokeMethod(&engine, slot));
 }
 
+// Runs the keyboard and side tickers and their view refreshes `times` times.
+void stepAndRefresh(lightDealMain &engine, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        call(engine, "onDviceUpdateAllKeyColor");
+        call(engine, "onDviceUpdateAllSideLightColor");
+        call(engine, "onDviceUpdateAllKeyColorUI");
+        call(engine, "onDviceUpdateAllSideLightColorUI");
+    }
+}
+
 QByteArray keyFrameBytes(const lightDealMain &engine)
 {
     QByteArray out;
@@ -716,12 +727,7 @@ void TestLightDealMain::refreshOffKeepsSteppingPaintsNothing()
     const int sideSets = segments[4]->sets;
     const QByteArray keys = keyFrameBytes(engine);
     const QByteArray side = sideFrameBytes(engine);
-    for (int i = 0; i < 40; ++i) {
-        call(engine, "onDviceUpdateAllKeyColor");
-        call(engine, "onDviceUpdateAllSideLightColor");
-        call(engine, "onDviceUpdateAllKeyColorUI");
-        call(engine, "onDviceUpdateAllSideLightColorUI");
-    }
+    stepAndRefresh(engine, 40);
     QVERIFY(keyFrameBytes(engine) != keys);
     QVERIFY(sideFrameBytes(engine) != side);
     QCOMPARE(grid.at(3, 7).sets, keySets);
@@ -763,12 +769,7 @@ void TestLightDealMain::clearedButtonsPaintNothing()
     const LightEngineState before = engine.effectState();
     const QByteArray keys = keyFrameBytes(engine);
     const QByteArray side = sideFrameBytes(engine);
-    for (int i = 0; i < 20; ++i) {
-        call(engine, "onDviceUpdateAllKeyColor");
-        call(engine, "onDviceUpdateAllSideLightColor");
-        call(engine, "onDviceUpdateAllKeyColorUI");
-        call(engine, "onDviceUpdateAllSideLightColorUI");
-    }
+    stepAndRefresh(engine, 20);
     QVERIFY(keyFrameBytes(engine) != keys);
     QVERIFY(sideFrameBytes(engine) != side);
     engine.applySideLightEffect(record(2, 0, 0, 0, 4, 4));
