@@ -743,7 +743,7 @@ void DMainWidget::onGetHidListSuccessful()
 void DMainWidget::on24GDongleIsInvalid(QString strCurrentHidPath, QString strHidName)
 {
     m_services.scanner()->updateInvalid24G_Hid(strCurrentHidPath, strHidName);
-    if (strHidName == QLatin1String("Dongle") && m_lcdScreen)
+    if (strHidName == QLatin1String(kReceiverAloneName) && m_lcdScreen)
         m_lcdScreen->closeOnDeviceLost();
 }
 

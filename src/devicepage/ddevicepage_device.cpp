@@ -34,10 +34,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 
-#include <cstring>
 
 namespace {
-const char kDongle[] = "Dongle";
 const char kInsertBanner[] = "------------------------------------------ ****************************** "
                              "Keyboard [ Insert ] ****************************** "
                              "--------------------------------------------";
@@ -48,11 +46,6 @@ constexpr int kLinkWaitMs = 1500;
 // The link keeps the profile path in a fixed buffer of this many bytes.
 constexpr int kProfilePathBytes = 256;
 
-bool isDongle(const hidStructInfo &info)
-{
-    return std::strcmp(info.hidName, kDongle) == 0;
-}
-
 QString pathOf(const hidStructInfo &info)
 {
     return QString::fromLatin1(info.hidPath);
@@ -61,6 +54,15 @@ QString pathOf(const hidStructInfo &info)
 QString nameOf(const hidStructInfo &info)
 {
     return QString::fromUtf8(info.hidName);
+}
+
+QString firstPathMissingFrom(const QList<QString> &paths, const QList<QString> &others)
+{
+    for (const QString &path : paths) {
+        if (!others.contains(path))
+            return path;
+    }
+    return QString();
 }
 
 void logBanner(const char *suffix)
@@ -128,7 +130,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         for (const hidStructInfo &info : list) {
             const QString path = pathOf(info);
             DDeviceListItem *row = addDeviceRow(info);
-            row->setVisible(!isDongle(info));
+            row->setVisible(!isReceiverAlone(info));
             createDeviceLink(info);
             m_deviceItemMap.insert(path, row);
             m_hidInfoMap.insert(path, info);
@@ -138,7 +140,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         }
 
         for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
-            if (row->getHidName() != QLatin1String(kDongle)) {
+            if (row->getHidName() != QLatin1String(kReceiverAloneName)) {
                 m_oldDeviceItem = row;
                 row->updateTheme();
                 loadCurrentDevice();
@@ -162,7 +164,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 
     bool hasDevice = false;
     for (const hidStructInfo &info : list)
-        hasDevice = hasDevice || !isDongle(info);
+        hasDevice = hasDevice || !isReceiverAlone(info);
     if (hasDevice) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     } else {
@@ -227,13 +229,8 @@ void DDevicePage::deviceArrived(const QString &knownPath)
         return;
     }
 
-    QString path = knownPath;
-    for (const QString &p : qAsConst(m_hidPathList)) {
-        if (!path.isEmpty())
-            break;
-        if (!m_knownHidPaths.contains(p))
-            path = p;
-    }
+    // The new device: the first listed path the page did not know.
+    const QString path = knownPath.isEmpty() ? firstPathMissingFrom(m_hidPathList, m_knownHidPaths) : knownPath;
     if (path.isEmpty())
         return;
     m_knownHidPaths.append(path);
@@ -245,7 +242,6 @@ void DDevicePage::deviceArrived(const QString &knownPath)
     row->updateTheme();
     createDeviceLink(info);
     m_deviceItemMap.insert(path, row);
-    m_hidInfoMap.insert(path, info);
 
     if (!m_oldDeviceItem || m_oldDeviceItem->getDeviceType() != info.type || m_oldDeviceItem->isHidden())
         onHomePageDeviceItemClicked(path);
@@ -254,13 +250,8 @@ void DDevicePage::deviceArrived(const QString &knownPath)
 void DDevicePage::deviceRemoved(const QString &knownPath)
 {
     qCDebug(lcDevicePage).noquote() << kOutputBanner;
-    QString path = knownPath;
-    for (const QString &p : qAsConst(m_knownHidPaths)) {
-        if (!path.isEmpty())
-            break;
-        if (!m_hidPathList.contains(p))
-            path = p;
-    }
+    // The device gone: the first known path no longer listed.
+    const QString path = knownPath.isEmpty() ? firstPathMissingFrom(m_knownHidPaths, m_hidPathList) : knownPath;
     if (path.isEmpty())
         return;
     m_knownHidPaths.removeAll(path);
@@ -307,12 +298,12 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
             QString next;
             for (const QString &p : qAsConst(m_hidPathList)) {
                 const hidStructInfo info = m_hidInfoMap.value(p);
-                if (info.type == removedKind && !isDongle(info)) {
+                if (info.type == removedKind && !isReceiverAlone(info)) {
                     next = p;
                     break;
                 }
             }
-            if (next.isEmpty() && !isDongle(m_hidInfoMap.value(m_hidPathList.first())))
+            if (next.isEmpty() && !isReceiverAlone(m_hidInfoMap.value(m_hidPathList.first())))
                 next = m_hidPathList.first();
             if (!next.isEmpty())
                 onHomePageDeviceItemClicked(next);
@@ -388,7 +379,7 @@ void DDevicePage::loadCurrentDevice()
     DeviceOperation operation(this);
     m_oldDeviceItem = nullptr;
     for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
-        if (row->getHidName() != QLatin1String(kDongle)) {
+        if (row->getHidName() != QLatin1String(kReceiverAloneName)) {
             m_oldDeviceItem = row;
             break;
         }
@@ -554,7 +545,7 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     waitForLink(link);
 
     const QString serial = link->getCurrentSN();
-    if (isDongle(info))
+    if (isReceiverAlone(info))
         return;
     const QString profilePath = profilePathFor(nameOf(info), serial);
     if (profilePath.isEmpty()) {
@@ -567,7 +558,7 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
 
 void DDevicePage::loadDevice(hidStructInfo info)
 {
-    if (isDongle(info))
+    if (isReceiverAlone(info))
         return;
     if (m_oldDeviceItem) {
         if (m_keyboardPage)
@@ -738,7 +729,7 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
     DDeviceListItem *row = m_deviceItemMap.value(hidPath);
     if (!row || row == m_oldDeviceItem)
         return;
-    if (connectFrom == 1 && row->getHidName() == QLatin1String(kDongle))
+    if (connectFrom == 1 && row->getHidName() == QLatin1String(kReceiverAloneName))
         return;
     if (m_isWaitingForDevice) {
         qCDebug(lcDevicePage) << "device switch ignored while a device is being opened:" << hidPath;

@@ -10,6 +10,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
+#include "devicepagestyles.h"
 #include "dcustomeventlistpage.h"
 #include "dmouseconfigview.h"
 #include "dmouselightpage.h"
@@ -37,9 +38,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const char kLedOnSheet[] = "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}";
-const char kLedOffSheet[] = "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}";
 
 // The light item every zone of a new profile starts with.
 colorInfoData defaultLightItem(int zone, int ledType)
@@ -171,6 +169,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 
     const QByteArray idx = QByteArray::number(m_currentProfileIndex);
     const QString path = m_profileXmlPath;
+    // The light switch and the synchronise box as the profile has them.
+    m_ledOpenOrClose = m_xml->getLightOpenOrClose(path, idx);
+    ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_ledOpenOrClose == 0));
+    m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
+    ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     if (kind == 0) {
         m_lightDealMain->setHidInterface(m_currentHid);
         m_lightDealMain->setDeviceModel(strHidName);
@@ -185,10 +188,6 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_keyboardLedType = m_xml->getLightUsingIndex(path, idx, 0);
         m_sideLedType = m_xml->getLightUsingIndex(path, idx, 1);
         m_currentLink->setKeyboardLedType(m_keyboardLedType);
-        m_ledOpenOrClose = m_xml->getLightOpenOrClose(path, idx);
-        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(m_ledOpenOrClose == 0 ? kLedOnSheet : kLedOffSheet));
-        m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
-        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
 
         m_performancePage->setHidAndXmlInterface(m_currentHid, m_xml);
         m_performancePage->setProfileIndex(m_currentProfileIndex);
@@ -233,10 +232,6 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             m_mouseLightPage->setXmlInfo(path, m_xml);
             m_mouseLightPage->setProfileIndex(m_currentProfileIndex);
         }
-        m_ledOpenOrClose = m_xml->getLightOpenOrClose(path, idx);
-        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(m_ledOpenOrClose == 0 ? kLedOnSheet : kLedOffSheet));
-        m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
-        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
         loadMouseProfile(m_currentProfileIndex);
         onCurIndexChangedMainPage(1);
         onCurIndexChangedMainPage(0);

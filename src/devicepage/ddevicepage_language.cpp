@@ -9,6 +9,7 @@
 #include "dcustomeventlistpage.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
+#include "devicepagetables.h"
 #include "dhotkeypage.h"
 #include "dkeyboardlightcustomeventpage.h"
 #include "dkeycombinationpage.h"
@@ -32,68 +33,14 @@
 
 namespace {
 
-// The key-function button that carries a selected key-function id.
-CustomButton *keyFunctionButton(Ui::DDevicePage *ui, int id)
+// The panel button of a table that carries id, if any.
+CustomButton *panelButton(const QWidget *page, const QVector<DevicePageTables::PanelButton> &table, int id)
 {
-    if (id >= 20 && id <= 27)
-        return ui->toolButton_KBLightAbout;
-    if (id >= 30 && id <= 34)
-        return ui->toolButton_SideLightAbout;
-    switch (id) {
-    case 0: return ui->toolButton_Default;
-    case 1: return ui->toolButton_Macro;
-    case 2: return ui->toolButton_RemapKey;
-    case 3: return ui->toolButton_Mouse;
-    case 4: return ui->toolButton_Text;
-    case 5: return ui->toolButton_Disable;
-    case 6: return ui->toolButton_Multimedia;
-    case 7: return ui->toolButton_CombinationKey;
-    case 8: return ui->toolButton_OpenApp;
-    case 9: return ui->toolButton_Shortcuts;
-    case 10: return ui->toolButton_SwitchProfile;
-    case 11: return ui->toolButton_Rotate;
-    case 19: return ui->toolButton_KeyConfigFunction;
-    default: return nullptr;
+    for (const DevicePageTables::PanelButton &entry : table) {
+        if (entry.id == id)
+            return page->findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
     }
-}
-
-// The keyboard light-effect button of a selected id; the mouse DPI entry
-// (13) is not marked again.
-CustomButton *lightEffectButton(Ui::DDevicePage *ui, int id)
-{
-    switch (id) {
-    case 0: return ui->toolButton_Static;
-    case 1: return ui->toolButton_Neon;
-    case 2: return ui->toolButton_Breath;
-    case 3: return ui->toolButton_Wave;
-    case 4: return ui->toolButton_Twinkle;
-    case 5: return ui->toolButton_Snack;
-    case 6: return ui->toolButton_Radar;
-    case 7: return ui->toolButton_Aurora;
-    case 8: return ui->toolButton_Ripple;
-    case 9: return ui->toolButton_SpeedRespond;
-    case 10: return ui->toolButton_Reactive;
-    case 11: return ui->toolButton_CustomLed;
-    case 12: return ui->toolButton_Cross;
-    case 14: return ui->toolButton_MusicalRhythm;
-    case 15: return ui->toolButton_AutoRipple;
-    case 16: return ui->toolButton_Striation;
-    case 17: return ui->toolButton_Fireworks;
-    default: return nullptr;
-    }
-}
-
-CustomButton *sideEffectButton(Ui::DDevicePage *ui, int id)
-{
-    switch (id) {
-    case 0: return ui->toolButton_SideStatic;
-    case 1: return ui->toolButton_SideNeon;
-    case 2: return ui->toolButton_SideBreath;
-    case 3: return ui->toolButton_SideWave;
-    case 4: return ui->toolButton_SideCollision;
-    case 5: return ui->toolButton_SideClose;
-    default: return nullptr;
-    }
+    return nullptr;
 }
 
 void markSelected(CustomButton *button)
@@ -124,9 +71,17 @@ void DDevicePage::updataAllUI()
     }
     ui->label_currentProfileName->setText(m_strCurrentProfileName);
 
-    markSelected(keyFunctionButton(ui, m_selectKeyFunctionIndex));
-    markSelected(lightEffectButton(ui, m_selectLedIndex));
-    markSelected(sideEffectButton(ui, m_selectSideLedIndex));
+    // The backlight and side-light functions (20 to 27, 30 to 34) share
+    // one button each; the mouse DPI effect (13) is not marked again.
+    int keyFunction = m_selectKeyFunctionIndex;
+    if (keyFunction >= 20 && keyFunction <= 27)
+        keyFunction = 20;
+    else if (keyFunction >= 30 && keyFunction <= 34)
+        keyFunction = 30;
+    markSelected(panelButton(this, DevicePageTables::keyFunctionButtons(), keyFunction));
+    if (m_selectLedIndex != 13)
+        markSelected(panelButton(this, DevicePageTables::keyboardEffectButtons(), m_selectLedIndex));
+    markSelected(panelButton(this, DevicePageTables::sideEffectButtons(), m_selectSideLedIndex));
 
     m_macroCmdPage->updataAllUI();
     m_resetDefaultPage->updataAllUI();

@@ -4,6 +4,7 @@
 #include "ddevicepage.h"
 
 #include "devicepagelog.h"
+#include "devicepagestyles.h"
 #include "devicepagetables.h"
 #include "colorwheeltool.h"
 #include "keyboardbutcustom.h"
@@ -13,7 +14,6 @@
 #include "mouselightdealmain.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
-
 
 void DDevicePage::resetLedButtons()
 {
@@ -78,9 +78,7 @@ void DDevicePage::showLightPage()
         m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, idx);
     }
     ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-    ui->pushButton_LightOnOff->setStyleSheet(
-        m_ledOpenOrClose == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-                              : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+    ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_ledOpenOrClose == 0));
 }
 
 void DDevicePage::onSendSetKeyboardColorData()

@@ -18,9 +18,9 @@
 
 namespace {
 
-// A receiver record's hidName while the receiver reports no keyboard, and
-// after the keyboard came back until its information answer arrived.
-const char kDongle[] = "Dongle";
+// A receiver record's hidName after its keyboard came back, until the
+// keyboard's information answer arrived (kReceiverAloneName while the
+// receiver reports no keyboard).
 const char kDongleWait[] = "DongleWait";
 
 // The pause between the serial-number query and the information query
@@ -132,7 +132,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     if (!m_hidPathList.contains(strCurrentHidPath))
         return;
     auto record = m_hidInfoMap.find(strCurrentHidPath);
-    if (record == m_hidInfoMap.end() || !textIs(record->product, kDongle))
+    if (record == m_hidInfoMap.end() || !textIs(record->product, kReceiverAloneName))
         return;
     DDeviceKeyboardLink *link = m_linkMap.value(strCurrentHidPath);
 
@@ -140,7 +140,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // The keyboard is back: ask for its light configuration, serial
         // number and, a moment later, its information; the answer to the
         // last one shows the receiver again.
-        if (!textIs(record->hidName, kDongle) || !link)
+        if (!isReceiverAlone(*record) || !link)
             return;
         m_currentHid = link->getHidInterface();
         if (m_currentHid)
@@ -166,7 +166,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     }
 
     // The keyboard behind the receiver is gone.
-    setFixedText(record->hidName, kDongle);
+    setFixedText(record->hidName, kReceiverAloneName);
     const hidStructInfo info = *record;
     DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
     if (!row || row->isHidden())
@@ -180,7 +180,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     }
     m_onboardMode = 0;
 
-    emit sig24GDongleIsInvalid(strCurrentHidPath, QString::fromLatin1(kDongle));
+    emit sig24GDongleIsInvalid(strCurrentHidPath, QString::fromLatin1(kReceiverAloneName));
     row->hide();
     m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
     emit sigHidDeviceListUpdate(m_hidDeviceList);
@@ -206,7 +206,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (path == strCurrentHidPath)
             continue;
         const hidStructInfo candidate = m_hidInfoMap.value(path);
-        if (textIs(candidate.hidName, kDongle) || textIs(candidate.hidName, kDongleWait))
+        if (isReceiverAlone(candidate) || textIs(candidate.hidName, kDongleWait))
             continue;
         next = path;
         break;

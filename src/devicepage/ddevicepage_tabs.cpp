@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
+#include "devicepagestyles.h"
 #include "dmouselightpage.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
@@ -187,15 +188,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     if (m_xml)
         m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, profile);
-    if (m_ledOpenOrClose == 0) {
-        ui->frame_Custom->show();
-        ui->pushButton_LightOnOff->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"));
-    } else {
-        ui->frame_Custom->hide();
-        ui->pushButton_LightOnOff->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
-    }
+    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+    ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_ledOpenOrClose == 0));
 
     // Scroll, Logo, then Around, which stays selected in the panel.
     m_colorWheelTool->setLedSelMode(1, effectInUse(1, m_mouseScrollLedType), m_ledOpenOrClose);

@@ -141,4 +141,10 @@ QString roundToolButton6()
 
 const char TipLabel[] = "QLabel#label_Tip { color:rgb(%1); }";
 
+QString lightSwitchSheet(bool on)
+{
+    return on ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+              : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
+}
+
 } // namespace DevicePageStyles

@@ -52,5 +52,7 @@ extern const char RoundButton6[];
 // RoundButton6 for tool buttons.
 QString roundToolButton6();
 extern const char TipLabel[];
+// The light switch's picture: on or off.
+QString lightSwitchSheet(bool on);
 
 } // namespace DevicePageStyles

@@ -15,12 +15,6 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-
-const char kDongle[] = "Dongle";
-
-} // namespace
-
 DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent), m_exec(new KeyFunctionExecutor(*this, this)), m_linkIndex(linkIndex)
 {
@@ -137,7 +131,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     const HidReport data = InputReports::reportOf(report);
     const QString serial = QString::fromLatin1(protocol::SerialNumber::decode(data.data()).serial);
 
-    if (strHidName == QLatin1String(kDongle)) {
+    if (strHidName == QLatin1String(kReceiverAloneName)) {
         m_serialNumber = serial;
     } else {
         if (serial.size() != protocol::SerialNumber::Length)
@@ -147,7 +141,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     }
     m_hid->setSerialNumber(m_serialNumber);
 
-    if (strHidName != QLatin1String(kDongle) && m_hidInfo.type == 0) {
+    if (strHidName != QLatin1String(kReceiverAloneName) && m_hidInfo.type == 0) {
         m_keyboardConfigReceived = false;
         m_cmdSend->inquireKeyboardLightConfig();
         m_cmdSend->inquireSideLightConfig();

@@ -7,6 +7,7 @@
 #include <QMetaType>
 
 #include <cstdint>
+#include <cstring>
 
 // One found HID interface.
 struct hidStructInfo
@@ -24,6 +25,15 @@ struct hidStructInfo
     char reserved2[64] = {};
     int32_t type = 0; // 0 keyboard, 1 mouse
 };
+
+// The hidName of a receiver reached without its keyboard (also the USB
+// product text of receivers).
+inline constexpr char kReceiverAloneName[] = "Dongle";
+
+inline bool isReceiverAlone(const hidStructInfo &info)
+{
+    return std::strcmp(info.hidName, kReceiverAloneName) == 0;
+}
 
 // One device's identity from its information text.
 struct HidDeviceInfo

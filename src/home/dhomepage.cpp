@@ -3,8 +3,6 @@
 #include "ddatamanager.h"
 #include "ui_dhomepage.h"
 
-#include <cstring>
-
 DHomePage::DHomePage(QWidget *parent) : QWidget(parent), ui(new Ui::DHomePage)
 {
     ui->setupUi(this);
@@ -20,7 +18,7 @@ void DHomePage::updateDeviceList(QList<hidStructInfo> list)
 {
     int devices = 0;
     for (const hidStructInfo &info : list) {
-        if (std::strcmp(info.hidName, "Dongle") != 0)
+        if (!isReceiverAlone(info))
             ++devices;
     }
     ui->stackedWidget->setCurrentWidget(devices < 1 ? ui->page_TipShow : ui->page_DeviceListShow);

@@ -3,6 +3,7 @@
 // their pause and palette pulse, side Breath, the side Neon's shared pause,
 // Close and Static, and the bounds of the side list.
 
+#include "effectrecord.h"
 #include "lightenginecore.h"
 #include "lightmodes.h"
 
@@ -27,17 +28,7 @@ struct SideRig
         s->sideSegmentCount = valid.size();
         for (int i = 0; i < valid.size() && i < LightSideCount; ++i)
             s->sideValid[i] = valid.at(i) == QLatin1Char('1');
-        colorInfoData d;
-        d.ledType = type;
-        d.ledBrightness = 4;
-        d.ledModeR = fg.red();
-        d.ledModeG = fg.green();
-        d.ledModeB = fg.blue();
-        d.ledBgR = bg.red();
-        d.ledBgG = bg.green();
-        d.ledBgB = bg.blue();
-        d.ledDirection = direction;
-        d.ledModeType = colourful ? 1 : 0;
+        const colorInfoData d = lightrig::effectRecord(type, fg, bg, 4, 0, direction, colourful ? 1 : 0);
         setZoneRanges(s->side, 4, 4);
         takeZoneRecord(s->side, d);
     }
