@@ -552,8 +552,9 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         qCWarning(lcDevicePage) << "no profile file for" << nameOf(info) << "serial" << serial;
         return;
     }
-    m_profileXmlPath = profilePath;
-    link->setProfileStore(m_xml, m_profileXmlPath.toLocal8Bit().constData());
+    // The page's own profile path stays the current device's: a device
+    // opened beside it must not take its edits.
+    link->setProfileStore(m_xml, profilePath.toLocal8Bit().constData());
 }
 
 void DDevicePage::loadDevice(hidStructInfo info)

@@ -260,6 +260,24 @@ private slots:
         QCOMPARE(filesUnderUserConfig().count(QLatin1Char(' ')), 1);
     }
 
+    // A keyboard that arrives while another is current gets its link and
+    // store, and the current device keeps its profile file.
+    void anArrivalLeavesTheCurrentDevicesFile()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 17));
+        QVERIFY(page.updateHidDeviceList({keyboardRecord(a)}));
+        const QString fileOfA = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(17));
+        QCOMPARE(page.m_profileXmlPath, fileOfA);
+
+        VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 18));
+        addDevice(page, {keyboardRecord(a), keyboardRecord(b)});
+        QVERIFY(linkOf(page, b));
+        QCOMPARE(currentPath(page), a->vendorPath());
+        QCOMPARE(page.m_profileXmlPath, fileOfA);
+    }
+
     // Without a serial number (the device never answers the query; an
     // answer that is not a serial number gets a new one written) or model
     // name a device gets no file and no store, and the page has no
