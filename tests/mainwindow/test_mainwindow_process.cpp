@@ -24,7 +24,29 @@ class FakeTray
 {
 public:
     ~FakeTray() { stop(); }
+    // The previous case's tray may still be going away in the server when
+    // this one asks for the selection, so the request is repeated for a while.
     bool start(const QString &display)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            if (takeSelection(display))
+                return true;
+            stop();
+            QTest::qSleep(50);
+        }
+        return false;
+    }
+    void stop()
+    {
+        if (m_display)
+            XCloseDisplay(m_display); // the selection goes with the window
+        m_display = nullptr;
+    }
+
+private:
+    bool takeSelection(const QString &display)
     {
         m_display = XOpenDisplay(display.toLatin1().constData());
         if (!m_display)
@@ -35,14 +57,6 @@ public:
         XSync(m_display, False);
         return XGetSelectionOwner(m_display, selection) == owner;
     }
-    void stop()
-    {
-        if (m_display)
-            XCloseDisplay(m_display); // the selection goes with the window
-        m_display = nullptr;
-    }
-
-private:
     Display *m_display = nullptr;
 };
 
