@@ -38,7 +38,7 @@ configure() { # folder, cmake options...
   local dir="$1"; shift
   if [ ! -f "$here/$dir/CMakeCache.txt" ]; then
     cmake -S "$here" -B "$here/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" "$@" >/dev/null || return 1
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQARVIX_UNITY_LIBS=ON "$@" >/dev/null || return 1
   else
     # The compiler is chosen once: changing it would empty the cache.
     local opts=()
