@@ -7,21 +7,21 @@ set(QARVIX_WARNINGS -Wall -Wextra)
 # once, from nothing, and a fifth faster so).
 option(QARVIX_UNITY_LIBS "Build the libraries as unity builds" OFF)
 
-# qarvix_add_library(<name> SOURCES ... [LIBS ...] [PCH <header> ...] [NO_UNITY])
+# qarvix_add_library(<name> SOURCES ... [LIBS ...] [PCH <header> ...])
 # A static library of one src/ folder; its folder is its public include path.
 # PCH lists the library's own precompiled headers (such as <QtCore/QObject>):
 # only what the library itself uses, so a lower floor never gets the headers
-# of a higher one through its precompiled header. NO_UNITY keeps a library
-# whose sources have file-local helpers of the same names out of unity builds.
+# of a higher one through its precompiled header. File-local helpers of one
+# library's sources need names of their own (unity builds join the files).
 function(qarvix_add_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "SOURCES;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PCH" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
-  if(QARVIX_UNITY_LIBS AND NOT ARG_NO_UNITY)
+  if(QARVIX_UNITY_LIBS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int DefaultBrightnessStep = 32;
 
-bool onGrid(int row, int column)
-{
-    return row >= 0 && row < LightRows && column >= 0 && column < LightColumns;
-}
-
 int bounded(int value)
 {
     return qBound(0, value, 255);
@@ -260,7 +255,7 @@ void clearRingSlots(LightEngineState &state)
 
 void setCustomKeyState(LightEngineState &state, int row, int column, const QColor &color)
 {
-    if (!onGrid(row, column))
+    if (!onLightGrid(row, column))
         return;
     ledStateData &s = state.keyStates[row][column];
     s = ledStateData();
@@ -272,7 +267,7 @@ void setCustomKeyState(LightEngineState &state, int row, int column, const QColo
 
 bool triggerKeyPress(LightEngineState &state, int row, int column)
 {
-    if (!onGrid(row, column))
+    if (!onLightGrid(row, column))
         return false;
     state.lastPressedRow = row;
     state.lastPressedColumn = column;
@@ -285,7 +280,7 @@ bool triggerKeyPress(LightEngineState &state, int row, int column)
 
 QColor keyEffectColor(const LightEngineState &state, int row, int column)
 {
-    if (!onGrid(row, column))
+    if (!onLightGrid(row, column))
         return QColor(0, 0, 0, 255);
     const ledStateData &s = state.keyStates[row][column];
     const zoneEffectData &w = state.keyboard.working;

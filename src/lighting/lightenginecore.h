@@ -145,6 +145,38 @@ inline void setStateColor(ledStateData &s, const QColor &c)
     s.blue = c.blue();
 }
 
+// A fresh state: the colour at the level, phase and aux, everything else 0.
+inline ledStateData freshState(const QColor &c, int level, int phase = 0, int aux = 0)
+{
+    ledStateData s;
+    setStateColor(s, c);
+    s.level = level;
+    s.phase = phase;
+    s.aux = aux;
+    return s;
+}
+
+inline bool isBlack(const QColor &c)
+{
+    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
+}
+
+// A zone record's effect (foreground) and background colours.
+inline QColor effectColor(const zoneEffectData &w)
+{
+    return lightRgb(w.ledModeR, w.ledModeG, w.ledModeB);
+}
+inline QColor backgroundColor(const zoneEffectData &w)
+{
+    return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
+}
+
+// Whether a cell lies in the rows x columns key grid.
+inline bool onLightGrid(int row, int column)
+{
+    return row >= 0 && row < LightRows && column >= 0 && column < LightColumns;
+}
+
 // Per channel (state * level + (255 - level) * other) / 256; alpha 255.
 QColor blendColor(const QColor &state, int level, const QColor &other);
 

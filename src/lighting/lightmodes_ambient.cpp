@@ -19,31 +19,6 @@ constexpr int waveRampA[RampLength] = {10,  24,  48,  72,  96,  120, 144, 168, 1
 constexpr int waveRampB[RampLength] = {10,  39,  68,  97,  126, 155, 184, 213, 242, 241, 212,
                                        183, 154, 125, 96,  67,  38,  10,  0,   0,   0,   0};
 
-bool isBlack(const QColor &c)
-{
-    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
-}
-
-QColor effectColor(const zoneEffectData &w)
-{
-    return lightRgb(w.ledModeR, w.ledModeG, w.ledModeB);
-}
-
-QColor backgroundColor(const zoneEffectData &w)
-{
-    return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
-}
-
-// A fresh state: the colour at the level and phase, everything else 0.
-ledStateData freshState(const QColor &c, int level, int phase = 0)
-{
-    ledStateData s;
-    setStateColor(s, c);
-    s.level = level;
-    s.phase = phase;
-    return s;
-}
-
 // The end of every key of a step: alpha, darkening, into the key frame.
 void finishKey(LightEngineState &state, int row, int column, QColor color, int alpha, int factor)
 {

@@ -24,26 +24,19 @@ constexpr int SpeedRespondMaxRows = LightRows;
 // band index i takes entry 9 - i.
 constexpr int RippleBandLevels[10] = {55, 105, 155, 205, 255, 255, 255, 255, 255, 255};
 
-bool onGrid(int row, int column)
-{
-    return row >= 0 && row < LightRows && column >= 0 && column < LightColumns;
-}
-
 bool oddDirection(const LightEngineState &state)
 {
     return state.keyboard.working.ledDirection % 2 != 0;
 }
 
-QColor foreground(const LightEngineState &state)
+QColor keyForeground(const LightEngineState &state)
 {
-    const zoneEffectData &w = state.keyboard.working;
-    return lightRgb(w.ledModeR, w.ledModeG, w.ledModeB);
+    return effectColor(state.keyboard.working);
 }
 
-QColor background(const LightEngineState &state)
+QColor keyBackground(const LightEngineState &state)
 {
-    const zoneEffectData &w = state.keyboard.working;
-    return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
+    return backgroundColor(state.keyboard.working);
 }
 
 QColor fullColor(int index)
@@ -136,7 +129,7 @@ void fadeRow(LightEngineState &state, int row, bool restAfterFall, int factor)
 
 bool slotOnGrid(const LightRingSlot &slot)
 {
-    return onGrid(slot.row, slot.column);
+    return onLightGrid(slot.row, slot.column);
 }
 
 // Frees slot i: the slots below it move up one place, slot 0 becomes free
@@ -203,7 +196,7 @@ bool paintRippleBand(LightEngineState &state, const LightRingSlot &slot)
     const int R = slot.radius;
     const QColor color = state.keyboard.fullColor
                              ? QColor::fromRgb(twinklePalette[std::min<int>(slot.colorIndex, 6)])
-                             : foreground(state);
+                             : keyForeground(state);
     bool lit = false;
     for (int i = 0; i <= 9 && i <= R; ++i) {
         const int d = R - i;
@@ -214,7 +207,7 @@ bool paintRippleBand(LightEngineState &state, const LightRingSlot &slot)
             const int columns[2] = {slot.column - across, slot.column + across};
             for (int n = 0; n < (across == 0 ? 1 : 2); ++n) {
                 const int column = columns[n];
-                if (!onGrid(row, column))
+                if (!onLightGrid(row, column))
                     continue;
                 lit = true;
                 ledStateData &k = state.keyStates[row][column];
@@ -258,7 +251,7 @@ void pressRingKey(LightEngineState &state)
 {
     const int row = state.lastPressedRow;
     const int column = state.lastPressedColumn;
-    if (!onGrid(row, column))
+    if (!onLightGrid(row, column))
         return;
     const int s = qBound(0, state.nextRingSlot, LightRingSlotCount - 1);
     if (s == 0 && state.ring[0].inUse())
@@ -281,7 +274,7 @@ void lightPressedKey(LightEngineState &state, ledStateData &k)
     if (state.keyboard.fullColor) {
         lightPulseStart(k, 255);
     } else {
-        setStateColor(k, foreground(state));
+        setStateColor(k, keyForeground(state));
         k.level = 255;
         k.phase = 2;
         k.aux = 9;
@@ -299,14 +292,14 @@ void stepPressedKeys(LightEngineState &state, bool cross)
             if (state.keyboard.fullColor) {
                 if (stepLevel(k.level, 14, quint8(k.phase))) {
                     if (cross && k.aux == 0)
-                        setStateColor(k, background(state));
+                        setStateColor(k, keyBackground(state));
                     pulseCountdown(k);
                 }
                 alpha = pulseAlpha(w, k.level, k.aux);
             } else {
                 if (stepLevel(k.level, 2, quint8(k.phase))) {
                     k.phase = 0;
-                    setStateColor(k, background(state));
+                    setStateColor(k, keyBackground(state));
                     k.level = 0;
                 }
                 alpha = litAlpha(w, k.level);
@@ -320,19 +313,19 @@ void stepPressedKeys(LightEngineState &state, bool cross)
 
 int initReactiveKeys(LightEngineState &state)
 {
-    fillKeys(state, background(state));
+    fillKeys(state, keyBackground(state));
     return LightEffectReactive;
 }
 
 int initCrossKeys(LightEngineState &state)
 {
-    fillKeys(state, background(state));
+    fillKeys(state, keyBackground(state));
     return LightEffectCross;
 }
 
 void pressReactiveKey(LightEngineState &state)
 {
-    if (!onGrid(state.lastPressedRow, state.lastPressedColumn))
+    if (!onLightGrid(state.lastPressedRow, state.lastPressedColumn))
         return;
     lightPressedKey(state, state.keyStates[state.lastPressedRow][state.lastPressedColumn]);
 }
@@ -341,7 +334,7 @@ void pressCrossKeys(LightEngineState &state)
 {
     const int row = state.lastPressedRow;
     const int column = state.lastPressedColumn;
-    if (!onGrid(row, column))
+    if (!onLightGrid(row, column))
         return;
     for (int r = 0; r < LightRows; ++r)
         lightPressedKey(state, state.keyStates[r][column]);
@@ -376,14 +369,14 @@ void advanceAurora(LightEngineState &state)
         bool lit = false;
         const int columns[2] = {slot.column - slot.radius, slot.column + slot.radius};
         for (int column : columns) {
-            if (!onGrid(slot.row, column))
+            if (!onLightGrid(slot.row, column))
                 continue;
             lit = true;
             ledStateData &k = state.keyStates[slot.row][column];
             if (full) {
                 lightPulseStart(k, 0);
             } else {
-                setStateColor(k, foreground(state));
+                setStateColor(k, keyForeground(state));
                 k.level = 255;
                 k.phase = 2;
                 k.aux = 1;
@@ -398,7 +391,7 @@ void advanceAurora(LightEngineState &state)
 int initAuroraKeys(LightEngineState &state)
 {
     const bool full = state.keyboard.fullColor;
-    fillKeys(state, full ? QColor(0, 0, 0) : background(state));
+    fillKeys(state, full ? QColor(0, 0, 0) : keyBackground(state));
     state.ringThreshold = full ? 255 : 40;
     clearRingSlots(state);
     return LightEffectAurora;
@@ -439,7 +432,7 @@ void advanceRippleBars(LightEngineState &state)
                 if (full) {
                     k.aux = 9 - slot.radius % 9;
                 } else {
-                    setStateColor(k, foreground(state));
+                    setStateColor(k, keyForeground(state));
                     k.level = 255;
                 }
                 k.phase = full ? 1 : 2;
@@ -460,7 +453,7 @@ void stepRippleBars(LightEngineState &state)
             if (full)
                 setStateColor(k, fullColor(k.aux));
             if (k.phase == 0)
-                setStateColor(k, background(state));
+                setStateColor(k, keyBackground(state));
             else if (stepLevel(k.level, full ? 8 : 12, quint8(k.phase)))
                 k.phase = nextPhase(k.phase);
             finishKey(state, r, c, litAlpha(w, k.level), factor);
@@ -504,7 +497,7 @@ void stepRippleDiamonds(LightEngineState &state)
 
 int initRippleKeys(LightEngineState &state)
 {
-    fillKeys(state, state.keyboard.fullColor ? QColor(0, 0, 0) : background(state));
+    fillKeys(state, state.keyboard.fullColor ? QColor(0, 0, 0) : keyBackground(state));
     clearRingSlots(state);
     return state.keyboard.working.ledType != LightEffectRipple ? LightEffectAutoRipple : LightEffectRipple;
 }
@@ -537,7 +530,7 @@ int outermostRow(const LightEngineState &state, int rows)
 
 int initSpeedRespondKeys(LightEngineState &state)
 {
-    fillKeys(state, state.keyboard.fullColor ? QColor(0, 0, 0) : foreground(state));
+    fillKeys(state, state.keyboard.fullColor ? QColor(0, 0, 0) : keyForeground(state));
     state.speedRespondRows = 0;
     return LightEffectSpeedRespond;
 }
@@ -653,7 +646,7 @@ namespace {
 void startStreakKeys(LightEngineState &state)
 {
     const bool full = state.keyboard.fullColor;
-    fillKeys(state, full ? QColor(0, 0, 0) : foreground(state));
+    fillKeys(state, full ? QColor(0, 0, 0) : keyForeground(state));
     state.ringThreshold = full ? 255 : 40;
 }
 
@@ -709,7 +702,7 @@ QVector<LightKeyPos> fireworkRingKeys(int row, int column, int ring)
     QVector<LightKeyPos> keys;
     const int c = column;
     const auto add = [&keys](int r, int col) {
-        if (onGrid(r, col))
+        if (onLightGrid(r, col))
             keys.append({r, col});
     };
     // Rows 2 and 3 are shifted half a key: the columns above row 3 and below

@@ -83,27 +83,20 @@ int segmentCount(const LightEngineState &state)
     return qBound(0, state.sideSegmentCount, LightSideCount);
 }
 
-QColor foreground(const LightEngineState &state)
+QColor sideForeground(const LightEngineState &state)
 {
-    const zoneEffectData &w = state.side.working;
-    return lightRgb(w.ledModeR, w.ledModeG, w.ledModeB);
+    return effectColor(state.side.working);
 }
 
-QColor background(const LightEngineState &state)
+QColor sideBackground(const LightEngineState &state)
 {
-    const zoneEffectData &w = state.side.working;
-    return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
-}
-
-bool isBlack(const QColor &c)
-{
-    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
+    return backgroundColor(state.side.working);
 }
 
 // Alpha of a lit LED: min(level, 200) on a black background, else 250.
 int sideAlpha(const LightEngineState &state, int level)
 {
-    return isBlack(background(state)) ? qMin(level, 200) : 250;
+    return isBlack(sideBackground(state)) ? qMin(level, 200) : 250;
 }
 
 // Every one of the 60 side states: colour c, level and phase, all else 0.
@@ -197,8 +190,8 @@ int initWaveSide(LightEngineState &state)
     }
 
     const SideWaveRow wave = sideWaveRow(group);
-    const QColor fg = foreground(state);
-    const QColor bg = background(state);
+    const QColor fg = sideForeground(state);
+    const QColor bg = sideBackground(state);
     int valid = 0;
     int phase = 1;
     for (int i = 0; i < n; ++i) {
@@ -234,8 +227,8 @@ void stepWaveSide(LightEngineState &state)
         }
         return;
     }
-    const QColor fg = foreground(state);
-    const QColor bg = background(state);
+    const QColor fg = sideForeground(state);
+    const QColor bg = sideBackground(state);
     for (int i = 0; i < n; ++i) {
         ledStateData &s = state.sideStates[i];
         if (s.phase == 2 && s.level < 10)
@@ -263,7 +256,7 @@ int initCollisionSide(LightEngineState &state)
         state.collisionThreshold = CollisionThresholdColorful;
         state.collisionStep = CollisionStepColorful;
     } else {
-        fillSide(state, foreground(state), 0, 0);
+        fillSide(state, sideForeground(state), 0, 0);
         state.collisionThreshold = CollisionThresholdPlain;
         state.collisionStep = CollisionStepPlain;
     }
@@ -283,7 +276,7 @@ void lightCollisionSpark(LightEngineState &state, int i)
         s.phase = 1;
         s.aux = CollisionSparkColor;
     } else {
-        setStateColor(s, foreground(state));
+        setStateColor(s, sideForeground(state));
         s.phase = 2;
     }
 }
@@ -326,7 +319,7 @@ void advanceCollision(LightEngineState &state)
 void stepCollisionSide(LightEngineState &state)
 {
     const int n = segmentCount(state);
-    const QColor bg = background(state);
+    const QColor bg = sideBackground(state);
     const bool blackBg = isBlack(bg);
     for (int i = 0; i < n; ++i) {
         ledStateData &s = state.sideStates[i];
@@ -355,7 +348,7 @@ int initNeonSide(LightEngineState &state)
     if (state.side.fullColor)
         fillSide(state, QColor(255, 0, 0), 255, 0);
     else
-        fillSide(state, foreground(state), 0, 1);
+        fillSide(state, sideForeground(state), 0, 1);
     return 4;
 }
 
@@ -374,7 +367,7 @@ void stepNeonSide(LightEngineState &state)
     // The pause is the keyboard Neon's: an LED visited while it holds keeps
     // its level and its frame colour.
     LightEngineState::breathStateData &pause = state.keyBreath;
-    const QColor bg = background(state);
+    const QColor bg = sideBackground(state);
     for (int i = 0; i < n; ++i) {
         if (!pause.pausing()) {
             ledStateData &s = state.sideStates[i];

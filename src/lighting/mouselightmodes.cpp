@@ -22,34 +22,9 @@ constexpr int PaintAlpha = 180;
 // LEDs 0..7 of the strip carry the Snack, Twinkle and Speed Respond runs.
 constexpr int RunLeds = 8;
 
-bool isBlack(const QColor &c)
-{
-    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
-}
-
-QColor foreground(const zoneEffectData &w)
-{
-    return lightRgb(w.ledModeR, w.ledModeG, w.ledModeB);
-}
-
-QColor background(const zoneEffectData &w)
-{
-    return lightRgb(w.ledBgR, w.ledBgG, w.ledBgB);
-}
-
 bool reverse(const zoneEffectData &w)
 {
     return (w.ledDirection & 1) != 0;
-}
-
-ledStateData freshState(const QColor &c, int level, int phase, int aux = 0)
-{
-    ledStateData s;
-    setStateColor(s, c);
-    s.level = level;
-    s.phase = phase;
-    s.aux = aux;
-    return s;
 }
 
 // A palette entry; an index outside the palette reads its nearest end.
@@ -70,7 +45,7 @@ void finish(QColor &frame, QColor color, int alpha, int factor)
 // background, else 250.
 int levelAlpha(const zoneEffectData &w, int level)
 {
-    return isBlack(background(w)) ? level : 250;
+    return isBlack(backgroundColor(w)) ? level : 250;
 }
 
 // Alpha of a single-colour LED: 0 for black, else 250.
@@ -142,7 +117,7 @@ template<MouseZone Z>
 void initStatic(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<Z>(s);
-    fillStates(l, freshState(foreground(l.working()), 255, 0));
+    fillStates(l, freshState(effectColor(l.working()), 255, 0));
     paint<Z>(s);
 }
 
@@ -150,7 +125,7 @@ template<MouseZone Z>
 void stepStatic(MouseLightState &s)
 {
     const ZoneLeds l = buttonLeds<Z>(s);
-    const int alpha = solidAlpha(foreground(l.working()));
+    const int alpha = solidAlpha(effectColor(l.working()));
     const int factor = l.factor();
     for (int i = 0; i < l.count; ++i)
         finish(l.frame[i], stateColor(l.leds[i]), alpha, factor);
@@ -186,7 +161,7 @@ void stepBreath(MouseLightState &s)
         return;
     }
 
-    const bool blackBackground = isBlack(background(l.working()));
+    const bool blackBackground = isBlack(backgroundColor(l.working()));
     const int factor = l.factor();
     for (int i = 0; i < l.count && !breath.pausing(); ++i) {
         ledStateData &led = l.leds[i];
@@ -214,8 +189,8 @@ void initWaveAround(MouseLightState &s)
     const ZoneLeds l = buttonLeds<MouseZone::Around>(s);
     const zoneEffectData &w = l.working();
     const int direction = w.ledDirection;
-    const QColor fg = foreground(w);
-    const QColor bg = background(w);
+    const QColor fg = effectColor(w);
+    const QColor bg = backgroundColor(w);
     int k = 0;
     int phase = 1;
     for (int i = 0; i < l.count; ++i) {
@@ -260,8 +235,8 @@ void stepWaveAround(MouseLightState &s)
         }
         return;
     }
-    const QColor fg = foreground(w);
-    const QColor bg = background(w);
+    const QColor fg = effectColor(w);
+    const QColor bg = backgroundColor(w);
     for (int i = 0; i < l.count; ++i) {
         ledStateData &led = l.leds[i];
         if (led.phase == 2 && led.level < 10)
@@ -282,7 +257,7 @@ void initNeon(MouseLightState &s)
     if (l.colourful())
         fillStates(l, freshState(QColor(255, 0, 0), 255, 0));
     else
-        fillStates(l, freshState(foreground(l.working()), 0, 1));
+        fillStates(l, freshState(effectColor(l.working()), 0, 1));
     paint<Z>(s);
 }
 
@@ -305,7 +280,7 @@ void stepNeon(MouseLightState &s)
         return;
     }
     BreathState &pause = l.zone.breath;
-    const QColor bg = background(w);
+    const QColor bg = backgroundColor(w);
     for (int i = 0; i < l.count; ++i) {
         if (!pause.pausing()) {
             ledStateData &led = l.leds[i];
@@ -327,13 +302,13 @@ void stepNeon(MouseLightState &s)
 
 QColor snackHeadColor(const ZoneLeds &l)
 {
-    return l.colourful() ? paletteColor(fullColorPalette, 4) : foreground(l.working());
+    return l.colourful() ? paletteColor(fullColorPalette, 4) : effectColor(l.working());
 }
 
 void initSnackAround(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
-    fillStates(l, freshState(background(l.working()), 0, 0));
+    fillStates(l, freshState(backgroundColor(l.working()), 0, 0));
     const int start = reverse(l.working()) ? RunLeds - 1 : 0;
     l.leds[start] = freshState(snackHeadColor(l), 0, 1, 4);
     s.snackPosition = 0;
@@ -348,8 +323,8 @@ void stepSnackAround(MouseLightState &s)
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
     const zoneEffectData &w = l.working();
     const QColor head = snackHeadColor(l);
-    const QColor fg = foreground(w);
-    const QColor bg = background(w);
+    const QColor fg = effectColor(w);
+    const QColor bg = backgroundColor(w);
     const int factor = l.factor();
     for (int i = 0; i < l.count; ++i) {
         ledStateData led = l.leds[i];
@@ -385,7 +360,7 @@ void stepSnackAround(MouseLightState &s)
 void initTwinkleAround(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
-    fillStates(l, freshState(background(l.working()), 0, 0));
+    fillStates(l, freshState(backgroundColor(l.working()), 0, 0));
     s.twinkleIndex = 0;
     s.twinkleFrames = 0;
     paint<MouseZone::Around>(s);
@@ -398,8 +373,8 @@ void stepTwinkleAround(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
     const zoneEffectData &w = l.working();
-    const QColor fg = foreground(w);
-    const QColor bg = background(w);
+    const QColor fg = effectColor(w);
+    const QColor bg = backgroundColor(w);
     const int factor = l.factor();
     for (int i = 0; i < l.count; ++i) {
         ledStateData &led = l.leds[i];
@@ -462,7 +437,7 @@ int &speedRespondCount(MouseLightState &s)
 void initSpeedRespondAround(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
-    const QColor c = l.colourful() ? QColor(0, 0, 0) : foreground(l.working());
+    const QColor c = l.colourful() ? QColor(0, 0, 0) : effectColor(l.working());
     fillStates(l, freshState(c, 0, 0));
     s.speedRespondCount = 0;
     paint<MouseZone::Around>(s);
@@ -473,7 +448,7 @@ void stepSpeedRespondAround(MouseLightState &s)
 {
     const ZoneLeds l = zoneLeds<MouseZone::Around>(s);
     const zoneEffectData &w = l.working();
-    const QColor bg = background(w);
+    const QColor bg = backgroundColor(w);
     const int factor = l.factor();
     int &count = speedRespondCount(s);
     const int tail = count > 0 ? speedRespondLed(w, count - 1) : -1;
@@ -556,7 +531,7 @@ void mouseSpeedRespondPress(MouseLightState &state)
     }
     for (int j = 0; j < count; ++j) {
         ledStateData &led = state.leds[speedRespondLed(w, j)];
-        setStateColor(led, colourful ? paletteColor(mouseReactionPalette, j) : foreground(w));
+        setStateColor(led, colourful ? paletteColor(mouseReactionPalette, j) : effectColor(w));
         led.level = 255;
         led.phase = 2;
     }
