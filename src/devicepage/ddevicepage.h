@@ -389,6 +389,8 @@ private:
     QList<QString> m_customKeyCodeList;
     int m_languageNum = 31;
     QElapsedTimer m_elapsedTimer;
+    // How long a newly opened device is given to report its effect lists.
+    int m_linkWaitMs = 1500;
     bool m_isKeyboardLoadOver = false;
     int m_selectKeyDec = -1;
     QString m_selectKeyChar;

@@ -42,7 +42,6 @@ const char kInsertBanner[] = "------------------------------------------ *******
 const char kOutputBanner[] = "------------------------------------------ ****************************** "
                              "Keyboard [ OutPut ] ****************************** "
                              "--------------------------------------------";
-constexpr int kLinkWaitMs = 1500;
 // The link keeps the profile path in a fixed buffer of this many bytes.
 constexpr int kProfilePathBytes = 256;
 
@@ -487,16 +486,16 @@ void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     // Wakes the blocking event wait when the time is up.
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.start(kLinkWaitMs);
+    deadline.start(m_linkWaitMs);
     m_elapsedTimer.start();
     const bool wasWaiting = m_isWaitingForDevice;
     m_isWaitingForDevice = true;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    while (guarded && !guarded->isLightTypeListReceived() && m_elapsedTimer.elapsed() < kLinkWaitMs)
+    while (guarded && !guarded->isLightTypeListReceived() && m_elapsedTimer.elapsed() < m_linkWaitMs)
         dispatcher->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     m_isWaitingForDevice = wasWaiting;
     if (guarded && !guarded->isLightTypeListReceived()) {
-        qCDebug(lcDevicePage) << "device did not answer within" << kLinkWaitMs << "ms";
+        qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";
         m_unansweredLinks.append(link);
     }
 }

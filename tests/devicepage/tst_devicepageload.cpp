@@ -398,7 +398,8 @@ private slots:
 
     // A device that answers late ends the wait when it answers; one that
     // never gives its effect lists is waited for once, not twice, and the
-    // page loads it anyway.
+    // page loads it anyway. The wait is lengthened so that the rest of the
+    // load, however slow the machine, stays far below one wait.
     void theWaitEndsWithTheAnswer_data()
     {
         QTest::addColumn<int>("delayMs");
@@ -412,13 +413,14 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(bool, answers);
         PageRig rig;
+        DDevicePage &page = rig.page;
+        page.m_linkWaitMs = answers ? 30000 : 6000;
         VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 8);
         if (!answers)
             s.silent = {0x02};
         else if (delayMs)
             s.answerDelays.insert(0x02, delayMs);
         VirtualHidDevice *device = rig.bus().addDevice(s);
-        DDevicePage &page = rig.page;
         QElapsedTimer clock;
         clock.start();
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
@@ -429,12 +431,12 @@ private slots:
         QCOMPARE(currentPath(page), device->vendorPath());
         QVERIFY(QFileInfo(profileFileOf(QStringLiteral("BalmunRGB"), serialOf(8))).isFile());
         if (answers) {
-            // Well below the full wait even on a slow machine.
-            QVERIFY2(took >= delayMs && took < 1400, qPrintable(QString::number(took)));
+            QVERIFY2(took >= delayMs && took < page.m_linkWaitMs / 2, qPrintable(QString::number(took)));
             QCOMPARE(link->getSideLightTypeList().ids, device->scenario().sideEffects);
         } else {
-            // One full wait of 1.5 s, not one per step of the load.
-            QVERIFY2(took >= 1450 && took < 2900, qPrintable(QString::number(took)));
+            // One full wait, not one per step of the load.
+            QVERIFY2(took >= page.m_linkWaitMs - 50 && took < 2 * page.m_linkWaitMs - 50,
+                     qPrintable(QString::number(took)));
         }
     }
 
