@@ -1,13 +1,18 @@
 #include "dmouseconfigview.h"
 
-#include <QVBoxLayout>
+#include "ui_dmouseconfigview.h"
 
 DmouseConfigView::DmouseConfigView(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DmouseConfigView)
 {
-    setObjectName(QStringLiteral("DmouseConfigView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    ui->setupUi(this);
+    ui->checkBox_EnableXY->hide();
+}
+
+DmouseConfigView::~DmouseConfigView()
+{
+    delete ui;
 }
 
 void DmouseConfigView::setXmlInfo(QString profilePath, xmlInterface *store)
@@ -21,11 +26,17 @@ void DmouseConfigView::setProfileIndex(int profileIndex)
     m_profileIndex = profileIndex;
 }
 
-// No controls to restyle or retranslate yet.
+void DmouseConfigView::setSupportEnableXY(bool supported)
+{
+    ui->checkBox_EnableXY->setVisible(supported);
+}
+
+// No styled controls yet.
 void DmouseConfigView::updateTheme()
 {
 }
 
 void DmouseConfigView::updataAllUI()
 {
+    ui->retranslateUi(this);
 }

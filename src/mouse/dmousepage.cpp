@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 
 #include <cstring>
@@ -36,6 +39,20 @@ const char kPageSheet[] =
 const char kLeftButtonSheet[] =
     "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent;}";
 const char kFrameSheet[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
+
+// "supportEnableXY" of the model's layout file: 0 without a readable file,
+// 1 when the file does not say.
+int mouseLayoutSupportEnableXY(const QString &model)
+{
+    QFile file(QStringLiteral(":/images/configDir/mouseInfo_%1.config").arg(model));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return 0;
+    return doc.object().value(QStringLiteral("Mouse")).toObject().value(QStringLiteral("supportEnableXY")).toInt(1);
+}
 
 } // namespace
 
@@ -117,9 +134,11 @@ void DMousePage::setXmlPath(QString path)
 void DMousePage::loadMouseInfo(QString model)
 {
     m_model = std::move(model);
-    // The models' mouse layout files are not read yet: every model gets the
-    // eight captions at the places of the common layout.
-    qCInfo(lcMouse) << "mouse page:" << m_model << "- no layout file read, common caption places used";
+    // Of the layout file only supportEnableXY is read yet: every model gets
+    // the eight captions at the places of the common layout.
+    m_supportEnableXY = mouseLayoutSupportEnableXY(m_model);
+    qCInfo(lcMouse) << "mouse page:" << m_model << "- common caption places used, supportEnableXY"
+                    << m_supportEnableXY;
     for (int i = 0; i < kButtonCount; ++i) {
         const QPoint anchor = kCaptionAnchors[i];
         const int x = i < 4 ? anchor.x() - kCaptionWidth - 4 : anchor.x() + 6;
@@ -244,6 +263,31 @@ void DMousePage::setMouseKeyInfo(int keyCode, CustomKeyInfo info)
         if (i > 0)
             button->setToolTip(text);
     }
+}
+
+void DMousePage::setButtonText(int keyCode, QString text)
+{
+    const int i = buttonKeyCodes().indexOf(keyCode);
+    if (i < 0)
+        return;
+    m_buttons.at(i)->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
+int DMousePage::setButtonDefaultText(int keyCode)
+{
+    const int i = buttonKeyCodes().indexOf(keyCode);
+    if (i < 0)
+        return -1;
+    const QString caption = defaultCaptions().at(i);
+    m_buttons.at(i)->setText(caption);
+    if (i > 0)
+        m_buttons.at(i)->setToolTip(caption);
+    return i;
+}
+
+int DMousePage::getSupportEnableXY() const
+{
+    return m_supportEnableXY;
 }
 
 void DMousePage::updateTheme()

@@ -27,8 +27,8 @@ public:
     void setXmlInterface(xmlInterface *store);
     // The current profile file; its profile names describe profile switches.
     void setXmlPath(QString path);
-    // Places and shows the eight caption buttons, then emits
-    // sigMouseInfoAlreadyLoad.
+    // Places and shows the eight caption buttons, reads supportEnableXY
+    // from the model's layout file, then emits sigMouseInfoAlreadyLoad.
     void loadMouseInfo(QString model);
     // The eight translated default captions on the buttons (buttons 1 to 7
     // also as tool tips).
@@ -37,6 +37,20 @@ public:
     // pixels, on the button with that key code (full text as tool tip on
     // buttons 1 to 7). A key code of no button changes nothing.
     void setMouseKeyInfo(int keyCode, CustomKeyInfo info);
+    // Shows the text as it is (not elided, "&" is no shortcut mark) on the
+    // button with that key code; its tool tip stays. A key code of no
+    // button changes nothing.
+    void setButtonText(int keyCode, QString text);
+    // Gives the button with that key code its translated default caption
+    // (buttons 1 to 7 also as tool tip, as setDefaultButtonTexts does) and
+    // returns its number; -1 for a key code of no button.
+    int setButtonDefaultText(int keyCode);
+    // "supportEnableXY" of the "Mouse" object of the model's layout file
+    // (":/images/configDir/mouseInfo_<model>.config"), as loadMouseInfo
+    // read it: 1 offers separate X and Y DPI values. 0 before loadMouseInfo
+    // and when the model has no readable layout file; 1 when the file has no
+    // such value.
+    int getSupportEnableXY() const;
     void updateTheme();
 
     // The key codes of the eight buttons, by button number.
@@ -60,4 +74,5 @@ private:
     QList<QPushButton *> m_buttons;
     QButtonGroup *m_group = nullptr;
     bool m_loaded = false;
+    int m_supportEnableXY = 0;
 };

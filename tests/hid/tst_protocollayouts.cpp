@@ -11,6 +11,7 @@
 #include "protocol/keyreports.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
+#include "protocol/mousekeydata.h"
 #include "protocol/systemsettings.h"
 
 #include <QDateTime>
@@ -119,6 +120,22 @@ QString describe(const SleepTimes &s)
 {
     return QStringLiteral("sleep %1").arg(numbers({s.lightSeconds, s.keyboardSeconds, s.prohibitSleep}));
 }
+QString describe(const KnobMode &k)
+{
+    return QStringLiteral("knob mode %1").arg(k.mode);
+}
+// The data bytes the length byte counts (at most 58; missing ones are 0).
+QString describe(const MouseKeyDataReport &k)
+{
+    const int n = qBound(0, k.length, HidReport::MaxPayload);
+    QByteArray data = k.data.left(n);
+    data.append(QByteArray(n - data.size(), '\0'));
+    return QStringLiteral("key data button %1 offset %2 length %3 data %4")
+        .arg(k.button)
+        .arg(k.offset)
+        .arg(k.length)
+        .arg(QString::fromLatin1(data.toHex()));
+}
 
 // Decodes a report with the layout of its command, as the program and the
 // virtual device do.
@@ -153,7 +170,11 @@ QString decodeFields(const unsigned char *r)
     case HidReport::CmdLcdProductInfo:
         return describe(LcdProductText::decode(r));
     case HidReport::CmdSystemSetting:
+        if (r[HidReport::SubByte] == SubKnobMode)
+            return describe(KnobMode::decode(r));
         return describe(SleepTimes::decode(r));
+    case HidReport::CmdMouseKeyData:
+        return describe(MouseKeyDataReport::decode(r));
     default:
         return QStringLiteral("no layout");
     }
@@ -241,6 +262,12 @@ private slots:
                                         << "product 1 [Dec 31 2023,23:59:59]";
         QTest::newRow("sleep times") << reportOf({1, 0x14, 2, 0, 0, 8, 0, 0, 0, 0x00, 0x3C, 0x0E, 0x10, 1})
                                      << "sleep 60 3600 1";
+        QTest::newRow("knob mode") << reportOf({1, 0x14, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2}) << "knob mode 2";
+        QTest::newRow("mouse key data answer")
+            << reportOf({1, 0x47, 0xFF}) << "key data button 255 offset 0 length 0 data ";
+        QTest::newRow("mouse key data, end of macro")
+            << reportOf({1, 0x47, 3, 0xFF, 0xFF, 0x3A, 5})
+            << QStringLiteral("key data button 3 offset 65535 length 58 data 05%1").arg(QString(114, QLatin1Char('0')));
     }
     void decodeKnownReports()
     {
@@ -307,6 +334,17 @@ private slots:
         const SleepTimes sleep{300, 0x1234, 1};
         roundTripRow("sleep times set", sleep, [sleep](unsigned char *r) { sleep.encode(r, SubSleepTimesSet); });
         roundTripRow("sleep times answer", sleep, [sleep](unsigned char *r) { sleep.encode(r, SubSleepTimes); });
+        for (int mode : {0, 4}) {
+            const KnobMode knob{mode};
+            roundTripRow(mode ? "knob mode 4" : "knob mode 0", knob,
+                         [mode](unsigned char *r) { KnobMode::encode(r, mode); });
+        }
+        const MouseKeyDataReport single{1, 0, MouseKeyDataReport::SingleLength,
+                                        QByteArray::fromHex("030200000000000004")};
+        roundTripRow("mouse key data, single report", single, [single](unsigned char *r) { single.encode(r); });
+        const MouseKeyDataReport packet{2, 152, 58, QByteArray(58, char(0x7F))};
+        roundTripRow("mouse key data, full last macro packet", packet,
+                     [packet](unsigned char *r) { packet.encode(r); });
     }
     void roundTrip()
     {
@@ -357,6 +395,14 @@ private slots:
         QTest::newRow("sleep times set")
             << encoded([](unsigned char *r) { SleepTimes{200, 0x0E10, 1}.encode(r, SubSleepTimesSet); })
             << reportOf({1, 0x14, 1, 0, 0, 1, 0, 0, 0, 0x00, 0xC8, 0x0E, 0x10, 1});
+        QTest::newRow("knob mode: length 1, the mode in byte 13")
+            << encoded([](unsigned char *r) { KnobMode::encode(r, 3); })
+            << reportOf({1, 0x14, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3});
+        QTest::newRow("mouse key data: offset high byte first, at most 58 data bytes")
+            << encoded([](unsigned char *r) {
+                   MouseKeyDataReport{4, 0x0198, 0x3A, QByteArray(60, char(9))}.encode(r);
+               })
+            << reportOf({1, 0x47, 4, 0x01, 0x98, 0x3A}, QByteArray(58, char(9)));
         QTest::newRow("device status")
             << encoded([](unsigned char *r) { DeviceStatus{true, true, 1, 87, 1, 2, 3, true}.encode(r); })
             << reportOf({1, 0x01, 0, 0, 0, 12, 1, 0, 0, 1, 87, 1, 2, 3, 0, 0, 0, 1});
@@ -393,6 +439,7 @@ private slots:
         QCOMPARE(DeviceInfoText::decode(buffer).text, QByteArray(HidReport::MaxPayload, 'q'));
         QCOMPARE(LcdProductText::decode(buffer).text, QByteArray(HidReport::MaxPayload, 'q'));
         QCOMPARE(SerialNumber::decode(buffer).serial, QByteArray(SerialNumber::Length, 'q'));
+        QCOMPARE(MouseKeyDataReport::decode(buffer).data, QByteArray(HidReport::MaxPayload, 'q'));
         QCOMPARE(readText(buffer, HidReport::Size - 3, 100), QByteArray("qqq"));
         int pos = EffectListReport::ListByte;
         QCOMPARE(EffectList::decodeAt(buffer, pos).ids.size(), HidReport::MaxPayload);

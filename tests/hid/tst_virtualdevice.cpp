@@ -1,6 +1,7 @@
 // The virtual device's side of the device page's exchanges: answer timing
 // per command, status reports, sleep times, a receiver whose keyboard goes
-// away and comes back, the command line's devices, and the record file
+// away and comes back, the key data of a mouse button, the command line's
+// devices, and the record file
 // qarvix-virtual writes when it ends.
 
 #include "ddevicekeyboardlink.h"
@@ -8,6 +9,7 @@
 #include "protocol/handshake.h"
 #include "protocol/identity.h"
 #include "protocol/lighting.h"
+#include "protocol/mousekeydata.h"
 #include "protocol/mouselight.h"
 #include "protocol/systemsettings.h"
 #include "scratch.h"
@@ -286,6 +288,93 @@ private slots:
         QCOMPARE((QList<int>{now.lightSleepSeconds, now.keyboardSleepSeconds, now.prohibitSleep}),
                  (QList<int>{600, 1800, 1}));
         QCOMPARE(d->countOf(HidReport::CmdSystemSetting), 3);
+    }
+
+    // Every 0x47 report is recorded and answered with a 0x47 report naming
+    // its button, unless the scenario or setAnswerMissing makes 0x47
+    // silent; answering can be switched back on at run time.
+    void keyDataAnswer_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("silence"); // "", "scenario" or "switched"
+        for (const char *preset : {"mouse", "keyboard"}) {
+            for (const char *silence : {"", "scenario", "switched"})
+                QTest::addRow("%s, %s", preset, *silence ? silence : "answered") << preset << silence;
+        }
+    }
+    void keyDataAnswer()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, silence);
+        QJsonObject o{{QStringLiteral("preset"), preset}};
+        if (silence == QLatin1String("scenario"))
+            o.insert(QStringLiteral("silent"), QJsonArray{QStringLiteral("0x47")});
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(VirtualDeviceScenario::fromJson(o));
+        if (silence == QLatin1String("switched"))
+            d->setAnswerMissing(HidReport::CmdMouseKeyData, true);
+        QCOMPARE(d->isAnswerMissing(HidReport::CmdMouseKeyData), !silence.isEmpty());
+
+        // A macro of 13 steps on "Backward_L": two packets and the end.
+        CustomKeyInfo macro;
+        setFixedText(macro.operateType, "1");
+        setFixedText(macro.mode, "1");
+        setFixedText(macro.repeatNum, "1");
+        QList<MacroStepInfo> steps;
+        for (int i = 0; i < 13; ++i) {
+            MacroStepInfo step;
+            setFixedText(step.type, "key");
+            setFixedText(step.keyCode, "4");
+            setFixedText(step.operateExplain, i % 2 ? "up" : "down");
+            setFixedText(step.delay, "10");
+            steps.append(step);
+        }
+        const protocol::MouseKeyDataReports sent = protocol::encodeMouseKeyData(3, macro, steps);
+        QCOMPARE(sent.reports.size(), 3);
+        Handle h(bus, d);
+        for (const QByteArray &r : sent.reports)
+            h.write(r);
+
+        QList<QByteArray> received;
+        for (const VirtualRecord &rec : d->recordsOf(HidReport::CmdMouseKeyData))
+            received.append(rec.report);
+        QCOMPARE(received, sent.reports);
+        const QList<QByteArray> answers = h.waiting();
+        if (!silence.isEmpty()) {
+            QCOMPARE(answers.size(), 0);
+            d->setAnswerMissing(HidReport::CmdMouseKeyData, false);
+            h.write(sent.reports.first());
+            QCOMPARE(h.waiting().size(), 1);
+            return;
+        }
+        QCOMPARE(answers.size(), 3);
+        for (const QByteArray &a : answers) {
+            const protocol::MouseKeyDataReport k =
+                protocol::MouseKeyDataReport::decode(reinterpret_cast<const uchar *>(a.constData()));
+            QCOMPARE(cmdOf(a), int(HidReport::CmdMouseKeyData));
+            QCOMPARE(k.button, 3);
+        }
+    }
+
+    // The mouse link reports each answer to a key-data report it sent.
+    void keyDataAnswerReachesTheMouseLink()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = kSerial;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        DDeviceKeyboardLink link{1};
+        link.openHidDevice(recordOf(d, "MalvenRGB", 1));
+        QVERIFY(waitForCmd(d, HidReport::CmdMouseLightModeList));
+        QSignalSpy keyData(&link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd);
+        CustomKeyInfo remap;
+        setFixedText(remap.operateType, "0");
+        setFixedText(remap.Value, "4");
+        QByteArray report = protocol::encodeMouseKeyData(4, remap, {}).reports.value(0);
+        QCOMPARE(report.size(), HidReport::Size);
+        link.getHidInterface()->writeCmdData(reinterpret_cast<unsigned char *>(report.data()), HidReport::Size);
+        QTRY_COMPARE(keyData.count(), 1);
+        QCOMPARE(d->countOf(HidReport::CmdMouseKeyData), 1);
     }
 
     // A receiver's keyboard goes away and comes back: the link's signals

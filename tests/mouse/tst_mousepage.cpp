@@ -1,11 +1,14 @@
 // The mouse picture page: which caption an assignment reaches, the words for
-// every kind of assignment, the 110-pixel eliding, the default captions, and
-// the clicks on the captions.
+// every kind of assignment, the 110-pixel eliding, the default captions, a
+// caption set as it is or back to its default, the clicks on the captions,
+// and the layout file's X/Y choice shown or hidden in the DPI editor.
 
+#include "dmouseconfigview.h"
 #include "dmousepage.h"
 #include "scratch.h"
 #include "xmlinterface.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -166,6 +169,103 @@ private slots:
             QCOMPARE(buttons.at(i)->text(), kDefaults.at(i));
             QCOMPARE(buttons.at(i)->toolTip(), i == 0 ? QString() : kDefaults.at(i));
         }
+    }
+
+    // A text reaches only the button with the key code, whole and with "&"
+    // shown as itself; the tool tip of the assignment before stays.
+    void buttonText_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("button"); // -1: none
+        QTest::newRow("left 1") << 1 << 0;
+        QTest::newRow("right 2") << 2 << 4;
+        QTest::newRow("backward right 7") << 7 << 7;
+        QTest::newRow("no button 99") << 99 << -1;
+        QTest::newRow("no button -1") << -1 << -1;
+    }
+    void buttonText()
+    {
+        QFETCH(int, keyCode);
+        QFETCH(int, button);
+        DMousePage page(QStringLiteral("MouseModel"));
+        const QList<QPushButton *> buttons = buttonsOf(page);
+        QVERIFY(!buttons.isEmpty());
+        for (int code : DMousePage::buttonKeyCodes())
+            page.setMouseKeyInfo(code, record("5", "0"));
+        const QString tail = QStringLiteral(" paste, a caption far longer than one hundred and ten pixels");
+        page.setButtonText(keyCode, QStringLiteral("Copy &") + tail);
+        for (int i = 0; i < 8; ++i) {
+            const bool chosen = i == button;
+            QPushButton *b = buttons.at(i);
+            QCOMPARE(b->text(), chosen ? QStringLiteral("Copy &&") + tail : QStringLiteral("Disable"));
+            QCOMPARE(b->toolTip(), i == 0 ? QString() : QStringLiteral("Disable"));
+        }
+    }
+
+    // One button gets its default caption (and, but for the left button,
+    // its default tool tip) back; the others keep their assignments.
+    void buttonDefaultText_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("button"); // -1: none
+        QTest::newRow("left 1") << 1 << 0;
+        QTest::newRow("dpi 32") << 32 << 1;
+        QTest::newRow("centre 4") << 4 << 5;
+        QTest::newRow("forward right 6") << 6 << 6;
+        QTest::newRow("no button 17") << 17 << -1;
+    }
+    void buttonDefaultText()
+    {
+        QFETCH(int, keyCode);
+        QFETCH(int, button);
+        DMousePage page(QStringLiteral("MouseModel"));
+        const QList<QPushButton *> buttons = buttonsOf(page);
+        QVERIFY(!buttons.isEmpty());
+        for (int code : DMousePage::buttonKeyCodes())
+            page.setMouseKeyInfo(code, record("5", "0"));
+        QCOMPARE(page.setButtonDefaultText(keyCode), button);
+        for (int i = 0; i < 8; ++i) {
+            const QString expected = i == button ? kDefaults.at(i) : QStringLiteral("Disable");
+            QCOMPARE(buttons.at(i)->text(), expected);
+            QCOMPARE(buttons.at(i)->toolTip(), i == 0 ? QString() : expected);
+        }
+    }
+
+    // supportEnableXY as the model's layout file gives it (test models of
+    // mouselayouts.qrc), and the DPI editor's choice shown or hidden by it.
+    void supportEnableXY_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("supported");
+        QTest::newRow("layout says 1") << "TestXyOn" << 1;
+        QTest::newRow("layout says 0") << "TestXyOff" << 0;
+        QTest::newRow("layout without \"Mouse\"") << "TestXyNoMouse" << 1;
+        QTest::newRow("layout that is no JSON") << "TestXyBroken" << 0;
+        QTest::newRow("no layout file") << "MouseModel" << 0;
+    }
+    void supportEnableXY()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, supported);
+        DMousePage page(model);
+        QCOMPARE(page.getSupportEnableXY(), 0);
+        QSignalSpy loaded(&page, &DMousePage::sigMouseInfoAlreadyLoad);
+        page.loadMouseInfo(model);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(page.getSupportEnableXY(), supported);
+
+        // The device page's use of it, once the page is loaded.
+        DmouseConfigView view;
+        auto *choice = view.findChild<QCheckBox *>(QStringLiteral("checkBox_EnableXY"));
+        QVERIFY(choice);
+        QCOMPARE(choice->text(), QStringLiteral("Enable X/Y"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!choice->isVisible());
+        view.setSupportEnableXY(page.getSupportEnableXY() == 1);
+        QCOMPARE(choice->isVisible(), supported == 1);
+        view.setSupportEnableXY(false);
+        QVERIFY(!choice->isVisible());
     }
 
     // After loading, a click on an offered caption reports its number and

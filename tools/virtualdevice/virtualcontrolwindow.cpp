@@ -70,6 +70,15 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
             });
             statusRow->addWidget(away);
         }
+        if (s.kind == VirtualDeviceScenario::Mouse) {
+            // Off: the mouse takes the key data of a saved assignment but
+            // never acknowledges it.
+            auto *keyData = new QCheckBox(QStringLiteral("Answer key data (0x47)"));
+            keyData->setChecked(!d->isAnswerMissing(HidReport::CmdMouseKeyData));
+            connect(keyData, &QCheckBox::toggled, this,
+                    [d](bool on) { d->setAnswerMissing(HidReport::CmdMouseKeyData, !on); });
+            statusRow->addWidget(keyData);
+        }
         statusRow->addStretch();
 
         auto *counts = new QLabel;

@@ -3,6 +3,7 @@
 #include "protocol/identity.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
+#include "protocol/mousekeydata.h"
 #include "protocol/systemsettings.h"
 #include "virtualinputreports.h"
 
@@ -232,6 +233,12 @@ void VirtualHidDevice::setAnswerMissing(int cmd, bool missing)
     m_missing.removeAll(cmd);
     if (missing)
         m_missing.append(cmd);
+}
+
+bool VirtualHidDevice::isAnswerMissing(int cmd) const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_missing.contains(cmd);
 }
 
 void VirtualHidDevice::setStrayBeforeAnswer(int cmd, const QByteArray &report)
@@ -701,6 +708,13 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     case HidReport::CmdLcdConfig:
         answer([&s](unsigned char *r) { s.lcdConfig.encode(r); });
         break;
+    case HidReport::CmdMouseKeyData: {
+        // Each key-data report, packet or end of macro, is acknowledged with
+        // the button number.
+        const int button = protocol::MouseKeyDataReport::decode(request.data()).button;
+        answer([button](unsigned char *r) { protocol::MouseKeyDataReport{button, 0, 0, {}}.encode(r); });
+        break;
+    }
     default:
         break; // recorded only (0x25 clock, writes of settings, key reports)
     }

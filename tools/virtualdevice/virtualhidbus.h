@@ -93,6 +93,7 @@ public:
     void setAnswerDelay(int cmd, int ms);
     // No answer to cmd (the scenario's silent commands start so).
     void setAnswerMissing(int cmd, bool missing);
+    bool isAnswerMissing(int cmd) const;
     // Answers go out (default) or not at all.
     void setAnswering(bool on);
     // Before its answer to cmd the device sends this report (a stray key or

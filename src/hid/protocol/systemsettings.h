@@ -8,6 +8,7 @@ namespace protocol {
 
 enum SystemSettingSub : unsigned char {
     SubResetProfile = 0,
+    SubKnobMode = 0, // out: the rotary knob's mode (KnobMode)
     SubSleepTimesSet = 1, // out: new sleep times; in: the keyboard took them
     SubSleepTimes = 2, // in: the sleep times the keyboard holds
 };
@@ -41,6 +42,25 @@ struct SleepTimes
         return SleepTimes{readU16(report, LightSleepByte), readU16(report, KeyboardSleepByte),
                           report[ProhibitSleepByte]};
     }
+};
+
+// 0x14 sub 0 (out): the mode of the rotary knob, chosen with the layout's
+// special key.
+struct KnobMode
+{
+    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
+    enum Byte : int { ModeByte = PayloadStart + 7 };
+    static constexpr int LengthValue = 1;
+
+    int mode = 0;
+
+    // Byte 0 = 1, byte 1 = 0x14, byte 5 = 1, byte 13 = mode, all else 0.
+    static void encode(unsigned char *report, int mode)
+    {
+        beginReport(report, Command, SubKnobMode, LengthValue);
+        report[ModeByte] = static_cast<unsigned char>(mode);
+    }
+    static KnobMode decode(const unsigned char *report) { return KnobMode{report[ModeByte]}; }
 };
 
 } // namespace protocol
