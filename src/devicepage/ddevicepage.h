@@ -158,6 +158,30 @@ public:
     void showOnboardExplain();
     void initDpiValueMap();
 
+    // ---- Caption texts of on-board keys (ddevicepage_captions.cpp) ----
+    // The caption of an on-board key, one operation per key function
+    // (operateType 1 to 4, 19 to 26 and 30 to 34), built from the record the
+    // caller stores in m_onboardKeyInfo just before the call and from
+    // m_keyNameMap. A mode or Value without a text gives "Unknow"; a
+    // combination without any name gives an empty text.
+    QString describeMacro() const;
+    QString describeCombination() const;
+    QString describeMultimedia() const;
+    QString describeMouse() const;
+    QString describeSpecialFunction() const;
+    QString describeLightEffect() const;
+    QString describeLightBrightness() const;
+    QString describeLightSpeed() const;
+    QString describeLightDirection() const;
+    QString describeLightColor() const;
+    QString describeCustomLight() const;
+    QString describeLightClose() const;
+    QString describeSideLightEffect() const;
+    QString describeSideLightBrightness() const;
+    QString describeSideLightSpeed() const;
+    QString describeSideLightColor() const;
+    QString describeSideLightClose() const;
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);

@@ -1,112 +1,93 @@
 #include "dcustomeventlistpage.h"
+#include "ui_dcustomeventlistpage.h"
 
+#include "dcustomeventwidget.h"
 #include "ddatamanager.h"
-#include "keypageslog.h"
-#include "xmlinterface.h"
 
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QStackedWidget>
-
-#include <cstring>
-
-namespace {
-constexpr int KeyCodeRole = Qt::UserRole;
-}
-
-DCustomEventListPage::DCustomEventListPage(QWidget *parent) : QWidget(parent)
+DCustomEventListPage::DCustomEventListPage(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DCustomEventListPage)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    layout->addWidget(m_stack);
-
-    // The list lives as long as the page; every refresh refills it.
-    m_list = new QListWidget(m_stack);
-    m_list->setObjectName(QStringLiteral("listWidget_CustomList"));
-    m_list->setFlow(QListView::LeftToRight);
-    m_list->setWrapping(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_stack->addWidget(m_list);
-
-    m_tipLabel = new QLabel(m_stack);
-    m_tipLabel->setObjectName(QStringLiteral("label_Tip"));
-    m_tipLabel->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_tipLabel);
-    m_stack->setCurrentWidget(m_list);
-
-    connect(m_list, &QListWidget::itemClicked, this, &DCustomEventListPage::onItemClicked);
-    connect(this, &DCustomEventListPage::sigCustomEventListIsEmpty, this,
-            &DCustomEventListPage::onCustomEventListIsEmpty);
-    updataAllUI();
+    ui->setupUi(this);
+    setFixedSize(700, 150);
     updateTheme();
 }
 
-void DCustomEventListPage::updateCustomEventList(xmlInterface *xml, QString profilePath,
-                                                 int profileIndex, QMap<int, QString> keyNameMap)
+DCustomEventListPage::~DCustomEventListPage()
+{
+    delete ui;
+}
+
+void DCustomEventListPage::updateCustomEventList(xmlInterface *xml, QString profilePath, int profileIndex,
+                                                 QMap<int, QString> keyNameMap)
 {
     if (!xml || profilePath.isEmpty())
         return;
-    m_stack->setCurrentWidget(m_list);
-    m_list->clear();
-    if (!QFileInfo(profilePath).isFile())
-        return;
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
 
-    const QString profileKey = QString::number(profileIndex);
-    QStringList keyCodes;
-    xml->getCustomKeyCodeList(profilePath, profileKey, keyCodes);
-    if (keyCodes.isEmpty()) {
-        emit sigCustomEventListIsEmpty();
-        return;
+    // Everything before the closing spacer goes; the previous list is among
+    // it, and is destroyed once, here.
+    m_listLayout = ui->verticalLayout;
+    while (m_listLayout->count() > 1) {
+        QLayoutItem *entry = m_listLayout->takeAt(0);
+        QWidget *widget = entry->widget();
+        delete entry;
+        if (widget && widget != m_eventWidget)
+            delete widget;
     }
-    for (const QString &code : keyCodes) {
-        const int keyDec = code.toInt();
-        CustomKeyInfo info;
-        std::strcpy(info.keyCode, "-1");
-        xml->getCustomKeyInfo(profilePath, profileKey, QString::number(keyDec), info);
-        if (std::strcmp(info.keyCode, "-1") == 0) {
-            qCDebug(lcKeyPages) << "custom-event list: no record for key" << code;
-            continue;
-        }
-        // A key the map does not name keeps the caption it was stored with.
-        const QString caption = keyNameMap.value(keyDec, QString::fromUtf8(info.keyChar));
-        auto *item = new QListWidgetItem(caption, m_list);
-        item->setData(KeyCodeRole, keyDec);
-    }
+    delete m_eventWidget;
+    m_eventWidget = nullptr;
+
+    m_eventWidget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
+    m_listLayout->insertWidget(m_listLayout->count() - 1, m_eventWidget, 0);
+    connect(m_eventWidget, &DCustomEventWidget::sigCustomEventItemMouseClicked, this,
+            &DCustomEventListPage::sigCustomEventItemMouseClicked);
+    connect(m_eventWidget, &DCustomEventWidget::sigCustomEventListIsEmpty, this,
+            &DCustomEventListPage::onCustomEventListIsEmpty);
+    m_eventWidget->loadCustomEventList(xml, profilePath, profileIndex, keyNameMap);
 }
 
 void DCustomEventListPage::onCustomEventListIsEmpty()
 {
-    m_stack->setCurrentWidget(m_tipLabel);
+    ui->stackedWidget->setCurrentWidget(ui->page_NoHave);
 }
 
-void DCustomEventListPage::onItemClicked(QListWidgetItem *item)
+void DCustomEventListPage::updataAllUI()
 {
-    emit sigCustomEventItemMouseClicked(item->data(KeyCodeRole).toInt(), item->text());
+    ui->retranslateUi(this);
 }
 
 void DCustomEventListPage::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    // %1 frame background, %2 entry text, %3 selected entry text, %4 font family
-    static const QString sheet = QStringLiteral(
-        "QListWidget { background-color: rgb(%1); border: 0px; border-radius: 8px;"
-        " color: rgb(%2); font-family: '%4'; }"
-        "QListWidget::item:hover, QListWidget::item:selected { color: rgb(%3); }"
-        "QLabel#label_Tip { color: rgb(%3); }");
-    setStyleSheet(sheet.arg(colors.DeviceBottomBgColor)
-                      .arg(colors.TextDefaultColor)
-                      .arg(colors.TextCheckedColor)
-                      .arg(colors.TextFont));
+    // Nearly transparent: the frame's background shows through.
+    const QString clear = QStringLiteral("0,0,0,1");
+
+    // %1 border, %2 background
+    ui->frame->setStyleSheet(
+        QStringLiteral("QFrame#frame { border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2); }")
+            .arg(colors.DeviceBorderColor, colors.DeviceBottomBgColor));
+    ui->page_NoHave->setStyleSheet(
+        QStringLiteral("QWidget#page_NoHave { border-radius: 8px; background-color: rgb(%1); }").arg(clear));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color: rgb(%1); }").arg(colors.TextCheckedColor));
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(16);
-    m_tipLabel->setFont(tipFont);
-}
-
-void DCustomEventListPage::updataAllUI()
-{
-    m_tipLabel->setText(tr("No custom features added"));
+    ui->label_Tip->setFont(tipFont);
+    ui->scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea { background-color: rgb(%1); }").arg(clear));
+    ui->scrollAreaWidgetContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: rgb(%1); }").arg(clear));
+    // A thin vertical scroll bar: black handle at 20 % (30 % under the
+    // pointer), no arrows, the groove above and below the handle in %1.
+    ui->widget_4->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 3px; margin: 3px 0px 3px 0px; }"
+                       "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 51); min-height: 20px;"
+                       " border-radius: 1px; }"
+                       "QScrollBar::handle:vertical:hover { background: rgba(0, 0, 0, 77); }"
+                       "QScrollBar::add-line:vertical { height: 0px; subcontrol-position: bottom;"
+                       " subcontrol-origin: margin; }"
+                       "QScrollBar::sub-line:vertical { height: 0px; subcontrol-position: top;"
+                       " subcontrol-origin: margin; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
+                       " background: rgb(%1); border-radius: 3px; }")
+            .arg(colors.HomeScrollBarBgColor));
 }
