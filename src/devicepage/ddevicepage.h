@@ -24,6 +24,7 @@ class DHotKeyPage;
 class DKeyCombinationPage;
 class DKeyConfigFunctionPage;
 class DKeyDisablePage;
+class DKeyPage;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DKeyboardLightCustomEventPage;
@@ -134,6 +135,16 @@ public:
     MainHidInterFace *getCurrentHidInterface() const;
     QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const;
     int getKeyboardMode() const;
+
+    // ---- On-board keys and code conversions (ddevicepage_keys.cpp) -------
+    // Empties every caption of the on-board picture, then captions each key
+    // of the current layer file under the current on-board configuration.
+    void refreshOnboardKeyCaptions();
+    // A combination's first modifier usage, second modifier usage (0: none)
+    // and key code; the device codes of a multimedia and a mouse function.
+    QVector<int> combinationToOnboardKeys(const CustomKeyInfo &info) const;
+    int multimediaToOnboardCode(const CustomKeyInfo &info) const;
+    int mouseToOnboardCode(const CustomKeyInfo &info) const;
 
     // ---- Theme and language ---------------------------------------------
     // Restyles the page, its rows and sub-pages from the current theme; a
@@ -344,6 +355,8 @@ private:
     friend class TestDevicePageStatus;
     friend class TestDevicePageTabs;
     friend class TestDevicePageLoad;
+    friend class TestDevicePageKeys;
+    friend class TestAssignmentTexts;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -389,6 +402,34 @@ private:
     void handProfileToKeyboardView();
     // connectFrom: 1 the home page, 2 a device row.
     void switchToDevice(const QString &hidPath, int connectFrom);
+    // ---- Key assignment (ddevicepage_keys.cpp) --------------------------
+    // The caption of a key on the layout: double quotes removed, the keys
+    // the layout names differently (layout 91) renamed.
+    QString keyNameOnLayout(int keyDec, const QString &keyCharacter) const;
+    // The key page and the stack page of a key-function button (null for
+    // ids without one).
+    DKeyPage *keyPageOfFunction(int id) const;
+    QWidget *stackPageOfFunction(int id) const;
+    // The key-function button that opens a stored function (-1: none).
+    static int keyFunctionOfRecord(int operateType);
+    // Feeds a key page for the key and target file, in the protocol's order.
+    void feedKeyPage(int id, int keyDec, const QString &keyName, const QString &targetPath, int onboardMode);
+    // Shows the key-setting tab without changing m_stopPageIndexp.
+    void showKeySettingTab();
+    // Sends the current mouse button's stored function to the mouse (0x47).
+    void sendMouseKeyData();
+    // Waits until the mouse answered a 0x47 report or 100 ms passed; false
+    // when the device went away meanwhile.
+    bool waitForMouse0x47Answer(MainHidInterFace *hid);
+    // The caption of the current record (m_onboardKeyInfo) on the on-board
+    // picture; afterSave shows a remap to "Win" as "Com" on configuration 2.
+    QString onboardCaptionText(bool afterSave) const;
+    // Captions the on-board key after a save or reset and drops the
+    // "-20" items of the FN1 key from the other layers.
+    void refreshOnboardKey(int keyDec);
+    // The software profile or the current layer's file, as the target of
+    // the key pages.
+    QString keyPageTargetPath() const;
     // ---- Loading the current device (ddevicepage_init.cpp) --------------
     // False when the profile folder or file cannot be made.
     bool prepareProfileFile(const QString &model, int deviceKind);
@@ -504,6 +545,11 @@ private:
     int m_mouseLightZone = 0;
     bool m_isSniperActive = false;
     bool m_isMouse0x47Acked = true;
+    // Times the waits for the mouse's 0x47 answers; set while a transfer runs.
+    QElapsedTimer m_mouse0x47Timer;
+    bool m_isMouse0x47Sending = false;
+    // Mouse buttons saved while a transfer ran, sent when it ends.
+    QList<int> m_pendingMouseKeyButtons;
     bool m_isSupportOnboard = true;
     int m_onboardMode = 0;
     int m_onboardLayer = 0;

@@ -28,28 +28,10 @@
 #include "dresetdefaultpage.h"
 #include "drotatemodeselpage.h"
 #include "dsidelightcustomeventpage.h"
+#include "devicepagebuttons.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
-namespace {
-
-// The panel button of a table that carries id, if any.
-CustomButton *panelButton(const QWidget *page, const QVector<DevicePageTables::PanelButton> &table, int id)
-{
-    for (const DevicePageTables::PanelButton &entry : table) {
-        if (entry.id == id)
-            return page->findChild<CustomButton *>(QString::fromLatin1(entry.objectName));
-    }
-    return nullptr;
-}
-
-void markSelected(CustomButton *button)
-{
-    if (button)
-        button->setSelected(true);
-}
-
-} // namespace
 
 void DDevicePage::updataAllUI()
 {

@@ -4,6 +4,13 @@
 #include "ddevicepage.h"
 
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "dchangekeypage.h"
+#include "dkeycombinationpage.h"
+#include "dmacrocmdpage.h"
+#include "dmousekeypage.h"
+#include "dmultimediapage.h"
+#include "dresetdefaultpage.h"
 #include "dcustomeventlistpage.h"
 #include "devicepagelog.h"
 #include "dmouseconfigview.h"
@@ -236,8 +243,22 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
 
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
-    Q_UNUSED(keyDec)
-    Q_UNUSED(keyCharacter)
+    m_onboardSelectKeyDec = keyDec;
+    m_onboardSelectKeyChar = keyCharacter;
+    // The pages that open on a layer follow the clicked key without opening.
+    const QString layerPath = keyPageTargetPath();
+    const QByteArray macroPath = m_macroXmlPath.toLocal8Bit();
+    const QByteArray targetPath = layerPath.toLocal8Bit();
+    for (DKeyPage *page : {static_cast<DKeyPage *>(m_changeKeyPage), static_cast<DKeyPage *>(m_keyCombinationPage),
+                           static_cast<DKeyPage *>(m_macroCmdPage), static_cast<DKeyPage *>(m_resetDefaultPage),
+                           static_cast<DKeyPage *>(m_multimediaPage), static_cast<DKeyPage *>(m_mouseKeyPage)}) {
+        page->setHidAndXmlInterface(m_currentHid, m_xml);
+        page->setCurrentKey(keyDec, keyCharacter);
+        page->setXmlPaths(macroPath.constData(), targetPath.constData());
+    }
+    m_changeKeyPage->setKeyNameMap(m_keyNameMap);
+    m_keyCombinationPage->setKeyNameMap(m_keyNameMap);
+    m_keyCombinationPage->clearKeyText();
 }
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
@@ -265,6 +286,7 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 
 void DDevicePage::onRuningMouse0x47Cmd()
 {
+    m_isMouse0x47Acked = true;
 }
 
 void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
@@ -273,7 +295,33 @@ void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
 
 void DDevicePage::onCurIndexChangedSelMode(int selIndex)
 {
-    Q_UNUSED(selIndex)
+    m_onboardMode = selIndex == 1 ? 1 : 0;
+    m_onboardLayer = 0;
+    const bool onboard = m_onboardMode == 1;
+    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+                            static_cast<QWidget *>(ui->toolButton_OpenApp),
+                            static_cast<QWidget *>(ui->toolButton_Shortcuts),
+                            static_cast<QWidget *>(ui->toolButton_SwitchProfile)})
+        button->setVisible(!onboard);
+    ui->toolButton_Rotate->hide();
+    if (onboard) {
+        const bool functionKeys = m_currentHidInfo.type == 0 && m_hidDeviceType == 3;
+        ui->toolButton_KeyConfigFunction->setVisible(functionKeys);
+        ui->toolButton_KBLightAbout->setVisible(functionKeys);
+        ui->toolButton_SideLightAbout->setVisible(functionKeys && m_currentLink
+                                                  && !m_currentLink->getSideLightTypeList().ids.isEmpty());
+    } else {
+        ui->pushButton_Performance->show();
+        ui->pushButton_CustomList->show();
+        ui->toolButton_KeyConfigFunction->hide();
+        ui->toolButton_KBLightAbout->hide();
+        ui->toolButton_SideLightAbout->hide();
+    }
+    const int configuration = onboard ? m_onboardConfigIndex : m_currentProfileIndex;
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30})
+        keyPageOfFunction(id)->setProfileIndex(configuration);
+    m_performancePage->setProfileIndex(configuration);
+    m_resetDefaultPage->setCurrentKey(-1, tr("Empty"));
 }
 
 void DDevicePage::onCurIndexChangedOn_board(int selIndex)

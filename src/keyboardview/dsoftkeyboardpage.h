@@ -37,8 +37,10 @@ public:
     void setHidName(const QString &name) { m_hidName = name; }
     // 0 remap page, 1 combination page, 2 any other page.
     void setOperateIndex(int index) { m_operateIndex = index; }
+    int operateIndex() const { return m_operateIndex; }
     // True while the combination page's key field has the focus.
     void setKeyInputFocus(bool focus) { m_keyInputFocus = focus; }
+    bool keyInputFocus() const { return m_keyInputFocus; }
 
     // Unmarks every marked key and starts the modifier count again.
     void resetAllKeys();

@@ -18,7 +18,7 @@ public:
     DKeyCapturePage(const QString &fieldName, QWidget *parent = nullptr);
 
     // Key code to key name for the captured keys.
-    void setKeyNameMap(QMap<int, QString> keyNameMap);
+    void setKeyNameMap(QMap<int, QString> keyNameMap) override;
 
 signals:
     // The key field gained (true) or lost (false) the focus.

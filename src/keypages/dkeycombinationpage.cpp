@@ -80,3 +80,12 @@ void DKeyCombinationPage::updataAllUI()
     m_title->setText(tr("key combination"));
     m_keyEdit->setPlaceholderText(tr("Enter key\uFF1F"));
 }
+
+void DKeyCombinationPage::clearKeyText()
+{
+    m_keyEdit->clear();
+    m_keyNameList.clear();
+    m_modifierBits = 0;
+    m_normalKeyDec = 0;
+    m_isBuildingCombination = false;
+}

@@ -22,6 +22,9 @@ public:
     int modifierBits() const { return m_modifierBits; }
     int combinationKey() const { return m_normalKeyDec; }
 
+    // Empties the key field and forgets the combination being built.
+    void clearKeyText();
+
     void updataAllUI();
 
 signals:

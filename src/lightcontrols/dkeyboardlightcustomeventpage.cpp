@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent) : DKeyPage(parent)
+DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent) : DOnboardKeyPage(parent)
 {
     setObjectName(QStringLiteral("DKeyboardLightCustomEventPage"));
     m_layout->addStretch();

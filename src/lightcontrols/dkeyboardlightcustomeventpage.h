@@ -3,9 +3,9 @@
 // The key page that gives a key of an on-board layer a backlight action. It
 // has no options yet; the device page hosts it and listens to it.
 
-#include "dkeypage.h"
+#include "donboardkeypage.h"
 
-class DKeyboardLightCustomEventPage : public DKeyPage
+class DKeyboardLightCustomEventPage : public DOnboardKeyPage
 {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ const char kPageSheet[] =
 
 } // namespace
 
-DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent) : DKeyPage(parent)
+DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent) : DOnboardKeyPage(parent)
 {
     setObjectName(QStringLiteral("DKeyConfigFunctionPage"));
     m_logoAllLight = new QRadioButton(this);

@@ -4,11 +4,11 @@
 // Of its options it has only the logo light yet; the device page hosts it and
 // listens to it.
 
-#include "dkeypage.h"
+#include "donboardkeypage.h"
 
 class QRadioButton;
 
-class DKeyConfigFunctionPage : public DKeyPage
+class DKeyConfigFunctionPage : public DOnboardKeyPage
 {
     Q_OBJECT
 public:

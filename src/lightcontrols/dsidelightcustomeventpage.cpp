@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent) : DKeyPage(parent)
+DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent) : DOnboardKeyPage(parent)
 {
     setObjectName(QStringLiteral("DSideLightCustomEventPage"));
     m_layout->addStretch();

@@ -3,9 +3,9 @@
 // The key page that gives a key of an on-board layer a side-light action. It
 // has no options yet; the device page hosts it and listens to it.
 
-#include "dkeypage.h"
+#include "donboardkeypage.h"
 
-class DSideLightCustomEventPage : public DKeyPage
+class DSideLightCustomEventPage : public DOnboardKeyPage
 {
     Q_OBJECT
 public:

@@ -41,10 +41,12 @@ const char kLeftButtonSheet[] =
 const char kFrameSheet[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
 
 // "supportEnableXY" of the model's layout file: 0 without a readable file,
-// 1 when the file does not say.
+// 1 when the file does not say. The layout files are optional: a model
+// without one (today every model) has no separate X and Y values.
 int mouseLayoutSupportEnableXY(const QString &model)
 {
-    QFile file(QStringLiteral(":/images/configDir/mouseInfo_%1.config").arg(model));
+    const QString configDir = QStringLiteral(":/images/configDir/");
+    QFile file(configDir + QStringLiteral("mouseInfo_") + model + QStringLiteral(".config"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     QJsonParseError error;

@@ -46,7 +46,7 @@ public:
     // returns its number; -1 for a key code of no button.
     int setButtonDefaultText(int keyCode);
     // "supportEnableXY" of the "Mouse" object of the model's layout file
-    // (":/images/configDir/mouseInfo_<model>.config"), as loadMouseInfo
+    // ("mouseInfo_<model>.config" of the resource configuration folder), as loadMouseInfo
     // read it: 1 offers separate X and Y DPI values. 0 before loadMouseInfo
     // and when the model has no readable layout file; 1 when the file has no
     // such value.

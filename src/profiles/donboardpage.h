@@ -2,9 +2,11 @@
 
 // The on-board configuration page: the keyboard's own memory layers.
 
+#include <QMap>
 #include <QWidget>
 
 class QFrame;
+class SoftKeyboardButCustom;
 
 class DOnboardPage : public QWidget
 {
@@ -15,6 +17,10 @@ public:
     void updateTheme();
     void updataAllUI();
 
+    // The key buttons of the on-board picture by key code.
+    QMap<int, SoftKeyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
+
 private:
     QFrame *m_frame = nullptr;
+    QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
 };

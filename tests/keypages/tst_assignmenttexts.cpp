@@ -156,9 +156,9 @@ const QStringList kMultimedia = {
 
 } // namespace
 
-// Named after the device page's friend that reaches its state: the captions
-// read the page's current record, which its callers store just before asking.
-class TestDevicePage : public QObject
+// A friend of the device page: the captions read the page's current record,
+// which its callers store just before asking.
+class TestAssignmentTexts : public QObject
 {
     Q_OBJECT
 
@@ -362,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevicePage)
+QTEST_MAIN(TestAssignmentTexts)
 #include "tst_assignmenttexts.moc"

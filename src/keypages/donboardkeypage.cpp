@@ -1,0 +1,6 @@
+#include "donboardkeypage.h"
+
+DOnboardKeyPage::DOnboardKeyPage(QWidget *parent) : DKeyPage(parent)
+{
+    m_appliesTwinKeyRule = false;
+}
