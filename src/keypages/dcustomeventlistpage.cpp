@@ -59,23 +59,25 @@ void DCustomEventListPage::updataAllUI()
 void DCustomEventListPage::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    // Nearly transparent: the frame's background shows through.
-    const QString clear = QStringLiteral("0,0,0,1");
+    // Nearly transparent (alpha 1 of 255): the frame's background shows
+    // through. Written as #AARRGGBB: Qt reads the alpha of rgb(0,0,0,1)
+    // and rgba(0,0,0,1) as opaque, and the list would be drawn black.
+    const QString clear = QColor(0, 0, 0, 1).name(QColor::HexArgb);
 
     // %1 border, %2 background
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame { border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2); }")
             .arg(colors.DeviceBorderColor, colors.DeviceBottomBgColor));
     ui->page_NoHave->setStyleSheet(
-        QStringLiteral("QWidget#page_NoHave { border-radius: 8px; background-color: rgb(%1); }").arg(clear));
+        QStringLiteral("QWidget#page_NoHave { border-radius: 8px; background-color: %1; }").arg(clear));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color: rgb(%1); }").arg(colors.TextCheckedColor));
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(16);
     ui->label_Tip->setFont(tipFont);
     ui->scrollArea->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea { background-color: rgb(%1); }").arg(clear));
+        QStringLiteral("QScrollArea#scrollArea { background-color: %1; }").arg(clear));
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: rgb(%1); }").arg(clear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: %1; }").arg(clear));
     // A thin vertical scroll bar: black handle at 20 % (30 % under the
     // pointer), no arrows, the groove above and below the handle in %1.
     ui->widget_4->setStyleSheet(

@@ -203,19 +203,29 @@ class TestDevicePageKeys : public QObject
             page.keyPageOfFunction(id)->setParent(&page);
     }
 
-    // A keyboard loaded on the page, with a key selected.
+    // A slow machine may still be busy opening the device.
+    static void waitUntilOpen(DDevicePage &page)
+    {
+        testsupport::waitUntil([&page] {
+            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
+        });
+    }
+
+    // A keyboard loaded on the page.
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const QString &model = QStringLiteral("BalmunRGB"))
     {
         VirtualHidDevice *kb = rig.bus().addDevice(keyboardWithSerial(model, 21));
         const hidStructInfo info = recordOf(kb, model.toLatin1().constData(), 0);
         if (!rig.page.updateHidDeviceList({info}))
             rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        waitUntilOpen(rig.page);
         return kb;
     }
     static VirtualHidDevice *loadMouse(PageRig &rig, const VirtualDeviceScenario &s = mouseOf(22))
     {
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
+        waitUntilOpen(rig.page);
         return m;
     }
 

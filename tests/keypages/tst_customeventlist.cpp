@@ -365,6 +365,51 @@ private slots:
 
     // After a theme change the page's refresh builds rows in the new
     // colours.
+    // Between and beside the rows the list shows the frame's background in
+    // every theme (nothing of the list paints over it).
+    void theListShowsTheFramesBackground_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("dark") << 0;
+        QTest::newRow("light") << 1;
+    }
+    void theListShowsTheFramesBackground()
+    {
+        QFETCH(int, theme);
+        testsupport::ScratchDir dir(QStringLiteral("customevents"));
+        xmlInterface xml;
+        const QString path = makeProfileFile(xml, dir.path());
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeColors(theme);
+        struct DarkAgain
+        {
+            ~DarkAgain() { DDataManager::getInstance()->loadThemeColors(0); }
+        } darkAgain;
+        QWidget host;
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        auto *page = new DCustomEventListPage(&host);
+        page->updateCustomEventList(&xml, path, 1, kKeyNames);
+        host.resize(page->size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QImage image(host.size(), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        host.render(&image);
+        QWidget *frame = page->findChild<QWidget *>(QStringLiteral("frame"));
+        const QColor frameColour = image.pixelColor(frame->mapTo(&host, QPoint(2, frame->height() / 2)));
+        // Lower right corner of the list area, where no row lies.
+        QWidget *contents = page->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents"));
+        const QPoint empty = contents->mapTo(&host, QPoint(contents->width() - 8, contents->height() - 8));
+        QVERIFY(host.childAt(empty) == contents || qobject_cast<DCustomEventWidget *>(host.childAt(empty)));
+        const QColor listColour = image.pixelColor(empty);
+        QVERIFY2(qAbs(listColour.red() - frameColour.red()) <= 3 && qAbs(listColour.green() - frameColour.green()) <= 3
+                     && qAbs(listColour.blue() - frameColour.blue()) <= 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(listColour.name(), frameColour.name())));
+    }
+
     void themeChangeRebuildsTheRows()
     {
         testsupport::ScratchDir dir(QStringLiteral("customevents"));
