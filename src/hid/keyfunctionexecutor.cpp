@@ -107,7 +107,7 @@ KeyFunctionExecutor::Assignment KeyFunctionExecutor::assignmentOf(const CustomKe
 
 KeyFunctionExecutor::Assignment KeyFunctionExecutor::loadAssignment(int keyCode) const
 {
-    // Every field preset to "-1": a key without an item reads as NoItem.
+    // Every field preset to "-1": a key without an item reads as NoOperateType.
     CustomKeyInfo info;
     for (char *field : {info.keyCode, info.keyChar, info.operateType, info.repeatNum, info.mode})
         strcpy(field, "-1");
@@ -172,7 +172,7 @@ bool KeyFunctionExecutor::runKeyEdge(int command, int group, int keyCode, int pr
     const int heldId = consumer ? (group << 16) | keyCode : keyCode;
     const Assignment a = assignmentForEdge(heldId, keyCode, pressed);
     apply(a, consumer ? Source::ConsumerKey : Source::Key, keyCode, heldId, pressed);
-    const bool assigned = a.operateType != NoItem;
+    const bool assigned = a.operateType != NoOperateType;
     // A 0x04 report's keys are sent once after all its edges; a consumer
     // key's function is sent at once.
     if (consumer && assigned)
@@ -188,7 +188,7 @@ bool KeyFunctionExecutor::runMouseButtonEdge(int buttonValue, int pressed)
 
     const int heldId = kMouseButtonIds | buttonValue;
     const Assignment a = assignmentForEdge(heldId, buttonValue, pressed);
-    if (a.operateType == NoItem) {
+    if (a.operateType == NoOperateType) {
         if (buttonValue == InputReports::DpiKey && pressed)
             m_host.dpiKeyPressed();
         return false; // the mouse emits the button itself
@@ -202,7 +202,7 @@ bool KeyFunctionExecutor::runMouseButtonEdge(int buttonValue, int pressed)
 void KeyFunctionExecutor::apply(const Assignment &a, Source source, int keyCode, int heldId, int pressed)
 {
     switch (a.operateType) {
-    case NoItem:
+    case NoOperateType:
         if (source == Source::Key)
             updateSixKeyBuffer(keyCode, pressed);
         break;

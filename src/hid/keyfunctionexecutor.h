@@ -11,6 +11,7 @@
 // GUI thread only.
 
 #include "macroplayers.h"
+#include "xmlrecords.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,7 +21,6 @@
 
 #include <functional>
 
-struct CustomKeyInfo;
 class xmlInterface;
 
 // What the executor needs of the device link.
@@ -49,28 +49,13 @@ protected:
     ~KeyFunctionHost() = default;
 };
 
-class KeyFunctionExecutor final : private MacroPlayers::Sink
+class KeyFunctionExecutor final : public KeyFunction, private MacroPlayers::Sink
 {
 public:
-    // operateType values of an assignment.
-    enum OperateType {
-        NoItem = -1,
-        Remap = 0,
-        Macro = 1,
-        Combination = 2,
-        Multimedia = 3,
-        MouseFunction = 4,
-        Disable = 5,
-        Text = 6,
-        ProfileSwitch = 7,
-        LaunchProgram = 8,
-        Shortcut = 9,
-    };
-
     // A key's assignment as read at its press.
     struct Assignment
     {
-        int operateType = NoItem;
+        int operateType = NoOperateType;
         int mode = 0;
         int repeatNum = 0;
         QByteArray value; // as stored (UTF-8)
@@ -159,11 +144,11 @@ private:
     // Where an edge comes from.
     enum class Source { Key, ConsumerKey, MouseButton };
 
-    // The assignment of a key code in the current profile (NoItem when the
+    // The assignment of a key code in the current profile (NoOperateType when the
     // profile has none).
     Assignment loadAssignment(int keyCode) const;
     // Press: loads the assignment and keeps it under heldId. Release: takes
-    // the one kept at the press (NoItem when none was seen).
+    // the one kept at the press (NoOperateType when none was seen).
     Assignment assignmentForEdge(int heldId, int keyCode, int pressed);
     // Applies one edge of an assignment; heldId is also the key the macro
     // threads of modes 3 and 4 are kept under.

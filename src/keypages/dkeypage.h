@@ -24,30 +24,10 @@ class QLabel;
 class QVBoxLayout;
 class xmlInterface;
 
-class DKeyPage : public QWidget
+class DKeyPage : public QWidget, public KeyFunction
 {
     Q_OBJECT
 public:
-    // The key functions a stored assignment can carry (its operateType).
-    enum OperateType {
-        NoOperateType = -1,
-        Remap = 0,
-        Macro = 1,
-        Combination = 2,
-        Multimedia = 3,
-        MouseFunction = 4,
-        Disable = 5,
-        Text = 6,
-        ProfileSwitch = 7,
-        LaunchProgram = 8,
-        Shortcut = 9,
-        KnobMode = 11,
-        KeyboardFunction = 19,
-        BacklightFirst = 20,
-        BacklightLast = 27,
-        SideLightFirst = 30,
-        SideLightLast = 34,
-    };
     // The file paths a page keeps fit buffers of this many bytes.
     static constexpr int kPathBytes = 256;
 

@@ -48,6 +48,31 @@ struct MacroIndexName
     char name[48] = {};
 };
 
+// The key functions a key assignment carries (its operateType). Classes
+// that deal with assignments take the names by deriving from it.
+struct KeyFunction
+{
+    enum OperateType : int {
+        NoOperateType = -1, // the key has no assignment
+        Remap = 0,
+        Macro = 1,
+        Combination = 2,
+        Multimedia = 3,
+        MouseFunction = 4,
+        Disable = 5,
+        Text = 6,
+        ProfileSwitch = 7,
+        LaunchProgram = 8,
+        Shortcut = 9,
+        KnobMode = 11,
+        KeyboardFunction = 19,
+        BacklightFirst = 20,
+        BacklightLast = 27,
+        SideLightFirst = 30,
+        SideLightLast = 34,
+    };
+};
+
 // One key assignment (an `item` of a profile's `macro` element).
 struct CustomKeyInfo
 {

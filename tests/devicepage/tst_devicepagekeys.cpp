@@ -241,6 +241,47 @@ class TestDevicePageKeys : public QObject
                          &DDevicePage::onCustomKeyInfoSaveSuccessful);
     }
 
+    // Test pages in place of the macro, remap and reset pages, wired like
+    // the real ones.
+    static AnyOkPage *useAnyOkPage(DDevicePage &page)
+    {
+        auto *any = new AnyOkPage;
+        any->setParent(&page);
+        page.m_macroCmdPage = any;
+        connectLikeThePage(page, any);
+        return any;
+    }
+    static RemapOkPage *useRemapOkPage(DDevicePage &page)
+    {
+        auto *remap = new RemapOkPage;
+        remap->setParent(&page);
+        page.m_changeKeyPage = remap;
+        connectLikeThePage(page, remap);
+        return remap;
+    }
+    static ResetOkPage *useResetOkPage(DDevicePage &page)
+    {
+        auto *reset = new ResetOkPage;
+        reset->setParent(&page);
+        page.m_resetDefaultPage = reset;
+        connectLikeThePage(page, reset, true);
+        return reset;
+    }
+    // A mouse that does not answer 0x47, a macro of steps steps in the
+    // library, and "Right Click" on the macro page of the test.
+    static AnyOkPage *silentMouseWithMacro(PageRig &rig, int serial, int steps, VirtualHidDevice **mouse)
+    {
+        VirtualDeviceScenario s = mouseOf(serial);
+        s.silent = {0x47};
+        *mouse = loadMouse(rig, s);
+        addMacro(rig.store, rig.macroPath, "3", steps);
+        AnyOkPage *any = useAnyOkPage(rig.page);
+        rig.page.onMouseButtonClicked(4);
+        rig.page.onCurIndexChanged_Key(1);
+        rig.page.m_isMouse0x47Acked = false;
+        return any;
+    }
+
     static QString profileOf(DDevicePage &page) { return page.m_profileXmlPath; }
 
     static QString storedType(PageRig &rig, int keyDec)
@@ -589,14 +630,8 @@ private slots:
         PageRig rig;
         DDevicePage &page = rig.page;
         loadKeyboard(rig);
-        auto *remap = new RemapOkPage;
-        remap->setParent(&page);
-        page.m_changeKeyPage = remap;
-        connectLikeThePage(page, remap);
-        auto *reset = new ResetOkPage;
-        reset->setParent(&page);
-        page.m_resetDefaultPage = reset;
-        connectLikeThePage(page, reset, true);
+        RemapOkPage *remap = useRemapOkPage(page);
+        ResetOkPage *reset = useResetOkPage(page);
         keyboardButCustom *key = page.m_keyboardPage->getKeyButtonMap().value(4);
         QVERIFY(key);
 
@@ -667,10 +702,7 @@ private slots:
         VirtualHidDevice *mouse = loadMouse(rig);
         if (steps)
             addMacro(rig.store, rig.macroPath, "3", steps);
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
+        AnyOkPage *any = useAnyOkPage(page);
         page.onMouseButtonClicked(button);
         page.onCurIndexChanged_Key(1);
         QVERIFY(any->ok(type, value, "1", type == 1 ? "2" : "1"));
@@ -695,17 +727,8 @@ private slots:
     {
         PageRig rig;
         DDevicePage &page = rig.page;
-        VirtualDeviceScenario s = mouseOf(23);
-        s.silent = {0x47};
-        VirtualHidDevice *mouse = loadMouse(rig, s);
-        addMacro(rig.store, rig.macroPath, "3", 30); // three packets and the end
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
-        page.onMouseButtonClicked(4);
-        page.onCurIndexChanged_Key(1);
-        page.m_isMouse0x47Acked = false;
+        VirtualHidDevice *mouse = nullptr;
+        AnyOkPage *any = silentMouseWithMacro(rig, 23, 30, &mouse); // three packets and the end
         QElapsedTimer clock;
         clock.start();
         QVERIFY(any->ok(1, "3"));
@@ -722,17 +745,8 @@ private slots:
     {
         PageRig rig;
         DDevicePage &page = rig.page;
-        VirtualDeviceScenario s = mouseOf(24);
-        s.silent = {0x47};
-        VirtualHidDevice *mouse = loadMouse(rig, s);
-        addMacro(rig.store, rig.macroPath, "3", 30);
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
-        page.onMouseButtonClicked(4);
-        page.onCurIndexChanged_Key(1);
-        page.m_isMouse0x47Acked = false;
+        VirtualHidDevice *mouse = nullptr;
+        AnyOkPage *any = silentMouseWithMacro(rig, 24, 30, &mouse);
         QTimer::singleShot(150, &page, [&] {
             rig.bus().unplug(mouse);
             page.updateHidDeviceList({});
@@ -748,17 +762,8 @@ private slots:
     {
         PageRig rig;
         DDevicePage &page = rig.page;
-        VirtualDeviceScenario s = mouseOf(25);
-        s.silent = {0x47};
-        VirtualHidDevice *mouse = loadMouse(rig, s);
-        addMacro(rig.store, rig.macroPath, "3", 20); // two packets and the end
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
-        page.onMouseButtonClicked(4);
-        page.onCurIndexChanged_Key(1);
-        page.m_isMouse0x47Acked = false;
+        VirtualHidDevice *mouse = nullptr;
+        AnyOkPage *any = silentMouseWithMacro(rig, 25, 20, &mouse); // two packets and the end
         QTimer::singleShot(50, &page, [&] {
             page.onMouseButtonClicked(0);
             page.onCurIndexChanged_Key(1);
@@ -787,10 +792,7 @@ private slots:
         PageRig rig;
         DDevicePage &page = rig.page;
         VirtualHidDevice *mouse = loadMouse(rig);
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
+        AnyOkPage *any = useAnyOkPage(page);
         page.onMouseButtonClicked(4);
         page.onCurIndexChanged_Key(1);
         QVERIFY(any->ok(type, value));
@@ -808,14 +810,8 @@ private slots:
         PageRig rig;
         DDevicePage &page = rig.page;
         VirtualHidDevice *kb = loadKeyboard(rig);
-        auto *remap = new RemapOkPage;
-        remap->setParent(&page);
-        page.m_changeKeyPage = remap;
-        connectLikeThePage(page, remap);
-        auto *reset = new ResetOkPage;
-        reset->setParent(&page);
-        page.m_resetDefaultPage = reset;
-        connectLikeThePage(page, reset, true);
+        RemapOkPage *remap = useRemapOkPage(page);
+        ResetOkPage *reset = useResetOkPage(page);
 
         auto press = [&](int usage) {
             const int before = kb->countOf(0x04);
@@ -846,14 +842,8 @@ private slots:
         PageRig rig;
         DDevicePage &page = rig.page;
         VirtualHidDevice *mouse = loadMouse(rig);
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
-        auto *reset = new ResetOkPage;
-        reset->setParent(&page);
-        page.m_resetDefaultPage = reset;
-        connectLikeThePage(page, reset, true);
+        AnyOkPage *any = useAnyOkPage(page);
+        ResetOkPage *reset = useResetOkPage(page);
 
         page.onMouseButtonClicked(4); // Right Click, key code 2
         page.onCurIndexChanged_Key(1);
