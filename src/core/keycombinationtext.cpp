@@ -2,18 +2,12 @@
 
 #include <QStringList>
 
-namespace {
-
-// Reads a whole decimal number (surrounding blanks allowed); false for
-// anything else.
-bool strictNumber(const QString &text, int *value)
+bool readWholeNumber(const QString &text, int *value)
 {
     bool ok = false;
     *value = text.trimmed().toInt(&ok, 10);
     return ok;
 }
-
-} // namespace
 
 QString keyCombinationText(const QString &value, const QMap<int, QString> &keyNames)
 {
@@ -22,14 +16,14 @@ QString keyCombinationText(const QString &value, const QMap<int, QString> &keyNa
     const QStringList parts = value.split(QLatin1Char(','));
     QStringList names;
     int modifiers = 0;
-    if (strictNumber(parts.at(0), &modifiers) && modifiers >= 1) {
+    if (readWholeNumber(parts.at(0), &modifiers) && modifiers >= 1) {
         for (int bit = 0; bit < 8; ++bit) {
             if (modifiers & (1 << bit))
                 names.append(QLatin1String(modifierNames[bit]));
         }
     }
     int keyCode = 0;
-    if (parts.size() >= 2 && strictNumber(parts.at(1), &keyCode) && keyNames.contains(keyCode))
+    if (parts.size() >= 2 && readWholeNumber(parts.at(1), &keyCode) && keyNames.contains(keyCode))
         names.append(keyNames.value(keyCode));
     return names.join(QLatin1Char('+'));
 }

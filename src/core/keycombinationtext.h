@@ -12,3 +12,7 @@
 // keyNames has one, joined by "+". Only whole decimal numbers are read, so a
 // damaged value never names a key; nothing readable gives the empty text.
 QString keyCombinationText(const QString &value, const QMap<int, QString> &keyNames);
+
+// A part of a "," list read as a whole decimal number (blanks around it
+// allowed); false for anything else, which callers read as 0 or refuse.
+bool readWholeNumber(const QString &text, int *value);

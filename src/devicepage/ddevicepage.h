@@ -4,12 +4,15 @@
 #include "xmlrecords.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class ArrowWidget;
 class CbNotice;
@@ -394,6 +397,10 @@ private:
     // back, and a link that did not answer is not waited for again within
     // the same device operation.
     void waitForLink(DDeviceKeyboardLink *link);
+    // Runs the event loop (blocking between events, no spinning) until done
+    // says so or timeoutMs have passed on timer, which it restarts.
+    static void processEventsUntil(QElapsedTimer &timer, int timeoutMs, QEventLoop::ProcessEventsFlags flags,
+                                   const std::function<bool()> &done);
     void detachViewsFromEngines();
     void deleteKeyboardViews();
     void deleteMouseViews();
@@ -414,10 +421,15 @@ private:
     static int keyFunctionOfRecord(int operateType);
     // Feeds a key page for the key and target file, in the protocol's order.
     void feedKeyPage(int id, int keyDec, const QString &keyName, const QString &targetPath, int onboardMode);
-    // Shows the key-setting tab without changing m_stopPageIndexp.
+    // The key's record in the current software profile; keyCode "-1" when
+    // it has none.
+    CustomKeyInfo readProfileKeyInfo(int keyDec) const;
+    // Shows the key-setting tab, unless it is shown or the device is not
+    // open, without changing m_stopPageIndexp.
     void showKeySettingTab();
-    // Sends the current mouse button's stored function to the mouse (0x47).
-    void sendMouseKeyData();
+    // Sends a mouse button's stored function to the mouse (0x47); buttonIndex
+    // is the mouse view's 0 to 7.
+    void sendMouseKeyData(int buttonIndex);
     // Waits until the mouse answered a 0x47 report or 100 ms passed; false
     // when the device went away meanwhile.
     bool waitForMouse0x47Answer(MainHidInterFace *hid);

@@ -478,21 +478,28 @@ QString DDevicePage::profilePathFor(const QString &model, const QString &serial)
     return path;
 }
 
+void DDevicePage::processEventsUntil(QElapsedTimer &timer, int timeoutMs, QEventLoop::ProcessEventsFlags flags,
+                                     const std::function<bool()> &done)
+{
+    // Wakes the blocking event wait when the time is up.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    timer.start();
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (!done() && timer.elapsed() < timeoutMs)
+        dispatcher->processEvents(flags | QEventLoop::WaitForMoreEvents);
+}
+
 void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
 {
     if (!link || link->isLightTypeListReceived() || m_unansweredLinks.contains(link))
         return;
     QPointer<DDeviceKeyboardLink> guarded(link);
-    // Wakes the blocking event wait when the time is up.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(m_linkWaitMs);
-    m_elapsedTimer.start();
     const bool wasWaiting = m_isWaitingForDevice;
     m_isWaitingForDevice = true;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    while (guarded && !guarded->isLightTypeListReceived() && m_elapsedTimer.elapsed() < m_linkWaitMs)
-        dispatcher->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
+                       [&guarded] { return !guarded || guarded->isLightTypeListReceived(); });
     m_isWaitingForDevice = wasWaiting;
     if (guarded && !guarded->isLightTypeListReceived()) {
         qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";

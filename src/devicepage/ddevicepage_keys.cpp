@@ -40,10 +40,8 @@
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
-#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -202,8 +200,20 @@ void DDevicePage::feedKeyPage(int id, int keyDec, const QString &keyName, const 
         page->setOnboardMode(onboardMode);
 }
 
+CustomKeyInfo DDevicePage::readProfileKeyInfo(int keyDec) const
+{
+    CustomKeyInfo info = noRecord();
+    if (m_xml)
+        m_xml->getCustomKeyInfo(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
+                                QByteArray::number(keyDec), info);
+    return info;
+}
+
 void DDevicePage::showKeySettingTab()
 {
+    const bool running = m_currentHid && m_currentHid->isLoopRunning();
+    if (!running || (!ui->frame_Custom->isHidden() && m_stopPageIndexp == 0))
+        return;
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(true);
@@ -302,9 +312,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     m_selectKeyChar = name;
 
     if (m_xml && QFileInfo(m_profileXmlPath).isFile()) {
-        CustomKeyInfo info = noRecord();
-        m_xml->getCustomKeyInfo(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
-                                QByteArray::number(keyDec), info);
+        const CustomKeyInfo info = readProfileKeyInfo(keyDec);
         if (textToInt(info.keyCode) == -1) {
             onCurIndexChanged_Key(kResetFunction);
         } else {
@@ -312,9 +320,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
             if (id >= 0)
                 onCurIndexChanged_Key(id);
         }
-        const bool running = m_currentHid && m_currentHid->isLoopRunning();
-        if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && running)
-            showKeySettingTab();
+        showKeySettingTab();
     }
 
     const QMap<int, keyboardButCustom *> buttons =
@@ -357,21 +363,13 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
     m_mouseKeyText = caption;
 
     int id = kResetFunction;
-    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-    const QByteArray code = QByteArray::number(m_selectKeyDec);
-    if (m_xml && m_xml->hasCustomKeyInfo(m_profileXmlPath, profile, code)) {
-        CustomKeyInfo info = noRecord();
-        m_xml->getCustomKeyInfo(m_profileXmlPath, profile, code, info);
-        const int operateType = textToInt(info.operateType);
-        // A mouse opens the "Default" page for what it cannot carry.
-        if (textToInt(info.keyCode) != -1 && operateType >= 0 && operateType <= 9)
-            id = keyFunctionOfRecord(operateType);
-    }
+    const CustomKeyInfo info = readProfileKeyInfo(m_selectKeyDec);
+    const int operateType = textToInt(info.operateType);
+    // A mouse opens the "Default" page for what it cannot carry.
+    if (textToInt(info.keyCode) != -1 && operateType >= 0 && operateType <= 9)
+        id = keyFunctionOfRecord(operateType);
     onCurIndexChanged_Key(id);
-
-    const bool running = m_currentHid && m_currentHid->isLoopRunning();
-    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && running)
-        showKeySettingTab();
+    showKeySettingTab();
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()
@@ -453,7 +451,7 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     m_notice->showNotice(tr("Operate successful"), noticePosition());
     if (m_currentHidInfo.type == 1 && m_onboardMode != 1 && m_selectKeyDec != -1)
-        sendMouseKeyData();
+        sendMouseKeyData(m_selectMouseButtonIndex);
 }
 
 void DDevicePage::onShoudUpdateKeyboard(int keyDec)
@@ -465,10 +463,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
     if (m_currentHidInfo.type == 1) {
         if (!m_mousePage)
             return;
-        CustomKeyInfo info = noRecord();
-        if (m_xml)
-            m_xml->getCustomKeyInfo(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
-                                    QByteArray::number(keyDec), info);
+        const CustomKeyInfo info = readProfileKeyInfo(keyDec);
         if (textToInt(info.keyCode) != -1) {
             m_mouseKeyMap.insert(keyDec, info);
             m_mousePage->setMouseKeyInfo(keyDec, info);
@@ -517,13 +512,9 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 bool DDevicePage::waitForMouse0x47Answer(MainHidInterFace *hid)
 {
     QPointer<MainHidInterFace> guarded(hid);
-    QTimer deadline; // wakes the blocking event wait when the time is up
-    deadline.setSingleShot(true);
-    deadline.start(kMouse0x47WaitMs);
-    m_mouse0x47Timer.start();
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    while (guarded && !m_isMouse0x47Acked && m_mouse0x47Timer.elapsed() < kMouse0x47WaitMs)
-        dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+    // User input goes on meanwhile.
+    processEventsUntil(m_mouse0x47Timer, kMouse0x47WaitMs, QEventLoop::AllEvents,
+                       [this, &guarded] { return !guarded || m_isMouse0x47Acked; });
     if (!guarded || guarded != m_currentHid || !guarded->isLoopRunning()) {
         qCWarning(lcDevicePage) << "mouse key data: the mouse went away; transfer stopped";
         return false;
@@ -531,20 +522,20 @@ bool DDevicePage::waitForMouse0x47Answer(MainHidInterFace *hid)
     return true;
 }
 
-void DDevicePage::sendMouseKeyData()
+void DDevicePage::sendMouseKeyData(int buttonIndex)
 {
+    if (buttonIndex < 0 || buttonIndex >= 8)
+        return;
     if (m_isMouse0x47Sending) {
         // One transfer at a time: this button goes when the running one ends.
-        if (!m_pendingMouseKeyButtons.contains(m_selectMouseButtonIndex))
-            m_pendingMouseKeyButtons.append(m_selectMouseButtonIndex);
+        if (!m_pendingMouseKeyButtons.contains(buttonIndex))
+            m_pendingMouseKeyButtons.append(buttonIndex);
         return;
     }
     MainHidInterFace *hid = m_currentHid;
     if (!m_xml || !hid)
         return;
-    CustomKeyInfo info = noRecord();
-    m_xml->getCustomKeyInfo(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
-                            QByteArray::number(m_selectKeyDec), info);
+    const CustomKeyInfo info = readProfileKeyInfo(kMouseButtons[buttonIndex].keyCode);
     const int operateType = textToInt(info.operateType);
     if (textToInt(info.keyCode) == -1 || operateType < 0 || operateType > 5)
         return;
@@ -552,8 +543,7 @@ void DDevicePage::sendMouseKeyData()
     QList<MacroStepInfo> steps;
     if (operateType == 1)
         m_xml->getMacroItems(m_macroXmlPath, info.Value, steps);
-    const protocol::MouseKeyDataReports encoded =
-        protocol::encodeMouseKeyData(m_selectMouseButtonIndex, info, steps);
+    const protocol::MouseKeyDataReports encoded = protocol::encodeMouseKeyData(buttonIndex, info, steps);
     if (!encoded.ok()) {
         qCWarning(lcDevicePage).noquote() << "mouse key data not sent:" << encoded.error;
         m_notice->showNotice(tr("The assignment cannot be sent to the mouse"), noticePosition());
@@ -579,22 +569,11 @@ void DDevicePage::sendMouseKeyData()
     }
     m_isMouse0x47Sending = false;
 
-    if (!m_pendingMouseKeyButtons.isEmpty()) {
-        // Buttons saved during the transfer, each with its record as stored now.
-        const int keepIndex = m_selectMouseButtonIndex;
-        const int keepKey = m_selectKeyDec;
-        const QList<int> pending = m_pendingMouseKeyButtons;
-        m_pendingMouseKeyButtons.clear();
-        for (int index : pending) {
-            if (index < 0 || index >= 8)
-                continue;
-            m_selectMouseButtonIndex = index;
-            m_selectKeyDec = kMouseButtons[index].keyCode;
-            sendMouseKeyData();
-        }
-        m_selectMouseButtonIndex = keepIndex;
-        m_selectKeyDec = keepKey;
-    }
+    // Buttons saved during the transfer, each with its record as stored now.
+    const QList<int> pending = m_pendingMouseKeyButtons;
+    m_pendingMouseKeyButtons.clear();
+    for (int index : pending)
+        sendMouseKeyData(index);
 }
 
 // ---- On-board keys ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "assignmenttexts.h"
 
+#include "keycombinationtext.h"
 #include "textnumber.h"
 
 #include <QCoreApplication>
@@ -138,13 +139,11 @@ QString captionText(const char *text)
     return QCoreApplication::translate(kCaptionContext, text);
 }
 
-// A part of a "," list read as a whole decimal number (blanks around it
-// allowed); anything else reads as 0.
+// A part of a "," list; anything but a whole number reads as 0.
 int assignmentListNumber(const QString &part)
 {
-    bool ok = false;
-    const int value = part.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
+    int value = 0;
+    return readWholeNumber(part, &value) ? value : 0;
 }
 
 // Function 11: connection kind, then for Bluetooth the pattern.

@@ -4,6 +4,7 @@
 #include "keypageslog.h"
 #include "keypagestyle.h"
 #include "mainhidinterface.h"
+#include "modeltraits.h"
 #include "textnumber.h"
 #include "xmlinterface.h"
 
@@ -123,7 +124,7 @@ int DKeyPage::twinKeyOf(int keyDec)
 
 bool DKeyPage::hasTwinKeys(const QString &hidName)
 {
-    return hidName == QLatin1String("BalvenRGB");
+    return modelTraits(hidName).twinKeys;
 }
 
 bool DKeyPage::canStore(const char *what) const

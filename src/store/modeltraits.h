@@ -64,6 +64,8 @@ struct ModelTraits
     int sideDefaultEffect;
     // The mode frame offers a factory reset in place of the mode switch.
     bool factoryResetButton;
+    // Keys 5 and 44 have twins (995, 9944) that every assignment goes to too.
+    bool twinKeys;
 };
 
 extern const ModelTraits defaultModelTraits;

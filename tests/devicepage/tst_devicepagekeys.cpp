@@ -243,29 +243,23 @@ class TestDevicePageKeys : public QObject
 
     // Test pages in place of the macro, remap and reset pages, wired like
     // the real ones.
-    static AnyOkPage *useAnyOkPage(DDevicePage &page)
+    template<class Page, class Slot>
+    static Page *useTestPage(DDevicePage &page, Slot *&slot, bool isReset = false)
     {
-        auto *any = new AnyOkPage;
-        any->setParent(&page);
-        page.m_macroCmdPage = any;
-        connectLikeThePage(page, any);
-        return any;
+        auto *testPage = new Page;
+        testPage->setParent(&page);
+        slot = testPage;
+        connectLikeThePage(page, testPage, isReset);
+        return testPage;
     }
+    static AnyOkPage *useAnyOkPage(DDevicePage &page) { return useTestPage<AnyOkPage>(page, page.m_macroCmdPage); }
     static RemapOkPage *useRemapOkPage(DDevicePage &page)
     {
-        auto *remap = new RemapOkPage;
-        remap->setParent(&page);
-        page.m_changeKeyPage = remap;
-        connectLikeThePage(page, remap);
-        return remap;
+        return useTestPage<RemapOkPage>(page, page.m_changeKeyPage);
     }
     static ResetOkPage *useResetOkPage(DDevicePage &page)
     {
-        auto *reset = new ResetOkPage;
-        reset->setParent(&page);
-        page.m_resetDefaultPage = reset;
-        connectLikeThePage(page, reset, true);
-        return reset;
+        return useTestPage<ResetOkPage>(page, page.m_resetDefaultPage, true);
     }
     // A mouse that does not answer 0x47, a macro of steps steps in the
     // library, and "Right Click" on the macro page of the test.

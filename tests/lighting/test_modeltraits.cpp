@@ -42,6 +42,7 @@ struct Expected
     bool noLightTab = false;
     int sideDefaultEffect = -1;
     bool factoryResetButton = false;
+    bool twinKeys = false;
 };
 
 using Rule = std::function<void(Expected &)>;
@@ -74,6 +75,8 @@ QMap<QString, Expected> expectedModels()
     apply({"BolvenRGB"}, [](Expected &e) { e.sideDefaultEffect = 0; });
     apply({"DavoskUKRGB"}, [](Expected &e) { e.sideDefaultEffect = 4; });
     apply({"BalsarRGB"}, [](Expected &e) { e.factoryResetButton = true; });
+    // Key assignments: the model whose keys 5 and 44 have twins.
+    apply({"BalvenRGB"}, [](Expected &e) { e.twinKeys = true; });
 
     // Side LEDs of a software light frame.
     apply({"DadrovRGB"}, [](Expected &e) { e.sideLeds = 49; });
@@ -227,6 +230,7 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.noLightTab, e.noLightTab);
     QCOMPARE(t.sideDefaultEffect, e.sideDefaultEffect);
     QCOMPARE(t.factoryResetButton, e.factoryResetButton);
+    QCOMPARE(t.twinKeys, e.twinKeys);
     QCOMPARE(t.eightRowLayout, e.eightRowLayout);
     QCOMPARE(t.roundedSideSegments, e.roundedSideSegments);
     QCOMPARE(t.enterNotch.x, e.notchX);

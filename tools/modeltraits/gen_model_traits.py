@@ -100,6 +100,7 @@ TRAITS = [
     ('noLightTab', 'nolighttab', 'flag', 'false'),
     ('sideDefaultEffect', 'sidedefault', number, '-1'),
     ('factoryResetButton', 'factoryreset', 'flag', 'false'),
+    ('twinKeys', 'twinkeys', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 
