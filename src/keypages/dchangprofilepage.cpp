@@ -54,6 +54,9 @@ void DChangProfilePage::showCustomKeyInfo(const CustomKeyInfo &info)
 
 void DChangProfilePage::on_pushButton_OK_clicked()
 {
+    // Without a profile there is nothing to switch to.
+    if (ui->comboBox_Profile->count() == 0)
+        return;
     const int index = textToInt(ui->comboBox_Profile->currentData().toString().toUtf8().constData());
     saveCustomKeyInfo(ProfileSwitch, QByteArray::number(index));
 }

@@ -360,6 +360,24 @@ private slots:
         QCOMPARE(combo->count(), listed.size());
     }
 
+    // A file without profiles lists none, and OK stores no switch to a
+    // profile that does not exist.
+    void profileSwitchWithoutProfiles()
+    {
+        const QByteArray empty = m_dir.filePath(QStringLiteral("empty.xml")).toLocal8Bit();
+        QFile::remove(QString::fromLocal8Bit(empty));
+        m_xml.createXmlFile(QString::fromLocal8Bit(empty));
+        DChangProfilePage page;
+        QSignalSpy saved(&page, &DKeyPage::sigCustomKeyInfoSaveSuccessful);
+        page.setHidAndXmlInterface(nullptr, &m_xml);
+        page.setCurrentKey(7, QStringLiteral("A"));
+        page.setXmlPaths("", empty.constData());
+        page.loadCustomKeyInfo();
+        QCOMPARE(child<QComboBox>(page, "comboBox_Profile")->count(), 0);
+        clickOk(page);
+        QCOMPARE(saved.count(), 0);
+    }
+
     // ---- Disable -------------------------------------------------------------
 
     void disableLeavesOneItem()
