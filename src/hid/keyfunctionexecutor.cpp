@@ -119,6 +119,20 @@ KeyFunctionExecutor::Assignment KeyFunctionExecutor::loadAssignment(int keyCode)
     return assignmentOf(info);
 }
 
+QString KeyFunctionExecutor::wholeTextOf(int keyCode, const Assignment &a) const
+{
+    // A record's Value field holds the first 5119 bytes, cut at a character
+    // boundary: a text of 5000 characters outside ASCII needs up to 15,000.
+    // The file has it whole.
+    xmlInterface *store = m_host.profileStore();
+    if (!store)
+        return a.text();
+    const QByteArray whole = store->getCustomKeyValue(QString::fromLocal8Bit(m_host.profilePath()),
+                                                      keyFunctionProfileKey(m_host.profileIndex()),
+                                                      QByteArray::number(keyCode));
+    return QString::fromUtf8(whole.isEmpty() ? a.value : whole);
+}
+
 KeyFunctionExecutor::Assignment KeyFunctionExecutor::assignmentForEdge(int heldId, int keyCode, int pressed)
 {
     if (pressed) {
@@ -227,13 +241,13 @@ void KeyFunctionExecutor::apply(const Assignment &a, Source source, int keyCode,
     case Disable: // swallowed: only kept out of the relayed report
         break;
     case Text:
-        typeText(a.text(), pressed);
+        typeText(pressed ? wholeTextOf(keyCode, a) : QString(), pressed);
         break;
     case ProfileSwitch:
         requestProfileSwitch(a.number(), pressed);
         break;
     case LaunchProgram:
-        launchApplication(a.text(), pressed);
+        launchApplication(pressed ? wholeTextOf(keyCode, a) : QString(), pressed);
         break;
     case Shortcut:
         sendSystemShortcut(a.number(), pressed);

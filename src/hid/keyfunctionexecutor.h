@@ -150,6 +150,9 @@ private:
     // Press: loads the assignment and keeps it under heldId. Release: takes
     // the one kept at the press (NoOperateType when none was seen).
     Assignment assignmentForEdge(int heldId, int keyCode, int pressed);
+    // The text or path of a text or program assignment, read whole from the
+    // file when the record's field may have cut it.
+    QString wholeTextOf(int keyCode, const Assignment &a) const;
     // Applies one edge of an assignment; heldId is also the key the macro
     // threads of modes 3 and 4 are kept under.
     void apply(const Assignment &a, Source source, int keyCode, int heldId, int pressed);

@@ -198,6 +198,9 @@ public:
     void getCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode,
                           CustomKeyInfo &info);
     bool hasCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode);
+    // The whole `Value` of the key's item, however long (the record's Value
+    // field holds only its first 5119 bytes); empty when the key has none.
+    QByteArray getCustomKeyValue(const QString &path, const XmlText &key, const XmlText &keyCode);
     void getCustomKeyCodeList(const QString &path, const XmlText &key, QStringList &list);
     // Items with `operateType` "1" followed by `Value` == macroIndex; 0 when
     // the profile has no `macro`; -1 when the file, root or profile is missing.

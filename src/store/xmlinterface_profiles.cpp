@@ -197,6 +197,15 @@ void xmlInterface::getCustomKeyInfo(const QString &path, const XmlText &key, con
         readFields(item, info, kKeyFields);
 }
 
+QByteArray xmlInterface::getCustomKeyValue(const QString &path, const XmlText &key, const XmlText &keyCode)
+{
+    LockedFrame f(d.get(), path);
+    const TiXmlElement *item =
+        findByAttribute(firstChild(f.top(key.c_str()), "macro"), "item", "keyCode", keyCode.c_str());
+    const char *value = item ? item->Attribute("Value") : nullptr;
+    return value ? QByteArray(value) : QByteArray();
+}
+
 bool xmlInterface::hasCustomKeyInfo(const QString &path, const XmlText &key, const XmlText &keyCode)
 {
     LockedFrame f(d.get(), path);

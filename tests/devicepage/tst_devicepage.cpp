@@ -10,6 +10,7 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
+#include "dkeypage.h"
 #include "devicepagestyles.h"
 #include "dcustomeventlistpage.h"
 #include "dchangekeypage.h"
@@ -45,10 +46,17 @@ class TestDevicePage : public QObject
     template<class T = QWidget>
     static T *child(DDevicePage &page, const char *name)
     {
-        T *w = page.findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qWarning() << "no widget" << name;
-        return w;
+        // The key pages' forms reuse some of the page's object names: the
+        // page's own widget is the one outside every key page.
+        for (T *w : page.findChildren<T *>(QString::fromLatin1(name))) {
+            QObject *p = w;
+            while (p && p != &page && !qobject_cast<DKeyPage *>(p))
+                p = p->parent();
+            if (p == &page)
+                return w;
+        }
+        qWarning() << "no widget" << name;
+        return nullptr;
     }
 
 private slots:
