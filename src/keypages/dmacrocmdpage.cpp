@@ -8,6 +8,7 @@
 #include "ui_dmacrocmdpage.h"
 #include "xmlinterface.h"
 
+#include <QColor>
 #include <QIntValidator>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -193,11 +194,7 @@ void DMacroCmdPage::on_pushButton_Cancel_clicked()
 void DMacroCmdPage::updataAllUI()
 {
     ui->retranslateUi(this);
-    // The captions may be cut short on the narrow page; the tool tips hold
-    // them in full.
-    for (QRadioButton *button :
-         {ui->radioButton_playMany, ui->radioButton_playKeyPressRelStop, ui->radioButton_playWhellKeyPress})
-        button->setToolTip(button->text());
+    setCaptionToolTips(this);
 }
 
 void DMacroCmdPage::updateTheme()

@@ -24,11 +24,6 @@ public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
     ~DMacroCmdPage() override;
 
-    // What OK would store.
-    int macroIndex() const { return m_macroIndex; }
-    int playMode() const { return m_playMode; }
-    int repeatCount() const { return m_repeatCount; }
-
     void updataAllUI() override;
     void updateTheme();
 

@@ -30,6 +30,7 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DMo
     setOkCancelFrame(ui->frame);
     ui->radioButton_SniperKey->hide();
     ui->radioButton_mouseLeft->setChecked(true);
+    updataAllUI();
     updateTheme();
 }
 
@@ -87,6 +88,7 @@ void DMouseKeyPage::on_pushButton_Cancel_clicked()
 void DMouseKeyPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setCaptionToolTips(this);
 }
 
 void DMouseKeyPage::updateTheme()

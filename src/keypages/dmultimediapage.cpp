@@ -27,6 +27,7 @@ DMultimediaPage::DMultimediaPage(QWidget *parent) : DKeyPage(parent), ui(new Ui:
     setOkCancelFrame(ui->frame);
     setHidDeviceType(m_hidDeviceType);
     ui->radioButton_playOrPause->setChecked(true);
+    updataAllUI();
     updateTheme();
 }
 
@@ -88,6 +89,7 @@ void DMultimediaPage::on_pushButton_Cancel_clicked()
 void DMultimediaPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setCaptionToolTips(this);
 }
 
 void DMultimediaPage::updateTheme()

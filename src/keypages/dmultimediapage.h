@@ -27,9 +27,6 @@ public:
     // and search entries, any other type hides them.
     void setHidDeviceType(int hidDeviceType);
 
-    // The checked function's code; -1 when none is checked.
-    int selectedCode() const;
-
     void updataAllUI() override;
     void updateTheme();
 
@@ -43,6 +40,8 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
+    // The checked function's code; -1 when none is checked.
+    int selectedCode() const;
     void optionClicked();
 
     Ui::DMultimediaPage *ui;

@@ -32,6 +32,7 @@ DRotateModeSelPage::DRotateModeSelPage(QWidget *parent) : DKeyPage(parent), ui(n
     m_hidesOkCancelOnboard = false;
     setOkCancelFrame(ui->frame);
     ui->radioButton_RotateVoice->setChecked(true);
+    updataAllUI();
     updateTheme();
 }
 
@@ -83,6 +84,7 @@ void DRotateModeSelPage::sendRotateMode(int mode)
 void DRotateModeSelPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setCaptionToolTips(this);
 }
 
 void DRotateModeSelPage::updateTheme()

@@ -19,8 +19,6 @@ public:
     explicit DRotateModeSelPage(QWidget *parent = nullptr);
     ~DRotateModeSelPage() override;
 
-    // The knob mode the page shows: 1 volume, 2 brightness.
-    int selectedMode() const;
     // Queues the knob-mode report with this mode on the current device; a
     // device that is not open gets nothing (and the log says so).
     void sendRotateMode(int mode);
@@ -38,5 +36,8 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
+    // The knob mode the page shows: 1 volume, 2 brightness.
+    int selectedMode() const;
+
     Ui::DRotateModeSelPage *ui;
 };

@@ -2,6 +2,8 @@
 
 #include "themecolors.h"
 
+#include <QRadioButton>
+
 QString keyPageOptionSheet(const ThemeColors &colors)
 {
     // %1 text, %2 accent, %3 font family
@@ -9,7 +11,10 @@ QString keyPageOptionSheet(const ThemeColors &colors)
         "QLabel, QRadioButton, QRadioButton:unchecked, QCheckBox { color: rgb(%1); font: 75 10pt \"%3\";"
         " background: transparent; }"
         "QRadioButton:checked, QCheckBox:checked { color: rgb(%2); }"
-        "QRadioButton::indicator:checked { background-color: rgb(%2); border-radius: 6px;"
+        "QFrame { border: none; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 7px; }"
+        "QRadioButton::indicator:unchecked { border: 2px solid rgb(%1); background: transparent; }"
+        "QRadioButton::indicator:checked { background-color: rgb(%2); border-radius: 7px;"
         " border: 2px solid white; }");
     return sheet.arg(colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont);
 }
@@ -64,4 +69,10 @@ QString keyPageComboSheet(const ThemeColors &colors)
         "QComboBox QAbstractItemView::item { min-height: 40px; }");
     return sheet.arg(colors.DeviceControlDefaultColor, colors.TextDefaultColor, colors.TextCheckedColor,
                      colors.TextFont);
+}
+
+void setCaptionToolTips(QWidget *page)
+{
+    for (QRadioButton *option : page->findChildren<QRadioButton *>())
+        option->setToolTip(option->text());
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 struct ThemeColors;
 
 // Labels and radio buttons in the text colour, a checked radio button and
@@ -21,3 +23,6 @@ QString keyPageScrollBarSheet(const ThemeColors &colors);
 QString keyPageLineEditSheet(const ThemeColors &colors, const QString &background, int pointSize = 10);
 // The macro page's combo box.
 QString keyPageComboSheet(const ThemeColors &colors);
+// The option captions may be cut short on the narrow key-page column: each
+// radio button of the page gets its caption as its tool tip too.
+void setCaptionToolTips(QWidget *page);

@@ -1,6 +1,7 @@
 #include "dkeyboardlightcustomeventpage.h"
 
 #include "ddatamanager.h"
+#include "keypageformstyle.h"
 #include "themecolors.h"
 #include "ui_dkeyboardlightcustomeventpage.h"
 
@@ -31,6 +32,7 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
         connect(m_options[row].button, &QRadioButton::clicked, this, [this, row] { optionClicked(row); });
     setOkCancelFrame(ui->frame);
     setDefaultSelection();
+    updataAllUI();
     updateTheme();
 }
 
@@ -68,6 +70,7 @@ void DKeyboardLightCustomEventPage::on_pushButton_Cancel_clicked()
 void DKeyboardLightCustomEventPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setCaptionToolTips(this);
 }
 
 void DKeyboardLightCustomEventPage::updateTheme()

@@ -196,6 +196,7 @@ void DKeyConfigFunctionPage::updataAllUI()
 {
     ui->retranslateUi(this);
     setLogoCaption();
+    setCaptionToolTips(this);
 }
 
 void DKeyConfigFunctionPage::updateTheme()

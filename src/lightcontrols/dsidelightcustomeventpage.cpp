@@ -28,6 +28,7 @@ DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
         connect(m_options[row].button, &QRadioButton::clicked, this, [this, row] { optionClicked(row); });
     setOkCancelFrame(ui->frame);
     setDefaultSelection();
+    updataAllUI();
     updateTheme();
 }
 
@@ -65,6 +66,7 @@ void DSideLightCustomEventPage::on_pushButton_Cancel_clicked()
 void DSideLightCustomEventPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setCaptionToolTips(this);
 }
 
 void DSideLightCustomEventPage::updateTheme()

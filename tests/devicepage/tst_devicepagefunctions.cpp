@@ -112,7 +112,7 @@ class TestDevicePageFunctions : public QObject
         int now = macroPresses(kb);
         while (now != last) {
             last = now;
-            QTest::qWait(300);
+            QTest::qWait(500);
             now = macroPresses(kb);
         }
         return now;
@@ -177,14 +177,14 @@ private slots:
             press();
             release();
             const int stopped = settledPresses(kb);
-            QTest::qWait(300);
+            QTest::qWait(500);
             QCOMPARE(macroPresses(kb), stopped);
         } else {
             press();
             QVERIFY(testsupport::waitUntil([kb] { return macroPresses(kb) >= 3; }));
             release();
             const int stopped = settledPresses(kb);
-            QTest::qWait(300);
+            QTest::qWait(500);
             QCOMPARE(macroPresses(kb), stopped);
         }
         // Z is let go in the end.

@@ -113,6 +113,25 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "lineEdit_KeyboardSleep")->text(), keyboard);
     }
 
+    // Over-long option texts in a profile are read into the page's fixed
+    // fields cut to their size.
+    void overlongOptionsAreCut()
+    {
+        QFile f(m_profile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        text.replace(QRegularExpression(QStringLiteral("<Setting[^>]*/>")),
+                     QStringLiteral("<Setting feature1=\"%1\" feature2=\"%2\" feature3=\"0\" feature4=\"0\" />")
+                         .arg(QString(300, QLatin1Char('7')), QString(300, QLatin1Char('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        DPerformancePage page;
+        feed(page, nullptr, m_profile);
+        QCOMPARE(checkedBoxes(page), QStringLiteral("1000"));
+    }
+
     // A click on any box stores all four.
     void aClickStoresAllFourOptions_data()
     {
