@@ -45,10 +45,16 @@ class TestDevicePage : public QObject
     template<class T = QWidget>
     static T *child(DDevicePage &page, const char *name)
     {
-        T *w = page.findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qWarning() << "no widget" << name;
-        return w;
+        // The page's own widget: the key pages' forms reuse some names.
+        for (T *w : page.findChildren<T *>(QString::fromLatin1(name))) {
+            bool onKeyPage = false;
+            for (QObject *p = w->parent(); p && p != &page && !onKeyPage; p = p->parent())
+                onKeyPage = p->inherits("DKeyPage");
+            if (!onKeyPage)
+                return w;
+        }
+        qWarning() << "no widget" << name;
+        return nullptr;
     }
 
 private slots:
