@@ -359,6 +359,7 @@ private:
     friend class TestDevicePageTabs;
     friend class TestDevicePageLoad;
     friend class TestDevicePageKeys;
+    friend class TestDevicePageFunctions;
     friend class TestAssignmentTexts;
 
     void buildButtonGroup(int index);

@@ -28,6 +28,7 @@
 #include "donboardpage.h"
 #include "dresetdefaultpage.h"
 #include "drotatemodeselpage.h"
+#include "dsetingspecialkeymodedia.h"
 #include "dsidelightcustomeventpage.h"
 #include "dsoftkeyboardpage.h"
 #include "keyboardbutcustom.h"
@@ -337,6 +338,15 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 {
     qCDebug(lcDevicePage) << "special key clicked" << keyDec << keyCharacter;
+    // The light tab uses the key picture for the light.
+    if (m_stopPageIndexp == 1)
+        return;
+    // Modal without a nested event loop: the device link and the other
+    // devices go on while it is open. The dialog deletes itself on close.
+    auto *dialog = new DSetingSpecialKeyModeDia(this);
+    connect(dialog, &DSetingSpecialKeyModeDia::sigModeSelection, this, &DDevicePage::onModeSelection_SpecialKey);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)

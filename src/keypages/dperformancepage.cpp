@@ -1,41 +1,52 @@
 #include "dperformancepage.h"
 
 #include "ddatamanager.h"
-#include "keypagestyle.h"
+#include "keypageformstyle.h"
+#include "keypageslog.h"
+#include "mainhidinterface.h"
+#include "modeltraits.h"
+#include "textnumber.h"
+#include "themecolors.h"
+#include "ui_dperformancepage.h"
 #include "xmlinterface.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QIntValidator>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
-DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent)
+namespace {
+
+constexpr int kDefaultLightSleepSeconds = 600;
+constexpr int kDefaultKeyboardSleepMinutes = 30;
+constexpr int kDeviceTypeWithSleepTimes = 3;
+
+} // namespace
+
+DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent), ui(new Ui::DPerformancePage)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_lockTitle = new QLabel(this);
-    m_lockTitle->setObjectName(QStringLiteral("label_11"));
-    layout->addWidget(m_lockTitle);
-    static const char *const boxNames[4] = {"checkBox_disableALT_TAB", "checkBox_disableALT_F4",
-                                            "checkBox_disableSHIFT_TAB",
-                                            "checkBox_disableWindowsKey"};
-    for (int n = 0; n < 4; ++n) {
-        m_lockBoxes[n] = new QCheckBox(this);
-        m_lockBoxes[n]->setObjectName(QString::fromLatin1(boxNames[n]));
-        layout->addWidget(m_lockBoxes[n]);
-    }
-
-    m_sleepFrame = new QFrame(this);
-    m_sleepFrame->setObjectName(QStringLiteral("frame_10"));
-    auto *sleepLayout = new QVBoxLayout(m_sleepFrame);
-    m_lightSleepLabel = new QLabel(m_sleepFrame);
-    m_keyboardSleepLabel = new QLabel(m_sleepFrame);
-    sleepLayout->addWidget(m_lightSleepLabel);
-    sleepLayout->addWidget(m_keyboardSleepLabel);
-    m_sleepFrame->setHidden(true);
-    layout->addWidget(m_sleepFrame);
-    layout->addStretch();
-    updataAllUI();
+    ui->setupUi(this);
+    setFixedSize(700, 150);
+    ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, 60000, ui->lineEdit_LightSleep));
+    ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, ui->lineEdit_KeyboardSleep));
+    ui->frame_10->hide();
+    ui->frame_ProhibitSleep->hide();
+    setKeyboardPropertiesCommands(defaultKeyboardPropertiesCommands());
     updateTheme();
+}
+
+DPerformancePage::~DPerformancePage()
+{
+    // The settings program may outlive the page: it is left running.
+    if (m_keyboardProcess) {
+        m_keyboardProcess->disconnect(this);
+        if (m_keyboardProcess->state() != QProcess::NotRunning) {
+            m_keyboardProcess->setParent(nullptr);
+            connect(m_keyboardProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                    m_keyboardProcess, &QObject::deleteLater);
+        }
+    }
+    delete ui;
 }
 
 void DPerformancePage::setHidAndXmlInterface(MainHidInterFace *hid, xmlInterface *xml)
@@ -57,31 +68,180 @@ void DPerformancePage::setProfileIndex(int profileIndex)
 
 void DPerformancePage::setHidDeviceType(int hidDeviceType)
 {
-    m_sleepFrame->setHidden(hidDeviceType != 3);
+    ui->frame_10->setVisible(hidDeviceType == kDeviceTypeWithSleepTimes);
 }
 
 void DPerformancePage::loadPerformanceInfo()
 {
     char features[4][8] = {"0", "0", "0", "0"};
-    if (m_xml && !m_profileXmlPath.isEmpty())
-        m_xml->getFunctionSetting(m_profileXmlPath, QString::number(m_profileIndex), features[0],
-                                  features[1], features[2], features[3]);
-    for (int n = 0; n < 4; ++n)
-        m_lockBoxes[n]->setChecked(QByteArray(features[n]).toInt() != 0);
+    int lightSleep = kDefaultLightSleepSeconds;
+    int keyboardSleep = kDefaultKeyboardSleepMinutes;
+    if (m_xml && !m_profileXmlPath.isEmpty()) {
+        const QByteArray configuration = QByteArray::number(m_profileIndex);
+        m_xml->getFunctionSetting(m_profileXmlPath, configuration, features[0], features[1], features[2],
+                                  features[3]);
+        m_xml->getSleepTime(m_profileXmlPath, configuration, lightSleep, keyboardSleep);
+    }
+    ui->checkBox_disableALT_TAB->setChecked(textToInt(features[0]) != 0);
+    ui->checkBox_disableALT_F4->setChecked(textToInt(features[1]) != 0);
+    ui->checkBox_disableSHIFT_TAB->setChecked(textToInt(features[2]) != 0);
+    ui->checkBox_disableWindowsKey->setChecked(textToInt(features[3]) != 0);
+    ui->lineEdit_LightSleep->setText(QString::number(lightSleep));
+    ui->lineEdit_KeyboardSleep->setText(QString::number(keyboardSleep));
+
+    const bool prohibited = DDataManager::getInstance()->getProhibitSleepStatus() != 0;
+    ui->checkBox_ProhibitSleep->setChecked(prohibited);
+    ui->lineEdit_KeyboardSleep->setReadOnly(prohibited);
+    // The models that keep their sleep settings themselves (and report
+    // them) can be told not to sleep at all.
+    const bool hasProhibit = m_hid && modelTraits(m_hid->getHidName()).sleepTimeCheck;
+    ui->frame_ProhibitSleep->setVisible(hasProhibit);
+    if (!hasProhibit)
+        ui->lineEdit_KeyboardSleep->setReadOnly(false);
+}
+
+void DPerformancePage::storeWinLockOptions(const char *which)
+{
+    qCDebug(lcKeyPages).noquote() << QStringLiteral("--------------- %1 -----------------").arg(QLatin1String(which));
+    if (!m_xml || m_profileXmlPath.isEmpty())
+        return;
+    auto flag = [](const QCheckBox *box) { return box->isChecked() ? "1" : "0"; };
+    m_xml->setFunctionSetting(m_profileXmlPath, QByteArray::number(m_profileIndex),
+                              flag(ui->checkBox_disableALT_TAB), flag(ui->checkBox_disableALT_F4),
+                              flag(ui->checkBox_disableSHIFT_TAB), flag(ui->checkBox_disableWindowsKey));
+}
+
+void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
+{
+    storeWinLockOptions("disableALT_TAB");
+}
+
+void DPerformancePage::on_checkBox_disableALT_F4_clicked()
+{
+    storeWinLockOptions("disableALT_F4");
+}
+
+void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
+{
+    storeWinLockOptions("disableSHIFT_TAB");
+}
+
+void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
+{
+    storeWinLockOptions("disableWindowsKey");
+}
+
+void DPerformancePage::on_pushButton_Restore_clicked()
+{
+    emit sigResetoreCurrentProfile();
+}
+
+void DPerformancePage::on_checkBox_ProhibitSleep_clicked()
+{
+    ui->lineEdit_KeyboardSleep->setReadOnly(ui->checkBox_ProhibitSleep->isChecked());
+}
+
+void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
+{
+    // The device page checks the values; the edits may hold unfinished input.
+    const int lightSeconds = ui->lineEdit_LightSleep->text().toInt();
+    const int keyboardSeconds = ui->lineEdit_KeyboardSleep->text().toInt() * 60;
+    emit sigLightAndKeyboardSleepTime(lightSeconds, keyboardSeconds, ui->checkBox_ProhibitSleep->isChecked() ? 1 : 0);
+}
+
+// ---- The desktop's keyboard settings -----------------------------------------
+
+QList<QStringList> DPerformancePage::defaultKeyboardPropertiesCommands()
+{
+    return {
+        {QStringLiteral("gnome-control-center"), QStringLiteral("keyboard")},
+        {QStringLiteral("systemsettings"), QStringLiteral("kcm_keyboard")},
+        {QStringLiteral("systemsettings5"), QStringLiteral("kcm_keyboard")},
+        {QStringLiteral("cinnamon-settings"), QStringLiteral("keyboard")},
+        {QStringLiteral("xfce4-keyboard-settings")},
+        {QStringLiteral("mate-keyboard-properties")},
+        {QStringLiteral("lxqt-config-input")},
+    };
+}
+
+void DPerformancePage::setKeyboardPropertiesCommands(const QList<QStringList> &commands)
+{
+    m_keyboardCommands.clear();
+    for (QStringList command : commands) {
+        if (command.isEmpty())
+            continue;
+        const QString program = QStandardPaths::findExecutable(command.first());
+        if (program.isEmpty())
+            continue;
+        command.first() = program;
+        m_keyboardCommands.append(command);
+    }
+    ui->pushButton_keyboardProperties->setVisible(!m_keyboardCommands.isEmpty());
+    if (m_keyboardCommands.isEmpty()) {
+        QStringList names;
+        for (const QStringList &command : commands)
+            if (!command.isEmpty())
+                names.append(command.first());
+        qCInfo(lcKeyPages).noquote() << "performance page: no desktop keyboard settings installed (looked for"
+                                     << names.join(QStringLiteral(", ")) + "); the button is hidden";
+    }
+}
+
+void DPerformancePage::on_pushButton_keyboardProperties_clicked()
+{
+    if (m_keyboardProcess && m_keyboardProcess->state() != QProcess::NotRunning) {
+        qCDebug(lcKeyPages) << "performance page: the keyboard settings are running already";
+        return;
+    }
+    startKeyboardProperties(0);
+}
+
+void DPerformancePage::startKeyboardProperties(int from)
+{
+    if (from >= m_keyboardCommands.size()) {
+        qCWarning(lcKeyPages) << "performance page: none of the keyboard settings programs started";
+        return;
+    }
+    delete m_keyboardProcess;
+    auto *process = new QProcess(this);
+    m_keyboardProcess = process;
+    const QStringList command = m_keyboardCommands.at(from);
+    connect(process, &QProcess::errorOccurred, this, [this, process, from, command](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || process != m_keyboardProcess)
+            return;
+        qCWarning(lcKeyPages) << "performance page:" << command.first() << "did not start:" << process->errorString();
+        // Started from the event loop: the failed process is deleted there.
+        QMetaObject::invokeMethod(this, [this, from] { startKeyboardProperties(from + 1); }, Qt::QueuedConnection);
+    });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [process, command](int exitCode) {
+                const QString errors = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+                qCDebug(lcKeyPages) << "performance page:" << command.first() << "ended with" << exitCode
+                                    << errors;
+            });
+    process->start(command.first(), command.mid(1));
 }
 
 void DPerformancePage::updateTheme()
 {
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
+    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    const QString checkBoxes = QStringLiteral(
+        "QCheckBox::indicator { width: 13px; height: 13px; }"
+        "QCheckBox::indicator:unchecked { image: url(:/images/publicIco/checkBoxDef.png); }"
+        "QCheckBox::indicator:checked { image: url(:/images/publicIco/checkBoxSel.png); }");
+    setStyleSheet(keyPageOptionSheet(colors) + checkBoxes);
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame { border-radius: 8px; border: 0px solid rgb(%1);"
+                                            " background-color: rgb(%2); }")
+                                 .arg(colors.DeviceBorderColor, colors.DeviceBottomBgColor));
+    ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4 { border: none; border-right: 1px solid rgb(%1); }")
+                                   .arg(colors.DeviceControlDefaultColor));
+    const QString buttons = keyPageButtonSheet(colors);
+    ui->frame_5->setStyleSheet(buttons);
+    ui->pushButton_SubmitSleepTime->setStyleSheet(buttons);
+    ui->frame_8->setStyleSheet(keyPageLineEditSheet(colors, colors.MacroLeftBgColor, 8));
 }
 
 void DPerformancePage::updataAllUI()
 {
-    m_lockTitle->setText(tr("If Win Lock is on:"));
-    m_lockBoxes[0]->setText(tr("Disable ALT+TAB"));
-    m_lockBoxes[1]->setText(tr("Disable ALT+F4"));
-    m_lockBoxes[2]->setText(tr("Disable SHIFT+TAB"));
-    m_lockBoxes[3]->setText(tr("Disable Windows key"));
-    m_lightSleepLabel->setText(tr("Light enters sleep:"));
-    m_keyboardSleepLabel->setText(tr("Keyboard enters sleep:"));
+    ui->retranslateUi(this);
 }

@@ -1,22 +1,31 @@
 #pragma once
 
-// The keyboard's performance page: the Windows-key lock options of the current
-// software profile, and (for devices of type 3) the sleep times.
+// The keyboard's performance page: the Win-lock options of the current
+// software profile (which key combinations driver mode suppresses while the
+// keyboard's Win lock is on), stored at each click; the light and keyboard
+// sleep times (devices of type 3), handed to the device page, which checks,
+// sends and stores them; the profile reset; and a button that starts the
+// desktop's keyboard settings.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class MainHidInterFace;
+class QProcess;
 class xmlInterface;
-class QCheckBox;
-class QFrame;
-class QLabel;
+
+namespace Ui {
+class DPerformancePage;
+}
 
 class DPerformancePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DPerformancePage(QWidget *parent = nullptr);
+    ~DPerformancePage() override;
 
     // The current device's transport (for its model name) and the XML store.
     void setHidAndXmlInterface(MainHidInterFace *hid, xmlInterface *xml);
@@ -24,9 +33,16 @@ public:
     void setProfileIndex(int profileIndex);
     // 3 shows the sleep-time frame, any other type hides it.
     void setHidDeviceType(int hidDeviceType);
-    // Checks each lock box whose feature1..feature4 of the current profile
-    // is a non-zero number; a missing setting reads as unchecked.
+    // Shows the stored Win-lock options (a missing setting reads as
+    // unchecked) and sleep times (600 s and 30 min when missing), and the
+    // prohibit-sleep state on the models that have it.
     void loadPerformanceInfo();
+
+    // The desktop keyboard-settings commands, program first, tried in this
+    // order; the first whose program is installed is started, the next one
+    // when it fails to start. Without an installed one the button is hidden.
+    static QList<QStringList> defaultKeyboardPropertiesCommands();
+    void setKeyboardPropertiesCommands(const QList<QStringList> &commands);
 
     void updateTheme();
     void updataAllUI();
@@ -34,20 +50,30 @@ public:
 signals:
     void sigResetoreCurrentProfile();
     // Light and keyboard sleep time in seconds, prohibit-sleep 1 or 0.
-    void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
-                                      int prohibitSleepStatus);
+    void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+
+private slots:
+    void on_checkBox_disableALT_TAB_clicked();
+    void on_checkBox_disableALT_F4_clicked();
+    void on_checkBox_disableSHIFT_TAB_clicked();
+    void on_checkBox_disableWindowsKey_clicked();
+    void on_pushButton_Restore_clicked();
+    void on_pushButton_keyboardProperties_clicked();
+    void on_checkBox_ProhibitSleep_clicked();
+    void on_pushButton_SubmitSleepTime_clicked();
 
 private:
-    QLabel *m_lockTitle = nullptr;
-    // feature1..feature4: ALT+TAB, ALT+F4, SHIFT+TAB, Windows key
-    QCheckBox *m_lockBoxes[4] = {};
-    QFrame *m_sleepFrame = nullptr;
-    QLabel *m_lightSleepLabel = nullptr;
-    QLabel *m_keyboardSleepLabel = nullptr;
+    void storeWinLockOptions(const char *which);
+    // Starts the installed commands from the given position on.
+    void startKeyboardProperties(int from);
 
+    Ui::DPerformancePage *ui;
     MainHidInterFace *m_hid = nullptr;
     xmlInterface *m_xml = nullptr;
     QString m_macroXmlPath;
     QString m_profileXmlPath;
     int m_profileIndex = 1;
+    // The installed keyboard-settings commands, program resolved.
+    QList<QStringList> m_keyboardCommands;
+    QProcess *m_keyboardProcess = nullptr;
 };

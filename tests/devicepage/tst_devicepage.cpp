@@ -46,13 +46,12 @@ class TestDevicePage : public QObject
     template<class T = QWidget>
     static T *child(DDevicePage &page, const char *name)
     {
-        // The key pages' forms reuse some of the page's object names: the
-        // page's own widget is the one outside every key page.
+        // The page's own widget: the key pages' forms reuse some names.
         for (T *w : page.findChildren<T *>(QString::fromLatin1(name))) {
-            QObject *p = w;
-            while (p && p != &page && !qobject_cast<DKeyPage *>(p))
-                p = p->parent();
-            if (p == &page)
+            bool onKeyPage = false;
+            for (QObject *p = w->parent(); p && p != &page && !onKeyPage; p = p->parent())
+                onKeyPage = p->inherits("DKeyPage");
+            if (!onKeyPage)
                 return w;
         }
         qWarning() << "no widget" << name;
