@@ -91,10 +91,21 @@ deleteBasicColorItemTool::deleteBasicColorItemTool(QWidget *parent)
 BasicColorArea::BasicColorArea(QWidget *parent)
     : QWidget(parent)
 {
-    m_mainLayout = new QVBoxLayout(this);
+    setStyleSheet(QString::fromLatin1(kAreaSheet));
+}
+
+void BasicColorArea::ensureMainLayout()
+{
+    if (m_mainLayout)
+        return;
+    m_mainLayout = new QVBoxLayout;
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(2);
-    setStyleSheet(QString::fromLatin1(kAreaSheet));
+    // A form may have given the area a layout of its own: the rows go into it.
+    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
+        outer->addLayout(m_mainLayout);
+    else
+        setLayout(m_mainLayout);
 }
 
 BasicColorArea::~BasicColorArea()
@@ -125,6 +136,7 @@ void BasicColorArea::setColorAreaType(int type)
         return;
     }
     m_type = type;
+    ensureMainLayout();
     int userSlots = 9;
     if (type == 0) {
         addRow({QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0), QColor(0, 255, 0), QColor(0, 255, 255)});

@@ -95,6 +95,7 @@ private slots:
     void onDeleteUserColor();
 
 private:
+    void ensureMainLayout();
     QHBoxLayout *addRow(const QList<QColor> &colors);
     void restoreAddButton(int slot);
 
