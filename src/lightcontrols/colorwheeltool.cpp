@@ -24,12 +24,12 @@ const char kColorButtonSheet[] =
     "QPushButton::checked{border: 2px solid rgb(%4);}"
     "QPushButton::unchecked{border: 0px solid rgb(65, 115, 130);}";
 
-const char kPanelSheet[] =
+const char kWheelPanelSheet[] =
     "QLabel{color: rgb(%1); font: 75 11pt \"%4\";}"
     "QLineEdit{color: rgb(%1); font: 75 8pt \"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1);}"
     "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
-const char kButtonRowSheet[] =
+const char kWheelOkRowSheet[] =
     "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4);"
     " font: 75 10pt \"%6\";}"
     "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
@@ -890,9 +890,9 @@ void ColorWheelTool::updateTheme()
     m_svColorArea->setKnobColor(themeColor(theme.TextCheckedColor));
     restyleTopSwatch();
     restyleBottomSwatch();
-    setStyleSheet(QString::fromLatin1(kPanelSheet)
+    setStyleSheet(QString::fromLatin1(kWheelPanelSheet)
                       .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont));
-    ui->frame_5->setStyleSheet(QString::fromLatin1(kButtonRowSheet)
+    ui->frame_5->setStyleSheet(QString::fromLatin1(kWheelOkRowSheet)
                                    .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
                                         theme.DeviceControlHoverColor, theme.TextDefaultColor,
                                         theme.TextCheckedColor, theme.TextFont));

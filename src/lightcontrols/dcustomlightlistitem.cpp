@@ -10,11 +10,11 @@
 namespace {
 
 // %1 bottom line, %2 background, %3 background under the pointer.
-const char kRowSheet[] =
+const char kCustomLightRowSheet[] =
     "QFrame#frame_5{border: none; border-bottom: 1px solid rgb(%1); background-color: %2;}"
     "QFrame#frame_5:hover{background-color: %3;}";
-const char kNameSheet[] = "QLabel#label_CustomItemName{color: rgb(%1); font: 75 9pt \"%2\";}";
-const char kEditSheet[] =
+const char kCustomLightNameSheet[] = "QLabel#label_CustomItemName{color: rgb(%1); font: 75 9pt \"%2\";}";
+const char kCustomLightEditSheet[] =
     "QLineEdit#lineEdit_CustomItemName{color: rgb(%1); font: 75 9pt \"%2\"; background-color: rgb(%3);"
     " border: 1px solid rgb(%4);}"
     "QLineEdit#lineEdit_CustomItemName:hover, QLineEdit#lineEdit_CustomItemName:focus"
@@ -83,7 +83,7 @@ void DCustomLightListItem::updateTheme()
     m_accentColor = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
     applyStyle();
-    ui->lineEdit_CustomItemName->setStyleSheet(QString::fromLatin1(kEditSheet)
+    ui->lineEdit_CustomItemName->setStyleSheet(QString::fromLatin1(kCustomLightEditSheet)
                                                    .arg(m_editTextColor, m_fontFamily, m_editBackgroundColor,
                                                         m_borderColor, m_accentColor));
 }
@@ -95,9 +95,9 @@ void DCustomLightListItem::applyStyle()
     const QString clear = QColor(0, 0, 0, 1).name(QColor::HexArgb);
     const QString hover = QStringLiteral("rgb(%1)").arg(m_hoverColor);
     const QString background = m_selected ? hover : clear;
-    ui->frame_5->setStyleSheet(QString::fromLatin1(kRowSheet).arg(m_borderColor, background, hover));
+    ui->frame_5->setStyleSheet(QString::fromLatin1(kCustomLightRowSheet).arg(m_borderColor, background, hover));
     ui->label_CustomItemName->setStyleSheet(
-        QString::fromLatin1(kNameSheet).arg(m_selected ? m_textSelectedColor : m_textDefaultColor, m_fontFamily));
+        QString::fromLatin1(kCustomLightNameSheet).arg(m_selected ? m_textSelectedColor : m_textDefaultColor, m_fontFamily));
 }
 
 void DCustomLightListItem::mousePressEvent(QMouseEvent *event)

@@ -10,8 +10,8 @@
 namespace {
 
 // Half of it lies on either side of the step positions.
-const int kSideMargin = 18;
-const int kHeight = 55;
+const int kSliderSideMargin = 18;
+const int kSliderHeight = 55;
 
 const char kSliderSheet[] =
     "QSlider::add-page:horizontal{background-color: rgb(%1); height: 8px; border-radius: 4px;}"
@@ -51,10 +51,10 @@ void SliderToolArea::setMaxValue(int count)
     if (m_ownerWidth < 0)
         m_ownerWidth = width();
     m_stepCount = count > 0 ? count : 1;
-    const float w = float(m_ownerWidth - kSideMargin) / float(m_stepCount);
+    const float w = float(m_ownerWidth - kSliderSideMargin) / float(m_stepCount);
     m_stepWidth = roundStepWidth(w);
-    m_totalWidth = m_stepWidth * qMax(0, count) + kSideMargin;
-    setFixedSize(m_totalWidth, kHeight);
+    m_totalWidth = m_stepWidth * qMax(0, count) + kSliderSideMargin;
+    setFixedSize(m_totalWidth, kSliderHeight);
     m_slider->setGeometry(0, 20, m_totalWidth, 30);
     m_slider->setMaximum(qMax(0, count));
     update();
@@ -106,7 +106,7 @@ void SliderToolArea::paintEvent(QPaintEvent *)
     const QColor caption(qBound(0, m_captionR, 255), qBound(0, m_captionG, 255), qBound(0, m_captionB, 255));
     painter.setPen(caption);
     for (int k = 0; k <= m_stepCount; ++k) {
-        const int x = kSideMargin / 2 + k * m_stepWidth;
+        const int x = kSliderSideMargin / 2 + k * m_stepWidth;
         painter.drawLine(x, 50, x, 55);
     }
     QFont font(m_fontFamily);

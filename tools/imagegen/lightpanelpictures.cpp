@@ -10,10 +10,10 @@ using namespace Paint;
 
 namespace {
 
-const QColor Idle(185, 185, 185);
-const QColor Accent = Colors::Red;
+const QColor PanelIdle(185, 185, 185);
+const QColor PanelAccent = Colors::Red;
 
-QPainterPath lineThrough(std::initializer_list<QPointF> points, qreal width)
+QPainterPath panelStroke(std::initializer_list<QPointF> points, qreal width)
 {
     QPainterPath path;
     bool first = true;
@@ -27,7 +27,7 @@ QPainterPath lineThrough(std::initializer_list<QPointF> points, qreal width)
     return stroked(path, width, Qt::SquareCap, Qt::MiterJoin);
 }
 
-QPainterPath triangle(const QPointF &a, const QPointF &b, const QPointF &c)
+QPainterPath panelTriangle(const QPointF &a, const QPointF &b, const QPointF &c)
 {
     QPainterPath path;
     path.moveTo(a);
@@ -40,8 +40,8 @@ QPainterPath triangle(const QPointF &a, const QPointF &b, const QPointF &c)
 // An arrow of 18 x 18 pointing at `deg` (0 right, 90 up), through the middle.
 QPainterPath straightArrow(qreal deg)
 {
-    QPainterPath shaft = lineThrough({QPointF(3.5, 9), QPointF(11, 9)}, 1.6);
-    QPainterPath head = triangle(QPointF(15, 9), QPointF(10, 5), QPointF(10, 13));
+    QPainterPath shaft = panelStroke({QPointF(3.5, 9), QPointF(11, 9)}, 1.6);
+    QPainterPath head = panelTriangle(QPointF(15, 9), QPointF(10, 5), QPointF(10, 13));
     QTransform turn;
     turn.translate(9, 9);
     turn.rotate(-deg);
@@ -54,10 +54,10 @@ QPainterPath fourArrows(bool inwards)
 {
     QPainterPath path;
     for (int k = 0; k < 4; ++k) {
-        QPainterPath one = inwards ? lineThrough({QPointF(1.5, 9), QPointF(4.5, 9)}, 1.4)
-                                         .united(triangle(QPointF(7.5, 9), QPointF(4.5, 6.5), QPointF(4.5, 11.5)))
-                                   : lineThrough({QPointF(5.5, 9), QPointF(13, 9)}, 1.4)
-                                         .united(triangle(QPointF(16.5, 9), QPointF(13, 6.5), QPointF(13, 11.5)));
+        QPainterPath one = inwards ? panelStroke({QPointF(1.5, 9), QPointF(4.5, 9)}, 1.4)
+                                         .united(panelTriangle(QPointF(7.5, 9), QPointF(4.5, 6.5), QPointF(4.5, 11.5)))
+                                   : panelStroke({QPointF(5.5, 9), QPointF(13, 9)}, 1.4)
+                                         .united(panelTriangle(QPointF(16.5, 9), QPointF(13, 6.5), QPointF(13, 11.5)));
         QTransform turn;
         turn.translate(9, 9);
         turn.rotate(90 * k);
@@ -84,7 +84,7 @@ QPainterPath turnArrowGlyph(bool clockwise)
     QPainterPath path = stroked(arcPath, 1.6, Qt::FlatCap);
     // The head sits at the arc's start (top), pointing along the turn.
     const qreal dir = clockwise ? 1 : -1;
-    path = path.united(triangle(QPointF(c.x() + dir * 3.5, c.y() - r), QPointF(c.x() - dir * 0.5, c.y() - r - 3.5),
+    path = path.united(panelTriangle(QPointF(c.x() + dir * 3.5, c.y() - r), QPointF(c.x() - dir * 0.5, c.y() - r - 3.5),
                                 QPointF(c.x() - dir * 0.5, c.y() - r + 3.5)));
     return path;
 }
@@ -95,8 +95,8 @@ QPainterPath plusInBox()
     frame.addRect(QRectF(0.5, 0.5, 11, 11));
     QPainterPath inner;
     inner.addRect(QRectF(1.5, 1.5, 9, 9));
-    QPainterPath plus = lineThrough({QPointF(6, 3.5), QPointF(6, 8.5)}, 1.2)
-                            .united(lineThrough({QPointF(3.5, 6), QPointF(8.5, 6)}, 1.2));
+    QPainterPath plus = panelStroke({QPointF(6, 3.5), QPointF(6, 8.5)}, 1.2)
+                            .united(panelStroke({QPointF(3.5, 6), QPointF(8.5, 6)}, 1.2));
     return frame.subtracted(inner).united(plus);
 }
 
@@ -104,8 +104,8 @@ QPainterPath deleteGlyph()
 {
     QPainterPath disc;
     disc.addEllipse(QPointF(9, 9), 8, 8);
-    QPainterPath cross = lineThrough({QPointF(6, 6), QPointF(12, 12)}, 1.6)
-                             .united(lineThrough({QPointF(12, 6), QPointF(6, 12)}, 1.6));
+    QPainterPath cross = panelStroke({QPointF(6, 6), QPointF(12, 12)}, 1.6)
+                             .united(panelStroke({QPointF(12, 6), QPointF(6, 12)}, 1.6));
     return disc.subtracted(cross);
 }
 
@@ -116,7 +116,7 @@ void paintSliderHandle(QPainter &p)
     fillGradient(p, knob, QColor(250, 250, 250), QColor(200, 200, 200));
     QPainterPath core;
     core.addEllipse(QPointF(10, 8), 3, 3);
-    fill(p, core, Accent);
+    fill(p, core, PanelAccent);
 }
 
 void paintFullColor(QPainter &p)
@@ -135,10 +135,10 @@ void paintFullColor(QPainter &p)
     p.drawPath(ringPath.subtracted(hole));
 }
 
-void addPair(QList<Picture> &list, const QString &stem, const QSize &size, std::function<QPainterPath()> glyph,
+void addPanelPair(QList<Picture> &list, const QString &stem, const QSize &size, std::function<QPainterPath()> glyph,
              const QColor &selected)
 {
-    list << Picture{stem + QStringLiteral("Def.png"), size, true, [glyph](QPainter &p) { fillWithHalo(p, glyph(), Idle); }};
+    list << Picture{stem + QStringLiteral("Def.png"), size, true, [glyph](QPainter &p) { fillWithHalo(p, glyph(), PanelIdle); }};
     list << Picture{stem + QStringLiteral("Sel.png"), size, true, [glyph, selected](QPainter &p) { fill(p, glyph(), selected); }};
 }
 
@@ -147,8 +147,8 @@ void addPair(QList<Picture> &list, const QString &stem, const QSize &size, std::
 QList<Picture> lightPanelPictures()
 {
     QList<Picture> list;
-    addPair(list, QStringLiteral("deviceLed/addColor"), QSize(12, 12), plusInBox, Accent);
-    addPair(list, QStringLiteral("macro/delete"), QSize(18, 18), deleteGlyph, Accent);
+    addPanelPair(list, QStringLiteral("deviceLed/addColor"), QSize(12, 12), plusInBox, PanelAccent);
+    addPanelPair(list, QStringLiteral("macro/delete"), QSize(18, 18), deleteGlyph, PanelAccent);
     const struct
     {
         const char *name;
@@ -160,8 +160,8 @@ QList<Picture> lightPanelPictures()
         {"Cw", [] { return turnArrowGlyph(true); }}, {"Uncw", [] { return turnArrowGlyph(false); }},
     };
     for (const auto &direction : directions)
-        addPair(list, QStringLiteral("deviceLed/Light") + QLatin1String(direction.name), QSize(18, 18),
-                direction.glyph, Accent);
+        addPanelPair(list, QStringLiteral("deviceLed/Light") + QLatin1String(direction.name), QSize(18, 18),
+                direction.glyph, PanelAccent);
     list << Picture{QStringLiteral("deviceLed/sliderDef.png"), QSize(20, 16), true, paintSliderHandle};
     list << Picture{QStringLiteral("deviceLed/fullColor.png"), QSize(20, 20), true, paintFullColor};
     return list;
