@@ -4,8 +4,10 @@
 
 #include "dtipinfodia.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -47,6 +49,19 @@ std::function<void()> clickButton(DTipInfoDia &dialog, const char *name)
         QTest::mouseClick(button, Qt::LeftButton);
     };
 }
+
+// Prefixes every text of the dialog's translation context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "DTipInfoDia") == 0)
+            return QStringLiteral("T:") + QString::fromUtf8(sourceText);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -107,6 +122,21 @@ private slots:
         QCOMPARE(run.result, 1);
         QVERIFY(run.resultsSeenBySignal.isEmpty());
         QVERIFY(!dialog.isVisible());
+    }
+
+    // The device page refreshes the dialog before each question: the texts
+    // follow the language chosen since.
+    void updateThemeRetranslates()
+    {
+        DTipInfoDia dialog;
+        auto *message = dialog.findChild<QLabel *>(QStringLiteral("label_TipMessage"));
+        QCOMPARE(message->text(), QStringLiteral("Do you want to save the current light mode to the device?"));
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        dialog.updateTheme();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(message->text(), QStringLiteral("T:Do you want to save the current light mode to the device?"));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Discard"))->text(), QStringLiteral("T:Discard"));
     }
 };
 

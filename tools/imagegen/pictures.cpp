@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "devicepictures.h"
+#include "lightpanelpictures.h"
 #include "painting.h"
 
 #include <QPainterPathStroker>
@@ -205,6 +206,7 @@ QList<Picture> pictures()
     list << Picture{QStringLiteral("device/Rotate_R.png"), QSize(32, 32), true,
                     [](QPainter &p) { paintKnobTurn(p, true); }};
     list << devicePagePictures();
+    list << lightPanelPictures();
     return list;
 }
 
