@@ -22,6 +22,23 @@ public:
 
     // The record as last loaded or applied.
     colorInfoData getColorInfoData() const { return m_colorData; }
+    // Replaces the record (nothing is sent or stored).
+    void setColorInfoData(colorInfoData data);
+    // Selects another effect of the current zone: writes the effect's default
+    // item when the profile has none, then loads it.
+    void setLedType(int ledType, int ledOpenOrClose);
+    // Loads the zone's stored item of the current effect and announces it.
+    void loadLightConfig(int ledSelMode);
+    // Stores the record in the profile (update, else add).
+    void saveLightConfig();
+    void setSideLightSelected(bool selected);
+    void setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
+    // Also announces all four keyboard maxima.
+    void setSideLightSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
+    void setMouseAroundSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
+    void setMouseScrollSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
+    void setMouseLogoSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax);
+    void resetUserColors();
     // Applies the selected effect as the panel's OK does: stores the record
     // in the profile, asks the device page to send it, makes it the zone's
     // effect in use and reports success. Without a selected effect nothing
@@ -64,5 +81,12 @@ private:
     int m_lightOpenOrClose = 0;
     // An effect of a zone is selected, so OK has something to apply.
     bool m_effectPending = false;
+    bool m_isSideLightSelected = false;
+    int m_keyboardSpeedMax = 0;
+    int m_keyboardBrightnessMax = 0;
+    int m_sideSpeedMax = 0;
+    int m_sideBrightnessMax = 0;
+    int m_mouseSpeedMax[3] = {};
+    int m_mouseBrightnessMax[3] = {};
     colorInfoData m_colorData;
 };
