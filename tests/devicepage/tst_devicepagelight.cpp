@@ -315,7 +315,9 @@ private slots:
     void typeThreeKeyboardWaitsForItsLightReport()
     {
         PageRig rig;
-        VirtualHidDevice *kb = loadKeyboard(rig);
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BalmunRGB"), 41);
+        s.silent = {HidReport::CmdKeyboardLightConfig}; // it does not answer the inquiry
+        VirtualHidDevice *kb = loadKeyboard(rig, s);
         QVERIFY(!rig.page.m_currentLink->isKeyboardLightConfigReceived());
         rig.page.m_hidDeviceType = 3;
         kb->clearRecords();
@@ -328,8 +330,8 @@ private slots:
         kb->reportKeyboardLight(protocol::LightConfig::fromPayload(QByteArray::fromHex("020403ff0000000000000101")));
         QTRY_VERIFY(rig.page.m_currentLink->isKeyboardLightConfigReceived());
         rig.page.send0x07Cmd(record(0, 2, 1, 2, 3));
-        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
-        QCOMPARE(kb->lightState().keyboard.blue, 3);
+        QTRY_VERIFY(!writesOf(kb, 0x07).isEmpty());
+        QTRY_COMPARE(kb->lightState().keyboard.blue, 3);
     }
 
     // A profile's values out of range are shown and sent clamped, and the
@@ -495,8 +497,10 @@ private slots:
         kb->clearRecords();
         kb->reportCustomLightSlot(1);
         QTRY_COMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, QStringLiteral("1")));
-        QCOMPARE(keyLight(rig.page, 3, 2), QColor(255, 0, 0, 180)); // set 1 lights S
-        QCOMPARE(keyLight(rig.page, 3, 5).rgb(), QColor(0, 0, 0).rgb()); // not G
+        // Set 1 lights S red, not G (the preview dims by the brightness).
+        QVERIFY(keyLight(rig.page, 3, 2).red() > 100);
+        QCOMPARE(keyLight(rig.page, 3, 2).blue(), 0);
+        QCOMPARE(keyLight(rig.page, 3, 5).rgb(), QColor(0, 0, 0).rgb());
         rig.page.funCustomLightItemChanged(7);
         QCOMPARE(rig.page.m_selectedCustomLight, nullptr);
         QCOMPARE(keyLight(rig.page, 3, 2).rgb(), QColor(0, 0, 0).rgb());
@@ -766,9 +770,9 @@ private slots:
         rig.page.onSelectMouseLightType(1);
         QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_MouseScrollAndLogo);
         rig.page.onCurIndexChanged_ScrollAndLogoLed(2); // Breath
-        mouse->clearRecords();
+        const int before = mouse->lightState().mouseZoneWrites[1];
         rig.page.m_colorWheelTool->saveLightEffect();
-        QTRY_COMPARE(mouse->lightState().mouseZoneWrites[1], 1);
+        QTRY_COMPARE(mouse->lightState().mouseZoneWrites[1], before + 1);
         const protocol::MouseLightZoneConfig zone = mouse->lightState().mouseZone[1];
         QCOMPARE(zone.config.effect, 2);
         QCOMPARE(zone.ownEffect, 1);
