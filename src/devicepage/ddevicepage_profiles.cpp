@@ -142,8 +142,6 @@ void DDevicePage::createDefaultCustomLightSets(int profileIndex)
     for (int set = 2; set < 5; ++set)
         m_xml->addCustomLed(m_profileXmlPath, idx, QByteArray::number(set),
                             QStringLiteral("Custom %1").arg(set + 1).toUtf8(), "UnUsing", -1);
-    addDefaultCustomLights(profileIndex, 0);
-    addDefaultCustomLights(profileIndex, 1);
 }
 
 void DDevicePage::showOnboardExplain()

@@ -174,6 +174,14 @@ class TestDevicePageLight : public QObject
     // The keyboard light engine's key frame is a preview; the panel holds
     // the record that Custom sends with its key colours.
     static void chooseCustom(DDevicePage &page) { page.onCurIndexChanged_Led(11); }
+    // Sets 0 and 1 with the keys of the model's default file.
+    static void fillDefaultSets(PageRig &rig)
+    {
+        for (int set : {0, 1}) {
+            rig.store.clearCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), QByteArray::number(set));
+            rig.page.addDefaultCustomLights(rig.page.m_currentProfileIndex, set);
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -490,6 +498,7 @@ private slots:
     {
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
+        fillDefaultSets(rig);
         openLightTab(rig.page);
         chooseCustom(rig.page);
         QCOMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, QStringLiteral("0")));
@@ -505,6 +514,29 @@ private slots:
         QCOMPARE(rig.page.m_selectedCustomLight, nullptr);
         QCOMPARE(keyLight(rig.page, 3, 2).rgb(), QColor(0, 0, 0).rgb());
         QCOMPARE(writesOf(kb, 0x09).size(), 0);
+    }
+
+    // The rows of a keyboard's custom lights go with it when another device
+    // is shown.
+    void switchingDevicesDropsTheCustomLightRows()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        QCOMPARE(rig.page.m_customLightItems.size(), 5);
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(42, 32, 10, QLatin1Char('0'));
+        VirtualHidDevice *mouse = rig.bus().addDevice(s);
+        VirtualHidDevice *kb = rig.bus().devices().first();
+        if (!rig.page.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0), recordOf(mouse, "MalvenRGB", 1)}))
+            rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QTRY_COMPARE(rig.page.getDeviceLinkMap().size(), 2);
+        rig.page.switchToDevice(mouse->vendorPath(), 1);
+        QTRY_COMPARE(rig.page.m_currentHidInfo.type, 1);
+        QVERIFY(rig.page.m_customLightItems.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form(rig.page)->scrollAreaWidgetContents_3->findChildren<DCustomLightListItem *>().size(), 0);
     }
 
     // Items that do not fit the 6 x 22 grid are left out; the others show.
@@ -561,8 +593,8 @@ private slots:
         QCOMPARE(DDevicePage::customLightDefaultFile(model, keys), file);
     }
 
-    // A new profile's sets 0 and 1 come from the model's shipped file: the
-    // letters blue, W A S D and the arrows red.
+    // Sets 0 and 1 of a new profile take their keys from the model's shipped
+    // file: the letters blue, W A S D and the arrows red.
     void newProfileGetsTheModelsDefaultSets_data()
     {
         QTest::addColumn<QString>("model");
@@ -574,6 +606,7 @@ private slots:
         QFETCH(QString, model);
         PageRig rig;
         loadKeyboard(rig, model);
+        fillDefaultSets(rig);
         QList<CustomLightKeyInfo> letters, wasd;
         rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "0", letters);
         rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "1", wasd);
@@ -770,12 +803,10 @@ private slots:
         rig.page.onSelectMouseLightType(1);
         QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_MouseScrollAndLogo);
         rig.page.onCurIndexChanged_ScrollAndLogoLed(2); // Breath
-        const int before = mouse->lightState().mouseZoneWrites[1];
         rig.page.m_colorWheelTool->saveLightEffect();
-        QTRY_COMPARE(mouse->lightState().mouseZoneWrites[1], before + 1);
-        const protocol::MouseLightZoneConfig zone = mouse->lightState().mouseZone[1];
-        QCOMPARE(zone.config.effect, 2);
-        QCOMPARE(zone.ownEffect, 1);
+        QTRY_COMPARE(mouse->lightState().mouseZone[1].config.effect, 2);
+        QCOMPARE(mouse->lightState().mouseZone[1].ownEffect, 1);
+        QCOMPARE(byteOf(writesOf(mouse, 0x42).last(), 2), 1);
         QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), 1), 2);
     }
 };

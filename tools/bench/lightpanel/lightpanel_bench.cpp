@@ -173,10 +173,12 @@ int main(int argc, char *argv[])
         auto *panel = page.findChild<ColorWheelTool *>();
         auto *view = page.findChild<keyboardPage *>();
         page.onCurIndexChangedMainPage(1);
+        spinUntil([] { return false; }, 200);
+        std::printf("profile file writes for opening the light tab: %d whole-file rewrites\n", writes.take());
         if (auto *staticButton = page.findChild<CustomButton *>(QStringLiteral("toolButton_Static")))
             staticButton->click();
         spinUntil([] { return false; }, 200);
-        std::printf("profile file writes for an effect button (item present): %d whole-file rewrites\n", writes.take());
+        std::printf("profile file writes for an effect button: %d whole-file rewrites\n", writes.take());
 
         QWidget *wheel = nullptr;
         for (QWidget *w : panel->findChildren<QWidget *>())
