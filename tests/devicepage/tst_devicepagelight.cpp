@@ -7,6 +7,7 @@
 // and the keyboard, a painted custom light and a mouse zone reach their
 // device.
 
+#include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "custombutton.h"
 #include "ddatamanager.h"
@@ -318,6 +319,37 @@ private slots:
         QCOMPARE(byteOf(r, 16), fullColourByte);
     }
 
+    // Cancel falls back to the zone's Static effect, which is not saved yet.
+    void cancelLoadsTheZonesStatic_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("backlight") << 0 << "toolButton_Static";
+        QTest::newRow("side light") << 1 << "toolButton_SideStatic";
+    }
+    void cancelLoadsTheZonesStatic()
+    {
+        QFETCH(int, zone);
+        QFETCH(QString, marked);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        openLightTab(rig.page);
+        if (zone == 1)
+            rig.page.onCurIndexChanged_LedSelect(1);
+        QVERIFY(!rig.page.getLightConfigChanged());
+        const int inUse = rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone);
+        kb->clearRecords();
+        rig.page.onLightCancelSettings(zone);
+        const colorInfoData rec = rig.page.m_colorWheelTool->getColorInfoData();
+        QCOMPARE(rec.ledKeyboardOrSide, zone);
+        QCOMPARE(rec.ledType, 0);
+        QVERIFY(selectedEffectButtons(rig.page).contains(marked));
+        QVERIFY(rig.page.getLightConfigChanged());
+        QVERIFY(rig.store.hasLightItem(rig.page.m_profileXmlPath, idx(rig.page), zone, 0));
+        QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone), inUse);
+        QCOMPARE(writesOf(kb, zone == 0 ? 0x07 : 0x08).size(), 0);
+    }
+
     // A keyboard of type 3 gets no 0x07 before its own light report, while
     // 0x08 goes out at once; after the report 0x07 goes out too.
     void typeThreeKeyboardWaitsForItsLightReport()
@@ -539,6 +571,31 @@ private slots:
         QCOMPARE(form(rig.page)->scrollAreaWidgetContents_3->findChildren<DCustomLightListItem *>().size(), 0);
     }
 
+    // A rename is reported as done only when the set is in the file, with
+    // the name the file holds; an empty name has its own toast.
+    void renameToastsFollowTheFile()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        DCustomLightListItem *row = rowOf(rig.page, QStringLiteral("2"));
+        rig.page.m_notice->showNotice(QString());
+        rig.store.setCustomLedName(rig.page.m_profileXmlPath, idx(rig.page), "2", "Red keys");
+        emit row->sigModifyCustomLightItemNameSuccess();
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Modify custom light name successful"));
+        QCOMPARE(rig.page.m_customLightSets.value(row).name, QStringLiteral("Red keys"));
+
+        emit row->sigModifyCustomLightItemNameIsEmpty();
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Custom light name can't be empty"));
+
+        // The set is gone from the file (another profile, a damaged file).
+        rig.page.m_notice->showNotice(QString());
+        rig.page.m_customLightSets[row].index = QStringLiteral("9");
+        emit row->sigModifyCustomLightItemNameSuccess();
+        QCOMPARE(rig.page.m_notice->text(), QString());
+    }
+
     // Items that do not fit the 6 x 22 grid are left out; the others show.
     void itemsOffTheGridAreIgnored()
     {
@@ -683,6 +740,7 @@ private slots:
         QCOMPARE(rig.store.getLightItemOpenOrClose(path, idx(rig.page), 0, 1), 1);
         QVERIFY(form(rig.page)->frame_Custom->isHidden());
         QVERIFY(!rig.page.m_lightShownOn);
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Close light successful"));
         QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
         QCOMPARE(byteOf(writesOf(kb, 0x07).last(), 17), 1);
         QTRY_COMPARE(kb->lightState().keyboard.on, 1);
@@ -754,6 +812,7 @@ private slots:
         QSignalSpy saved(rig.page.m_colorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful);
         rig.page.m_colorWheelTool->saveLightEffect();
         QCOMPARE(saved.count(), 1);
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Set light effect successfully"));
         QVERIFY(!rig.page.getLightConfigChanged());
         QCOMPARE(rig.store.getLightUsingIndex(path, idx(rig.page), 0), 2);
         colorInfoData stored;
