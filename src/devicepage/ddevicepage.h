@@ -79,7 +79,8 @@ struct PanelButton;
 // topic in a file of their own: ddevicepage_device.cpp (device list, links,
 // switching devices), ddevicepage_init.cpp (loading the current device),
 // ddevicepage_status.cpp, ddevicepage_tabs.cpp, ddevicepage_language.cpp,
-// ddevicepage_keys.cpp, ddevicepage_light.cpp, ddevicepage_profiles.cpp and
+// ddevicepage_keys.cpp, ddevicepage_light.cpp (with ddevicepage_customlight.cpp
+// and ddevicepage_mouselight.cpp), ddevicepage_profiles.cpp and
 // ddevicepage_mouse.cpp.
 class DDevicePage : public QWidget
 {

@@ -374,6 +374,31 @@ private slots:
         QTRY_COMPARE(kb->lightState().keyboard.blue, 3);
     }
 
+    // A type-3 keyboard changed its effect itself: off the light tab the page
+    // echoes the keyboard's record; on it, it shows the zone that changed.
+    void typeThreeKeyboardsOwnChangeIsFollowed()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        QTRY_VERIFY(rig.page.m_currentLink->isKeyboardLightConfigReceived());
+        rig.page.m_hidDeviceType = 3;
+        rig.page.onCurIndexChangedMainPage(0);
+        kb->clearRecords();
+        rig.page.onLightConfigHaveChanged_HidSend(0, 1);
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
+        const colorInfoData reported = rig.page.m_currentLink->getKeyboardLightConfig();
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 6), reported.ledType);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 9), reported.ledModeR);
+
+        openLightTab(rig.page);
+        kb->clearRecords();
+        rig.page.onLightConfigHaveChanged_HidSend(1, 2);
+        QVERIFY(form(rig.page)->pushButton_SideLed->isChecked());
+        QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_SideLed);
+        QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledKeyboardOrSide, 1);
+        QCOMPARE(writesOf(kb, 0x07).size(), 0);
+    }
+
     // A profile's values out of range are shown and sent clamped, and the
     // file is not rewritten by showing them.
     void outOfRangeProfileValuesAreClampedAndKept()
