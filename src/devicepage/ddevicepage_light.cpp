@@ -547,6 +547,9 @@ void DDevicePage::showLightPage()
         m_keyboardPage->setMultiSelectMode(true);
         m_keyboardPage->setSideLightVisible(true);
     }
+    // The panel loads the zones with the profile's light switch.
+    if (m_xml && !m_profileXmlPath.isEmpty())
+        m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, QByteArray::number(m_currentProfileIndex));
     onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
@@ -558,8 +561,6 @@ void DDevicePage::showLightPage()
         m_selectedKeyButton->setSelected(false, true);
         m_selectedKeyButton = nullptr;
     }
-    if (m_xml && !m_profileXmlPath.isEmpty())
-        m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, QByteArray::number(m_currentProfileIndex));
     ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
     ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_ledOpenOrClose == 0));
 }
