@@ -4,6 +4,7 @@
 #include "xmlrecords.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QList>
 #include <QMap>
@@ -78,7 +79,8 @@ struct PanelButton;
 // topic in a file of their own: ddevicepage_device.cpp (device list, links,
 // switching devices), ddevicepage_init.cpp (loading the current device),
 // ddevicepage_status.cpp, ddevicepage_tabs.cpp, ddevicepage_language.cpp,
-// ddevicepage_keys.cpp, ddevicepage_light.cpp, ddevicepage_profiles.cpp and
+// ddevicepage_keys.cpp, ddevicepage_light.cpp (with ddevicepage_customlight.cpp
+// and ddevicepage_mouselight.cpp), ddevicepage_profiles.cpp and
 // ddevicepage_mouse.cpp.
 class DDevicePage : public QWidget
 {
@@ -162,6 +164,9 @@ public:
     void resetSideLedButtons();
     void resetScrollAndLogoLedButtons();
     void updateSupportedLightEffects();
+    // The effect buttons and maxima of the device's reported effect lists.
+    void updateKeyboardLightEffects();
+    void updateSideLightEffects();
     void updateMouseLightEffects();
     void sendDpiColorsToMouseLight();
     void showLightPage();
@@ -169,6 +174,24 @@ public:
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
     void createDefaultCustomLightSets(int profileIndex);
+    // ---- Custom light sets (ddevicepage_customlight.cpp) ----------------
+    // Rebuilds the rows of the current profile's sets and shows the set in
+    // use on the keyboard picture.
+    void loadCustomLightList();
+    void clearCustomLightList();
+    // Paints a set (or nothing with blankOnly) and sends it to a keyboard
+    // slot (2: a set not in use).
+    void showCustomLightKeys(QString index, int deviceSlot, bool blankOnly);
+    // The picture's 132 key colours to a slot in eight 0x09 reports, then
+    // the panel's record as the keyboard's light configuration.
+    void sendCustomLight(int deviceSlot);
+    void writeCustomLightPacket(int deviceSlot, int packetNumber, const QByteArray &values);
+    // Copies the key items of one set of the model's default custom-light
+    // file into the set of that index of the profile.
+    void addDefaultCustomLights(int profileIndex, int setIndex);
+    // The default custom-light file (a name under :/images/configDir/) of a
+    // model and its key count.
+    static QString customLightDefaultFile(const QString &model, int keyCount);
     void showOnboardExplain();
     void initDpiValueMap();
 
@@ -361,6 +384,7 @@ private:
     friend class TestDevicePageKeys;
     friend class TestDevicePageFunctions;
     friend class TestAssignmentTexts;
+    friend class TestDevicePageLight;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -443,6 +467,18 @@ private:
     // The software profile or the current layer's file, as the target of
     // the key pages.
     QString keyPageTargetPath() const;
+    // ---- Lighting (ddevicepage_light.cpp, _customlight, _mouselight) ----
+    // The backlight (and side-light) effect the panel holds, shown.
+    void previewKeyboardLight(bool apply, bool side);
+    // The maxima of a keyboard zone (0 backlight, 1 side) or a mouse zone
+    // as the device reported them (0 before the reply).
+    int lightSpeedMax(int zone) const;
+    int lightBrightnessMax(int zone) const;
+    void writeKeyboardLightReport(unsigned char cmd, const colorInfoData &colorData);
+    void paintCustomLightKeys(const QList<CustomLightKeyInfo> &items, int alpha);
+    void setAllCustomLightKeysOff();
+    void handKeyGridToLightEngine();
+    void setCustomLightRowUsing(DCustomLightListItem *row, bool on, int slot);
     // ---- Loading the current device (ddevicepage_init.cpp) --------------
     // False when the profile folder or file cannot be made.
     bool prepareProfileFile(const QString &model, int deviceKind);
@@ -484,6 +520,18 @@ private:
     QBoxLayout *m_customLightListLayout = nullptr;
     DCustomLightListItem *m_selectedCustomLight = nullptr;
     QList<DCustomLightListItem *> m_customLightItems;
+    // The set of each custom-light row as the page knows it; rows only show
+    // it.
+    struct CustomLightSet
+    {
+        QString index;
+        QString name;
+        QString isUsing;
+        int usingFlagIndex = -1;
+    };
+    QHash<DCustomLightListItem *, CustomLightSet> m_customLightSets;
+    // True while the on/off button shows the light on.
+    bool m_lightShownOn = true;
     QTimer *m_light0x17Timer = nullptr;
     QString m_currentDeviceSnInfo;
     int m_selectPage = -1;

@@ -12,6 +12,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "dcustomlightlistitem.h"
 #include "ddevicelistitem.h"
 #include "devicepagelog.h"
 #include "dmouselightpage.h"

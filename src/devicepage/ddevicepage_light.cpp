@@ -1,19 +1,32 @@
-// The lighting topic: the effect buttons, the light panel's signals and the
-// light switches.
+// The lighting topic: the effect buttons, the light panel's signals, the
+// keyboard's light configuration reports and the light switches.
 
 #include "ddevicepage.h"
 
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
+#include "arrowwidget.h"
+#include "devicepagebuttons.h"
+#include "devicepagelight.h"
 #include "devicepagelog.h"
 #include "devicepagestyles.h"
 #include "devicepagetables.h"
-#include "colorwheeltool.h"
+#include "dmouselightpage.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
+#include "sidelightbuttoncustom.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "protocol/lighting.h"
+#include "protocol/mouselight.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
+
+using namespace DevicePageLight;
 
 void DDevicePage::resetLedButtons()
 {
@@ -30,17 +43,498 @@ void DDevicePage::resetScrollAndLogoLedButtons()
     resetPanelButtons(DevicePageTables::scrollLogoEffectButtons());
 }
 
+int DDevicePage::lightSpeedMax(int zone) const
+{
+    if (!m_currentLink)
+        return 0;
+    using Link = DDeviceKeyboardLink;
+    if (m_currentHidInfo.type == 1) {
+        const Link::EffectListId ids[3] = {Link::MouseAroundEffects, Link::MouseScrollEffects, Link::MouseLogoEffects};
+        return zone >= 0 && zone < 3 ? m_currentLink->getEffectList(ids[zone]).speedMax : 0;
+    }
+    return m_currentLink->getEffectList(zone == 0 ? Link::KeyboardEffects : Link::SideEffects).speedMax;
+}
+
+int DDevicePage::lightBrightnessMax(int zone) const
+{
+    if (!m_currentLink)
+        return 0;
+    using Link = DDeviceKeyboardLink;
+    if (m_currentHidInfo.type == 1) {
+        const Link::EffectListId ids[3] = {Link::MouseAroundEffects, Link::MouseScrollEffects, Link::MouseLogoEffects};
+        return zone >= 0 && zone < 3 ? m_currentLink->getEffectList(ids[zone]).brightnessMax : 0;
+    }
+    return m_currentLink->getEffectList(zone == 0 ? Link::KeyboardEffects : Link::SideEffects).brightnessMax;
+}
+
+// ---- Which effects the device offers ------------------------------------
+
 void DDevicePage::updateSupportedLightEffects()
 {
+    updateKeyboardLightEffects();
+    updateSideLightEffects();
+}
+
+void DDevicePage::updateKeyboardLightEffects()
+{
+    const DDeviceKeyboardLink::EffectList list =
+        m_currentLink ? m_currentLink->getLightTypeList() : DDeviceKeyboardLink::EffectList();
+    const auto &buttons = DevicePageTables::keyboardEffectButtons();
+    for (const auto &entry : buttons) {
+        if (QWidget *button = panelButton(this, buttons, entry.id))
+            button->setVisible(entry.id == 11 || entry.id == 14); // Custom, Musical Rhythm
+    }
+    for (int id : list.ids) {
+        if (id == 100) // the program's own effect has its button already
+            continue;
+        if (QWidget *button = panelButton(this, buttons, buttonOfKeyboardEffect(id)))
+            button->show();
+    }
+    // Before the reply the panel keeps the ranges it has.
+    if (!list.ids.isEmpty())
+        m_colorWheelTool->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+}
+
+void DDevicePage::updateSideLightEffects()
+{
+    const DDeviceKeyboardLink::EffectList list =
+        m_currentLink ? m_currentLink->getSideLightTypeList() : DDeviceKeyboardLink::EffectList();
+    const auto &buttons = DevicePageTables::sideEffectButtons();
+    ui->frame_19->hide();
+    for (const auto &entry : buttons)
+        if (QWidget *button = panelButton(this, buttons, entry.id))
+            button->hide();
+    if (!list.ids.isEmpty()) {
+        ui->frame_19->show();
+        for (int id : list.ids)
+            if (QWidget *button = panelButton(this, buttons, buttonOfSideEffect(id)))
+                button->show();
+        m_colorWheelTool->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+    }
 }
 
 void DDevicePage::updateMouseLightEffects()
 {
+    ui->frame_19->hide();
+    if (!m_currentLink)
+        return;
+    using Link = DDeviceKeyboardLink;
+    const Link::EffectList around = m_currentLink->getEffectList(Link::MouseAroundEffects);
+    const Link::EffectList scroll = m_currentLink->getEffectList(Link::MouseScrollEffects);
+    const Link::EffectList logo = m_currentLink->getEffectList(Link::MouseLogoEffects);
+    if (!around.ids.isEmpty() || !scroll.ids.isEmpty() || !logo.ids.isEmpty()) {
+        m_mouseLightDealMain->setMouseLightSpeedAndBrightness(around.speedMax, around.brightnessMax, scroll.speedMax,
+                                                              scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
+        m_colorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
+        m_colorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
+        m_colorWheelTool->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
+    }
+    const auto &buttons = DevicePageTables::keyboardEffectButtons();
+    for (const auto &entry : buttons)
+        if (QWidget *button = panelButton(this, buttons, entry.id))
+            button->hide();
+    for (int id : around.ids)
+        if (QWidget *button = panelButton(this, buttons, buttonOfAroundEffect(id)))
+            button->show();
+    const auto &scrollButtons = DevicePageTables::scrollLogoEffectButtons();
+    resetScrollAndLogoLedButtons();
+    for (int id : scroll.ids)
+        if (id >= 0 && id <= 3)
+            if (QWidget *button = panelButton(this, scrollButtons, id))
+                button->show();
 }
 
-void DDevicePage::sendDpiColorsToMouseLight()
+// ---- Choosing an effect ---------------------------------------------------
+
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightConfigChanged = true;
+    m_selectLedIndex = selIndex;
+    resetLedButtons();
+    const bool mouse = m_currentHidInfo.type == 1;
+    const int ledType = mouse ? aroundEffectOfButton(selIndex) : keyboardEffectOfButton(selIndex);
+    if (ledType == NoEffect)
+        return;
+    keyBoardLedType(ledType);
+    markSelected(panelButton(this, DevicePageTables::keyboardEffectButtons(), selIndex));
+}
+
+void DDevicePage::keyBoardLedType(int ledType)
+{
+    m_colorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    const colorInfoData rec = clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(0), lightBrightnessMax(0));
+    if (m_currentHidInfo.type == 1) {
+        if (ledType == 7)
+            sendDpiColorsToMouseLight();
+        if (m_currentLink)
+            m_currentLink->setMouseAroundLedType(ledType);
+        if (m_currentHid)
+            m_currentHid->requestClearLightQueue();
+        m_mouseLightDealMain->applyAroundLightEffect(rec);
+        return;
+    }
+    if (m_currentLink)
+        m_currentLink->setKeyboardLedType(ledType);
+    if (m_currentHid)
+        m_currentHid->requestClearLightQueue();
+    m_lightDealMain->applyKeyboardLightEffect(rec);
+    if (ledType == 100) {
+        m_lightDealMain->setMusicRhythmEnabled(true);
+    } else {
+        m_lightDealMain->setMusicRhythmEnabled(false);
+        const bool custom = ledType == 10;
+        if (m_keyboardPage)
+            m_keyboardPage->setCustomLightEditMode(custom);
+        if (custom)
+            loadCustomLightList();
+        ui->frame_CustomLight->setVisible(custom);
+    }
+    raiseKeyboardLayer(ledType);
+}
+
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightConfigChanged = true;
+    m_selectSideLedIndex = selIndex;
+    resetSideLedButtons();
+    const int ledType = sideEffectOfButton(selIndex);
+    if (ledType == NoEffect)
+        return;
+    keyBoardSideLedType(ledType);
+    markSelected(panelButton(this, DevicePageTables::sideEffectButtons(), selIndex));
+}
+
+void DDevicePage::keyBoardSideLedType(int ledType)
+{
+    m_colorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    m_lightDealMain->applySideLightEffect(
+        clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(1), lightBrightnessMax(1)));
+}
+
+// ---- Marking the button of a loaded effect --------------------------------
+
+void DDevicePage::onSelectKeyboardLightType(int selLedType)
+{
+    const bool custom = selLedType == 10;
+    if (m_keyboardPage)
+        m_keyboardPage->setCustomLightEditMode(custom);
+    if (custom)
+        loadCustomLightList();
+    ui->frame_CustomLight->setVisible(custom);
+    resetLedButtons();
+    const int button = buttonOfKeyboardEffect(selLedType);
+    if (button < 0)
+        return;
+    markSelected(panelButton(this, DevicePageTables::keyboardEffectButtons(), button));
+    m_selectLedIndex = button;
+}
+
+void DDevicePage::onSelectSideLightType(int selLedType)
+{
+    resetSideLedButtons();
+    const int button = buttonOfSideEffect(selLedType);
+    if (button < 0)
+        return;
+    markSelected(panelButton(this, DevicePageTables::sideEffectButtons(), button));
+    m_selectSideLedIndex = button;
+}
+
+void DDevicePage::onSelectMouseAroundLightType(int selLedType)
+{
+    resetLedButtons();
+    const int button = buttonOfAroundEffect(selLedType);
+    if (button >= 0)
+        markSelected(panelButton(this, DevicePageTables::keyboardEffectButtons(), button));
+    if (m_currentLink)
+        m_currentLink->setMouseAroundLedType(selLedType);
+}
+
+void DDevicePage::onSelectMouseScrollLightType(int selLedType)
+{
+    resetScrollAndLogoLedButtons();
+    if (selLedType >= 0 && selLedType <= 3)
+        markSelected(panelButton(this, DevicePageTables::scrollLogoEffectButtons(), selLedType));
+}
+
+void DDevicePage::onSelectMouseLogoLightType(int selLedType)
+{
+    onSelectMouseScrollLightType(selLedType);
+}
+
+// ---- Zone tabs --------------------------------------------------------------
+
+void DDevicePage::handKeyGridToLightEngine()
+{
+    if (m_keyboardPage)
+        m_lightDealMain->setKeyButtons(m_keyboardPage->keyGrid);
+}
+
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
+{
+    qCDebug(lcDevicePage) << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                             "-------------------------------------------";
+    m_colorWheelTool->setSideLightSelected(selIndex != 0);
+    const QString model = QString::fromLatin1(m_currentHidInfo.hidName);
+    DDeviceListItem *row = m_deviceItemMap.value(currentHidPath());
+    if (row)
+        m_lightDealMain->setDeviceModel(model);
+    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    auto usingIndex = [&](int zone, int fallback) {
+        return m_xml && !m_profileXmlPath.isEmpty() ? m_xml->getLightUsingIndex(m_profileXmlPath, idx, zone) : fallback;
+    };
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        handKeyGridToLightEngine();
+        m_keyboardLedType = usingIndex(0, m_keyboardLedType);
+        if (m_currentLink)
+            m_currentLink->setKeyboardLedType(m_keyboardLedType);
+        raiseKeyboardLayer(m_keyboardLedType);
+        if (row) {
+            const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(model);
+            m_lightDealMain->setLayoutId(keyCount);
+            m_lightDealMain->setMcuName(row->getIdentityText());
+            m_lightDealMain->initMusicRhythm(keyCount, 11, 30.0, 930.0);
+        }
+        m_lightDealMain->setSideLightHave(false);
+        if (m_keyboardPage && m_keyboardPage->isSideLightHave()) {
+            m_lightDealMain->setSideLightHave(true);
+            m_lightDealMain->setSideLightButtons(m_keyboardPage->getSideLightButtons());
+            m_sideLedType = usingIndex(1, m_sideLedType);
+            m_colorWheelTool->setLedSelMode(1, m_sideLedType, m_ledOpenOrClose);
+            m_lightDealMain->applySideLightEffect(
+                clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(1), lightBrightnessMax(1)));
+        } else if (m_keyboardPage) {
+            m_lightDealMain->setSideLightButtons(m_keyboardPage->getSideLightButtons());
+        }
+        m_colorWheelTool->setLedSelMode(0, m_keyboardLedType, m_ledOpenOrClose);
+        m_lightDealMain->applyKeyboardLightEffect(
+            clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(0), lightBrightnessMax(0)));
+        m_lightDealMain->setMusicRhythmEnabled(m_keyboardLedType == 100);
+        return;
+    }
+    m_sideLedType = usingIndex(1, m_sideLedType);
+    m_lightDealMain->setSideLightHave(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
+    m_colorWheelTool->setLedSelMode(1, m_sideLedType, m_ledOpenOrClose);
+    m_lightDealMain->applySideLightEffect(
+        clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(1), lightBrightnessMax(1)));
+}
+
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                               int sideSpeedMax, int sideBrightnessMax)
+{
+    m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightness(keyboardSpeedMax, keyboardBrightnessMax,
+                                                               sideSpeedMax, sideBrightnessMax);
+}
+
+// ---- Live preview, OK and Cancel ------------------------------------------
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    const bool store = lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
+    const colorInfoData rec =
+        clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(ledSelMode), lightBrightnessMax(ledSelMode));
+    if (ledSelMode < 0)
+        return; // no zone is being edited
+    if (m_currentHidInfo.type == 1) {
+        switch (ledSelMode) {
+        case 0:
+            store ? m_mouseLightDealMain->storeAroundLightEffect(rec) : m_mouseLightDealMain->applyAroundLightEffect(rec);
+            break;
+        case 1:
+            store ? m_mouseLightDealMain->storeScrollLightEffect(rec) : m_mouseLightDealMain->applyScrollLightEffect(rec);
+            break;
+        case 2:
+            store ? m_mouseLightDealMain->storeLogoLightEffect(rec) : m_mouseLightDealMain->applyLogoLightEffect(rec);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (ledSelMode != 0) {
+        if (m_stopPageIndexp == 1)
+            store ? m_lightDealMain->storeSideLightEffect(rec) : m_lightDealMain->applySideLightEffect(rec);
+        return;
+    }
+    if (m_selectLedIndex == 11) { // Custom: the colour goes to the selected keys
+        if (store)
+            m_lightDealMain->storeKeyboardLightEffect(rec);
+        else if (m_keyboardPage)
+            m_keyboardPage->setSelectedKeysColor(rec.ledModeR, rec.ledModeG, rec.ledModeB);
+        return;
+    }
+    if (m_stopPageIndexp == 1)
+        store ? m_lightDealMain->storeKeyboardLightEffect(rec) : m_lightDealMain->applyKeyboardLightEffect(rec);
+}
+
+void DDevicePage::onSendSetKeyboardColorData()
+{
+    qCDebug(lcDevicePage) << "------------------------ *** Keyboard onSendSetKeyboardColorData *** "
+                             "------------------------";
+    const colorInfoData rec = m_colorWheelTool->getColorInfoData();
+    m_keyboardLedType = rec.ledType;
+    if (rec.ledType == 10) {
+        if (!m_isLightTabShown) {
+            // Off the light tab the stored sets are sent as they are.
+            loadCustomLightList();
+            if (m_selectedCustomLight)
+                sendCustomLight(m_customLightSets.value(m_selectedCustomLight).usingFlagIndex);
+            return;
+        }
+        if (!m_selectedCustomLight || !m_xml)
+            return;
+        const CustomLightSet set = m_customLightSets.value(m_selectedCustomLight);
+        const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+        const QByteArray setIndex = set.index.toUtf8();
+        m_xml->clearCustomLedItems(m_profileXmlPath, idx, setIndex);
+        if (m_keyboardPage) {
+            for (int r = 0; r < kGridRows; ++r) {
+                for (int c = 0; c < kGridColumns; ++c) {
+                    keyboardButCustom *key = m_keyboardPage->keyGrid[r][c];
+                    if (!key)
+                        continue;
+                    const QColor color = key->getLightColor();
+                    if (color.red() == 0 && color.green() == 0 && color.blue() == 0)
+                        continue;
+                    const int code = key->getKeyDec();
+                    if (code < 0 && code != -10)
+                        continue;
+                    CustomLightKeyInfo item;
+                    qstrncpy(item.keyCode, QByteArray::number(code).constData(), sizeof item.keyCode);
+                    QString caption = key->getKeyCharacter();
+                    caption.remove(QLatin1Char('"'));
+                    const QByteArray name = code == 52 ? QByteArray("' \"") : caption.toUtf8();
+                    qstrncpy(item.codeName, name.constData(), sizeof item.codeName);
+                    item.indexX = r;
+                    item.indexY = c;
+                    item.colorR = color.red();
+                    item.colorG = color.green();
+                    item.colorB = color.blue();
+                    item.transparentNum = kSentAlpha;
+                    m_xml->addCustomLedItem(m_profileXmlPath, idx, setIndex, item);
+                }
+            }
+        }
+        sendCustomLight(set.isUsing == QLatin1String("Using") ? set.usingFlagIndex : 2);
+        return;
+    }
+    if (m_isLightTabShown)
+        m_lightDealMain->applyKeyboardLightEffect(clampedLight(rec, lightSpeedMax(0), lightBrightnessMax(0)));
+    send0x07Cmd(rec);
+}
+
+void DDevicePage::writeKeyboardLightReport(unsigned char cmd, const colorInfoData &colorData)
+{
+    colorInfoData rec = clampedLight(colorData, lightSpeedMax(cmd == HidReport::CmdSideLightConfig ? 1 : 0),
+                                     lightBrightnessMax(cmd == HidReport::CmdSideLightConfig ? 1 : 0));
+    if (rec.ledType == 0)
+        rec.ledModeType = 0; // Static has no full-colour mode
+    HidReport report;
+    protocol::LightConfig::fromColorInfo(rec).encodeWrite(report.data(), cmd);
+    const bool side = cmd == HidReport::CmdSideLightConfig;
+    if (!m_currentHid || m_currentHid->writeCmdData(report.data(), HidReport::Size) < 0) {
+        qCWarning(lcDevicePage) << (side ? "USB serial port [Write Side Led] Failed ..."
+                                         : "USB serial port [Write Led] Failed ...");
+        return;
+    }
+    qCDebug(lcDevicePage) << QStringLiteral("USB serial port [Write %1] Successful ... ledType:%2")
+                                 .arg(side ? QStringLiteral("Side Led") : QStringLiteral("Led"))
+                                 .arg(rec.ledType);
+}
+
+void DDevicePage::send0x07Cmd(colorInfoData colorData)
+{
+    // A keyboard of type 3 takes a configuration only after it reported its own.
+    if (m_hidDeviceType == 3 && (!m_currentLink || !m_currentLink->isKeyboardLightConfigReceived()))
+        return;
+    qCDebug(lcDevicePage) << "------------- **** 67890 [KB] hidName:" << m_currentHidInfo.hidName
+                          << " ledType:" << colorData.ledType << "  ledBrightness:" << colorData.ledBrightness
+                          << "  ledSpeed:" << colorData.ledSpeed << " ledModeR:" << colorData.ledModeR
+                          << "  ledModeG:" << colorData.ledModeG << "  ledModeB:" << colorData.ledModeB;
+    writeKeyboardLightReport(HidReport::CmdKeyboardLightConfig, colorData);
+}
+
+void DDevicePage::onSendSetSideColorData()
+{
+    qCDebug(lcDevicePage) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    const colorInfoData rec = m_colorWheelTool->getColorInfoData();
+    m_sideLedType = rec.ledType;
+    writeKeyboardLightReport(HidReport::CmdSideLightConfig, rec);
+}
+
+void DDevicePage::onSetLightEffectSuccessful()
+{
+    m_isLightConfigChanged = false;
+    if (m_notice)
+        m_notice->showNotice(tr("Set light effect successfully"), noticePosition());
+}
+
+void DDevicePage::onLightCancelSettings(int ledSelMode)
+{
+    if (ledSelMode == 0)
+        onCurIndexChanged_Led(0);
+    else
+        onCurIndexChanged_SideLed(0);
+}
+
+void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
+{
+    if (m_keyboardPage)
+        m_keyboardPage->setColorBuildUp(listColorScale, listColor);
+}
+
+void DDevicePage::onInitColorOver()
+{
+    qCDebug(lcDevicePage) << "------------------- onInitColorOver ------------------";
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    if (m_hidDeviceType != 3 || m_currentHidInfo.type != 0)
+        return;
+    if (!m_isLightTabShown) {
+        if (m_currentLink)
+            send0x07Cmd(m_currentLink->getKeyboardLightConfig());
+        return;
+    }
+    if (!m_currentLink || m_currentLink->getSideLightTypeList().ids.isEmpty()) {
+        onCurIndexChanged_LedSelect(0);
+        return;
+    }
+    ui->pushButton_KeyboardLed->setChecked(hidType == 0);
+    ui->pushButton_SideLed->setChecked(hidType != 0);
+    onCurIndexChanged_LedSelect(hidType);
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    funCustomLightItemChanged(usingCustomIndex);
+}
+
+void DDevicePage::onTipInfoDiaClose()
+{
+    if (m_maskWidget)
+        m_maskWidget->hide();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_arrowWidget)
+        m_arrowWidget->hide();
+}
+
+// The engines repeat their own keep-alive of software light.
+void DDevicePage::onSendLight0x17Cmd()
 {
 }
+
+// ---- The light area, on/off and synchronisation ---------------------------
 
 void DDevicePage::showLightPage()
 {
@@ -53,7 +547,10 @@ void DDevicePage::showLightPage()
         m_keyboardPage->setMultiSelectMode(true);
         m_keyboardPage->setSideLightVisible(true);
     }
-    m_colorWheelTool->setLedSelMode(0, m_keyboardLedType, m_ledOpenOrClose);
+    // The panel loads the zones with the profile's light switch.
+    if (m_xml && !m_profileXmlPath.isEmpty())
+        m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, QByteArray::number(m_currentProfileIndex));
+    onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
     ui->frame_6->setMaximumHeight(100);
@@ -64,234 +561,55 @@ void DDevicePage::showLightPage()
         m_selectedKeyButton->setSelected(false, true);
         m_selectedKeyButton = nullptr;
     }
-    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
-    if (m_xml && !m_profileXmlPath.isEmpty()) {
-        // The effects the profile holds run on the view (and, with light
-        // synchronisation on, on the keyboard).
-        colorInfoData light;
-        m_keyboardLedType = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 0);
-        if (m_xml->getLightItem(m_profileXmlPath, idx, 0, m_keyboardLedType, light))
-            m_lightDealMain->applyKeyboardLightEffect(light);
-        m_sideLedType = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 1);
-        if (m_xml->getLightItem(m_profileXmlPath, idx, 1, m_sideLedType, light))
-            m_lightDealMain->applySideLightEffect(light);
-        m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, idx);
-    }
     ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
     ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_ledOpenOrClose == 0));
 }
 
-void DDevicePage::onSendSetKeyboardColorData()
-{
-}
-
-void DDevicePage::onSendSetSideColorData()
-{
-}
-
-void DDevicePage::onSetLightEffectSuccessful()
-{
-    qCDebug(lcDevicePage) << "light effect saved";
-}
-
-void DDevicePage::onLightCancelSettings(int ledSelMode)
-{
-    Q_UNUSED(ledSelMode)
-}
-
-void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
-{
-    Q_UNUSED(lightConfigChangedFrom)
-    Q_UNUSED(ledSelMode)
-}
-
-void DDevicePage::send0x07Cmd(colorInfoData colorData)
-{
-    Q_UNUSED(colorData)
-}
-
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
-}
-
-void DDevicePage::onSendSetMouse_AroundColorData()
-{
-}
-
-void DDevicePage::onSendSetMouse_ScrollColorData()
-{
-}
-
-void DDevicePage::onSendSetMouse_LogoColorData()
-{
-}
-
-void DDevicePage::setMouseLightConfig(int ligetType)
-{
-    Q_UNUSED(ligetType)
-}
-
-void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
-{
-    Q_UNUSED(ligetType)
-    Q_UNUSED(colorData)
-}
-
-void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
-{
-    Q_UNUSED(listColorScale)
-    Q_UNUSED(listColor)
-}
-
-void DDevicePage::onInitColorOver()
-{
-}
-
-void DDevicePage::onSelectKeyboardLightType(int selLedType)
-{
-    Q_UNUSED(selLedType)
-}
-
-void DDevicePage::onSelectSideLightType(int selLedType)
-{
-    Q_UNUSED(selLedType)
-}
-
 void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 {
-    Q_UNUSED(ledOpenOrClose)
-}
-
-void DDevicePage::onSelectMouseAroundLightType(int selLedType)
-{
-    Q_UNUSED(selLedType)
-}
-
-void DDevicePage::onSelectMouseScrollLightType(int selLedType)
-{
-    Q_UNUSED(selLedType)
-}
-
-void DDevicePage::onSelectMouseLogoLightType(int selLedType)
-{
-    Q_UNUSED(selLedType)
-}
-
-void DDevicePage::onSendSetMouseColorData(int ligetType)
-{
-    Q_UNUSED(ligetType)
-}
-
-void DDevicePage::onMouseTriggeredDPIkey()
-{
-}
-
-void DDevicePage::keyBoardLedType(int ledType)
-{
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::keyBoardSideLedType(int ledType)
-{
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::mouseScrollOrLogoLedType(int ledType)
-{
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
-{
-    Q_UNUSED(strCustomLightIndex)
-    Q_UNUSED(strCustomLightName)
-}
-
-void DDevicePage::onCustomLightUsingStatus(bool isUsing)
-{
-    Q_UNUSED(isUsing)
-}
-
-void DDevicePage::onModifyCustomLightItemNameIsEmpty()
-{
-}
-
-void DDevicePage::onModifyCustomLightItemNameSuccess()
-{
-}
-
-void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
-{
-    Q_UNUSED(usingCustomIndex)
-}
-
-void DDevicePage::onSendLight0x17Cmd()
-{
-}
-
-void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
-                                                               int sideSpeedMax, int sideBrightnessMax)
-{
-    m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightness(keyboardSpeedMax, keyboardBrightnessMax,
-                                                               sideSpeedMax, sideBrightnessMax);
-}
-
-void DDevicePage::onScrollLinkStatus(int status)
-{
-    Q_UNUSED(status)
-}
-
-void DDevicePage::onLogoLinkStatus(int status)
-{
-    Q_UNUSED(status)
-}
-
-void DDevicePage::onSelectMouseLightType(int selLightType)
-{
-    Q_UNUSED(selLightType)
-}
-
-void DDevicePage::onTipInfoDiaClose()
-{
-    if (m_maskWidget)
-        m_maskWidget->hide();
-}
-
-void DDevicePage::onCloseMenuWidow()
-{
-}
-
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    qCDebug(lcDevicePage) << "keyboard effect button" << selIndex;
-}
-
-void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
-{
-    qCDebug(lcDevicePage) << "side effect button" << selIndex;
-}
-
-void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
-{
-    qCDebug(lcDevicePage) << "light zone" << selIndex;
-}
-
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
-{
-    qCDebug(lcDevicePage) << "scroll and logo effect button" << selIndex;
+    m_lightShownOn = ledOpenOrClose != 1;
+    ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_lightShownOn));
 }
 
 void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
+    if (!m_xml || m_profileXmlPath.isEmpty())
+        return;
+    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    const int usingIndex = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 0);
+    colorInfoData item;
+    if (!m_xml->getLightItem(m_profileXmlPath, idx, 0, usingIndex, item))
+        return;
+    m_ledOpenOrClose = m_xml->getLightOpenOrClose(m_profileXmlPath, idx);
+    const int newValue = m_ledOpenOrClose == 0 ? 1 : 0;
+    m_lightShownOn = newValue == 0;
+    ui->pushButton_LightOnOff->setStyleSheet(DevicePageStyles::lightSwitchSheet(m_lightShownOn));
+    ui->frame_Custom->setVisible(m_lightShownOn);
+    m_ledOpenOrClose = newValue;
+    m_xml->setLightItemOpenOrClose(m_profileXmlPath, idx, 0, usingIndex, newValue);
+    m_xml->setLightOpenOrClose(m_profileXmlPath, idx, newValue);
+
+    const bool mouse = m_currentHidInfo.type == 1;
+    colorInfoData rec = clampedLight(item, lightSpeedMax(0), lightBrightnessMax(0));
+    rec.ledOpenOrClose = newValue;
+    HidReport report;
+    if (mouse) {
+        protocol::MouseLightZoneConfig{protocol::MouseLightZoneConfig::Around, protocol::LightConfig::fromColorInfo(rec),
+                                       0}
+            .encode(report.data());
+        if (m_mouseLightPage)
+            m_mouseLightPage->setLightTypeSelectDisabled(newValue);
+    } else {
+        protocol::LightConfig::fromColorInfo(rec).encodeWrite(report.data(), HidReport::CmdKeyboardLightConfig);
+    }
+    if (!m_currentHid || m_currentHid->writeCmdData(report.data(), HidReport::Size) < 0) {
+        qCWarning(lcDevicePage) << "USB serial port [Write Led] Failed ...";
+        return;
+    }
+    qCDebug(lcDevicePage) << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(rec.ledType);
+    if (m_notice)
+        m_notice->showNotice(newValue == 0 ? tr("Open light successful") : tr("Close light successful"),
+                             noticePosition());
 }
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked()

@@ -12,7 +12,9 @@
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
 #include "protocol/mousekeydata.h"
+#include "protocol/mouselight.h"
 #include "protocol/systemsettings.h"
+#include "xmlrecords.h"
 
 #include <QDateTime>
 
@@ -387,6 +389,35 @@ private slots:
         QTest::newRow("light frame piece: at most 54 colour bytes")
             << encoded([](unsigned char *r) { LightFramePacket{1, 3, 60, kColours}.encode(r); })
             << reportOf({1, 0x0F, 1, 0, 3, 54}, QByteArray(reinterpret_cast<const char *>(kColours), 54));
+        colorInfoData rec;
+        rec.ledType = 2;
+        rec.ledBrightness = 3;
+        rec.ledSpeed = 1;
+        rec.ledModeR = 0x1FF; // the low byte goes out
+        rec.ledModeB = 9;
+        rec.ledDirection = 4;
+        rec.ledModeType = 1;
+        rec.ledOpenOrClose = 1;
+        QTest::newRow("keyboard light write: length 14")
+            << encoded([rec](unsigned char *r) {
+                   LightConfig::fromColorInfo(rec).encodeWrite(r, HidReport::CmdKeyboardLightConfig);
+               })
+            << reportOf({1, 0x07, 0, 0, 0, 14, 2, 3, 1, 0xFF, 0, 9, 0, 0, 0, 4, 1, 1});
+        QTest::newRow("side light write: length 13")
+            << encoded([rec](unsigned char *r) {
+                   LightConfig::fromColorInfo(rec).encodeWrite(r, HidReport::CmdSideLightConfig);
+               })
+            << reportOf({1, 0x08, 0, 0, 0, 13, 2, 3, 1, 0xFF, 0, 9, 0, 0, 0, 4, 1, 1});
+        QTest::newRow("custom light packet: slot in byte 2, packet in byte 4, at most 54 colour bytes")
+            << encoded([](unsigned char *r) {
+                   CustomLightPacket{1, 7, QByteArray(60, char(5))}.encode(r);
+               })
+            << reportOf({1, 0x09, 1, 0, 7, 54}, QByteArray(54, char(5)));
+        QTest::newRow("mouse zone: zone in byte 2, own effect in byte 18")
+            << encoded([rec](unsigned char *r) {
+                   MouseLightZoneConfig{MouseLightZoneConfig::Logo, LightConfig::fromColorInfo(rec), 1}.encode(r);
+               })
+            << reportOf({1, 0x42, 2, 0, 0, 14, 2, 3, 1, 0xFF, 0, 9, 0, 0, 0, 4, 1, 1, 1});
         QTest::newRow("light sync off")
             << encoded([](unsigned char *r) { LightSync{false}.encode(r); }) << reportOf({1, 0x17, 0, 0, 0, 1, 0});
         QTest::newRow("lcd clock")

@@ -79,6 +79,24 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
                     [d](bool on) { d->setAnswerMissing(HidReport::CmdMouseKeyData, !on); });
             statusRow->addWidget(keyData);
         }
+        if (s.kind == VirtualDeviceScenario::Keyboard) {
+            // The keyboard's own light keys: the next effect of its list, the
+            // other custom-light slot.
+            auto *nextEffect = new QPushButton(QStringLiteral("Next effect (0x07)"));
+            connect(nextEffect, &QPushButton::clicked, this, [d] {
+                const VirtualDeviceScenario now = d->scenario();
+                protocol::LightConfig c = d->lightState().keyboard;
+                const int at = now.effects.indexOf(c.effect);
+                if (!now.effects.isEmpty())
+                    c.effect = now.effects.at((at + 1) % now.effects.size());
+                d->reportKeyboardLight(c);
+            });
+            auto *slot = new QPushButton(QStringLiteral("Other custom slot (0x09)"));
+            connect(slot, &QPushButton::clicked, this,
+                    [d] { d->reportCustomLightSlot(d->lightState().customSlotShown == 0 ? 1 : 0); });
+            statusRow->addWidget(nextEffect);
+            statusRow->addWidget(slot);
+        }
         statusRow->addStretch();
 
         auto *counts = new QLabel;
@@ -89,7 +107,11 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         grid->addWidget(replug, row, 2);
         grid->addLayout(statusRow, row + 1, 0, 1, 3);
         grid->addWidget(counts, row + 2, 0, 1, 3);
-        row += 3;
+        auto *light = new QLabel;
+        light->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_lights.append(light);
+        grid->addWidget(light, row + 3, 0, 1, 3);
+        row += 4;
     }
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &VirtualControlWindow::refresh);
@@ -106,5 +128,48 @@ void VirtualControlWindow::refresh()
             parts.append(QStringLiteral("0x%1: %2").arg(count.first, 2, 16, QLatin1Char('0')).arg(count.second));
         m_counts.at(i)->setText(QStringLiteral("received  ")
                                 + (parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("   "))));
+        if (i < m_lights.size())
+            m_lights.at(i)->setText(lightText(devices.at(i)));
     }
+}
+
+QString VirtualControlWindow::lightText(VirtualHidDevice *device)
+{
+    const VirtualLightState l = device->lightState();
+    auto config = [](const protocol::LightConfig &c) {
+        return QStringLiteral("effect %1, brightness %2, speed %3, colour #%4%5%6, direction %7, %8")
+            .arg(c.effect)
+            .arg(c.brightness)
+            .arg(c.speed)
+            .arg(c.red, 2, 16, QLatin1Char('0'))
+            .arg(c.green, 2, 16, QLatin1Char('0'))
+            .arg(c.blue, 2, 16, QLatin1Char('0'))
+            .arg(c.direction)
+            .arg(c.on == 0 ? QStringLiteral("on") : QStringLiteral("off"));
+    };
+    if (device->scenario().kind == VirtualDeviceScenario::Mouse) {
+        static const char *const names[3] = {"Around", "Scroll", "Logo"};
+        QStringList zones;
+        for (int z = 0; z < 3; ++z) {
+            if (l.mouseZoneWrites[z] == 0)
+                continue;
+            zones.append(QStringLiteral("%1: %2%3")
+                             .arg(QLatin1String(names[z]), config(l.mouseZone[z].config),
+                                  z > 0 && l.mouseZone[z].ownEffect == 0 ? QStringLiteral(" (follows Around)")
+                                                                         : QString()));
+        }
+        return QStringLiteral("light  ") + (zones.isEmpty() ? QStringLiteral("not set") : zones.join(QStringLiteral("; ")));
+    }
+    auto litKeys = [&l](int slot) {
+        int n = 0;
+        for (int k = 0; k < protocol::CustomLightPacket::Keys; ++k)
+            if (l.customKey(slot, k) != QColor(0, 0, 0))
+                ++n;
+        return n;
+    };
+    return QStringLiteral("light  %1\nside  %2\ncustom slots: 0 %3 keys lit, 1 %4 keys lit; slot shown %5")
+        .arg(config(l.keyboard), config(l.side))
+        .arg(litKeys(0))
+        .arg(litKeys(1))
+        .arg(l.customSlotShown);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // A small window beside the program: one row per virtual device, to plug,
-// unplug and replug it, send it a status report, and see what it received.
+// unplug and replug it, send it a status report, make a keyboard change its
+// light by itself, and see what it received and what its light is.
 
 #include <QWidget>
 
 class QLabel;
 class VirtualHidBus;
+class VirtualHidDevice;
 
 class VirtualControlWindow : public QWidget
 {
@@ -16,7 +18,10 @@ public:
 
 private:
     void refresh();
+    static QString lightText(VirtualHidDevice *device);
 
     VirtualHidBus *m_bus;
     QList<QLabel *> m_counts;
+    // What the light writes set on each device.
+    QList<QLabel *> m_lights;
 };

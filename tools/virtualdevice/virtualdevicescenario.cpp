@@ -150,6 +150,8 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     payload("keyboardLight", s.keyboardLight);
     payload("sideLight", s.sideLight);
     payload("lcdConfig", s.lcdConfig);
+    if (o.contains(QStringLiteral("lightReportOnConnect")))
+        s.lightReportOnConnect = o.value(QStringLiteral("lightReportOnConnect")).toBool();
     num("charging", s.charging);
     num("battery", s.battery);
     num("connectionMode", s.connectionMode);

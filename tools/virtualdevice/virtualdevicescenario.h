@@ -56,6 +56,10 @@ struct VirtualDeviceScenario
         protocol::LightConfig::fromPayload(QByteArray::fromHex("010403ff0000000000000101"));
     protocol::LightConfig sideLight =
         protocol::LightConfig::fromPayload(QByteArray::fromHex("02030200ff00000000000001"));
+    // A keyboard sends its own 0x07 report (keyboardLight) with its first
+    // status answer after it was plugged in, as the keyboards whose light
+    // writes wait for it do. JSON: "lightReportOnConnect": true.
+    bool lightReportOnConnect = false;
     // The 0x21 answer, given as its payload.
     protocol::LcdConfig lcdConfig =
         protocol::LcdConfig::fromPayload(QByteArray::fromHex("0102030405000a00140203000100"));

@@ -57,6 +57,8 @@ VirtualHidDevice::VirtualHidDevice(VirtualHidBus *bus, int id, const VirtualDevi
 {
     m_instance = 0x1a2b0000u + unsigned(id) * 0x100u;
     takeAnswerTimingLocked(scenario);
+    m_lightState.keyboard = scenario.keyboardLight;
+    m_lightState.side = scenario.sideLight;
 }
 
 void VirtualHidDevice::takeAnswerTimingLocked(const VirtualDeviceScenario &scenario)
@@ -138,6 +140,8 @@ void VirtualHidDevice::setScenario(const VirtualDeviceScenario &scenario)
     m_scenario = scenario;
     m_serial = scenario.serial;
     takeAnswerTimingLocked(scenario);
+    m_lightState.keyboard = scenario.keyboardLight;
+    m_lightState.side = scenario.sideLight;
 }
 
 QString VirtualHidDevice::serial() const
@@ -331,6 +335,33 @@ void VirtualHidDevice::clearLightFrames()
     m_light.clearCounts();
 }
 
+VirtualLightState VirtualHidDevice::lightState() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_lightState;
+}
+
+void VirtualHidDevice::reportKeyboardLight(const protocol::LightConfig &config)
+{
+    VirtualHidBus::Report r{};
+    config.encode(r.data(), HidReport::CmdKeyboardLightConfig);
+    const QString target = vendorPath();
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_scenario.keyboardLight = config;
+    m_lightState.keyboard = config;
+    m_bus->deliverLocked(this, target, r, 64);
+}
+
+void VirtualHidDevice::reportCustomLightSlot(int slot)
+{
+    VirtualHidBus::Report r{};
+    protocol::CustomLightIndex{slot}.encode(r.data());
+    const QString target = vendorPath();
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_lightState.customSlotShown = slot;
+    m_bus->deliverLocked(this, target, r, 64);
+}
+
 // ---- VirtualHidBus -----------------------------------------------------------------
 
 VirtualHidBus::VirtualHidBus(QObject *parent) : QObject(parent)
@@ -377,6 +408,7 @@ void VirtualHidBus::plug(VirtualHidDevice *d)
         if (d->m_plugged)
             return;
         d->m_plugged = true;
+        d->m_lightReported = false;
         ++d->m_generation;
     }
     emit sigDeviceArrived(d->usbPath());
@@ -587,6 +619,15 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
     d->m_records.append(rec);
     ++d->m_commandCounts[request[HidReport::CmdByte]];
     d->m_light.receive(request.data(), rec.timeNs);
+    if (d->m_lightState.receive(request.data())) {
+        // The written configuration is what the device reports from now on.
+        if (request[HidReport::CmdByte] == HidReport::CmdKeyboardLightConfig
+            && request[HidReport::SubByte] == protocol::LightConfig::SubWrite)
+            d->m_scenario.keyboardLight = d->m_lightState.keyboard;
+        else if (request[HidReport::CmdByte] == HidReport::CmdSideLightConfig
+                 && request[HidReport::SubByte] == protocol::LightConfig::SubWrite)
+            d->m_scenario.sideLight = d->m_lightState.side;
+    }
     answerLocked(d, h->path, request);
     m_changed.notify_all();
     return int(length);
@@ -645,6 +686,11 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     case HidReport::CmdHandshake: {
         const QByteArray status = d->statusReportLocked();
         answer([&status](unsigned char *r) { memcpy(r, status.constData(), HidReport::Size); });
+        // A keyboard tells its light configuration once it is talked to.
+        if (s.lightReportOnConnect && s.kind == VirtualDeviceScenario::Keyboard && !d->m_lightReported) {
+            d->m_lightReported = true;
+            answer([&s](unsigned char *r) { s.keyboardLight.encode(r, HidReport::CmdKeyboardLightConfig); });
+        }
         break;
     }
     case HidReport::CmdSystemSetting:

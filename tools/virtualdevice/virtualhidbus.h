@@ -17,6 +17,7 @@
 #include "hidreport.h"
 #include "virtualdevicescenario.h"
 #include "virtuallightframes.h"
+#include "virtuallightstate.h"
 
 #include <QObject>
 
@@ -119,6 +120,17 @@ public:
     // (virtuallightframes.h); clearRecords leaves them alone.
     VirtualLightFrames lightFrames() const;
     void clearLightFrames();
+    // What the light writes set (0x07, 0x08, 0x09, 0x42); a 0x07 or 0x08
+    // write is also what the device answers to the inquiry from then on.
+    VirtualLightState lightState() const;
+
+    // ---- The keyboard's own light changes ----------------------------------------
+    // The keyboard switched its effect itself (its light keys): it keeps the
+    // configuration and reports it (0x07 in).
+    void reportKeyboardLight(const protocol::LightConfig &config);
+    // The keyboard switched to its other custom-light slot: a 0x09 report
+    // with the slot.
+    void reportCustomLightSlot(int slot);
 
 private:
     friend class VirtualHidBus;
@@ -137,6 +149,9 @@ private:
     QList<VirtualRecord> m_records;
     std::map<int, long> m_commandCounts;
     VirtualLightReceiver m_light;
+    VirtualLightState m_lightState;
+    // The keyboard's own 0x07 report went out since it was plugged in.
+    bool m_lightReported = false;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;

@@ -64,6 +64,9 @@ QList<VirtualHidDevice *> VirtualOptions::addDevices(VirtualHidBus &bus) const
     for (VirtualDeviceScenario s : scenarios) {
         if (s.serial.isEmpty())
             s.serial = QStringLiteral("%1").arg(serial, 32, 10, QLatin1Char('0'));
+        // The program's keyboards report their light when talked to.
+        if (s.kind == VirtualDeviceScenario::Keyboard)
+            s.lightReportOnConnect = true;
         ++serial;
         out.append(bus.addDevice(s, plugged));
     }

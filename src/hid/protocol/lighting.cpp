@@ -123,6 +123,32 @@ colorInfoData LightConfig::toColorInfo(int zone) const
     return c;
 }
 
+void LightConfig::encodeWrite(unsigned char *report, unsigned char cmd) const
+{
+    encode(report, cmd, SubWrite);
+    report[HidReport::LengthByte] =
+        static_cast<unsigned char>(cmd == HidReport::CmdSideLightConfig ? SideWriteLength : KeyboardWriteLength);
+}
+
+LightConfig LightConfig::fromColorInfo(const colorInfoData &c)
+{
+    auto low = [](int v) { return v & 0xFF; };
+    LightConfig l;
+    l.effect = low(c.ledType);
+    l.brightness = low(c.ledBrightness);
+    l.speed = low(c.ledSpeed);
+    l.red = low(c.ledModeR);
+    l.green = low(c.ledModeG);
+    l.blue = low(c.ledModeB);
+    l.backgroundRed = low(c.ledBgR);
+    l.backgroundGreen = low(c.ledBgG);
+    l.backgroundBlue = low(c.ledBgB);
+    l.direction = low(c.ledDirection);
+    l.fullColour = low(c.ledModeType);
+    l.on = low(c.ledOpenOrClose);
+    return l;
+}
+
 bool LightConfig::operator==(const LightConfig &o) const
 {
     return effect == o.effect && brightness == o.brightness && speed == o.speed && red == o.red

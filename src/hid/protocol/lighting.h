@@ -114,6 +114,16 @@ struct LightConfig
     // ledUpdate 0.
     colorInfoData toColorInfo(int zone) const;
 
+    // Out: a write of the configuration (sub-command 0). The payload is the
+    // same twelve bytes; the length byte says 14 for the keyboard (0x07)
+    // and 13 for the side light (0x08), as the keyboards expect.
+    static constexpr int KeyboardWriteLength = 14;
+    static constexpr int SideWriteLength = 13;
+    void encodeWrite(unsigned char *report, unsigned char cmd) const;
+    // The low byte of each field of a record (ledKeyboardOrSide and
+    // ledUpdate are not carried).
+    static LightConfig fromColorInfo(const colorInfoData &c);
+
     bool operator==(const LightConfig &o) const;
 };
 
@@ -127,6 +137,46 @@ struct CustomLightIndex
 
     void encode(unsigned char *report) const { beginReport(report, Command, static_cast<unsigned char>(index)); }
     static CustomLightIndex decode(const unsigned char *report) { return CustomLightIndex{report[IndexByte]}; }
+};
+
+// 0x09 out: the colours of a custom light for one of the keyboard's slots,
+// in eight packets: packet p carries keys 18p to 18p + 17 (key number = row
+// * 22 + column of the 6 x 22 grid), red, green and blue each; packet 7 the
+// last six keys.
+struct CustomLightPacket
+{
+    static constexpr unsigned char Command = HidReport::CmdCustomLight;
+    enum Byte : int {
+        SlotByte = HidReport::SubByte, // 0 or 1; 2 a set not in use
+        PacketByte = HidReport::PacketLowByte,
+        ColourByte = PayloadStart
+    };
+    static constexpr int Keys = 132;
+    static constexpr int KeysPerPacket = 18;
+    static constexpr int Packets = 8;
+    static constexpr int MaxLength = 3 * KeysPerPacket;
+
+    int slot = 0;
+    int packet = 0;
+    // Colour bytes; encode copies at most MaxLength of them and writes
+    // their number as the length.
+    QByteArray colours;
+
+    void encode(unsigned char *report) const
+    {
+        const int n = std::max(0, std::min(int(colours.size()), MaxLength));
+        beginReport(report, Command, static_cast<unsigned char>(slot), n);
+        report[PacketByte] = static_cast<unsigned char>(packet);
+        if (n > 0)
+            memcpy(report + ColourByte, colours.constData(), size_t(n));
+    }
+    // The colours as many as the length byte says, never past byte 63.
+    static CustomLightPacket decode(const unsigned char *report)
+    {
+        const int n = std::min(int(report[HidReport::LengthByte]), HidReport::Size - ColourByte);
+        return CustomLightPacket{report[SlotByte], report[PacketByte],
+                                 QByteArray(reinterpret_cast<const char *>(report + ColourByte), n)};
+    }
 };
 
 // 0x0F out, through the light queue: one piece of a software light frame,

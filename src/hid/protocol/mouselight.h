@@ -5,9 +5,37 @@
 // wheel's LED and slot 5 the logo's; software light itself is switched with
 // 0x17 (protocol::LightSync in lighting.h), as on a keyboard.
 
+#include "protocol/lighting.h"
 #include "protocol/reportfields.h"
 
 namespace protocol {
+
+// 0x42 out: the effect of one mouse light zone (0 Around, 1 Scroll, 2 Logo).
+// Bytes 6 to 17 are laid out as a keyboard's light configuration
+// (LightConfig); byte 18 says whether the zone runs its own effect (1) or
+// follows the Around zone (0).
+struct MouseLightZoneConfig
+{
+    static constexpr unsigned char Command = HidReport::CmdMouseLight;
+    enum Byte : int { ZoneByte = HidReport::SubByte, ConfigByte = PayloadStart, OwnEffectByte = 18 };
+    static constexpr int PayloadLength = 14;
+    enum Zone : int { Around = 0, Scroll = 1, Logo = 2 };
+
+    int zone = Around;
+    LightConfig config;
+    int ownEffect = 0;
+
+    void encode(unsigned char *report) const
+    {
+        config.encode(report, Command, static_cast<unsigned char>(zone));
+        report[HidReport::LengthByte] = PayloadLength;
+        report[OwnEffectByte] = static_cast<unsigned char>(ownEffect);
+    }
+    static MouseLightZoneConfig decode(const unsigned char *report)
+    {
+        return MouseLightZoneConfig{report[ZoneByte], LightConfig::decode(report), report[OwnEffectByte]};
+    }
+};
 
 // 0x48 out: a mouse light frame.
 struct MouseLightFramePacket

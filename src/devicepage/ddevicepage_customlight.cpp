@@ -1,0 +1,370 @@
+// The lighting topic's custom light sets: the list of the profile's sets,
+// painting a set on the keyboard picture, binding sets to the keyboard's two
+// slots and sending a set's colours (0x09), and the default sets of a new
+// profile.
+
+#include "ddevicepage.h"
+
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "customlightrowcalls.h"
+#include "ddatamanager.h"
+#include "dcustomlightlistitem.h"
+#include "devicepagelight.h"
+#include "devicepagelog.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
+#include "lightdealmain.h"
+#include "mainhidinterface.h"
+#include "protocol/lighting.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace DevicePageLight;
+
+namespace {
+
+const QString kUsing = QStringLiteral("Using");
+const QString kUnUsing = QStringLiteral("UnUsing");
+
+} // namespace
+
+void DDevicePage::setAllCustomLightKeysOff()
+{
+    if (!m_keyboardPage)
+        return;
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridColumns; ++c)
+            if (keyboardButCustom *key = m_keyboardPage->keyGrid[r][c])
+                key->setLightColor(offKeyColor());
+}
+
+void DDevicePage::paintCustomLightKeys(const QList<CustomLightKeyInfo> &items, int alpha)
+{
+    if (!m_keyboardPage)
+        return;
+    for (const CustomLightKeyInfo &item : items) {
+        // An item off the grid belongs to no key.
+        if (!inGrid(item.indexX, item.indexY)) {
+            qCWarning(lcDevicePage) << "custom light item off the key grid ignored:" << item.keyCode << item.indexX
+                                    << item.indexY;
+            continue;
+        }
+        if (keyboardButCustom *key = m_keyboardPage->keyGrid[item.indexX][item.indexY])
+            key->setLightColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255),
+                                      qBound(0, item.colorB, 255), alpha));
+    }
+}
+
+void DDevicePage::clearCustomLightList()
+{
+    m_customLightListLayout = ui->verticalLayout_39;
+    if (!m_customLightListLayout)
+        return;
+    const int n = m_customLightListLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = m_customLightListLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DDevicePage::loadCustomLightList()
+{
+    setAllCustomLightKeysOff();
+    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    int usingIndex = m_xml ? m_xml->getUsingCustomLedIndex(m_profileXmlPath, idx) : -1;
+    if (usingIndex == -1)
+        usingIndex = 0;
+    clearCustomLightList();
+    m_customLightItems.clear();
+    m_customLightSets.clear();
+    m_selectedCustomLight = nullptr;
+
+    QList<CustomLightInfo> sets;
+    if (m_xml)
+        m_xml->getCustomLedList(m_profileXmlPath, idx, sets);
+    QByteArray pathBytes = m_profileXmlPath.toLocal8Bit();
+    for (const CustomLightInfo &info : qAsConst(sets)) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+                &DDevicePage::onCustomLightItemMouseClicked);
+        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &DDevicePage::onCustomLightUsingStatus);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+                &DDevicePage::onModifyCustomLightItemNameIsEmpty);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+                &DDevicePage::onModifyCustomLightItemNameSuccess);
+        const CustomLightSet set{QString::fromUtf8(info.index), QString::fromUtf8(info.name),
+                                 QString::fromUtf8(info.isUsing), info.usingFlagIndex};
+        m_customLightSets.insert(row, set);
+        CustomLightRowCalls::setXmlInfo(row, pathBytes.data(), m_xml);
+        CustomLightRowCalls::setInfo(row, QString::number(m_currentProfileIndex), set.index, set.name, set.isUsing,
+                                     set.usingFlagIndex);
+        m_customLightListLayout->insertWidget(m_customLightListLayout->count() - 1, row, 0);
+        if (!m_selectedCustomLight && set.index.toInt() == usingIndex) {
+            m_selectedCustomLight = row;
+            CustomLightRowCalls::setSelected(row, true);
+        }
+        m_customLightItems.append(row);
+    }
+    if (!m_selectedCustomLight && !m_customLightItems.isEmpty()) {
+        m_selectedCustomLight = m_customLightItems.first();
+        CustomLightRowCalls::setSelected(m_selectedCustomLight, true);
+    }
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    QList<CustomLightKeyInfo> items;
+    if (m_xml)
+        m_xml->getCustomLedItems(m_profileXmlPath, idx, QByteArray::number(usingIndex), items);
+    paintCustomLightKeys(items, kShownAlpha);
+    handKeyGridToLightEngine();
+    m_lightDealMain->loadCustomLightFromKeys();
+}
+
+void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightIndex)
+    Q_UNUSED(strCustomLightName)
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || !m_customLightSets.contains(row) || row == m_selectedCustomLight)
+        return;
+    if (m_keyboardPage)
+        m_keyboardPage->clearMultiSelection();
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    for (DCustomLightListItem *other : qAsConst(m_customLightItems))
+        CustomLightRowCalls::setSelected(other, other == row);
+    m_selectedCustomLight = row;
+    setAllCustomLightKeysOff();
+    QList<CustomLightKeyInfo> items;
+    if (m_xml)
+        m_xml->getCustomLedItems(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
+                                 m_customLightSets.value(row).index.toUtf8(), items);
+    paintCustomLightKeys(items, kShownAlpha);
+    m_lightDealMain->loadCustomLightFromKeys();
+}
+
+void DDevicePage::setCustomLightRowUsing(DCustomLightListItem *row, bool on, int slot)
+{
+    CustomLightSet &set = m_customLightSets[row];
+    set.isUsing = on ? kUsing : kUnUsing;
+    set.usingFlagIndex = on ? slot : -1;
+    if (m_xml)
+        m_xml->setCustomLedUsing(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), set.index.toUtf8(),
+                                 set.isUsing.toUtf8(), set.usingFlagIndex);
+    CustomLightRowCalls::setUsing(row, on, set.isUsing, set.usingFlagIndex);
+}
+
+void DDevicePage::onCustomLightUsingStatus(bool isUsing)
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || !m_customLightSets.contains(row))
+        return;
+    for (DCustomLightListItem *other : qAsConst(m_customLightItems))
+        CustomLightRowCalls::setSelected(other, other == row);
+    m_selectedCustomLight = row;
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    const QString index = m_customLightSets.value(row).index;
+
+    if (!isUsing) {
+        const int oldSlot = m_customLightSets.value(row).usingFlagIndex;
+        setCustomLightRowUsing(row, false, -1);
+        showCustomLightKeys(index, oldSlot, true);
+        return;
+    }
+
+    // The other sets in use, in list order.
+    QList<DCustomLightListItem *> inUse;
+    for (DCustomLightListItem *other : qAsConst(m_customLightItems))
+        if (other != row && m_customLightSets.value(other).isUsing == kUsing)
+            inUse.append(other);
+    int slot = 0;
+    if (inUse.size() >= 2) {
+        // The keyboard has two slots. The set kept is the first one holding
+        // slot 0 (else the first in use); every other set in use is released,
+        // so a file with two sets in use and none in slot 1 is repaired too.
+        DCustomLightListItem *kept = inUse.first();
+        for (DCustomLightListItem *other : qAsConst(inUse))
+            if (m_customLightSets.value(other).usingFlagIndex == 0) {
+                kept = other;
+                break;
+            }
+        for (DCustomLightListItem *other : qAsConst(inUse))
+            if (other != kept)
+                setCustomLightRowUsing(other, false, -1);
+        slot = m_customLightSets.value(kept).usingFlagIndex == 1 ? 0 : 1;
+    } else if (inUse.size() == 1) {
+        slot = m_customLightSets.value(inUse.first()).usingFlagIndex == 0 ? 1 : 0;
+    }
+    setCustomLightRowUsing(row, true, slot);
+    showCustomLightKeys(index, slot, false);
+}
+
+void DDevicePage::onModifyCustomLightItemNameIsEmpty()
+{
+    if (m_notice)
+        m_notice->showNotice(tr("Custom light name can't be empty"), noticePosition());
+}
+
+void DDevicePage::onModifyCustomLightItemNameSuccess()
+{
+    // The row says it wrote the name: the page believes the file, not the
+    // row, before it says so.
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (row && m_customLightSets.contains(row) && m_xml) {
+        QList<CustomLightInfo> sets;
+        m_xml->getCustomLedList(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), sets);
+        const QString index = m_customLightSets.value(row).index;
+        bool found = false;
+        for (const CustomLightInfo &info : qAsConst(sets)) {
+            if (QString::fromUtf8(info.index) == index) {
+                found = true;
+                m_customLightSets[row].name = QString::fromUtf8(info.name);
+                break;
+            }
+        }
+        if (!found) {
+            qCWarning(lcDevicePage) << "custom light" << index << "is not in the profile: its new name was not stored";
+            return;
+        }
+    }
+    if (m_notice)
+        m_notice->showNotice(tr("Modify custom light name successful"), noticePosition());
+}
+
+void DDevicePage::showCustomLightKeys(QString index, int deviceSlot, bool blankOnly)
+{
+    setAllCustomLightKeysOff();
+    if (!blankOnly && m_xml) {
+        QList<CustomLightKeyInfo> items;
+        m_xml->getCustomLedItems(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), index.toUtf8(), items);
+        paintCustomLightKeys(items, kSentAlpha);
+    }
+    sendCustomLight(deviceSlot);
+}
+
+void DDevicePage::writeCustomLightPacket(int deviceSlot, int packetNumber, const QByteArray &values)
+{
+    HidReport report;
+    protocol::CustomLightPacket{deviceSlot & 0xFF, packetNumber, values}.encode(report.data());
+    if (!m_currentHid || m_currentHid->writeCmdData(report.data(), HidReport::Size) < 0)
+        qCWarning(lcDevicePage) << "USB serial port [Write custom-Led] Failed ...";
+}
+
+void DDevicePage::sendCustomLight(int deviceSlot)
+{
+    using Packet = protocol::CustomLightPacket;
+    QByteArray pending;
+    int packet = 0;
+    int keyNumber = 0;
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            keyboardButCustom *key = m_keyboardPage ? m_keyboardPage->keyGrid[r][c] : nullptr;
+            const QColor color = key ? key->getLightColor() : QColor(0, 0, 0);
+            pending.append(char(color.red()));
+            pending.append(char(color.green()));
+            pending.append(char(color.blue()));
+            ++keyNumber;
+            if (keyNumber % Packet::KeysPerPacket == 0 || keyNumber == Packet::Keys) {
+                writeCustomLightPacket(deviceSlot, packet++, pending);
+                pending.clear();
+            }
+        }
+    }
+    QThread::msleep(5);
+    const colorInfoData rec = m_colorWheelTool->getColorInfoData();
+    send0x07Cmd(rec);
+    m_colorWheelTool->saveLightConfig();
+    m_keyboardLedType = rec.ledType;
+}
+
+void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
+{
+    DCustomLightListItem *found = nullptr;
+    for (DCustomLightListItem *row : qAsConst(m_customLightItems)) {
+        const bool match = m_customLightSets.value(row).usingFlagIndex == usingCustomIndex;
+        CustomLightRowCalls::setSelected(row, match);
+        if (match)
+            found = row;
+    }
+    if (found == m_selectedCustomLight)
+        return;
+    if (m_keyboardPage)
+        m_keyboardPage->clearMultiSelection();
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_selectedCustomLight = found;
+    setAllCustomLightKeysOff();
+    QList<CustomLightKeyInfo> items;
+    if (m_xml)
+        m_xml->getCustomLedItemsByUsingFlag(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
+                                            QByteArray::number(usingCustomIndex), items);
+    paintCustomLightKeys(items, kShownAlpha);
+    m_lightDealMain->loadCustomLightFromKeys();
+}
+
+QString DDevicePage::customLightDefaultFile(const QString &model, int keyCount)
+{
+    switch (keyCount) {
+    case 84:
+    case 69:
+        return model == QLatin1String("BalpinUKRGB") ? QStringLiteral("customLightDefaultConfig_BalpinUKRGB.xml")
+                                                      : QStringLiteral("customLightDefaultConfig_84.xml");
+    case 83:
+        return QStringLiteral("customLightDefaultConfig_83.xml");
+    case 97:
+    case 98:
+    case 99:
+    case 100:
+        return QStringLiteral("customLightDefaultConfig_98.xml");
+    case 68:
+        if (model == QLatin1String("BadrovRGB"))
+            return QStringLiteral("customLightDefaultConfig_68_01.xml");
+        if (model == QLatin1String("BalvenRGB"))
+            return QStringLiteral("customLightDefaultConfig_67_01.xml");
+        return QStringLiteral("customLightDefaultConfig_68.xml");
+    case 61:
+        return QStringLiteral("customLightDefaultConfig_61.xml");
+    case 34:
+        return QStringLiteral("customLightDefaultConfig_34.xml");
+    case 82:
+        return model == QLatin1String("BuvellBTRGB") || model == QLatin1String("BudrovBTRGB")
+                   ? QStringLiteral("customLightDefaultConfig_80.xml")
+                   : QStringLiteral("customLightDefaultConfig_82.xml");
+    case 81:
+        return QStringLiteral("customLightDefaultConfig_81.xml");
+    case 21:
+        return QStringLiteral("customLightDefaultConfig_21.xml");
+    default:
+        return QStringLiteral("customLightDefaultConfig.xml");
+    }
+}
+
+void DDevicePage::addDefaultCustomLights(int profileIndex, int setIndex)
+{
+    if (!m_xml)
+        return;
+    QString fileName = QStringLiteral("customLightDefaultConfig.xml");
+    if (m_currentHidInfo.hidName[0]) {
+        const QString model = QString::fromLatin1(m_currentHidInfo.hidName);
+        fileName = customLightDefaultFile(model, DDataManager::getInstance()->getKeyNumMap().value(model, 0));
+    }
+    // The store reads files only: the resource is copied out first. A model
+    // whose file is not shipped gets no items.
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return;
+    const QString copy = dir.path() + QLatin1Char('/') + fileName;
+    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
+        return;
+    QList<CustomLightKeyInfo> items;
+    m_xml->getDefaultCustomLedItems(copy, QByteArray::number(setIndex), items);
+    const QByteArray idx = QByteArray::number(profileIndex);
+    const QByteArray set = QByteArray::number(setIndex);
+    for (const CustomLightKeyInfo &item : qAsConst(items))
+        m_xml->addCustomLedItem(m_profileXmlPath, idx, set, item);
+}

@@ -1,0 +1,899 @@
+// The device page's light area against virtual devices: the effect buttons
+// a device's lists allow, the reports of an OK (0x07, 0x08) with the type-3
+// keyboard's wait for its own light report, custom light sets bound to the
+// keyboard's two slots and sent as 0x09, the default sets of a model,
+// mouse zones and their links (0x42), the light switch and software light;
+// and end to end: an effect chosen, changed and saved reaches the profile
+// and the keyboard, a painted custom light and a mouse zone reach their
+// device.
+
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "custombutton.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
+#include "dcustomlightlistitem.h"
+#include "hidtestsupport.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
+#include "mainhidinterface.h"
+#include "protocol/lighting.h"
+#include "protocol/mouselight.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace hidtest;
+
+namespace {
+
+QString userConfigDir()
+{
+    return DDataManager::getInstance()->getUserConfigDir();
+}
+
+struct PageRig
+{
+    BusScope scope;
+    xmlInterface store;
+    DDevicePage page;
+    PageRig()
+    {
+        const QString macroPath = userConfigDir() + QStringLiteral("/qarvixMacro.xml");
+        store.createXmlFile(macroPath);
+        page.setMacroStore(macroPath.toUtf8().constData(), &store);
+    }
+    VirtualHidBus &bus() { return *scope.bus; }
+};
+
+colorInfoData record(int zone, int type, int r, int g, int b, int brightness = 3, int speed = 3, int fullColour = 1)
+{
+    colorInfoData c;
+    c.ledKeyboardOrSide = zone;
+    c.ledType = type;
+    c.ledBrightness = brightness;
+    c.ledSpeed = speed;
+    c.ledModeR = r;
+    c.ledModeG = g;
+    c.ledModeB = b;
+    c.ledModeType = fullColour;
+    return c;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDevicePageLight : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+    static QByteArray idx(DDevicePage &page) { return QByteArray::number(page.m_currentProfileIndex); }
+
+    static void waitUntilOpen(DDevicePage &page)
+    {
+        testsupport::waitUntil([&page] {
+            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning()
+                   && page.m_isCurrentDeviceLoaded;
+        });
+    }
+    static VirtualHidDevice *loadKeyboard(PageRig &rig, VirtualDeviceScenario s)
+    {
+        VirtualHidDevice *kb = rig.bus().addDevice(s);
+        const hidStructInfo info = recordOf(kb, s.model.toLatin1().constData(), 0);
+        if (!rig.page.updateHidDeviceList({info}))
+            rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        waitUntilOpen(rig.page);
+        return kb;
+    }
+    static VirtualHidDevice *loadKeyboard(PageRig &rig, const QString &model = QStringLiteral("BalmunRGB"))
+    {
+        return loadKeyboard(rig, keyboardWithSerial(model, 41));
+    }
+    static VirtualHidDevice *loadMouse(PageRig &rig)
+    {
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(42, 32, 10, QLatin1Char('0'));
+        s.mouseAroundEffects = {0, 1, 2, 3, 7};
+        s.mouseScrollEffects = {0, 1, 2, 3};
+        VirtualHidDevice *m = rig.bus().addDevice(s);
+        rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
+        waitUntilOpen(rig.page);
+        return m;
+    }
+    static void openLightTab(DDevicePage &page) { page.onCurIndexChangedMainPage(1); }
+
+    // The reports a device got of a command, report id made 1.
+    static QList<QByteArray> reportsOf(VirtualHidDevice *d, int cmd)
+    {
+        QList<QByteArray> out;
+        for (const VirtualRecord &r : d->recordsOf(cmd)) {
+            QByteArray report = r.report;
+            report[0] = 1;
+            out.append(report);
+        }
+        return out;
+    }
+    static int byteOf(const QByteArray &r, int i) { return uchar(r.at(i)); }
+    // Light writes only (the inquiries of 0x07 and 0x08 carry sub-command 1).
+    static QList<QByteArray> writesOf(VirtualHidDevice *d, int cmd)
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &r : reportsOf(d, cmd))
+            if (byteOf(r, 2) != protocol::LightConfig::SubInquiry || cmd == HidReport::CmdCustomLight
+                || cmd == HidReport::CmdMouseLight)
+                out.append(r);
+        return out;
+    }
+
+    static CustomButton *button(DDevicePage &page, const char *name)
+    {
+        return page.findChild<CustomButton *>(QString::fromLatin1(name));
+    }
+    static QStringList selectedEffectButtons(DDevicePage &page)
+    {
+        QStringList out;
+        for (CustomButton *b : page.findChildren<CustomButton *>())
+            if (b->objectName().startsWith(QLatin1String("toolButton_")) && b->isSelected())
+                out.append(b->objectName());
+        out.sort();
+        return out;
+    }
+
+    // The custom-light sets of the current profile: index -> "isUsing slot".
+    static QMap<QString, QString> setsInFile(PageRig &rig)
+    {
+        QList<CustomLightInfo> sets;
+        rig.store.getCustomLedList(rig.page.m_profileXmlPath, idx(rig.page), sets);
+        QMap<QString, QString> out;
+        for (const CustomLightInfo &s : sets)
+            out.insert(QString::fromUtf8(s.index),
+                       QStringLiteral("%1 %2").arg(QString::fromUtf8(s.isUsing)).arg(s.usingFlagIndex));
+        return out;
+    }
+    static DCustomLightListItem *rowOf(DDevicePage &page, const QString &index)
+    {
+        for (DCustomLightListItem *row : page.m_customLightItems)
+            if (page.m_customLightSets.value(row).index == index)
+                return row;
+        return nullptr;
+    }
+    static QColor keyLight(DDevicePage &page, int row, int column)
+    {
+        keyboardButCustom *key = page.m_keyboardPage->keyGrid[row][column];
+        return key ? key->getLightColor() : QColor();
+    }
+    // The keyboard light engine's key frame is a preview; the panel holds
+    // the record that Custom sends with its key colours.
+    static void chooseCustom(DDevicePage &page) { page.onCurIndexChanged_Led(11); }
+    // Sets 0 and 1 with the keys of the model's default file.
+    static void fillDefaultSets(PageRig &rig)
+    {
+        for (int set : {0, 1}) {
+            rig.store.clearCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), QByteArray::number(set));
+            rig.page.addDefaultCustomLights(rig.page.m_currentProfileIndex, set);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+        DDataManager::getInstance()->setKeyNumMap({{"BalmunRGB", 87}, {"BormetRGB", 99}, {"MalvenRGB", 8}});
+        setSupportedList();
+    }
+
+    void init()
+    {
+        QDir(userConfigDir()).removeRecursively();
+        QVERIFY(QDir().mkpath(userConfigDir()));
+    }
+
+    // ---- Effect buttons -------------------------------------------------------
+
+    // Only the effects of the device's list get a button (Custom and Musical
+    // Rhythm always); the side tab needs a side list.
+    void effectButtonsFollowTheReportedLists_data()
+    {
+        QTest::addColumn<QList<int>>("effects");
+        QTest::addColumn<QList<int>>("sideEffects");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("sideTab");
+        QTest::newRow("five effects, no side light")
+            << QList<int>{0, 1, 2, 3, 9} << QList<int>{}
+            << QStringList{"toolButton_Static", "toolButton_Breath", "toolButton_Wave", "toolButton_Neon",
+                           "toolButton_Twinkle", "toolButton_CustomLed", "toolButton_MusicalRhythm"}
+            << QStringList{"toolButton_Radar", "toolButton_MouseDPI", "toolButton_Aurora", "toolButton_SideStatic"}
+            << false;
+        QTest::newRow("ids without buttons, side light")
+            << QList<int>{13, 12, 16, 200} << QList<int>{0, 5}
+            << QStringList{"toolButton_SpeedRespond", "toolButton_Fireworks", "toolButton_SideStatic",
+                           "toolButton_SideClose"}
+            << QStringList{"toolButton_Static", "toolButton_MouseDPI", "toolButton_SideNeon"} << true;
+    }
+    void effectButtonsFollowTheReportedLists()
+    {
+        QFETCH(QList<int>, effects);
+        QFETCH(QList<int>, sideEffects);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, sideTab);
+        PageRig rig;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BalmunRGB"), 41);
+        s.effects = effects;
+        s.sideEffects = sideEffects;
+        loadKeyboard(rig, s);
+        QTRY_VERIFY(rig.page.m_currentLink->getSideLightTypeList().ids == sideEffects
+                    && rig.page.m_currentLink->getLightTypeList().ids == effects);
+        rig.page.updateSupportedLightEffects();
+        for (const QString &name : shown)
+            QVERIFY2(!button(rig.page, name.toLatin1())->isHidden(), qPrintable(name));
+        for (const QString &name : hidden)
+            QVERIFY2(button(rig.page, name.toLatin1())->isHidden(), qPrintable(name));
+        QCOMPARE(!form(rig.page)->frame_19->isHidden(), sideTab);
+    }
+
+    // A button gives the effect of its device kind; a loaded effect marks
+    // its button (none for an id without one).
+    void buttonsAndEffectIds()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        openLightTab(rig.page);
+        const QList<QPair<int, int>> keyboard{{4, 9}, {5, 5}, {9, 12}, {14, 100}, {1, 3}};
+        for (const auto &pair : keyboard) {
+            rig.page.onCurIndexChanged_Led(pair.first);
+            QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledType, pair.second);
+            QCOMPARE(selectedEffectButtons(rig.page).size(), 1);
+        }
+        rig.page.onSelectKeyboardLightType(12);
+        QCOMPARE(selectedEffectButtons(rig.page), QStringList{"toolButton_SpeedRespond"});
+        rig.page.onSelectKeyboardLightType(100);
+        QCOMPARE(selectedEffectButtons(rig.page), QStringList{"toolButton_MusicalRhythm"});
+        rig.page.onSelectKeyboardLightType(13);
+        QCOMPARE(selectedEffectButtons(rig.page), QStringList{});
+        rig.page.onSelectSideLightType(5);
+        QCOMPARE(selectedEffectButtons(rig.page), QStringList{"toolButton_SideClose"});
+        QVERIFY(rig.page.getLightConfigChanged()); // the clicks above, not the marks
+
+        PageRig mouseRig;
+        loadMouse(mouseRig);
+        openLightTab(mouseRig.page);
+        for (const auto &pair : QList<QPair<int, int>>{{4, 6}, {5, 4}, {13, 7}}) {
+            mouseRig.page.onCurIndexChanged_Led(pair.first);
+            QCOMPARE(mouseRig.page.m_colorWheelTool->getColorInfoData().ledType, pair.second);
+        }
+    }
+
+    // ---- OK on the keyboard ---------------------------------------------------
+
+    // The configuration reports: 14 and 13 payload bytes, Static never in
+    // full colour, the side light never waits.
+    void okWritesTheZoneReport_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("ledType");
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("fullColourByte");
+        QTest::newRow("static") << 0 << 0 << 0x07 << 14 << 0;
+        QTest::newRow("breath") << 0 << 1 << 0x07 << 14 << 1;
+        QTest::newRow("side static") << 1 << 0 << 0x08 << 13 << 0;
+        QTest::newRow("side wave") << 1 << 2 << 0x08 << 13 << 1;
+    }
+    void okWritesTheZoneReport()
+    {
+        QFETCH(int, zone);
+        QFETCH(int, ledType);
+        QFETCH(int, cmd);
+        QFETCH(int, length);
+        QFETCH(int, fullColourByte);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig, QStringLiteral("BormetRGB"));
+        openLightTab(rig.page);
+        rig.page.m_colorWheelTool->setLedSelMode(zone, ledType, 0);
+        rig.page.m_colorWheelTool->setColorInfoData(record(zone, ledType, 10, 20, 30, 2, 1, 1));
+        kb->clearRecords();
+        if (zone == 0)
+            rig.page.onSendSetKeyboardColorData();
+        else
+            rig.page.onSendSetSideColorData();
+        QTRY_COMPARE(writesOf(kb, cmd).size(), 1);
+        const QByteArray r = writesOf(kb, cmd).first();
+        QCOMPARE(byteOf(r, 5), length);
+        QCOMPARE(byteOf(r, 6), ledType);
+        QCOMPARE(byteOf(r, 7), 2);
+        QCOMPARE(byteOf(r, 8), 1);
+        QCOMPARE(byteOf(r, 9), 10);
+        QCOMPARE(byteOf(r, 11), 30);
+        QCOMPARE(byteOf(r, 16), fullColourByte);
+    }
+
+    // Cancel falls back to the zone's Static effect, which is not saved yet.
+    void cancelLoadsTheZonesStatic_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("backlight") << 0 << "toolButton_Static";
+        QTest::newRow("side light") << 1 << "toolButton_SideStatic";
+    }
+    void cancelLoadsTheZonesStatic()
+    {
+        QFETCH(int, zone);
+        QFETCH(QString, marked);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        openLightTab(rig.page);
+        if (zone == 1)
+            rig.page.onCurIndexChanged_LedSelect(1);
+        QVERIFY(!rig.page.getLightConfigChanged());
+        const int inUse = rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone);
+        kb->clearRecords();
+        rig.page.onLightCancelSettings(zone);
+        const colorInfoData rec = rig.page.m_colorWheelTool->getColorInfoData();
+        QCOMPARE(rec.ledKeyboardOrSide, zone);
+        QCOMPARE(rec.ledType, 0);
+        QVERIFY(selectedEffectButtons(rig.page).contains(marked));
+        QVERIFY(rig.page.getLightConfigChanged());
+        QVERIFY(rig.store.hasLightItem(rig.page.m_profileXmlPath, idx(rig.page), zone, 0));
+        QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone), inUse);
+        QCOMPARE(writesOf(kb, zone == 0 ? 0x07 : 0x08).size(), 0);
+    }
+
+    // A keyboard of type 3 gets no 0x07 before its own light report, while
+    // 0x08 goes out at once; after the report 0x07 goes out too.
+    void typeThreeKeyboardWaitsForItsLightReport()
+    {
+        PageRig rig;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BalmunRGB"), 41);
+        s.silent = {HidReport::CmdKeyboardLightConfig}; // it does not answer the inquiry
+        VirtualHidDevice *kb = loadKeyboard(rig, s);
+        QVERIFY(!rig.page.m_currentLink->isKeyboardLightConfigReceived());
+        rig.page.m_hidDeviceType = 3;
+        kb->clearRecords();
+        rig.page.send0x07Cmd(record(0, 2, 1, 2, 3));
+        rig.page.m_colorWheelTool->setColorInfoData(record(1, 1, 4, 5, 6));
+        rig.page.onSendSetSideColorData();
+        QTRY_COMPARE(writesOf(kb, 0x08).size(), 1);
+        QCOMPARE(writesOf(kb, 0x07).size(), 0); // queued before the 0x08, so it would be there
+
+        kb->reportKeyboardLight(protocol::LightConfig::fromPayload(QByteArray::fromHex("020403ff0000000000000101")));
+        QTRY_VERIFY(rig.page.m_currentLink->isKeyboardLightConfigReceived());
+        rig.page.send0x07Cmd(record(0, 2, 1, 2, 3));
+        QTRY_VERIFY(!writesOf(kb, 0x07).isEmpty());
+        QTRY_COMPARE(kb->lightState().keyboard.blue, 3);
+    }
+
+    // A type-3 keyboard changed its effect itself: off the light tab the page
+    // echoes the keyboard's record; on it, it shows the zone that changed.
+    void typeThreeKeyboardsOwnChangeIsFollowed()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        QTRY_VERIFY(rig.page.m_currentLink->isKeyboardLightConfigReceived());
+        rig.page.m_hidDeviceType = 3;
+        rig.page.onCurIndexChangedMainPage(0);
+        kb->clearRecords();
+        rig.page.onLightConfigHaveChanged_HidSend(0, 1);
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
+        const colorInfoData reported = rig.page.m_currentLink->getKeyboardLightConfig();
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 6), reported.ledType);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 9), reported.ledModeR);
+
+        openLightTab(rig.page);
+        kb->clearRecords();
+        rig.page.onLightConfigHaveChanged_HidSend(1, 2);
+        QVERIFY(form(rig.page)->pushButton_SideLed->isChecked());
+        QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_SideLed);
+        QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledKeyboardOrSide, 1);
+        QCOMPARE(writesOf(kb, 0x07).size(), 0);
+    }
+
+    // A profile's values out of range are shown and sent clamped, and the
+    // file is not rewritten by showing them.
+    void outOfRangeProfileValuesAreClampedAndKept()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        colorInfoData wild = record(0, 2, 300, -5, 128, 9, 40, 1);
+        wild.ledDirection = 12;
+        rig.store.updateLightItem(path, idx(rig.page), 0, 2, wild);
+        rig.store.setLightUsingIndex(path, idx(rig.page), 0, 2);
+        const QByteArray before = fileBytes(path);
+        openLightTab(rig.page);
+        rig.page.onCurIndexChangedMainPage(0);
+        openLightTab(rig.page);
+        QCOMPARE(fileBytes(path), before);
+
+        kb->clearRecords();
+        rig.page.send0x07Cmd(wild);
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
+        const QByteArray r = writesOf(kb, 0x07).first();
+        QCOMPARE(byteOf(r, 9), 255);
+        QCOMPARE(byteOf(r, 10), 0);
+        QVERIFY(byteOf(r, 7) <= 4); // the keyboard's brightness steps
+        QVERIFY(byteOf(r, 8) <= 4);
+        QCOMPARE(byteOf(r, 15), 7);
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    // ---- Custom light sets ------------------------------------------------------
+
+    // Binding a set gives it a free slot; with both slots taken the set in
+    // slot 1 makes room; a file with two sets in use and none in slot 1 is
+    // repaired by releasing the later of them.
+    void bindingASetTakesASlot_data()
+    {
+        QTest::addColumn<QStringList>("start"); // "isUsing slot" of sets 0..4
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("sentSlot");
+        const QString un = QStringLiteral("UnUsing -1");
+        QTest::newRow("both slots taken")
+            << QStringList{"Using 0", "Using 1", un, un, un} << "3"
+            << QStringList{"Using 0", un, un, "Using 1", un} << 1;
+        QTest::newRow("only slot 1 taken")
+            << QStringList{un, "Using 1", un, un, un} << "2" << QStringList{un, "Using 1", "Using 0", un, un} << 0;
+        QTest::newRow("only slot 0 taken")
+            << QStringList{"Using 0", un, un, un, un} << "4" << QStringList{"Using 0", un, un, un, "Using 1"} << 1;
+        QTest::newRow("none taken") << QStringList{un, un, un, un, un} << "1"
+                                    << QStringList{un, "Using 0", un, un, un} << 0;
+        QTest::newRow("two in slot 0")
+            << QStringList{"Using 0", un, "Using 0", un, un} << "4"
+            << QStringList{"Using 0", un, un, un, "Using 1"} << 1;
+        QTest::newRow("two in use, one without a slot")
+            << QStringList{un, "Using -1", un, "Using 0", un} << "0"
+            << QStringList{"Using 1", un, un, "Using 0", un} << 1;
+    }
+    void bindingASetTakesASlot()
+    {
+        QFETCH(QStringList, start);
+        QFETCH(QString, bound);
+        QFETCH(QStringList, after);
+        QFETCH(int, sentSlot);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        for (int i = 0; i < start.size(); ++i) {
+            const QStringList parts = start.at(i).split(QLatin1Char(' '));
+            rig.store.setCustomLedUsing(path, idx(rig.page), QByteArray::number(i), parts.at(0).toUtf8(),
+                                        parts.at(1).toInt());
+        }
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        QCOMPARE(rig.page.m_customLightItems.size(), 5);
+        kb->clearRecords();
+        emit rowOf(rig.page, bound)->sigCustomLightUsingStatus(true);
+        QMap<QString, QString> expected;
+        for (int i = 0; i < after.size(); ++i)
+            expected.insert(QString::number(i), after.at(i));
+        QCOMPARE(setsInFile(rig), expected);
+        QCOMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, bound));
+        QTRY_COMPARE(writesOf(kb, 0x09).size(), 8);
+        for (const QByteArray &r : writesOf(kb, 0x09))
+            QCOMPARE(byteOf(r, 2), sentSlot);
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1); // then the light configuration
+    }
+
+    // Releasing a set blanks its old slot: eight packets (seven of 54
+    // colour bytes, one of 18) all 0, then the light configuration; the
+    // picture goes off.
+    void releasingASetBlanksItsSlot()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        kb->clearRecords();
+        emit rowOf(rig.page, QStringLiteral("1"))->sigCustomLightUsingStatus(false);
+        QCOMPARE(setsInFile(rig).value(QStringLiteral("1")), QStringLiteral("UnUsing -1"));
+        QTRY_COMPARE(writesOf(kb, 0x09).size(), 8);
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
+        const QList<QByteArray> packets = writesOf(kb, 0x09);
+        for (int p = 0; p < 8; ++p) {
+            const QByteArray &r = packets.at(p);
+            QCOMPARE(byteOf(r, 2), 1);
+            QCOMPARE(byteOf(r, 3), 0);
+            QCOMPARE(byteOf(r, 4), p);
+            QCOMPARE(byteOf(r, 5), p < 7 ? 54 : 18);
+            QCOMPARE(r.mid(6, byteOf(r, 5)), QByteArray(byteOf(r, 5), '\0'));
+        }
+        const QList<VirtualRecord> all = kb->records();
+        int last09 = -1, first07 = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).cmd() == 0x09)
+                last09 = i;
+            if (all.at(i).cmd() == 0x07 && first07 < 0)
+                first07 = i;
+        }
+        QVERIFY(last09 < first07);
+        QCOMPARE(keyLight(rig.page, 3, 1).rgb(), QColor(0, 0, 0).rgb());
+    }
+
+    // OK on Custom saves the picture into the selected set: black keys are
+    // not saved, others with alpha 128; a set not in use goes to slot 2.
+    void okSavesThePictureIntoTheSelectedSet()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        DCustomLightListItem *row = rowOf(rig.page, QStringLiteral("3"));
+        emit row->sigCustomLightItemMouseClicked(QStringLiteral("3"), QString());
+        QCOMPARE(rig.page.m_selectedCustomLight, row);
+        keyboardPage *view = rig.page.m_keyboardPage;
+        view->keyGrid[3][1]->setLightColor(QColor(10, 0, 0, 180)); // A
+        view->keyGrid[3][2]->setLightColor(QColor(0, 0, 0, 180)); // S stays off
+        view->keyGrid[4][1]->setLightColor(QColor(1, 2, 3, 20)); // Z
+        kb->clearRecords();
+        rig.page.m_colorWheelTool->saveLightEffect();
+        QList<CustomLightKeyInfo> items;
+        rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "3", items);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(QByteArray(items.at(0).codeName), QByteArray("A"));
+        QCOMPARE(items.at(1).colorB, 3);
+        QCOMPARE(items.at(1).transparentNum, 128);
+        QTRY_COMPARE(writesOf(kb, 0x09).size(), 8);
+        QCOMPARE(byteOf(writesOf(kb, 0x09).first(), 2), 2);
+        QTRY_COMPARE(kb->lightState().customKey(2, 3 * 22 + 1), QColor(10, 0, 0));
+    }
+
+    // The keyboard shows its other slot: the page follows without sending;
+    // a slot no set holds leaves nothing selected and the picture off.
+    void followingTheKeyboardsSlot()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        fillDefaultSets(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        QCOMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, QStringLiteral("0")));
+        QCOMPARE(keyLight(rig.page, 3, 1), QColor(0, 0, 255, 180)); // set 0 lights A
+        kb->clearRecords();
+        kb->reportCustomLightSlot(1);
+        QTRY_COMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, QStringLiteral("1")));
+        // Set 1 lights S red, not G (the preview dims by the brightness).
+        QVERIFY(keyLight(rig.page, 3, 2).red() > 100);
+        QCOMPARE(keyLight(rig.page, 3, 2).blue(), 0);
+        QCOMPARE(keyLight(rig.page, 3, 5).rgb(), QColor(0, 0, 0).rgb());
+        rig.page.funCustomLightItemChanged(7);
+        QCOMPARE(rig.page.m_selectedCustomLight, nullptr);
+        QCOMPARE(keyLight(rig.page, 3, 2).rgb(), QColor(0, 0, 0).rgb());
+        QCOMPARE(writesOf(kb, 0x09).size(), 0);
+    }
+
+    // The rows of a keyboard's custom lights go with it when another device
+    // is shown.
+    void switchingDevicesDropsTheCustomLightRows()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        QCOMPARE(rig.page.m_customLightItems.size(), 5);
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(42, 32, 10, QLatin1Char('0'));
+        VirtualHidDevice *mouse = rig.bus().addDevice(s);
+        VirtualHidDevice *kb = rig.bus().devices().first();
+        if (!rig.page.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0), recordOf(mouse, "MalvenRGB", 1)}))
+            rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QTRY_COMPARE(rig.page.getDeviceLinkMap().size(), 2);
+        rig.page.switchToDevice(mouse->vendorPath(), 1);
+        QTRY_COMPARE(rig.page.m_currentHidInfo.type, 1);
+        QVERIFY(rig.page.m_customLightItems.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form(rig.page)->scrollAreaWidgetContents_3->findChildren<DCustomLightListItem *>().size(), 0);
+    }
+
+    // A rename is reported as done only when the set is in the file, with
+    // the name the file holds; an empty name has its own toast.
+    void renameToastsFollowTheFile()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        DCustomLightListItem *row = rowOf(rig.page, QStringLiteral("2"));
+        rig.page.m_notice->showNotice(QString());
+        rig.store.setCustomLedName(rig.page.m_profileXmlPath, idx(rig.page), "2", "Red keys");
+        emit row->sigModifyCustomLightItemNameSuccess();
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Modify custom light name successful"));
+        QCOMPARE(rig.page.m_customLightSets.value(row).name, QStringLiteral("Red keys"));
+
+        emit row->sigModifyCustomLightItemNameIsEmpty();
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Custom light name can't be empty"));
+
+        // The set is gone from the file (another profile, a damaged file).
+        rig.page.m_notice->showNotice(QString());
+        rig.page.m_customLightSets[row].index = QStringLiteral("9");
+        emit row->sigModifyCustomLightItemNameSuccess();
+        QCOMPARE(rig.page.m_notice->text(), QString());
+    }
+
+    // Items that do not fit the 6 x 22 grid are left out; the others show.
+    void itemsOffTheGridAreIgnored()
+    {
+        PageRig rig;
+        loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        rig.store.clearCustomLedItems(path, idx(rig.page), "0");
+        const QList<QVector<int>> items{{6, 0}, {-1, 3}, {2, 22}, {0, -4}, {3, 1}};
+        for (const QVector<int> &at : items) {
+            CustomLightKeyInfo item;
+            qstrcpy(item.keyCode, "4");
+            item.indexX = at[0];
+            item.indexY = at[1];
+            item.colorG = 200;
+            item.transparentNum = 128;
+            rig.store.addCustomLedItem(path, idx(rig.page), "0", item);
+        }
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        QCOMPARE(keyLight(rig.page, 3, 1), QColor(0, 200, 0, 180));
+        int lit = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 22; ++c)
+                if (keyLight(rig.page, r, c).green() > 0)
+                    ++lit;
+        QCOMPARE(lit, 1);
+    }
+
+    // The default file by key count and model.
+    void defaultFileByKeyCountAndModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("84") << "BalmunRGB" << 84 << "customLightDefaultConfig_84.xml";
+        QTest::newRow("69 own model") << "BalpinUKRGB" << 69 << "customLightDefaultConfig_BalpinUKRGB.xml";
+        QTest::newRow("97") << "X" << 97 << "customLightDefaultConfig_98.xml";
+        QTest::newRow("100") << "X" << 100 << "customLightDefaultConfig_98.xml";
+        QTest::newRow("68 BadrovRGB") << "BadrovRGB" << 68 << "customLightDefaultConfig_68_01.xml";
+        QTest::newRow("68 BalvenRGB") << "BalvenRGB" << 68 << "customLightDefaultConfig_67_01.xml";
+        QTest::newRow("68") << "X" << 68 << "customLightDefaultConfig_68.xml";
+        QTest::newRow("82 BudrovBTRGB") << "BudrovBTRGB" << 82 << "customLightDefaultConfig_80.xml";
+        QTest::newRow("82") << "X" << 82 << "customLightDefaultConfig_82.xml";
+        QTest::newRow("87") << "BalmunRGB" << 87 << "customLightDefaultConfig.xml";
+        QTest::newRow("not listed") << "X" << 0 << "customLightDefaultConfig.xml";
+    }
+    void defaultFileByKeyCountAndModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, keys);
+        QFETCH(QString, file);
+        QCOMPARE(DDevicePage::customLightDefaultFile(model, keys), file);
+    }
+
+    // Sets 0 and 1 of a new profile take their keys from the model's shipped
+    // file: the letters blue, W A S D and the arrows red.
+    void newProfileGetsTheModelsDefaultSets_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("87 keys, the general file") << "BalmunRGB";
+        QTest::newRow("99 keys") << "BormetRGB";
+    }
+    void newProfileGetsTheModelsDefaultSets()
+    {
+        QFETCH(QString, model);
+        PageRig rig;
+        loadKeyboard(rig, model);
+        fillDefaultSets(rig);
+        QList<CustomLightKeyInfo> letters, wasd;
+        rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "0", letters);
+        rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "1", wasd);
+        QCOMPARE(letters.size(), 33);
+        QCOMPARE(wasd.size(), 8);
+        QMap<int, QString> names;
+        for (const CustomLightKeyInfo &k : wasd) {
+            QCOMPARE(QColor(k.colorR, k.colorG, k.colorB), QColor(255, 0, 0));
+            QCOMPARE(k.transparentNum, 128);
+            // Each item sits where the view has its key.
+            keyboardButCustom *key = rig.page.m_keyboardPage->keyGrid[k.indexX][k.indexY];
+            QVERIFY(key);
+            QCOMPARE(key->getKeyDec(), QByteArray(k.keyCode).toInt());
+        }
+        for (const CustomLightKeyInfo &k : letters)
+            QCOMPARE(QColor(k.colorR, k.colorG, k.colorB), QColor(0, 0, 255));
+    }
+
+    // ---- Mouse zones ------------------------------------------------------------
+
+    void mouseZoneLinks()
+    {
+        PageRig rig;
+        VirtualHidDevice *mouse = loadMouse(rig);
+        openLightTab(rig.page);
+        const QString path = rig.page.m_profileXmlPath;
+        rig.store.setLightUsingIndex(path, idx(rig.page), 1, 2);
+        if (!rig.store.hasLightItem(path, idx(rig.page), 1, 2))
+            rig.store.addLightItem(path, idx(rig.page), record(1, 2, 9, 8, 7));
+        mouse->clearRecords();
+
+        // Unlinking Scroll writes its own effect with the link byte 1.
+        rig.page.onScrollLinkStatus(0);
+        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 1);
+        QByteArray r = writesOf(mouse, 0x42).last();
+        QCOMPARE(byteOf(r, 2), 1);
+        QCOMPARE(byteOf(r, 6), 2);
+        QCOMPARE(byteOf(r, 15), 0);
+        QCOMPARE(byteOf(r, 17), 0);
+        QCOMPARE(byteOf(r, 18), 1);
+
+        // Linking Logo: byte 18 0, the Around buttons shown.
+        rig.page.onLogoLinkStatus(1);
+        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 2);
+        r = writesOf(mouse, 0x42).last();
+        QCOMPARE(byteOf(r, 2), 2);
+        QCOMPARE(byteOf(r, 18), 0);
+        QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_KeyboardLed);
+
+        // A linked zone is edited as Around: OK writes zone 0.
+        rig.page.onScrollLinkStatus(1);
+        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 3);
+        rig.page.onSelectMouseLightType(1);
+        rig.page.m_colorWheelTool->saveLightEffect();
+        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 4);
+        QCOMPARE(byteOf(writesOf(mouse, 0x42).last(), 2), 0);
+        QCOMPARE(mouse->lightState().mouseZoneWrites[0], 1);
+    }
+
+    // ---- On/off and software light --------------------------------------------
+
+    void lightSwitchTogglesProfileAndDevice()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        rig.store.setLightUsingIndex(path, idx(rig.page), 0, 1);
+        if (!rig.store.hasLightItem(path, idx(rig.page), 0, 1))
+            rig.store.addLightItem(path, idx(rig.page), record(0, 1, 1, 2, 3));
+        openLightTab(rig.page);
+        kb->clearRecords();
+        rig.page.on_pushButton_LightOnOff_clicked();
+        QCOMPARE(rig.store.getLightOpenOrClose(path, idx(rig.page)), 1);
+        QCOMPARE(rig.store.getLightItemOpenOrClose(path, idx(rig.page), 0, 1), 1);
+        QVERIFY(form(rig.page)->frame_Custom->isHidden());
+        QVERIFY(!rig.page.m_lightShownOn);
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Close light successful"));
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 1);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).last(), 17), 1);
+        QTRY_COMPARE(kb->lightState().keyboard.on, 1);
+
+        rig.page.on_pushButton_LightOnOff_clicked();
+        QCOMPARE(rig.store.getLightOpenOrClose(path, idx(rig.page)), 0);
+        QVERIFY(!form(rig.page)->frame_Custom->isHidden());
+        QTRY_COMPARE(writesOf(kb, 0x07).size(), 2);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).last(), 17), 0);
+    }
+
+    void mouseLightSwitchWritesAround()
+    {
+        PageRig rig;
+        VirtualHidDevice *mouse = loadMouse(rig);
+        openLightTab(rig.page);
+        mouse->clearRecords();
+        rig.page.on_pushButton_LightOnOff_clicked();
+        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 1);
+        const QByteArray r = writesOf(mouse, 0x42).first();
+        QCOMPARE(byteOf(r, 2), 0);
+        QCOMPARE(byteOf(r, 17), 1);
+    }
+
+    // ---- End to end -------------------------------------------------------------
+
+    // Wave chosen, its colour and speed changed and OK: the profile holds
+    // it, the keyboard got it as 0x07, and with software light on the frames
+    // it receives follow the effect.
+    void waveChangedAndSavedReachesProfileAndKeyboard()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        openLightTab(rig.page);
+        form(rig.page)->checkBox_LightSynchronize->setChecked(true);
+        rig.page.on_checkBox_LightSynchronize_clicked();
+        QTRY_VERIFY(kb->lightFrames().whole > 0);
+
+        rig.page.onCurIndexChanged_Led(3); // Wave
+        QVERIFY(rig.page.getLightConfigChanged());
+        QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledType, 2);
+        // The panel writes every change into the zone's item as it happens
+        // and announces it; the page previews it.
+        colorInfoData wave = rig.page.m_colorWheelTool->getColorInfoData();
+        wave.ledModeR = 0;
+        wave.ledModeG = 40;
+        wave.ledModeB = 250;
+        wave.ledModeType = 0;
+        wave.ledSpeed = 1;
+        rig.store.updateLightItem(path, idx(rig.page), 0, 2, wave);
+        rig.page.onCurIndexChanged_Led(3);
+        emit rig.page.m_colorWheelTool->sigLightConfigHaveChanged(0, 0);
+        // The frames the keyboard gets now show the new colour.
+        kb->clearLightFrames();
+        QTRY_VERIFY(kb->lightFrames().whole > 2);
+        // Some key of a whole frame is lit in the new blue (a wave moves, so
+        // not every key at once).
+        auto blueKeyShown = [kb] {
+            const QByteArray keys = kb->lightFrames().keyColors;
+            for (int i = 0; i + 2 < keys.size(); i += 3)
+                if (uchar(keys.at(i + 2)) > 100 && uchar(keys.at(i)) < 30)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(blueKeyShown(), 10000);
+
+        kb->clearRecords();
+        QSignalSpy saved(rig.page.m_colorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful);
+        rig.page.m_colorWheelTool->saveLightEffect();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Set light effect successfully"));
+        QVERIFY(!rig.page.getLightConfigChanged());
+        QCOMPARE(rig.store.getLightUsingIndex(path, idx(rig.page), 0), 2);
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, stored));
+        QCOMPARE(stored.ledModeB, 250);
+        QCOMPARE(stored.ledSpeed, 1);
+        QTRY_COMPARE(kb->lightState().keyboardWrites, 1);
+        const protocol::LightConfig held = kb->lightState().keyboard;
+        QCOMPARE(held.effect, 2);
+        QCOMPARE(held.blue, 250);
+        QCOMPARE(held.green, 40);
+        QCOMPARE(held.speed, 1);
+
+        form(rig.page)->checkBox_LightSynchronize->setChecked(false);
+        rig.page.on_checkBox_LightSynchronize_clicked();
+        QTRY_VERIFY(!kb->lightFrames().softwareLight);
+    }
+
+    // A custom light painted on the view and saved reaches the keyboard's
+    // slot as 0x09.
+    void paintedCustomLightReachesTheKeyboard()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        openLightTab(rig.page);
+        chooseCustom(rig.page);
+        keyboardPage *view = rig.page.m_keyboardPage;
+        for (int c = 1; c <= 3; ++c)
+            view->keyGrid[3][c]->setLightColor(QColor(0, 255, 0, 180)); // A S D
+        kb->clearRecords();
+        rig.page.m_colorWheelTool->saveLightEffect();
+        QTRY_COMPARE(kb->lightState().customPackets, 8);
+        QCOMPARE(kb->lightState().customSlotWritten, 0);
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(kb->lightState().customKey(0, 3 * 22 + c), QColor(0, 255, 0));
+        QTRY_COMPARE(kb->lightState().keyboard.effect, 10);
+    }
+
+    // A mouse zone chosen, its effect picked and saved reaches the mouse as
+    // 0x42.
+    void mouseZoneChangeReachesTheMouse()
+    {
+        PageRig rig;
+        VirtualHidDevice *mouse = loadMouse(rig);
+        openLightTab(rig.page);
+        rig.page.onScrollLinkStatus(0);
+        rig.page.onSelectMouseLightType(1);
+        QCOMPARE(form(rig.page)->stackedWidget->currentWidget(), form(rig.page)->page_MouseScrollAndLogo);
+        rig.page.onCurIndexChanged_ScrollAndLogoLed(2); // Breath
+        rig.page.m_colorWheelTool->saveLightEffect();
+        QTRY_COMPARE(mouse->lightState().mouseZone[1].config.effect, 2);
+        QCOMPARE(mouse->lightState().mouseZone[1].ownEffect, 1);
+        QCOMPARE(byteOf(writesOf(mouse, 0x42).last(), 2), 1);
+        QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), 1), 2);
+    }
+};
+
+QTEST_MAIN(TestDevicePageLight)
+#include "tst_devicepagelight.moc"
