@@ -46,12 +46,14 @@ class TestDevicePage : public QObject
     template<class T = QWidget>
     static T *child(DDevicePage &page, const char *name)
     {
-        // The page's own widget: the key pages' forms reuse some names.
+        // The page's own widget: the forms of the key pages and of the light
+        // panel reuse some names.
         for (T *w : page.findChildren<T *>(QString::fromLatin1(name))) {
-            bool onKeyPage = false;
-            for (QObject *p = w->parent(); p && p != &page && !onKeyPage; p = p->parent())
-                onKeyPage = p->inherits("DKeyPage");
-            if (!onKeyPage)
+            bool onOtherForm = false;
+            for (QObject *p = w->parent(); p && p != &page && !onOtherForm; p = p->parent())
+                onOtherForm = p->inherits("DKeyPage") || p->inherits("DOnboardKeyPage")
+                              || p->inherits("ColorWheelTool");
+            if (!onOtherForm)
                 return w;
         }
         qWarning() << "no widget" << name;
@@ -428,7 +430,7 @@ private slots:
         const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
         if (sheet.contains(QLatin1String("%1")))
             sheet = sheet.arg(colors.DeviceCenterBgColor);
-        QCOMPARE(page.findChild<QWidget *>(name)->styleSheet(), sheet);
+        QCOMPARE(child(page, name.toLatin1().constData())->styleSheet(), sheet);
         DDataManager::getInstance()->loadThemeColors(0);
     }
 

@@ -7,6 +7,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "colorwheeltool.h"
 #include "ddevicepage.h"
 #include "dmouselightpage.h"
 #include "hidtestsupport.h"
@@ -339,6 +340,8 @@ private slots:
         page.m_currentProfileIndex = 1;
         page.m_mouseLightPage = new DMouseLightPage(QStringLiteral("MalvenRGB"), form(page)->page_MouseLight);
         page.m_mouseLightPage->setXmlInfo(profile, &xml);
+        // the device load tells the panel it edits a mouse
+        page.m_colorWheelTool->setDeviceType(1);
         page.m_isLightConfigChanged = true;
 
         page.onCurIndexChangedMainPage(1);
