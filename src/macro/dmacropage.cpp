@@ -2,14 +2,80 @@
 
 #include "ddatamanager.h"
 #include "ui_dmacropage.h"
+#include "windowshookinterface.h"
+#include "winhooktypes.h"
 #include "xmlinterface.h"
 
+#include <QFile>
+
+#include <cjson/cJSON.h>
+
 #include <cstring>
+#include <memory>
+
+namespace {
+
+// The layout file whose keys name the keys of the macro editor.
+const char kMacroKeyNameFile[] = ":/images/configDir/KeyInfo_BovoskRGB.config";
+
+// Program key codes of keys the virtual-key code alone does not tell apart.
+constexpr int kMainEnterCode = 999;
+constexpr int kKeypadEnterCode = 998;
+
+struct MacroFixedKey
+{
+    int code;
+    const char *label; // UTF-8
+    int dec;
+};
+
+// Keys of Japanese and ISO keyboards that no layout row holds.
+const MacroFixedKey kMacroFixedKeys[] = {
+    {226, "\\|", 100},
+    {981, "\xEF\xBF\xA5|-", 137},
+    {984, "\\-", 135},
+    {986, "\xE7\x84\xA1\xE5\xA4\x89\xE6\x8F\x9B", 139},
+    {987, "\xE5\xA4\x89\xE6\x8F\x9B", 138},
+    {988, "\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A/\xE3\x81\xB2\xE3\x82\x89\xE3\x81\x8B\xE3\x81\xAA", 136},
+};
+
+using MacroJsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+// The value printed as JSON text with every double quote removed: a text
+// loses its quotes and keeps the backslashes of its escapes.
+QString macroKeyLabel(const cJSON *item)
+{
+    if (!item)
+        return QString();
+    char *printed = cJSON_PrintUnformatted(item);
+    if (!printed)
+        return QString();
+    QString text = QString::fromUtf8(printed);
+    cJSON_free(printed);
+    text.remove(QLatin1Char('"'));
+    return text;
+}
+
+int macroKeyNumber(const cJSON *entry, const char *name)
+{
+    const cJSON *item = cJSON_GetObjectItemCaseSensitive(entry, name);
+    return cJSON_IsNumber(item) ? item->valueint : 0;
+}
+
+} // namespace
 
 DMacroPage::DMacroPage(QWidget *parent) : QWidget(parent), ui(new Ui::DMacroPage)
 {
     ui->setupUi(this);
     m_macroXmlPath[0] = '\0';
+
+    // Constructed after the device page's key pages, so this object receives
+    // every event of the capture, whichever page started it.
+    hookInterface = new WindowsHookInterface(this);
+    connect(hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
+            &DMacroPage::onKeyboardRecviveStream);
+
+    loadKeyboardInfo();
 }
 
 DMacroPage::~DMacroPage()
@@ -36,7 +102,94 @@ void DMacroPage::toggleRecord()
 
 void DMacroPage::loadKeyboardInfo()
 {
-    // The key-name table comes with the step editor.
+    if (!keyDecMap.isEmpty())
+        return;
+    QFile file(QString::fromLatin1(kMacroKeyNameFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    parseKeyboardInfo(file.readAll());
+}
+
+bool DMacroPage::parseKeyboardInfo(const QByteArray &json)
+{
+    // cJSON reads numbers with leading zeros (such as 00) as the layout
+    // files may write them.
+    MacroJsonPtr root(cJSON_ParseWithLength(json.constData(), static_cast<size_t>(json.size())), &cJSON_Delete);
+    if (!cJSON_IsObject(root.get()))
+        return false;
+
+    for (int row = 1; row <= 6; ++row) {
+        const QByteArray name = "EveryKeyInfo_Row0" + QByteArray::number(row);
+        const cJSON *array = cJSON_GetObjectItemCaseSensitive(root.get(), name.constData());
+        if (!cJSON_IsArray(array))
+            continue;
+        const cJSON *entry = nullptr;
+        cJSON_ArrayForEach(entry, array)
+        {
+            if (!cJSON_IsObject(entry))
+                continue;
+            const int dec = macroKeyNumber(entry, "Dec");
+            if (dec == -10) // Fn: the keyboard never reports it
+                continue;
+            const int qtDec = macroKeyNumber(entry, "qtDec");
+            // Printed as JSON, the apostrophe key's label would end in a
+            // backslash.
+            keyNameMap[qtDec] = dec == 52 ? QStringLiteral("' \"")
+                                          : macroKeyLabel(cJSON_GetObjectItemCaseSensitive(entry, "Character"));
+            keyDecMap[qtDec] = dec;
+        }
+    }
+
+    for (const MacroFixedKey &key : kMacroFixedKeys) {
+        keyNameMap[key.code] = QString::fromUtf8(key.label);
+        keyDecMap[key.code] = key.dec;
+    }
+    return true;
+}
+
+void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    // The extended and release bits decide; other bits (Alt held, injected)
+    // do not change which key it is.
+    const int extendedBit = static_cast<int>(LLKHF_EXTENDED);
+    const int upBit = static_cast<int>(LLKHF_UP);
+    const bool extended = hookFlag & extendedBit;
+    const bool up = hookFlag & upBit;
+    const int plain = hookFlag & (extendedBit | upBit);
+
+    int code = keyCode;
+    int mapped = 0;
+    switch (keyCode) {
+    case 13:
+        code = extended ? kKeypadEnterCode : kMainEnterCode;
+        flag = up ? 0 : 1;
+        break;
+    case 255:
+        mapped = scCode == 125 ? 981 : scCode == 121 ? 987 : scCode == 112 ? 988 : 0;
+        break;
+    case 193:
+        mapped = 984;
+        break;
+    case 235:
+        mapped = 986;
+        break;
+    default:
+        break;
+    }
+    if (mapped) {
+        code = mapped;
+        if (plain == 0)
+            flag = 1;
+        else if (plain == upBit)
+            flag = 0;
+    }
+
+    if (!m_pageShowing) {
+        emit sigHookKeyboardRecviveStream(0, keyDecMap.value(code, -1), flag);
+        return;
+    }
+    // While the page shows, keys belong to recording and the page's key
+    // fields, which come with the step editor.
 }
 
 void DMacroPage::loadMacroList()
