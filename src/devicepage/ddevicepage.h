@@ -381,6 +381,7 @@ private:
     friend class TestDevicePageStatus;
     friend class TestDevicePageTabs;
     friend class TestDevicePageLoad;
+    friend class TestDevicePageDriver;
     friend class TestDevicePageKeys;
     friend class TestDevicePageFunctions;
     friend class TestAssignmentTexts;

@@ -77,7 +77,10 @@ struct DriverRig
         const hidStructInfo info = recordOf(kb, "BalmunRGB", 0);
         if (!page.updateHidDeviceList({info}))
             page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        // Keys pressed before the load is over are not what the tests look at.
+        waitLoaded();
     }
+    void waitLoaded();
 
     // Selects the key and opens the page of the function, as the clicks on
     // the key and on the key-function button do, once the device is open.
@@ -104,6 +107,11 @@ struct DriverRig
     // program sent for the press.
     QByteArray press(int usage)
     {
+        // Writes still on their way (the load's or the last press's) first.
+        for (int seen = -1; kb->records().size() != seen;) {
+            seen = kb->records().size();
+            QTest::qWait(300);
+        }
         const int before = kb->countOf(0x04);
         kb->injectInput(vr::keyState(0, {usage}));
         if (!waitForCmd(kb, 0x04, before + 1))
@@ -128,6 +136,9 @@ class TestDevicePageDriver : public QObject
     Q_OBJECT
 
     RecordingPlatform m_platform;
+
+public:
+    static bool keyboardLoaded(const DDevicePage &page) { return page.m_isKeyboardLoadOver; }
 
 private slots:
     void initTestCase() { KeyFunctionPlatform::install(&m_platform); }
@@ -229,6 +240,11 @@ private slots:
         QCOMPARE(m_platform.opened, QStringList{program});
     }
 };
+
+void DriverRig::waitLoaded()
+{
+    testsupport::waitUntil([this] { return TestDevicePageDriver::keyboardLoaded(page); });
+}
 
 QTEST_MAIN(TestDevicePageDriver)
 #include "tst_devicepagedriver.moc"

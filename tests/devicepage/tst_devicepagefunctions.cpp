@@ -72,11 +72,11 @@ class TestDevicePageFunctions : public QObject
         const hidStructInfo info = recordOf(kb, "BalmunRGB", 0);
         if (!rig.page.updateHidDeviceList({info}))
             rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
-        testsupport::waitUntil([&rig] {
+        const bool open = testsupport::waitUntil([&rig] {
             return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
                    && rig.page.m_currentHid->isLoopRunning();
         });
-        return kb;
+        return open ? kb : nullptr;
     }
 
     // A macro that presses and releases Z, 10 ms apart.
@@ -146,6 +146,7 @@ private slots:
         QFETCH(QString, mode);
         Rig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
+        QVERIFY(kb);
         addTypingMacro(rig, "3");
         rig.page.onKeyboardClicked(4, QStringLiteral("A"));
         rig.page.onCurIndexChanged_Key(1);
@@ -197,6 +198,7 @@ private slots:
     {
         Rig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
+        QVERIFY(kb);
         rig.page.onKeyboardClicked(4, QStringLiteral("A"));
         rig.page.onCurIndexChanged_Key(6);
         click(rig.page.m_multimediaPage, "radioButton_volAdd");
@@ -221,6 +223,7 @@ private slots:
     {
         Rig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
+        QVERIFY(kb);
         auto knobModes = [kb] {
             QList<int> modes;
             for (const VirtualRecord &r : kb->recordsOf(0x14))

@@ -170,7 +170,7 @@ inline QByteArray report(std::initializer_list<int> head)
 
 // Waits, running the event loop, until the device has received count
 // reports of cmd.
-inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutMs = 5000)
+inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutMs = testsupport::kDefaultWaitMs)
 {
     return testsupport::waitUntil([=] { return d->countOf(cmd) >= count; }, timeoutMs);
 }
