@@ -18,9 +18,10 @@ QString keyPageOptionSheet(const ThemeColors &colors)
         " background: transparent; }"
         "QRadioButton:checked, QCheckBox:checked { color: rgb(%2); }"
         "QFrame { border: none; }"
-        "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 1px solid rgb(%1); }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 7px; }"
+        "QRadioButton::indicator:unchecked { border: 2px solid rgb(%1); background: transparent; }"
         "QRadioButton::indicator:checked { background-color: rgb(%2); border: 2px solid rgb(255, 255, 255);"
-        " border-radius: 6px; width: 10px; height: 10px; }");
+        " border-radius: 6px; }");
     return sheet.arg(colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont);
 }
 
