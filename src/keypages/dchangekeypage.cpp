@@ -1,12 +1,12 @@
 #include "dchangekeypage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dchangekeypage.h"
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent) : DKeyCapturePage(parent), ui(new Ui::DChangeKeyPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     adoptKeyEdit(ui->lineEdit_changForKey);
     setOkCancelFrame(ui->frame);
@@ -74,7 +74,7 @@ void DChangeKeyPage::updataAllUI()
 
 void DChangeKeyPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::editSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageLabelSheet(colors) + keyPageLineEditSheet(colors, colors.DeviceRightBgColor));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

@@ -26,7 +26,7 @@ public:
     int capturedKey() const { return m_capturedKeyDec; }
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();

@@ -1,6 +1,6 @@
 #include "dchangprofilepage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dchangprofilepage.h"
 #include "xmlinterface.h"
@@ -9,7 +9,7 @@
 
 DChangProfilePage::DChangProfilePage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DChangProfilePage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     setOkCancelFrame(ui->frame);
     updateTheme();
@@ -73,7 +73,7 @@ void DChangProfilePage::updataAllUI()
 
 void DChangProfilePage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::comboSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageLabelSheet(colors) + keyPageComboSheet(colors));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

@@ -23,7 +23,7 @@ public:
     void loadCustomKeyInfo() override;
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();

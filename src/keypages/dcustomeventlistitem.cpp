@@ -30,7 +30,7 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     // Captions and assignment texts are stored texts, never markup.
     ui->label_Key->setTextFormat(Qt::PlainText);
     ui->label_CustomEvent->setTextFormat(Qt::PlainText);
-    applyColors();
+    updateTheme();
 }
 
 DCustomEventListItem::~DCustomEventListItem()
@@ -38,7 +38,7 @@ DCustomEventListItem::~DCustomEventListItem()
     delete ui;
 }
 
-void DCustomEventListItem::applyColors()
+void DCustomEventListItem::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     // %1 colour, %2 font family

@@ -28,6 +28,8 @@ public:
     // Name of the profile a profile-switch record names; set it before
     // setCustomKeyInfo.
     void setProfileName(QString profileName);
+    // The row's colours from the current theme.
+    void updateTheme();
     // Keeps copies of the record and the key-name map and shows the key's
     // caption and the assignment's text.
     void setCustomKeyInfo(CustomKeyInfo info, QMap<int, QString> keyNameMap);
@@ -57,7 +59,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void applyColors();
     // The assignment's text, by the record's operateType.
     QString describeAssignment() const;
     // Shows text in label, elided to width, with the full text as tooltip

@@ -1,8 +1,10 @@
 #include "dcustomeventlistpage.h"
 #include "ui_dcustomeventlistpage.h"
 
+#include "dcustomeventlistitem.h"
 #include "dcustomeventwidget.h"
 #include "ddatamanager.h"
+#include "keypagestyle.h"
 
 DCustomEventListPage::DCustomEventListPage(QWidget *parent)
     : QWidget(parent), ui(new Ui::DCustomEventListPage)
@@ -78,18 +80,7 @@ void DCustomEventListPage::updateTheme()
         QStringLiteral("QScrollArea#scrollArea { background-color: %1; }").arg(clear));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: %1; }").arg(clear));
-    // A thin vertical scroll bar: black handle at 20 % (30 % under the
-    // pointer), no arrows, the groove above and below the handle in %1.
-    ui->widget_4->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 3px; margin: 3px 0px 3px 0px; }"
-                       "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 51); min-height: 20px;"
-                       " border-radius: 1px; }"
-                       "QScrollBar::handle:vertical:hover { background: rgba(0, 0, 0, 77); }"
-                       "QScrollBar::add-line:vertical { height: 0px; subcontrol-position: bottom;"
-                       " subcontrol-origin: margin; }"
-                       "QScrollBar::sub-line:vertical { height: 0px; subcontrol-position: top;"
-                       " subcontrol-origin: margin; }"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
-                       " background: rgb(%1); border-radius: 3px; }")
-            .arg(colors.HomeScrollBarBgColor));
+    ui->widget_4->setStyleSheet(keyPageScrollBarSheet(colors));
+    for (DCustomEventListItem *item : findChildren<DCustomEventListItem *>())
+        item->updateTheme();
 }

@@ -1,6 +1,6 @@
 #include "dhotkeypage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dhotkeypage.h"
 
@@ -10,7 +10,7 @@ constexpr int kShortcutCodes = 12;
 
 DHotKeyPage::DHotKeyPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DHotKeyPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     setOkCancelFrame(ui->frame);
     updateTheme();
@@ -107,7 +107,7 @@ void DHotKeyPage::updataAllUI()
 
 void DHotKeyPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::radioSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageOptionSheet(colors));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

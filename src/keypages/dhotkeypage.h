@@ -27,7 +27,7 @@ public:
     void saveCustomKeyInfo(int code);
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();

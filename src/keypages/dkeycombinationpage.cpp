@@ -1,6 +1,6 @@
 #include "dkeycombinationpage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dkeycombinationpage.h"
 
@@ -24,7 +24,7 @@ bool isModifierKey(int keyDec)
 
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent) : DKeyCapturePage(parent), ui(new Ui::DKeyCombinationPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     adoptKeyEdit(ui->lineEdit_keyCombination);
     setOkCancelFrame(ui->frame);
@@ -161,7 +161,7 @@ void DKeyCombinationPage::updataAllUI()
 
 void DKeyCombinationPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::editSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageLabelSheet(colors) + keyPageLineEditSheet(colors, colors.DeviceRightBgColor));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

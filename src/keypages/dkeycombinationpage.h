@@ -34,7 +34,7 @@ public:
     void saveCustomKeyInfo();
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 signals:
     // The soft keyboard is to release every key it shows pressed.

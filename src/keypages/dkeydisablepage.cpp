@@ -1,11 +1,11 @@
 #include "dkeydisablepage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "ui_dkeydisablepage.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyDisablePage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     // The check box mirrors the stored record but is never shown.
     ui->frame_2->hide();
@@ -55,8 +55,8 @@ void DKeyDisablePage::updataAllUI()
 
 void DKeyDisablePage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    ui->label_3->setStyleSheet(KeyFormStyles::captionSheet(colors));
-    ui->label_KeyChar->setStyleSheet(KeyFormStyles::keyNameSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    ui->label_3->setStyleSheet(keyPageCaptionSheet(colors));
+    ui->label_KeyChar->setStyleSheet(keyPageKeyNameSheet(colors));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

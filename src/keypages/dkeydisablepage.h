@@ -20,7 +20,7 @@ public:
     void setCurrentKey(int keyDec, QString keyName) override;
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();

@@ -88,7 +88,16 @@ void DKeyPage::setOkCancelFrame(QWidget *frame)
 
 void DKeyPage::updateTheme()
 {
-    setStyleSheet(keyPageStyleSheet(DDataManager::getInstance()->getThemeColors()));
+    setStyleSheet(keyPageStyleSheet(keyPageTheme()));
+}
+
+void DKeyPage::dropDefaultColumn()
+{
+    delete m_title;
+    m_title = nullptr;
+    // Deleting a widget's layout clears it from the widget.
+    delete m_layout;
+    m_layout = nullptr;
 }
 
 CustomKeyInfo DKeyPage::readCustomKeyInfo(int keyDec) const

@@ -56,7 +56,7 @@ public:
     // The form texts in the current language.
     virtual void updataAllUI() {}
     // The key pages' look from the current theme.
-    void updateTheme();
+    virtual void updateTheme();
 
     // ---- What the page was fed ------------------------------------------
     MainHidInterFace *hidInterface() const;
@@ -118,6 +118,9 @@ protected:
     // The page's column: the title first, then what the page adds.
     QVBoxLayout *m_layout = nullptr;
     QLabel *m_title = nullptr;
+    // Removes that column and title, so that a form's setupUi can give the
+    // page its own layout.
+    void dropDefaultColumn();
 
 private:
     bool canStore(const char *what) const;

@@ -1,6 +1,6 @@
 #include "dkeywithapppage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "ui_dkeywithapppage.h"
 
@@ -10,7 +10,7 @@
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyWithAppPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     setOkCancelFrame(ui->frame);
     updateTheme();
@@ -82,8 +82,8 @@ void DKeyWithAppPage::updataAllUI()
 
 void DKeyWithAppPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::editSheet(colors));
-    ui->pushButton_selectAppPath->setStyleSheet(KeyFormStyles::buttonSheet(colors, 0));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageLabelSheet(colors) + keyPageLineEditSheet(colors, colors.DeviceRightBgColor));
+    ui->pushButton_selectAppPath->setStyleSheet(keyPageButtonSheet(colors, 0));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

@@ -34,7 +34,7 @@ public:
     QString chosenPath() const { return m_chosenPath; }
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_selectAppPath_clicked();

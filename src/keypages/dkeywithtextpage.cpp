@@ -1,6 +1,6 @@
 #include "dkeywithtextpage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "textnumber.h"
 #include "ui_dkeywithtextpage.h"
@@ -12,7 +12,7 @@
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyWithTextPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -127,8 +127,8 @@ void DKeyWithTextPage::updataAllUI()
 
 void DKeyWithTextPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    setStyleSheet(KeyFormStyles::editSheet(colors));
-    ui->textEdit_keyText->verticalScrollBar()->setStyleSheet(KeyFormStyles::slimScrollBarSheet());
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    setStyleSheet(keyPageLabelSheet(colors) + keyPageLineEditSheet(colors, colors.DeviceRightBgColor));
+    ui->textEdit_keyText->verticalScrollBar()->setStyleSheet(keyPageTextScrollBarSheet());
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

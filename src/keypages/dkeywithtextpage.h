@@ -26,7 +26,7 @@ public:
     QString currentText() const { return m_currentText; }
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,7 @@
 #include "dmacrocmdpage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "textnumber.h"
 #include "themecolors.h"
@@ -25,10 +25,7 @@ constexpr int kMaxRepeat = 255;
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DMacroCmdPage)
 {
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
     m_modeButtons = {ui->radioButton_playOne, ui->radioButton_playMany, ui->radioButton_playKeyPressRelStop,
                      ui->radioButton_playWhellKeyPress};

@@ -25,7 +25,7 @@ public:
     ~DMacroCmdPage() override;
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 protected:
     int ownOperateType() const override { return Macro; }

@@ -1,7 +1,7 @@
 #include "dmousekeypage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dmousekeypage.h"
 
@@ -16,10 +16,7 @@ constexpr int kSniperKeyCode = 7;
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DMouseKeyPage)
 {
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
     // In code order; the form lists them in another.
     m_options = {ui->radioButton_mouseLeft,      ui->radioButton_mouseCenter,    ui->radioButton_mouseRight,

@@ -28,7 +28,7 @@ public:
     int hidType() const { return m_hidType; }
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 protected:
     int ownOperateType() const override { return MouseFunction; }

@@ -1,7 +1,7 @@
 #include "dmultimediapage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "textnumber.h"
 #include "ui_dmultimediapage.h"
 
@@ -10,10 +10,7 @@
 
 DMultimediaPage::DMultimediaPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DMultimediaPage)
 {
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
     m_options = {ui->radioButton_volAdd,   ui->radioButton_volLower,   ui->radioButton_mute,
                  ui->radioButton_playOrPause, ui->radioButton_next,    ui->radioButton_previous,

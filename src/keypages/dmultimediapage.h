@@ -28,7 +28,7 @@ public:
     void setHidDeviceType(int hidDeviceType);
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 protected:
     int ownOperateType() const override { return Multimedia; }

@@ -9,6 +9,20 @@
 
 #include "dkeypage.h"
 
+#include <QVector>
+
+class QRadioButton;
+
+// One option of such a page: a radio button that stands for one stored
+// (operateType, mode, Value).
+struct OnboardOption
+{
+    QRadioButton *button = nullptr;
+    int operateType = -1;
+    int mode = 1;
+    int value = 0;
+};
+
 class DOnboardKeyPage : public DKeyPage
 {
     Q_OBJECT
@@ -24,6 +38,18 @@ public:
     // Checks the page's first option.
     virtual void setDefaultSelection() {}
     void setImmediateMode(int immediate) { setOnboardMode(immediate); }
+
+protected:
+    // The page's options; a click on one calls optionClicked with its row.
+    void setOptions(const QVector<OnboardOption> &options);
+    // Remembers the chosen option (its operateType becomes the event type)
+    // and, in immediate mode, stores it at once.
+    virtual void optionClicked(int row);
+    // OK: stores the chosen option; nothing before a choice.
+    void storeChosenOption();
+
+    QVector<OnboardOption> m_options;
+    int m_chosen = -1;
 
 private:
     int m_eventType = -1;

@@ -1,7 +1,7 @@
 #include "dperformancepage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"

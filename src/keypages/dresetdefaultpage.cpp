@@ -1,6 +1,6 @@
 #include "dresetdefaultpage.h"
 
-#include "keyformstyles.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "mainhidinterface.h"
 #include "textnumber.h"
@@ -9,7 +9,7 @@
 
 DResetDefaultPage::DResetDefaultPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DResetDefaultPage)
 {
-    KeyFormStyles::dropDefaultColumn(m_layout, m_title);
+    dropDefaultColumn();
     ui->setupUi(this);
     // The reset is confirmed with OK on an on-board layer too.
     m_hidesOkCancelOnboard = false;
@@ -75,8 +75,8 @@ void DResetDefaultPage::updataAllUI()
 
 void DResetDefaultPage::updateTheme()
 {
-    const ThemeColors colors = KeyFormStyles::currentTheme();
-    ui->label_3->setStyleSheet(KeyFormStyles::captionSheet(colors));
-    ui->label_KeyChar->setStyleSheet(KeyFormStyles::keyNameSheet(colors));
-    ui->frame->setStyleSheet(KeyFormStyles::buttonSheet(colors));
+    const ThemeColors colors = keyPageTheme();
+    ui->label_3->setStyleSheet(keyPageCaptionSheet(colors));
+    ui->label_KeyChar->setStyleSheet(keyPageKeyNameSheet(colors));
+    ui->frame->setStyleSheet(keyPageButtonSheet(colors));
 }

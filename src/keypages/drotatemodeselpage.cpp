@@ -2,7 +2,7 @@
 
 #include "ddatamanager.h"
 #include "hidreport.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "keypageslog.h"
 #include "mainhidinterface.h"
 #include "protocol/systemsettings.h"
@@ -22,10 +22,7 @@ constexpr int kBrightnessMode = 2;
 DRotateModeSelPage::DRotateModeSelPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DRotateModeSelPage)
 {
     // The form brings its own column.
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
     m_appliesTwinKeyRule = false;
     // The frame is shown in every mode: the page opens in software mode only.

@@ -24,7 +24,7 @@ public:
     void sendRotateMode(int mode);
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 protected:
     int ownOperateType() const override { return KnobMode; }

@@ -1,7 +1,7 @@
 #include "dkeyboardlightcustomeventpage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "themecolors.h"
 #include "ui_dkeyboardlightcustomeventpage.h"
 
@@ -11,12 +11,9 @@
 DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
     : DOnboardKeyPage(parent), ui(new Ui::DKeyboardLightCustomEventPage)
 {
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
-    m_options = {
+    setOptions({
         {ui->radioButton_OverallLightList, 20, 1, 0},   {ui->radioButton_InteractionLightList, 20, 1, 1},
         {ui->radioButton_AllLightList, 20, 1, 2},       {ui->radioButton_StaticMode, 20, 1, 3},
         {ui->radioButton_BrightnessUp, 21, 1, 0},       {ui->radioButton_BrightnessDown, 21, 1, 1},
@@ -27,9 +24,7 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
         {ui->radioButton_IntoCustomLight01, 25, 1, 0},  {ui->radioButton_IntoCustomLight02, 25, 1, 1},
         {ui->radioButton_CloseAll, 26, 0, 0},           {ui->radioButton_CloseBackLight, 26, 0, 1},
         {ui->radioButton_StopBackLight, 26, 1, 0},      {ui->radioButton_LightRecording, 27, 1, 0},
-    };
-    for (int row = 0; row < m_options.size(); ++row)
-        connect(m_options[row].button, &QRadioButton::clicked, this, [this, row] { optionClicked(row); });
+    });
     setOkCancelFrame(ui->frame);
     setDefaultSelection();
     updataAllUI();
@@ -46,20 +41,9 @@ void DKeyboardLightCustomEventPage::setDefaultSelection()
     ui->radioButton_OverallLightList->setChecked(true);
 }
 
-void DKeyboardLightCustomEventPage::optionClicked(int row)
-{
-    m_chosen = row;
-    setEventType(m_options[row].operateType);
-    if (isImmediate())
-        on_pushButton_OK_clicked();
-}
-
 void DKeyboardLightCustomEventPage::on_pushButton_OK_clicked()
 {
-    if (m_chosen < 0)
-        return;
-    const OnboardOption &option = m_options[m_chosen];
-    saveCustomKeyInfo(option.operateType, QByteArray::number(option.value), "1", QByteArray::number(option.mode));
+    storeChosenOption();
 }
 
 void DKeyboardLightCustomEventPage::on_pushButton_Cancel_clicked()

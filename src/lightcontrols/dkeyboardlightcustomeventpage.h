@@ -8,7 +8,6 @@
 // mode: (0, 0) close all, (0, 1) close the backlight, (1, 0) stop it.
 
 #include "donboardkeypage.h"
-#include "onboardoptions.h"
 
 namespace Ui {
 class DKeyboardLightCustomEventPage;
@@ -25,15 +24,13 @@ public:
     void setDefaultSelection() override;
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
 
 private:
-    void optionClicked(int row);
-
     Ui::DKeyboardLightCustomEventPage *ui;
     QVector<OnboardOption> m_options;
     // The option last clicked; -1 before the first click.

@@ -1,7 +1,7 @@
 #include "dkeyconfigfunctionpage.h"
 
 #include "ddatamanager.h"
-#include "keypageformstyle.h"
+#include "keypagestyle.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 #include "themecolors.h"
@@ -20,25 +20,12 @@ constexpr int kPressingTimeFunction = 3;
 constexpr int kConnectionFunction = 11;
 constexpr int kBluetooth = 0;
 
-// The models with the logo light and with the shutdown key.
-bool hasLogoLightFunction(const QString &hidName)
-{
-    return hidName == QLatin1String("DaraskBTRGB");
-}
-bool hasShutdownFunction(const QString &hidName)
-{
-    return hidName == QLatin1String("DambryBTRGB");
-}
-
 } // namespace
 
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
     : DOnboardKeyPage(parent), ui(new Ui::DKeyConfigFunctionPage)
 {
-    delete m_layout;
-    m_layout = nullptr;
-    delete m_title;
-    m_title = nullptr;
+    dropDefaultColumn();
     ui->setupUi(this);
     ui->lineEdit_PressingTimeNum->setValidator(new QIntValidator(0, 65535, ui->lineEdit_PressingTimeNum));
     for (QWidget *hidden : {ui->frame_2, ui->frame_3, ui->frame_4, ui->frame_5, ui->frame_6})
@@ -46,7 +33,7 @@ DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
 
     // (function, option) of each option; the connection's pattern is added
     // when it is stored.
-    m_options = {
+    setOptions({
         {ui->radioButton_LockKeyboard, kKeyboardFunction, 0, 0},
         {ui->radioButton_SwitchLoopKey, kKeyboardFunction, 1, 0},
         {ui->radioButton_SixKey, kKeyboardFunction, 1, 1},
@@ -71,9 +58,7 @@ DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
         {ui->radioButton_LogoAllLight, kKeyboardFunction, 14, 2},
         {ui->radioButton_KeyboardShutdown, kKeyboardFunction, 15, 0},
         {ui->radioButton_PowerSaving, kKeyboardFunction, 16, 0},
-    };
-    for (int row = 0; row < m_options.size(); ++row)
-        connect(m_options[row].button, &QRadioButton::clicked, this, [this, row] { optionClicked(row); });
+    });
     const QList<QRadioButton *> patterns = {ui->radioButton_Pattern1, ui->radioButton_Pattern2,
                                             ui->radioButton_Pattern3};
     for (int n = 0; n < patterns.size(); ++n)
@@ -109,9 +94,11 @@ void DKeyConfigFunctionPage::setHidAndXmlInterface(MainHidInterFace *hid, xmlInt
 {
     DOnboardKeyPage::setHidAndXmlInterface(hid, xml);
     const QString name = hid ? hid->getHidName() : QString();
-    ui->frame_7->setVisible(!name.isEmpty() && modelTraits(name).lcdScreenTab);
-    ui->frame_8->setVisible(hasLogoLightFunction(name));
-    ui->frame_9->setVisible(hasShutdownFunction(name));
+    const bool known = !name.isEmpty();
+    const ModelTraits &traits = modelTraits(name);
+    ui->frame_7->setVisible(known && traits.lcdScreenTab);
+    ui->frame_8->setVisible(known && traits.logoLightFunction);
+    ui->frame_9->setVisible(known && traits.shutdownFunction);
 }
 
 void DKeyConfigFunctionPage::setDefaultSelection()

@@ -9,7 +9,6 @@
 // stores it in the layer file.
 
 #include "donboardkeypage.h"
-#include "onboardoptions.h"
 
 class QButtonGroup;
 
@@ -35,7 +34,7 @@ public:
     void setOnboardMode(bool hideConnectionOptions);
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_radioButton_Bluetooth_clicked();
@@ -44,14 +43,13 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    void optionClicked(int row);
+    void optionClicked(int row) override;
     void patternClicked(int pattern);
     void saveInImmediateMode();
     void setLogoCaption();
 
     Ui::DKeyConfigFunctionPage *ui;
     QButtonGroup *m_group = nullptr;
-    QVector<OnboardOption> m_options;
     // The chosen function (mode), its option (Value) and, for the
     // connection, the Bluetooth pattern; -1 before the first choice.
     int m_function = -1;

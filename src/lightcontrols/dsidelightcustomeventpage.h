@@ -7,7 +7,6 @@
 // (mode 0, Value 2), stop (mode 1, Value 0).
 
 #include "donboardkeypage.h"
-#include "onboardoptions.h"
 
 namespace Ui {
 class DSideLightCustomEventPage;
@@ -24,16 +23,12 @@ public:
     void setDefaultSelection() override;
 
     void updataAllUI() override;
-    void updateTheme();
+    void updateTheme() override;
 
 private slots:
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
 
 private:
-    void optionClicked(int row);
-
     Ui::DSideLightCustomEventPage *ui;
-    QVector<OnboardOption> m_options;
-    int m_chosen = -1;
 };

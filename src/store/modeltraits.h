@@ -66,6 +66,10 @@ struct ModelTraits
     bool factoryResetButton;
     // Keys 5 and 44 have twins (995, 9944) that every assignment goes to too.
     bool twinKeys;
+    // The keyboard-function page offers the logo light switch.
+    bool logoLightFunction;
+    // The keyboard-function page offers the shutdown key.
+    bool shutdownFunction;
 };
 
 extern const ModelTraits defaultModelTraits;

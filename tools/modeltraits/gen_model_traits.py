@@ -101,6 +101,8 @@ TRAITS = [
     ('sideDefaultEffect', 'sidedefault', number, '-1'),
     ('factoryResetButton', 'factoryreset', 'flag', 'false'),
     ('twinKeys', 'twinkeys', 'flag', 'false'),
+    ('logoLightFunction', 'logolight', 'flag', 'false'),
+    ('shutdownFunction', 'shutdownkey', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 
