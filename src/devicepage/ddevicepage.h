@@ -521,16 +521,6 @@ private:
     QBoxLayout *m_customLightListLayout = nullptr;
     DCustomLightListItem *m_selectedCustomLight = nullptr;
     QList<DCustomLightListItem *> m_customLightItems;
-    // The set of each custom-light row as the page knows it; rows only show
-    // it.
-    struct CustomLightSet
-    {
-        QString index;
-        QString name;
-        QString isUsing;
-        int usingFlagIndex = -1;
-    };
-    QHash<DCustomLightListItem *, CustomLightSet> m_customLightSets;
     // True while the on/off button shows the light on.
     bool m_lightShownOn = true;
     QTimer *m_light0x17Timer = nullptr;

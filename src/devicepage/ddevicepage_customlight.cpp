@@ -7,7 +7,6 @@
 
 #include "cbnotice.h"
 #include "colorwheeltool.h"
-#include "customlightrowcalls.h"
 #include "ddatamanager.h"
 #include "dcustomlightlistitem.h"
 #include "devicepagelight.h"
@@ -85,13 +84,11 @@ void DDevicePage::loadCustomLightList()
         usingIndex = 0;
     clearCustomLightList();
     m_customLightItems.clear();
-    m_customLightSets.clear();
     m_selectedCustomLight = nullptr;
 
     QList<CustomLightInfo> sets;
     if (m_xml)
         m_xml->getCustomLedList(m_profileXmlPath, idx, sets);
-    QByteArray pathBytes = m_profileXmlPath.toLocal8Bit();
     for (const CustomLightInfo &info : qAsConst(sets)) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
@@ -101,22 +98,19 @@ void DDevicePage::loadCustomLightList()
                 &DDevicePage::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
                 &DDevicePage::onModifyCustomLightItemNameSuccess);
-        const CustomLightSet set{QString::fromUtf8(info.index), QString::fromUtf8(info.name),
-                                 QString::fromUtf8(info.isUsing), info.usingFlagIndex};
-        m_customLightSets.insert(row, set);
-        CustomLightRowCalls::setXmlInfo(row, pathBytes.data(), m_xml);
-        CustomLightRowCalls::setInfo(row, QString::number(m_currentProfileIndex), set.index, set.name, set.isUsing,
-                                     set.usingFlagIndex);
+        row->setXmlInfo(m_profileXmlPath, m_xml);
+        row->setInfo(QString::number(m_currentProfileIndex), QString::fromUtf8(info.index),
+                     QString::fromUtf8(info.name), QString::fromUtf8(info.isUsing), info.usingFlagIndex);
         m_customLightListLayout->insertWidget(m_customLightListLayout->count() - 1, row, 0);
-        if (!m_selectedCustomLight && set.index.toInt() == usingIndex) {
+        if (!m_selectedCustomLight && row->getIndex().toInt() == usingIndex) {
             m_selectedCustomLight = row;
-            CustomLightRowCalls::setSelected(row, true);
+            row->setSelected(true);
         }
         m_customLightItems.append(row);
     }
     if (!m_selectedCustomLight && !m_customLightItems.isEmpty()) {
         m_selectedCustomLight = m_customLightItems.first();
-        CustomLightRowCalls::setSelected(m_selectedCustomLight, true);
+        m_selectedCustomLight->setSelected(true);
     }
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     QList<CustomLightKeyInfo> items;
@@ -132,47 +126,47 @@ void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QSt
     Q_UNUSED(strCustomLightIndex)
     Q_UNUSED(strCustomLightName)
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (!row || !m_customLightSets.contains(row) || row == m_selectedCustomLight)
+    if (!row || !m_customLightItems.contains(row) || row == m_selectedCustomLight)
         return;
     if (m_keyboardPage)
         m_keyboardPage->clearMultiSelection();
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     for (DCustomLightListItem *other : qAsConst(m_customLightItems))
-        CustomLightRowCalls::setSelected(other, other == row);
+        other->setSelected(other == row);
     m_selectedCustomLight = row;
     setAllCustomLightKeysOff();
     QList<CustomLightKeyInfo> items;
     if (m_xml)
         m_xml->getCustomLedItems(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
-                                 m_customLightSets.value(row).index.toUtf8(), items);
+                                 row->getIndex().toUtf8(), items);
     paintCustomLightKeys(items, kShownAlpha);
     m_lightDealMain->loadCustomLightFromKeys();
 }
 
 void DDevicePage::setCustomLightRowUsing(DCustomLightListItem *row, bool on, int slot)
 {
-    CustomLightSet &set = m_customLightSets[row];
-    set.isUsing = on ? kUsing : kUnUsing;
-    set.usingFlagIndex = on ? slot : -1;
+    row->setUsingChecked(on);
+    row->setUsingStatus(on ? kUsing : kUnUsing);
+    row->setUsingFlagIndex(on ? slot : -1);
     if (m_xml)
-        m_xml->setCustomLedUsing(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), set.index.toUtf8(),
-                                 set.isUsing.toUtf8(), set.usingFlagIndex);
-    CustomLightRowCalls::setUsing(row, on, set.isUsing, set.usingFlagIndex);
+        m_xml->setCustomLedUsing(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
+                                 row->getIndex().toUtf8(), row->getUsingStatus().toUtf8(),
+                                 row->getUsingFlagIndex());
 }
 
 void DDevicePage::onCustomLightUsingStatus(bool isUsing)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (!row || !m_customLightSets.contains(row))
+    if (!row || !m_customLightItems.contains(row))
         return;
     for (DCustomLightListItem *other : qAsConst(m_customLightItems))
-        CustomLightRowCalls::setSelected(other, other == row);
+        other->setSelected(other == row);
     m_selectedCustomLight = row;
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
-    const QString index = m_customLightSets.value(row).index;
+    const QString index = row->getIndex();
 
     if (!isUsing) {
-        const int oldSlot = m_customLightSets.value(row).usingFlagIndex;
+        const int oldSlot = row->getUsingFlagIndex();
         setCustomLightRowUsing(row, false, -1);
         showCustomLightKeys(index, oldSlot, true);
         return;
@@ -181,7 +175,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     // The other sets in use, in list order.
     QList<DCustomLightListItem *> inUse;
     for (DCustomLightListItem *other : qAsConst(m_customLightItems))
-        if (other != row && m_customLightSets.value(other).isUsing == kUsing)
+        if (other != row && other->getUsingStatus() == kUsing)
             inUse.append(other);
     int slot = 0;
     if (inUse.size() >= 2) {
@@ -190,16 +184,16 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         // so a file with two sets in use and none in slot 1 is repaired too.
         DCustomLightListItem *kept = inUse.first();
         for (DCustomLightListItem *other : qAsConst(inUse))
-            if (m_customLightSets.value(other).usingFlagIndex == 0) {
+            if (other->getUsingFlagIndex() == 0) {
                 kept = other;
                 break;
             }
         for (DCustomLightListItem *other : qAsConst(inUse))
             if (other != kept)
                 setCustomLightRowUsing(other, false, -1);
-        slot = m_customLightSets.value(kept).usingFlagIndex == 1 ? 0 : 1;
+        slot = kept->getUsingFlagIndex() == 1 ? 0 : 1;
     } else if (inUse.size() == 1) {
-        slot = m_customLightSets.value(inUse.first()).usingFlagIndex == 0 ? 1 : 0;
+        slot = inUse.first()->getUsingFlagIndex() == 0 ? 1 : 0;
     }
     setCustomLightRowUsing(row, true, slot);
     showCustomLightKeys(index, slot, false);
@@ -213,26 +207,12 @@ void DDevicePage::onModifyCustomLightItemNameIsEmpty()
 
 void DDevicePage::onModifyCustomLightItemNameSuccess()
 {
-    // The row says it wrote the name: the page believes the file, not the
-    // row, before it says so.
+    // The row reports success only after reading the name back from the
+    // file; a row of another list (a profile switched meanwhile) says
+    // nothing here.
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (row && m_customLightSets.contains(row) && m_xml) {
-        QList<CustomLightInfo> sets;
-        m_xml->getCustomLedList(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), sets);
-        const QString index = m_customLightSets.value(row).index;
-        bool found = false;
-        for (const CustomLightInfo &info : qAsConst(sets)) {
-            if (QString::fromUtf8(info.index) == index) {
-                found = true;
-                m_customLightSets[row].name = QString::fromUtf8(info.name);
-                break;
-            }
-        }
-        if (!found) {
-            qCWarning(lcDevicePage) << "custom light" << index << "is not in the profile: its new name was not stored";
-            return;
-        }
-    }
+    if (row && !m_customLightItems.contains(row))
+        return;
     if (m_notice)
         m_notice->showNotice(tr("Modify custom light name successful"), noticePosition());
 }
@@ -287,8 +267,8 @@ void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
 {
     DCustomLightListItem *found = nullptr;
     for (DCustomLightListItem *row : qAsConst(m_customLightItems)) {
-        const bool match = m_customLightSets.value(row).usingFlagIndex == usingCustomIndex;
-        CustomLightRowCalls::setSelected(row, match);
+        const bool match = row->getUsingFlagIndex() == usingCustomIndex;
+        row->setSelected(match);
         if (match)
             found = row;
     }

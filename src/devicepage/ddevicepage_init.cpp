@@ -315,6 +315,9 @@ void DDevicePage::writeDefaultProfile(const QString &model, int deviceKind)
         for (int zone = 0; zone < 3; ++zone)
             m_xml->addLightItem(path, key, defaultLightItem(zone, zone == 1 && sideEffect >= 0 ? sideEffect : 2));
         createDefaultCustomLightSets(1);
+        // Sets 0 and 1 start with the model's default keys.
+        addDefaultCustomLights(1, 0);
+        addDefaultCustomLights(1, 1);
         if (sideEffect >= 0) {
             m_xml->updateLightItem(path, key, 1, sideEffect, defaultLightItem(1, sideEffect));
             m_xml->setLightUsingIndex(path, key, 1, sideEffect);

@@ -5,6 +5,7 @@
 
 #include "cbnotice.h"
 #include "colorwheeltool.h"
+#include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
@@ -381,14 +382,13 @@ void DDevicePage::onSendSetKeyboardColorData()
             // Off the light tab the stored sets are sent as they are.
             loadCustomLightList();
             if (m_selectedCustomLight)
-                sendCustomLight(m_customLightSets.value(m_selectedCustomLight).usingFlagIndex);
+                sendCustomLight(m_selectedCustomLight->getUsingFlagIndex());
             return;
         }
         if (!m_selectedCustomLight || !m_xml)
             return;
-        const CustomLightSet set = m_customLightSets.value(m_selectedCustomLight);
         const QByteArray idx = QByteArray::number(m_currentProfileIndex);
-        const QByteArray setIndex = set.index.toUtf8();
+        const QByteArray setIndex = m_selectedCustomLight->getIndex().toUtf8();
         m_xml->clearCustomLedItems(m_profileXmlPath, idx, setIndex);
         if (m_keyboardPage) {
             for (int r = 0; r < kGridRows; ++r) {
@@ -418,7 +418,9 @@ void DDevicePage::onSendSetKeyboardColorData()
                 }
             }
         }
-        sendCustomLight(set.isUsing == QLatin1String("Using") ? set.usingFlagIndex : 2);
+        sendCustomLight(m_selectedCustomLight->getUsingStatus() == QLatin1String("Using")
+                            ? m_selectedCustomLight->getUsingFlagIndex()
+                            : 2);
         return;
     }
     if (m_isLightTabShown)

@@ -20,6 +20,8 @@
 #include "mainhidinterface.h"
 #include "protocol/lighting.h"
 #include "protocol/mouselight.h"
+#include "slidertoolarea.h"
+#include "svcolorarea.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
@@ -160,10 +162,19 @@ class TestDevicePageLight : public QObject
                        QStringLiteral("%1 %2").arg(QString::fromUtf8(s.isUsing)).arg(s.usingFlagIndex));
         return out;
     }
+    static QString setNameInFile(PageRig &rig, const QString &index)
+    {
+        QList<CustomLightInfo> sets;
+        rig.store.getCustomLedList(rig.page.m_profileXmlPath, idx(rig.page), sets);
+        for (const CustomLightInfo &s : sets)
+            if (QString::fromUtf8(s.index) == index)
+                return QString::fromUtf8(s.name);
+        return QString();
+    }
     static DCustomLightListItem *rowOf(DDevicePage &page, const QString &index)
     {
         for (DCustomLightListItem *row : page.m_customLightItems)
-            if (page.m_customLightSets.value(row).index == index)
+            if (row->getIndex() == index)
                 return row;
         return nullptr;
     }
@@ -479,6 +490,15 @@ private slots:
         for (int i = 0; i < after.size(); ++i)
             expected.insert(QString::number(i), after.at(i));
         QCOMPARE(setsInFile(rig), expected);
+        // The rows show what the file holds: box, status and slot.
+        for (DCustomLightListItem *row : rig.page.m_customLightItems) {
+            const QString shown = QStringLiteral("%1 %2").arg(row->getUsingStatus()).arg(row->getUsingFlagIndex());
+            QCOMPARE(shown, expected.value(row->getIndex()));
+            auto *box = row->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+            QVERIFY(box);
+            QCOMPARE(box->isChecked(), row->getUsingStatus() == QLatin1String("Using"));
+            QCOMPARE(row->isSelected(), row == rowOf(rig.page, bound));
+        }
         QCOMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, bound));
         QTRY_COMPARE(writesOf(kb, 0x09).size(), 8);
         for (const QByteArray &r : writesOf(kb, 0x09))
@@ -605,20 +625,31 @@ private slots:
         openLightTab(rig.page);
         chooseCustom(rig.page);
         DCustomLightListItem *row = rowOf(rig.page, QStringLiteral("2"));
+        auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_CustomItemName"));
+        auto *save = row->findChild<QPushButton *>(QStringLiteral("pushButton_Save"));
+        QVERIFY(edit && save);
         rig.page.m_notice->showNotice(QString());
-        rig.store.setCustomLedName(rig.page.m_profileXmlPath, idx(rig.page), "2", "Red keys");
-        emit row->sigModifyCustomLightItemNameSuccess();
+        edit->setText(QStringLiteral("Red keys"));
+        save->click();
         QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Modify custom light name successful"));
-        QCOMPARE(rig.page.m_customLightSets.value(row).name, QStringLiteral("Red keys"));
+        QCOMPARE(row->getName(), QStringLiteral("Red keys"));
+        QCOMPARE(setNameInFile(rig, QStringLiteral("2")), QStringLiteral("Red keys"));
 
-        emit row->sigModifyCustomLightItemNameIsEmpty();
-        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Custom light name can't be empty"));
-
-        // The set is gone from the file (another profile, a damaged file).
         rig.page.m_notice->showNotice(QString());
-        rig.page.m_customLightSets[row].index = QStringLiteral("9");
-        emit row->sigModifyCustomLightItemNameSuccess();
+        edit->setText(QStringLiteral("   "));
+        save->click();
+        QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Custom light name can't be empty"));
+        QCOMPARE(row->getName(), QStringLiteral("Red keys"));
+
+        // The set is gone from the file (another profile, a damaged file):
+        // nothing is written, no success toast.
+        rig.page.m_notice->showNotice(QString());
+        row->setInfo(QString::number(rig.page.m_currentProfileIndex), QStringLiteral("9"), row->getName(),
+                     row->getUsingStatus(), row->getUsingFlagIndex());
+        edit->setText(QStringLiteral("Blue keys"));
+        save->click();
         QCOMPARE(rig.page.m_notice->text(), QString());
+        QCOMPARE(row->getName(), QStringLiteral("Red keys"));
     }
 
     // Items that do not fit the 6 x 22 grid are left out; the others show.
@@ -688,7 +719,6 @@ private slots:
         QFETCH(QString, model);
         PageRig rig;
         loadKeyboard(rig, model);
-        fillDefaultSets(rig);
         QList<CustomLightKeyInfo> letters, wasd;
         rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "0", letters);
         rig.store.getCustomLedItems(rig.page.m_profileXmlPath, idx(rig.page), "1", wasd);
@@ -854,6 +884,110 @@ private slots:
         form(rig.page)->checkBox_LightSynchronize->setChecked(false);
         rig.page.on_checkBox_LightSynchronize_clicked();
         QTRY_VERIFY(!kb->lightFrames().softwareLight);
+    }
+
+    // The same with the panel's own controls: Wave's colour picked on the
+    // wheel and darkened by a drag on the value ring (mouse events on the
+    // wheel), its speed moved on the step slider, then OK. The drag writes
+    // the profile once, at its release.
+    void waveTunedWithThePanelsControlsReachesProfileAndKeyboard()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        openLightTab(rig.page);
+        form(rig.page)->checkBox_LightSynchronize->setChecked(true);
+        rig.page.on_checkBox_LightSynchronize_clicked();
+        QTRY_VERIFY(kb->lightFrames().whole > 0);
+        rig.page.onCurIndexChanged_Led(3); // Wave
+        QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledType, 2);
+
+        // The ring reports its knob from its repaint: the wheel is on screen.
+        rig.page.resize(1400, 900);
+        rig.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+        ColorWheelTool *panel = rig.page.m_colorWheelTool;
+        auto *wheel = panel->findChild<SVColorArea *>();
+        QVERIFY(wheel->isVisible());
+        QVERIFY(wheel);
+        QSignalSpy changed(panel, &ColorWheelTool::sigLightConfigHaveChanged);
+
+        // A pick near the rim of the hue disc gives a saturated colour.
+        QTest::mousePress(wheel, Qt::LeftButton, Qt::NoModifier, QPoint(125, 80));
+        QTest::mouseRelease(wheel, Qt::LeftButton, Qt::NoModifier, QPoint(125, 80));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toInt(), 0);
+        const colorInfoData picked = panel->getColorInfoData();
+        const QColor pickedColor(picked.ledModeR, picked.ledModeG, picked.ledModeB);
+        QVERIFY2(qMax(picked.ledModeR, qMax(picked.ledModeG, picked.ledModeB))
+                         - qMin(picked.ledModeR, qMin(picked.ledModeG, picked.ledModeB))
+                     > 100,
+                 qPrintable(pickedColor.name()));
+
+        // The ring from straight below (half) round to the left (a
+        // quarter): the colour keeps its hue at three quarters of full value.
+        const QByteArray fileBefore = fileBytes(path);
+        QTest::mousePress(wheel, Qt::LeftButton, Qt::NoModifier, QPoint(80, 150));
+        for (const QPoint &at : {QPoint(60, 146), QPoint(40, 136), QPoint(24, 118), QPoint(14, 98), QPoint(10, 80)}) {
+            QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(wheel, &move);
+        }
+        QCOMPARE(changed.count(), 1); // nothing while the button is held
+        QCOMPARE(fileBytes(path), fileBefore);
+        QTest::mouseRelease(wheel, Qt::LeftButton, Qt::NoModifier, QPoint(10, 80));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(qRound(wheel->ringPosition()), 25);
+        const colorInfoData dragged = panel->getColorInfoData();
+        const QColor draggedColor(dragged.ledModeR, dragged.ledModeG, dragged.ledModeB);
+        colorInfoData inFile;
+        QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, inFile));
+        QCOMPARE(QColor(inFile.ledModeR, inFile.ledModeG, inFile.ledModeB), draggedColor);
+        QVERIFY2(qAbs(draggedColor.value() - 191) <= 2,
+                 qPrintable(QStringLiteral("%1 from %2").arg(draggedColor.name(), pickedColor.name())));
+        QVERIFY(qAbs(draggedColor.hsvHue() - pickedColor.hsvHue()) <= 4);
+
+        // The frames the keyboard gets now show the new colour on some key.
+        auto colourShown = [kb, draggedColor] {
+            const QByteArray keys = kb->lightFrames().keyColors;
+            for (int i = 0; i + 2 < keys.size(); i += 3)
+                if (qAbs(uchar(keys.at(i)) - draggedColor.red()) <= 24
+                    && qAbs(uchar(keys.at(i + 1)) - draggedColor.green()) <= 24
+                    && qAbs(uchar(keys.at(i + 2)) - draggedColor.blue()) <= 24)
+                    return true;
+            return false;
+        };
+        kb->clearLightFrames();
+        QTRY_VERIFY_WITH_TIMEOUT(colourShown(), 10000);
+
+        // Speed one step down on the slider, with the keyboard.
+        auto *speed = panel->findChild<SliderToolArea *>(QStringLiteral("speedSlider"));
+        QVERIFY(speed);
+        auto *handle = speed->findChild<QSlider *>();
+        QVERIFY(handle);
+        const int speedBefore = speed->value();
+        QVERIFY(speedBefore > 0);
+        QTest::keyClick(handle, Qt::Key_Left);
+        QCOMPARE(speed->value(), speedBefore - 1);
+        QCOMPARE(changed.last().at(0).toInt(), 3);
+        const int speedSet = panel->getColorInfoData().ledSpeed;
+
+        kb->clearRecords();
+        auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        QVERIFY(ok);
+        QSignalSpy saved(panel, &ColorWheelTool::sigSetLightEffectSuccessful);
+        ok->click();
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(!rig.page.getLightConfigChanged());
+        QCOMPARE(rig.store.getLightUsingIndex(path, idx(rig.page), 0), 2);
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, stored));
+        QCOMPARE(QColor(stored.ledModeR, stored.ledModeG, stored.ledModeB), draggedColor);
+        QCOMPARE(stored.ledSpeed, speedSet);
+        QTRY_COMPARE(kb->lightState().keyboardWrites, 1);
+        const protocol::LightConfig held = kb->lightState().keyboard;
+        QCOMPARE(held.effect, 2);
+        QCOMPARE(QColor(held.red, held.green, held.blue), draggedColor);
+        QCOMPARE(held.speed, speedSet);
     }
 
     // A custom light painted on the view and saved reaches the keyboard's

@@ -184,7 +184,9 @@ private slots:
 
     // A device seen for the first time gets UserConfig/<model>/<serial>/
     // with a default profile; the file is compared with its fixture, line
-    // by line.
+    // by line. Custom sets 0 and 1 hold the keys of the model's default
+    // file: 87 keys take the general file, 98 keys their own; a model whose
+    // file is not shipped (69 keys, 82 keys) keeps them empty.
     void firstLoadWritesTheDefaultProfile_data()
     {
         QTest::addColumn<QString>("model");
@@ -192,7 +194,8 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::newRow("keyboard") << "BalmunRGB" << false << "keyboard.xml";
         QTest::newRow("side light 1") << "DaskelRGB" << false << "keyboard_side1.xml";
-        QTest::newRow("side light 1, second model") << "DolvenRGB" << false << "keyboard_side1.xml";
+        QTest::newRow("side light 1, no default file") << "DolvenRGB" << false
+                                                       << "keyboard_side1_nodefaultfile.xml";
         QTest::newRow("side light 0") << "BolvenRGB" << false << "keyboard_side0.xml";
         QTest::newRow("side light 4") << "DavoskUKRGB" << false << "keyboard_side4.xml";
         QTest::newRow("mouse") << "MalvenRGB" << true << "mouse.xml";

@@ -4,18 +4,15 @@
 //   qarvix_lightpanel_bench
 //       Loads a keyboard, opens the light tab, chooses Static and then
 //       measures:
-//         - drag to preview: from one step of a colour drag on the light
-//           panel until a key of the keyboard picture shows the new colour
-//           (the page's preview through the light engine), median and 99th
-//           percentile over the steps;
-//         - whole-file profile writes per user action: a drag of many steps,
-//           its release (one committed change), OK, an effect button, the
-//           light switch.
-//       When the panel has its colour wheel (a child of class SVColorArea),
-//       a step is a mouse move over the wheel with the button held; without
-//       it (the least panel) a step is what the wheel announces: the panel's
-//       record changed and its sigLightConfigHaveChanged (colour). The output
-//       says which one ran.
+//         - drag to preview: drags over the panel's colour wheel (mouse
+//           events on its SVColorArea child: a press on the value ring,
+//           moves with the button held, a release); from the release, the
+//           step that commits the drag, until a key of the keyboard picture
+//           shows the new colour (the page's preview through the light
+//           engine), median and 99th percentile over the drags;
+//         - whole-file profile writes per user action: a pick on the hue
+//           disc, the moves of the drags (none expected), their releases
+//           (one each), OK, an effect button, the light switch.
 //
 // Run it with its own XDG_DATA_HOME and QT_QPA_PLATFORM=offscreen (the
 // tools/bench/run script does).
@@ -54,7 +51,8 @@
 
 namespace {
 
-constexpr int kDragSteps = 200;
+constexpr int kDrags = 100;
+constexpr int kMovesPerDrag = 8;
 
 SupportedHidInfo supportedKeyboard()
 {
@@ -184,54 +182,67 @@ int main(int argc, char *argv[])
         for (QWidget *w : panel->findChildren<QWidget *>())
             if (QByteArray(w->metaObject()->className()) == "SVColorArea")
                 wheel = w;
-        std::printf("drag: %s\n", wheel ? "mouse moves over the panel's colour wheel"
-                                        : "the panel's record and its colour signal (least panel, no wheel)");
+        if (!wheel) {
+            std::fprintf(stderr, "the panel has no colour wheel\n");
+            return 1;
+        }
 
         // A key of the picture that lights: A.
         keyboardButCustom *key = view ? view->keyGrid[3][1] : nullptr;
-        std::vector<double> latencies;
-        if (wheel) {
-            const QPoint centre = wheel->rect().center();
-            const int radius = std::min(wheel->width(), wheel->height()) / 3;
-            QMouseEvent press(QEvent::MouseButtonPress, centre + QPoint(radius, 0), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(wheel, &press);
-            for (int i = 0; i < kDragSteps; ++i) {
-                const double a = 2 * M_PI * i / kDragSteps;
-                const QPoint at = centre + QPoint(int(radius * std::cos(a)), int(radius * std::sin(a)));
-                const QColor before = key ? key->getLightColor() : QColor();
-                const qint64 t0 = benchstats::nowNs();
-                QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(wheel, &move);
-                if (spinUntil([&] { return key && key->getLightColor() != before; }, 2000))
-                    latencies.push_back((benchstats::nowNs() - t0) / 1e6);
-            }
-            std::printf("profile file writes in a drag of %d steps: %d whole-file rewrites\n", kDragSteps,
-                        writes.take());
-            QMouseEvent release(QEvent::MouseButtonRelease, centre + QPoint(radius, 0), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(wheel, &release);
-        } else {
-            for (int i = 0; i < kDragSteps; ++i) {
-                colorInfoData rec = panel->getColorInfoData();
-                rec.ledModeR = (i * 37) % 256;
-                rec.ledModeG = (i * 91 + 13) % 256;
-                rec.ledModeB = 255 - (i * 53) % 256;
-                const QColor before = key ? key->getLightColor() : QColor();
-                const qint64 t0 = benchstats::nowNs();
-                panel->setColorInfoData(rec);
-                emit panel->sigLightConfigHaveChanged(0, 0);
-                if (spinUntil([&] { return key && key->getLightColor() != before; }, 2000))
-                    latencies.push_back((benchstats::nowNs() - t0) / 1e6);
-            }
-            std::printf("profile file writes in a drag of %d steps: %d whole-file rewrites\n", kDragSteps,
-                        writes.take());
-        }
-        std::printf("drag step to preview frame: median %.2f ms, p99 %.2f ms (%zu of %d steps shown)\n",
-                    benchstats::median(latencies), benchstats::percentile(latencies, 0.99), latencies.size(),
-                    kDragSteps);
+        auto send = [wheel](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(wheel, &e);
+        };
+        // The point of the value ring (radius 70 round the wheel's centre)
+        // at a knob position of 0 to 100; the position grows from straight
+        // below through the left.
+        auto ringPoint = [](double position) {
+            const double a = (position * 3.6 - 180.0) * M_PI / 180.0;
+            return QPoint(80 + int(std::lround(70 * std::sin(a))), 80 + int(std::lround(70 * std::cos(a))));
+        };
+
+        // A saturated colour picked in the hue disc: press and release.
+        send(QEvent::MouseButtonPress, QPoint(125, 80), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(125, 80), Qt::LeftButton, Qt::NoButton);
         spinUntil([] { return false; }, 100);
-        std::printf("profile file writes at the drag's release: %d whole-file rewrites\n", writes.take());
+        std::printf("profile file writes for a pick on the hue disc: %d whole-file rewrites\n", writes.take());
+
+        // Drags on the value ring: press, kMovesPerDrag moves with the
+        // button held, release. The panel holds its update back while the
+        // button is down, so the release is the step that reaches the
+        // preview; the moves must reach neither the preview nor the file.
+        std::vector<double> latencies;
+        int movePreviews = 0;
+        int moveWrites = 0;
+        int releaseWrites = 0;
+        for (int d = 0; d < kDrags; ++d) {
+            const double from = 10 + (d * 7) % 50;
+            const double to = from + 20 + (d % 3) * 5;
+            send(QEvent::MouseButtonPress, ringPoint(from), Qt::LeftButton, Qt::LeftButton);
+            const QColor atPress = key ? key->getLightColor() : QColor();
+            for (int m = 1; m <= kMovesPerDrag; ++m)
+                send(QEvent::MouseMove, ringPoint(from + (to - from) * m / kMovesPerDrag), Qt::NoButton,
+                     Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (key && key->getLightColor() != atPress)
+                ++movePreviews;
+            moveWrites += writes.take();
+            const QColor before = key ? key->getLightColor() : QColor();
+            const qint64 t0 = benchstats::nowNs();
+            send(QEvent::MouseButtonRelease, ringPoint(to), Qt::LeftButton, Qt::NoButton);
+            if (spinUntil([&] { return key && key->getLightColor() != before; }, 2000))
+                latencies.push_back((benchstats::nowNs() - t0) / 1e6);
+            releaseWrites += writes.take();
+        }
+        std::printf("drags on the value ring: %d, each of %d moves with the button held\n", kDrags, kMovesPerDrag);
+        std::printf("previews during the moves: %d\n", movePreviews);
+        std::printf("profile file writes during the moves: %d whole-file rewrites in %d moves\n", moveWrites,
+                    kDrags * kMovesPerDrag);
+        std::printf("profile file writes at the releases: %d whole-file rewrites for %d drags\n", releaseWrites,
+                    kDrags);
+        std::printf("drag release to preview frame: median %.2f ms, p99 %.2f ms (%zu of %d drags shown)\n",
+                    benchstats::median(latencies), benchstats::percentile(latencies, 0.99), latencies.size(),
+                    kDrags);
 
         panel->saveLightEffect();
         spinUntil([&] { return kb->lightState().keyboardWrites > 0; }, 3000);
@@ -243,7 +254,7 @@ int main(int argc, char *argv[])
         if (auto *sync = page.findChild<QCheckBox *>(QStringLiteral("checkBox_LightSynchronize")))
             sync->click();
         std::printf("profile file writes for the synchronisation box: %d whole-file rewrites\n", writes.take());
-        if (latencies.size() < size_t(kDragSteps) / 2)
+        if (latencies.size() < size_t(kDrags) / 2)
             rc = 1;
         page.stopAllDevices();
     }
