@@ -81,6 +81,14 @@ struct DriverRig
         waitLoaded();
     }
     void waitLoaded();
+    // Until no more writes arrive.
+    void settle()
+    {
+        for (int seen = -1; kb->records().size() != seen;) {
+            seen = kb->records().size();
+            QTest::qWait(300);
+        }
+    }
 
     // Selects the key and opens the page of the function, as the clicks on
     // the key and on the key-function button do, once the device is open.
@@ -107,16 +115,15 @@ struct DriverRig
     // program sent for the press.
     QByteArray press(int usage)
     {
-        // Writes still on their way (the load's or the last press's) first.
-        for (int seen = -1; kb->records().size() != seen;) {
-            seen = kb->records().size();
-            QTest::qWait(300);
-        }
+        settle();
         const int before = kb->countOf(0x04);
         kb->injectInput(vr::keyState(0, {usage}));
         if (!waitForCmd(kb, 0x04, before + 1))
             return QByteArray();
-        const QByteArray sent = kb->recordsOf(0x04).at(before).report;
+        // The last key report before the release: an echo of an earlier
+        // key-state report may come first.
+        settle();
+        const QByteArray sent = kb->recordsOf(0x04).last().report;
         kb->injectInput(vr::keyState(0, {}));
         waitForCmd(kb, 0x04, before + 2);
         return sent;
@@ -142,6 +149,14 @@ public:
 
 private slots:
     void initTestCase() { KeyFunctionPlatform::install(&m_platform); }
+    // Every test starts without profiles: the keyboard's file would keep
+    // the last test's assignments.
+    void init()
+    {
+        const QString dir = DDataManager::getInstance()->getUserConfigDir();
+        QDir(dir).removeRecursively();
+        QVERIFY(QDir().mkpath(dir));
+    }
     void cleanupTestCase() { KeyFunctionPlatform::install(nullptr); }
 
     // A remap captured through the focus of the key field and a soft-keyboard
