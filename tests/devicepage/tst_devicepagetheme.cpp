@@ -7,7 +7,10 @@
 #include "keypagestyle.h"
 #include "themecolors.h"
 
+#include <QHash>
 #include <QtTest>
+
+#include <memory>
 
 class TestDevicePageTheme : public QObject
 {
@@ -24,8 +27,35 @@ class TestDevicePageTheme : public QObject
         return nullptr;
     }
 
+    // One device page for the table: built under the dark theme, its key
+    // pages' dark sheets kept, then switched to the light theme.
+    std::unique_ptr<DDevicePage> m_page;
+    QHash<const QWidget *, QString> m_darkSheets;
+    ThemeColors m_dark;
+    ThemeColors m_light;
+
 private slots:
-    void cleanup() { DDataManager::getInstance()->loadThemeColors(0); }
+    void initTestCase()
+    {
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeColors(1);
+        m_light = data->getThemeColors();
+        data->loadThemeColors(0);
+        m_dark = data->getThemeColors();
+        QVERIFY(m_light.TextCheckedColor != m_dark.TextCheckedColor);
+
+        m_page = std::make_unique<DDevicePage>();
+        m_page->show();
+        for (QWidget *w : m_page->findChildren<QWidget *>())
+            m_darkSheets.insert(w, w->styleSheet());
+        data->loadThemeColors(1);
+        m_page->updateTheme();
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
 
     void keyPagesFollowAThemeChange_data()
     {
@@ -63,29 +93,18 @@ private slots:
         QFETCH(QString, childName);
         QFETCH(QString, expected);
 
-        DDataManager *data = DDataManager::getInstance();
-        data->loadThemeColors(1);
-        const ThemeColors light = data->getThemeColors();
-        data->loadThemeColors(0);
-        const ThemeColors dark = data->getThemeColors();
-        QVERIFY(light.TextCheckedColor != dark.TextCheckedColor);
-
-        DDevicePage devicePage;
-        devicePage.show();
-        QWidget *styled = styledWidget(devicePage, className, childName);
+        QWidget *styled = styledWidget(*m_page, className, childName);
         QVERIFY2(styled, className + " " + childName.toLatin1());
-        const QString darkSheet = styled->styleSheet();
-        QVERIFY(darkSheet.contains(QStringLiteral("rgb(%1)").arg(dark.TextCheckedColor)));
+        const QString darkSheet = m_darkSheets.value(styled);
+        QVERIFY(darkSheet.contains(QStringLiteral("rgb(%1)").arg(m_dark.TextCheckedColor)));
 
-        data->loadThemeColors(1);
-        devicePage.updateTheme();
         const QString lightSheet = styled->styleSheet();
-        QVERIFY2(lightSheet.contains(QStringLiteral("rgb(%1)").arg(light.TextCheckedColor)), qPrintable(lightSheet));
-        QVERIFY2(!lightSheet.contains(QStringLiteral("rgb(%1)").arg(dark.TextCheckedColor)), qPrintable(lightSheet));
+        QVERIFY2(lightSheet.contains(QStringLiteral("rgb(%1)").arg(m_light.TextCheckedColor)), qPrintable(lightSheet));
+        QVERIFY2(!lightSheet.contains(QStringLiteral("rgb(%1)").arg(m_dark.TextCheckedColor)), qPrintable(lightSheet));
         if (expected == QLatin1String("button"))
-            QCOMPARE(lightSheet, keyPageButtonSheet(light));
+            QCOMPARE(lightSheet, keyPageButtonSheet(m_light));
         else if (expected == QLatin1String("option"))
-            QCOMPARE(lightSheet, keyPageOptionSheet(light));
+            QCOMPARE(lightSheet, keyPageOptionSheet(m_light));
     }
 
     // A theme change while the device page is hidden reaches the key pages
