@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "jsonkeylabel.h"
+
 #include <cjson/cJSON.h>
 
 #include <memory>
@@ -37,21 +39,6 @@ int flagOf(const cJSON *header, const char *name)
     return intOf(header, name, 0) == 1 ? 1 : 0;
 }
 
-// The value printed as JSON text with every double quote removed: a text
-// loses its enclosing quotes and keeps the backslashes of its escapes.
-QString baseCaption(const cJSON *item)
-{
-    if (!item)
-        return QString();
-    char *printed = cJSON_PrintUnformatted(item);
-    if (!printed)
-        return QString();
-    QString text = QString::fromUtf8(printed);
-    cJSON_free(printed);
-    text.remove(QLatin1Char('"'));
-    return text;
-}
-
 KeyLayoutInfo keyOf(const cJSON *entry)
 {
     KeyLayoutInfo key;
@@ -61,7 +48,7 @@ KeyLayoutInfo keyOf(const cJSON *entry)
     key.height = intOf(entry, "Height", key.height);
     key.dec = intOf(entry, "Dec", key.dec);
     key.qtDec = intOf(entry, "qtDec", key.qtDec);
-    key.caption = baseCaption(member(entry, "Character"));
+    key.caption = jsonKeyLabel(member(entry, "Character"));
     return key;
 }
 

@@ -429,20 +429,7 @@ void ColorWheelTool::loadDefaults()
     m_ledUpdate = 0;
     restyleTopSwatch();
     restyleBottomSwatch();
-    m_colorData.ledKeyboardOrSide = m_ledSelMode;
-    m_colorData.ledType = m_ledType;
-    m_colorData.ledBrightness = m_ledBrightness;
-    m_colorData.ledSpeed = m_ledSpeed;
-    m_colorData.ledModeR = m_ledModeR;
-    m_colorData.ledModeG = m_ledModeG;
-    m_colorData.ledModeB = m_ledModeB;
-    m_colorData.ledBgR = m_ledBgR;
-    m_colorData.ledBgG = m_ledBgG;
-    m_colorData.ledBgB = m_ledBgB;
-    m_colorData.ledDirection = m_ledDirection;
-    m_colorData.ledModeType = m_ledModeType;
-    m_colorData.ledOpenOrClose = m_ledOpenOrClose;
-    m_colorData.ledUpdate = m_ledUpdate;
+    copyFieldsToRecord();
     writeEdits(editTarget());
 }
 
@@ -539,6 +526,11 @@ void ColorWheelTool::applyMouseControls(int zone, int t, bool fullColorOnly)
 void ColorWheelTool::buildRecord()
 {
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
+    copyFieldsToRecord();
+}
+
+void ColorWheelTool::copyFieldsToRecord()
+{
     m_colorData.ledKeyboardOrSide = m_ledSelMode;
     m_colorData.ledType = m_ledType;
     m_colorData.ledBrightness = m_ledBrightness;

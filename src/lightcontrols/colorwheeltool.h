@@ -135,6 +135,8 @@ private:
     bool zoneMaxima(int zone, int &speedMax, int &brightnessMax) const;
     void emitSelectSignal(int zone, int ledType);
     void buildRecord();
+    // The panel's fields into the record, as they stand.
+    void copyFieldsToRecord();
     void loadDefaults();
     void applyKeyboardControls(int zone, int ledType);
     void applyMouseControls(int zone, int ledType, bool fullColorOnly);

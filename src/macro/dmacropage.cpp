@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include "jsonkeylabel.h"
+
 #include <cjson/cJSON.h>
 
 #include <cstring>
@@ -40,21 +42,6 @@ const MacroFixedKey kMacroFixedKeys[] = {
 };
 
 using MacroJsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
-
-// The value printed as JSON text with every double quote removed: a text
-// loses its quotes and keeps the backslashes of its escapes.
-QString macroKeyLabel(const cJSON *item)
-{
-    if (!item)
-        return QString();
-    char *printed = cJSON_PrintUnformatted(item);
-    if (!printed)
-        return QString();
-    QString text = QString::fromUtf8(printed);
-    cJSON_free(printed);
-    text.remove(QLatin1Char('"'));
-    return text;
-}
 
 int macroKeyNumber(const cJSON *entry, const char *name)
 {
@@ -135,7 +122,7 @@ bool DMacroPage::parseKeyboardInfo(const QByteArray &json)
             // Printed as JSON, the apostrophe key's label would end in a
             // backslash.
             keyNameMap[qtDec] = dec == 52 ? QStringLiteral("' \"")
-                                          : macroKeyLabel(cJSON_GetObjectItemCaseSensitive(entry, "Character"));
+                                          : jsonKeyLabel(cJSON_GetObjectItemCaseSensitive(entry, "Character"));
             keyDecMap[qtDec] = dec;
         }
     }
