@@ -24,38 +24,23 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "keypagetests.h"
+
 using namespace hidtest;
 
 namespace {
 
-// The items of configuration 1 as "keyCode:operateType:repeatNum:mode:Value".
-QStringList itemsOf(xmlInterface &xml, const QString &path)
-{
-    QStringList codes;
-    xml.getCustomKeyCodeList(path, "1", codes);
-    QStringList items;
-    for (const QString &code : codes) {
-        CustomKeyInfo info;
-        xml.getCustomKeyInfo(path, "1", code.toUtf8(), info);
-        items.append(QStringLiteral("%1:%2:%3:%4:%5")
-                         .arg(code, QString::fromUtf8(info.operateType), QString::fromUtf8(info.repeatNum),
-                              QString::fromUtf8(info.mode), QString::fromUtf8(info.Value)));
-    }
-    return items;
-}
+using keypagetest::itemsOf;
 
 template<class T = QRadioButton>
 T *child(QWidget &page, const char *name)
 {
-    T *w = page.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
+    return keypagetest::namedChild<T>(page, QLatin1String(name));
 }
 
 void click(QWidget &page, const char *name)
 {
-    child<QAbstractButton>(page, name)->click();
+    keypagetest::clickNamed(page, QLatin1String(name));
 }
 
 // The name of the checked radio button of a page (empty when none).
@@ -172,10 +157,8 @@ private slots:
     {
         m_profile = m_dir.filePath(QStringLiteral("profile.xml"));
         m_macros = m_dir.filePath(QStringLiteral("macros.xml"));
-        QFile::remove(m_profile);
         QFile::remove(m_macros);
-        QVERIFY(QFile::copy(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"), m_profile));
-        QFile::setPermissions(m_profile, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(keypagetest::copyKeyboardProfile(m_profile));
         m_xml.createXmlFile(m_macros);
     }
 

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include "keypagetests.h"
+
 namespace {
 
 // A page of one function whose OK and Cancel the test presses, and which
@@ -46,16 +48,7 @@ using OnboardProbe = ProbePage<DOnboardKeyPage>;
 // The items of configuration 1, as "keyCode:operateType:Value" in file order.
 QStringList itemsOf(xmlInterface &xml, const QString &path)
 {
-    QStringList codes;
-    xml.getCustomKeyCodeList(path, "1", codes);
-    QStringList items;
-    for (const QString &code : codes) {
-        CustomKeyInfo info;
-        xml.getCustomKeyInfo(path, "1", code.toUtf8(), info);
-        items.append(QStringLiteral("%1:%2:%3").arg(code, QString::fromUtf8(info.operateType),
-                                                     QString::fromUtf8(info.Value)));
-    }
-    return items;
+    return keypagetest::itemsOf(xml, path, false);
 }
 
 // The signals of a page in the order they came.
@@ -93,9 +86,7 @@ private slots:
     void init()
     {
         m_profile = m_dir.filePath(QStringLiteral("profile.xml"));
-        QFile::remove(m_profile);
-        QVERIFY(QFile::copy(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"), m_profile));
-        QFile::setPermissions(m_profile, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(keypagetest::copyKeyboardProfile(m_profile));
     }
 
     // A key has one item: a second OK replaces the first, and a saved key

@@ -18,15 +18,14 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "keypagetests.h"
+
 namespace {
 
 template<class T>
 T *child(QWidget &page, const char *name)
 {
-    T *w = page.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
+    return keypagetest::namedChild<T>(page, QLatin1String(name));
 }
 
 const char *const kBoxes[4] = {"checkBox_disableALT_TAB", "checkBox_disableALT_F4", "checkBox_disableSHIFT_TAB",
@@ -82,9 +81,7 @@ private slots:
     void init()
     {
         m_profile = m_dir.filePath(QStringLiteral("profile.xml"));
-        QFile::remove(m_profile);
-        QVERIFY(QFile::copy(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"), m_profile));
-        QFile::setPermissions(m_profile, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(keypagetest::copyKeyboardProfile(m_profile));
         DDataManager::getInstance()->setProhibitSleepStatus(0);
     }
 

@@ -17,36 +17,21 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "keypagetests.h"
+
 namespace {
 
-// The items of configuration 1 as "keyCode:operateType:repeatNum:mode:Value".
-QStringList itemsOf(xmlInterface &xml, const QString &path)
-{
-    QStringList codes;
-    xml.getCustomKeyCodeList(path, "1", codes);
-    QStringList items;
-    for (const QString &code : codes) {
-        CustomKeyInfo info;
-        xml.getCustomKeyInfo(path, "1", code.toUtf8(), info);
-        items.append(QStringLiteral("%1:%2:%3:%4:%5")
-                         .arg(code, QString::fromUtf8(info.operateType), QString::fromUtf8(info.repeatNum),
-                              QString::fromUtf8(info.mode), QString::fromUtf8(info.Value)));
-    }
-    return items;
-}
+using keypagetest::itemsOf;
 
 template<class T = QRadioButton>
 T *child(QWidget &page, const QString &name)
 {
-    T *w = page.findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
+    return keypagetest::namedChild<T>(page, name);
 }
 
 void click(QWidget &page, const QString &name)
 {
-    child<QAbstractButton>(page, name)->click();
+    keypagetest::clickNamed(page, name);
 }
 
 DOnboardKeyPage *makePage(const QString &kind)
@@ -83,9 +68,7 @@ private slots:
     void init()
     {
         m_layer = m_dir.filePath(QStringLiteral("layer.xml"));
-        QFile::remove(m_layer);
-        QVERIFY(QFile::copy(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"), m_layer));
-        QFile::setPermissions(m_layer, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(keypagetest::copyKeyboardProfile(m_layer));
     }
 
     // Every option, clicked in immediate mode, stores its (operateType,
