@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "keypagetests.h"
+
 namespace {
 
 const QMap<int, QString> kNames = {{4, QStringLiteral("A")},   {5, QStringLiteral("B")},
@@ -83,19 +85,7 @@ class TestKeyPagesBasic : public QObject
         m_xml.addCustomKeyInfo(m_profile, "1", code, "x", QByteArray::number(type), "1", "1", value);
     }
     // The items of configuration 1 as "keyCode:operateType:Value".
-    QStringList items()
-    {
-        QStringList codes;
-        m_xml.getCustomKeyCodeList(m_profile, "1", codes);
-        QStringList out;
-        for (const QString &code : codes) {
-            CustomKeyInfo info;
-            m_xml.getCustomKeyInfo(m_profile, "1", code.toUtf8(), info);
-            out.append(QStringLiteral("%1:%2:%3").arg(code, QString::fromUtf8(info.operateType),
-                                                       QString::fromUtf8(info.Value)));
-        }
-        return out;
-    }
+    QStringList items() { return keypagetest::itemsOf(m_xml, m_profile, false); }
     bool hasMacroCopy(const char *index)
     {
         QList<MacroStepInfo> steps;

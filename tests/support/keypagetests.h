@@ -51,6 +51,7 @@ inline void clickNamed(QWidget &page, const QString &name)
     namedChild<QAbstractButton>(page, name)->click();
 }
 
+#ifdef QARVIX_FIXTURES_DIR
 // Replaces path with a writable copy of the keyboard profile fixture.
 inline bool copyKeyboardProfile(const QString &path)
 {
@@ -59,5 +60,6 @@ inline bool copyKeyboardProfile(const QString &path)
         return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
+#endif
 
 } // namespace keypagetest

@@ -114,20 +114,7 @@ def main():
         files = generate()
     except gen_key_layouts.DataError as e:
         sys.exit('gen_custom_light_defaults: %s' % e)
-    stale = []
-    for name, text in sorted(files.items()):
-        path = os.path.join(args.output, name)
-        if args.check:
-            try:
-                current = open(path, encoding='utf-8', newline='').read()
-            except OSError:
-                current = None
-            if current != text:
-                stale.append(path)
-        else:
-            os.makedirs(args.output, exist_ok=True)
-            with open(path, 'w', encoding='utf-8', newline='') as f:
-                f.write(text)
+    stale = gen_key_layouts.write_or_check(files, args.output, args.check)
     if stale:
         sys.exit('stale, rerun tools/customlight/gen_custom_light_defaults.py: %s' % ', '.join(stale))
 

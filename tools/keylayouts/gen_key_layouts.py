@@ -287,6 +287,26 @@ def generate():
     return files
 
 
+def write_or_check(files, output, check):
+    """Writes each named text into the output folder, or with check only
+    compares; returns the paths whose file differs from its text."""
+    stale = []
+    for name, text in sorted(files.items()):
+        path = os.path.join(output, name)
+        if check:
+            try:
+                current = open(path, encoding='utf-8', newline='').read()
+            except OSError:
+                current = None
+            if current != text:
+                stale.append(path)
+        else:
+            os.makedirs(output, exist_ok=True)
+            with open(path, 'w', encoding='utf-8', newline='\n') as f:
+                f.write(text)
+    return stale
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('-o', '--output', default=OUTPUT)
@@ -296,20 +316,7 @@ def main():
         files = generate()
     except (DataError, gen_model_traits.DataError, ValueError) as e:
         sys.exit('gen_key_layouts: %s' % e)
-    stale = []
-    for name, text in sorted(files.items()):
-        path = os.path.join(args.output, name)
-        if args.check:
-            try:
-                current = open(path, encoding='utf-8', newline='').read()
-            except OSError:
-                current = None
-            if current != text:
-                stale.append(path)
-        else:
-            os.makedirs(args.output, exist_ok=True)
-            with open(path, 'w', encoding='utf-8', newline='\n') as f:
-                f.write(text)
+    stale = write_or_check(files, args.output, args.check)
     if stale:
         sys.exit('gen_key_layouts: out of date: %s' % ', '.join(stale))
 
