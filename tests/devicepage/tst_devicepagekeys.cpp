@@ -287,18 +287,6 @@ class TestDevicePageKeys : public QObject
         return textToInt(info.keyCode) == -1 ? QStringLiteral("none") : QString::fromUtf8(info.operateType);
     }
 
-    // The reports a device got of a command, with report id 1 (the mouse's
-    // interface takes 6).
-    static QList<QByteArray> reportsOf(VirtualHidDevice *d, int cmd)
-    {
-        QList<QByteArray> out;
-        for (const VirtualRecord &r : d->recordsOf(cmd)) {
-            QByteArray report = r.report;
-            report[0] = 1;
-            out.append(report);
-        }
-        return out;
-    }
     static QList<QByteArray> keyDataOf(VirtualHidDevice *d) { return reportsOf(d, 0x47); }
 
 private slots:

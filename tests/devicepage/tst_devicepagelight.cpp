@@ -114,17 +114,6 @@ class TestDevicePageLight : public QObject
     }
     static void openLightTab(DDevicePage &page) { page.onCurIndexChangedMainPage(1); }
 
-    // The reports a device got of a command, report id made 1.
-    static QList<QByteArray> reportsOf(VirtualHidDevice *d, int cmd)
-    {
-        QList<QByteArray> out;
-        for (const VirtualRecord &r : d->recordsOf(cmd)) {
-            QByteArray report = r.report;
-            report[0] = 1;
-            out.append(report);
-        }
-        return out;
-    }
     static int byteOf(const QByteArray &r, int i) { return uchar(r.at(i)); }
     // Light writes only (the inquiries of 0x07 and 0x08 carry sub-command 1).
     static QList<QByteArray> writesOf(VirtualHidDevice *d, int cmd)

@@ -168,6 +168,19 @@ inline QByteArray report(std::initializer_list<int> head)
     return r;
 }
 
+// The reports of a command a device received, each with report id 1 (a
+// mouse's interface gets them with id 6).
+inline QList<QByteArray> reportsOf(VirtualHidDevice *d, int cmd)
+{
+    QList<QByteArray> out;
+    for (const VirtualRecord &r : d->recordsOf(cmd)) {
+        QByteArray report = r.report;
+        report[0] = 1;
+        out.append(report);
+    }
+    return out;
+}
+
 // Waits, running the event loop, until the device has received count
 // reports of cmd.
 inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutMs = testsupport::kDefaultWaitMs)
