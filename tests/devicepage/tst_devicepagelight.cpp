@@ -114,6 +114,16 @@ class TestDevicePageLight : public QObject
     }
     static void openLightTab(DDevicePage &page) { page.onCurIndexChangedMainPage(1); }
 
+    // The light tab open with synchronisation on and frames arriving.
+    static void openLightTabSynchronised(PageRig &rig, VirtualHidDevice *kb)
+    {
+        openLightTab(rig.page);
+        form(rig.page)->checkBox_LightSynchronize->setChecked(true);
+        rig.page.on_checkBox_LightSynchronize_clicked();
+        QTRY_VERIFY(kb->lightFrames().whole > 0);
+    }
+
+
     static int byteOf(const QByteArray &r, int i) { return uchar(r.at(i)); }
     // Light writes only (the inquiries of 0x07 and 0x08 carry sub-command 1).
     static QList<QByteArray> writesOf(VirtualHidDevice *d, int cmd)
@@ -819,10 +829,9 @@ private slots:
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
         const QString path = rig.page.m_profileXmlPath;
-        openLightTab(rig.page);
-        form(rig.page)->checkBox_LightSynchronize->setChecked(true);
-        rig.page.on_checkBox_LightSynchronize_clicked();
-        QTRY_VERIFY(kb->lightFrames().whole > 0);
+        openLightTabSynchronised(rig, kb);
+        if (QTest::currentTestFailed())
+            return;
 
         rig.page.onCurIndexChanged_Led(3); // Wave
         QVERIFY(rig.page.getLightConfigChanged());
@@ -884,10 +893,9 @@ private slots:
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
         const QString path = rig.page.m_profileXmlPath;
-        openLightTab(rig.page);
-        form(rig.page)->checkBox_LightSynchronize->setChecked(true);
-        rig.page.on_checkBox_LightSynchronize_clicked();
-        QTRY_VERIFY(kb->lightFrames().whole > 0);
+        openLightTabSynchronised(rig, kb);
+        if (QTest::currentTestFailed())
+            return;
         rig.page.onCurIndexChanged_Led(3); // Wave
         QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledType, 2);
 
