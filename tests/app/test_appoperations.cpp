@@ -2,6 +2,7 @@
 // to come: run inside a real application object with its main window.
 #include "dappllication.h"
 #include "dmainwidget.h"
+#include "waiting.h"
 
 #include <QTimer>
 #include <QtTest>

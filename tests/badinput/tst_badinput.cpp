@@ -303,7 +303,12 @@ private slots:
         QFile log(app + QStringLiteral("/LogCollect"));
         QVERIFY(log.open(QIODevice::WriteOnly));
     }
-    void cleanupTestCase() { delete m_dir; }
+    void cleanupTestCase()
+    {
+        if (m_dm)
+            destroy(m_dm);
+        delete m_dir;
+    }
 
     void badFiles_data()
     {

@@ -15,6 +15,7 @@
 #include "mainhidinterface.h"
 #include "textnumber.h"
 #include "virtualinputreports.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QComboBox>

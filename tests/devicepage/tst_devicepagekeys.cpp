@@ -33,6 +33,7 @@
 #include "textnumber.h"
 #include "ui_ddevicepage.h"
 #include "virtualinputreports.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -708,7 +709,6 @@ private slots:
     void unansweredPacketsWaitAboutAHundredMsEach()
     {
         PageRig rig;
-        DDevicePage &page = rig.page;
         VirtualHidDevice *mouse = nullptr;
         AnyOkPage *any = silentMouseWithMacro(rig, 23, 30, &mouse); // three packets and the end
         QElapsedTimer clock;

@@ -23,6 +23,7 @@
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "ui_ddevicepage.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -582,13 +583,14 @@ private slots:
         kb->clearRecords();
         kb->reportCustomLightSlot(1);
         QTRY_COMPARE(rig.page.m_selectedCustomLight, rowOf(rig.page, QStringLiteral("1")));
-        // Set 1 lights S red, not G (the preview dims by the brightness).
-        QVERIFY(keyLight(rig.page, 3, 2).red() > 100);
-        QCOMPARE(keyLight(rig.page, 3, 2).blue(), 0);
-        QCOMPARE(keyLight(rig.page, 3, 5).rgb(), QColor(0, 0, 0).rgb());
+        // Set 1 lights S red, not G (the preview dims by the brightness). A
+        // frame the light engine made before the change may still land, so
+        // the picture is waited for.
+        QTRY_VERIFY(keyLight(rig.page, 3, 2).red() > 100 && keyLight(rig.page, 3, 2).blue() == 0
+                    && keyLight(rig.page, 3, 5).rgb() == QColor(0, 0, 0).rgb());
         rig.page.funCustomLightItemChanged(7);
         QCOMPARE(rig.page.m_selectedCustomLight, nullptr);
-        QCOMPARE(keyLight(rig.page, 3, 2).rgb(), QColor(0, 0, 0).rgb());
+        QTRY_COMPARE(keyLight(rig.page, 3, 2).rgb(), QColor(0, 0, 0).rgb());
         QCOMPARE(writesOf(kb, 0x09).size(), 0);
     }
 

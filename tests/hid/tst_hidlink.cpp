@@ -6,6 +6,7 @@
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
 #include "virtualinputreports.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include "protocol/handshake.h"
 #include "protocol/identity.h"
 #include "protocol/lighting.h"
+#include "waiting.h"
 
 #include <QTimer>
 

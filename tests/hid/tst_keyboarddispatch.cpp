@@ -11,6 +11,7 @@
 #include "keyscript.h"
 #include "lcdinfo.h"
 #include "virtualinputreports.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QSignalSpy>

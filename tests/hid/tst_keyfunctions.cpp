@@ -4,6 +4,7 @@
 // order and content.
 
 #include "keyscript.h"
+#include "waiting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

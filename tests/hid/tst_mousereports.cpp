@@ -7,6 +7,7 @@
 #include "hidtestsupport.h"
 #include "keyscript.h"
 #include "virtualinputreports.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QSignalSpy>

@@ -16,6 +16,7 @@
 #include "virtualinputreports.h"
 #include "virtualoptions.h"
 #include "virtualrecordfile.h"
+#include "waiting.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+#include "waiting.h"
 #include "windowshookinterface.h"
 #include "xinjector.h"
 #include "xvfbserver.h"

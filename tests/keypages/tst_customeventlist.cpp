@@ -8,6 +8,7 @@
 #include "dcustomeventwidget.h"
 #include "ddatamanager.h"
 #include "scratch.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QFontMetrics>

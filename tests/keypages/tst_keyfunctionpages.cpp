@@ -14,6 +14,7 @@
 #include "mainhidinterface.h"
 #include "scratch.h"
 #include "textnumber.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QComboBox>

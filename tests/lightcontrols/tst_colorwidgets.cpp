@@ -8,6 +8,7 @@
 #include "colorcheck.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
+#include "waiting.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -3,6 +3,7 @@
 // showing.
 
 #include "dmacropage.h"
+#include "waiting.h"
 #include "windowshookinterface.h"
 #include "winhooktypes.h"
 

@@ -4,6 +4,7 @@
 
 #include "dchangekeypage.h"
 #include "dmacropage.h"
+#include "waiting.h"
 #include "windowshookinterface.h"
 #include "xinjector.h"
 #include "xvfbserver.h"

@@ -14,6 +14,7 @@
 #include "fakedevicenotifier.h"
 #include "hidscanscheduler.h"
 #include "scratch.h"
+#include "waiting.h"
 #include "windowframe.h"
 
 #include <QAbstractButton>

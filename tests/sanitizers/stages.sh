@@ -79,7 +79,7 @@ stage_asan() {
   tests+=($asan_tests)
   build $p-asan "${tests[@]}" || return 1
   local regex="^($(IFS='|'; echo "${tests[*]}"))\$"
-  ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
+  ASAN_OPTIONS="detect_leaks=1" \
   LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir "$here/$p-asan" --output-on-failure -j"$jobs" -R "$regex"

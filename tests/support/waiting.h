@@ -21,3 +21,14 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = kDefaul
 }
 
 } // namespace testsupport
+
+// QtTest's retrying checks wait 5 s, too short for a sanitizer build on a
+// loaded 2-core machine; every test that includes this header waits the
+// default above instead. The *_WITH_TIMEOUT forms keep their own times.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), testsupport::kDefaultWaitMs)
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), testsupport::kDefaultWaitMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, testsupport::kDefaultWaitMs)

@@ -1,5 +1,6 @@
 #include "arrowwidget.h"
 #include "ddatamanager.h"
+#include "waiting.h"
 #include "widgetpixels.h"
 
 #include <QGraphicsEffect>

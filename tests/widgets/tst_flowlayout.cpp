@@ -1,4 +1,5 @@
 #include "flowlayout.h"
+#include "waiting.h"
 
 #include <QSpacerItem>
 #include <QVBoxLayout>

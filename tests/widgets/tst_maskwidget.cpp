@@ -1,4 +1,5 @@
 #include "maskwidget.h"
+#include "waiting.h"
 
 #include <QDialog>
 #include <QtTest>

@@ -2,6 +2,7 @@
 // bus of the test's own standing in for the system bus; without a system bus
 // the watcher says no and the program goes on.
 #include "sleepwatcher.h"
+#include "waiting.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
