@@ -2,6 +2,7 @@
 // held segments, non-blocking hand-over), restart, crash reports and the
 // hidden start under autostart.
 #include "instancescope.h"
+#include "waiting.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -210,7 +211,7 @@ private slots:
         }
         // Every silent peer is dropped by the first instance.
         for (auto &peer : silent)
-            QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QLocalSocket::UnconnectedState, 5000);
+            QTRY_COMPARE(peer->state(), QLocalSocket::UnconnectedState);
         QFile(out() + "/quit").open(QIODevice::WriteOnly);
         QVERIFY(first->waitForFinished(10000));
         QCOMPARE(first->exitCode(), 0);

@@ -11,6 +11,7 @@
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
+#include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QLabel>
@@ -165,7 +166,7 @@ private slots:
         DDeviceKeyboardLink deviceLink(1);
         if (link == QLatin1String("open")) {
             deviceLink.openHidDevice(recordOf(device, "BalmunRGB", 0));
-            QTRY_VERIFY_WITH_TIMEOUT(!deviceLink.getSideLightTypeList().ids.isEmpty(), 5000);
+            QTRY_VERIFY(!deviceLink.getSideLightTypeList().ids.isEmpty());
         }
         DDevicePage page;
         if (link != QLatin1String("none"))

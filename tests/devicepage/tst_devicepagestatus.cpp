@@ -11,6 +11,7 @@
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
+#include "waiting.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -619,7 +620,7 @@ private slots:
 
         // The device answers with its information text, whose model names
         // the receiver again, and with its build date, which names nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 5000);
+        QTRY_COMPARE(answered.count(), 2);
         QCOMPARE(answered.at(0).at(0).toString(), receiver.path);
         QCOMPARE(answered.at(0).at(1).toString(), QStringLiteral("BalmunRGB"));
         QCOMPARE(answered.at(1).at(1).toString(), QString());

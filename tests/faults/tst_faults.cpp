@@ -10,6 +10,7 @@
 #include "keyscript.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "waiting.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -129,7 +130,7 @@ private slots:
         });
         QVERIFY(kb->waitForCommand(HidReport::CmdDeviceInfo, 1, 2000));
         scope.bus->unplug(kb);
-        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000);
+        QTRY_VERIFY(done.load());
         worker.join();
         QVERIFY(!listed(scanner, "BalmunRGB"));
         QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(rig.open());
         QVERIFY(rig.keys(0, {4}));
         QVERIFY(rig.keys(0));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.device->countOf(HidReport::CmdSixKey) >= 6, 5000);
+        QTRY_VERIFY(rig.device->countOf(HidReport::CmdSixKey) >= 6);
         QCOMPARE(rig.link->liveMacroThreadCount(), 1);
 
         StallWatch watch;
@@ -284,7 +285,7 @@ private slots:
         if (!garbage) {
             // Every key report was answered, and the answers stopped when
             // the flood did: nothing piles up.
-            QTRY_COMPARE_WITH_TIMEOUT(rig.device->countOf(HidReport::CmdSixKey) - sentBefore, 4000, 5000);
+            QTRY_COMPARE(rig.device->countOf(HidReport::CmdSixKey) - sentBefore, 4000);
         }
         const qint64 grown = rssAfter - rssWarm;
         qInfo("flood of %d reports: longest GUI-thread gap %lld ms, resident memory %+lld KiB",

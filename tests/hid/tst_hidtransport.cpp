@@ -134,7 +134,7 @@ private slots:
         auto *timer = hid->findChild<QTimer *>();
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 700);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdHandshake) >= 2, 5000);
+        QTRY_VERIFY(kb->countOf(HidReport::CmdHandshake) >= 2);
         for (const VirtualRecord &r : kb->recordsOf(HidReport::CmdHandshake))
             QCOMPARE(r.report, encoded([driverMode](uchar *r) { protocol::Handshake{driverMode}.encode(r); }));
 
@@ -409,8 +409,8 @@ private slots:
         scope.bus->unplug(kb);
         const long readsBefore = scope.bus->readCount();
         // Every write fails and is reported; reads fail and back off.
-        QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("USB serial port [Write 0x24] Failed")) == 3, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(sink.writeErrors.size(), 10, 5000);
+        QTRY_VERIFY(log.count(QStringLiteral("USB serial port [Write 0x24] Failed")) == 3);
+        QTRY_COMPARE(sink.writeErrors.size(), 10);
         QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("USB serial port [Write 0x01] Failed")) >= 1,
                                  5000);
         QTest::qWait(300);

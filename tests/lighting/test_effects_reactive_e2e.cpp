@@ -5,6 +5,7 @@
 
 #include "lightdealmain.h"
 #include "lightmodes.h"
+#include "waiting.h"
 
 #include "keyscript.h"
 #include "virtualinputreports.h"
@@ -150,7 +151,7 @@ void TestEffectsReactiveE2E::pressChangesFramesAroundTheKey()
 
     // Key A on the keyboard: the next frames light the keys around (2, 10).
     QVERIFY(kb.tapA());
-    QTRY_VERIFY_WITH_TIMEOUT(!litKeys(kb.frames()).isEmpty(), 5000);
+    QTRY_VERIFY(!litKeys(kb.frames()).isEmpty());
     const VirtualLightFrames f = kb.frames();
     const QList<QPair<int, int>> keys = litKeys(f);
     QVERIFY2(lit(f, KeyRow, KeyColumn), qPrintable(QString::number(keys.size())));

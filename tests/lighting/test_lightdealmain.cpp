@@ -6,6 +6,7 @@
 #include "lightrig.h"
 #include "lightdealmain.h"
 #include "lighttickers.h"
+#include "waiting.h"
 
 #include "hidbackend.h"
 #include "mainhidinterface.h"
@@ -136,13 +137,13 @@ void TestLightDealMain::applyStaticPreviewsAndRuns()
 
     // The tickers step the effect and paint it.
     const QColor shown = QColor(10, 200, 30, 180).darker(132);
-    QTRY_COMPARE_WITH_TIMEOUT(grid.at(0, 0).getLightColor(), shown, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(grid.at(5, 21).getLightColor(), shown, 5000);
+    QTRY_COMPARE(grid.at(0, 0).getLightColor(), shown);
+    QTRY_COMPARE(grid.at(5, 21).getLightColor(), shown);
 
     // With the preview switched off the frame keeps going, the buttons stay.
     engine.setUiRefreshEnabled(false);
     engine.storeKeyboardLightEffect(record(0, 10, 200, 30, 4, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.effectState().keyFrame[0], QColor(10, 200, 30, 180), 5000);
+    QTRY_COMPARE(engine.effectState().keyFrame[0], QColor(10, 200, 30, 180));
     QTest::qWait(100);
     QCOMPARE(grid.at(0, 0).getLightColor(), shown);
     engine.stopAllThreads();
@@ -258,7 +259,7 @@ void TestLightDealMain::sideLightApplyAndStep()
     QCOMPARE(segments[5]->color, QColor(0, 90, 180, 0));
 
     engine.setSideLightHave(true);
-    QTRY_COMPARE_WITH_TIMEOUT(segments[5]->color, QColor(0, 90, 180, 250), 5000);
+    QTRY_COMPARE(segments[5]->color, QColor(0, 90, 180, 250));
     QCOMPARE(engine.effectState().sideFrame[59], QColor(0, 90, 180, 250));
     QCOMPARE(segments[60]->sets, 0);
     engine.stopAllThreads();
@@ -298,7 +299,7 @@ void TestLightDealMain::stoppedTickerEndsWithoutAFurtherTick()
             Qt::DirectConnection);
     ticker.setRunning(true);
     ticker.start();
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.load() >= 3, 5000);
+    QTRY_VERIFY(ticks.load() >= 3);
 
     // The stop cuts the sleep short: the thread ends at once, without the
     // emission its interrupted sleep would have led to.
@@ -332,7 +333,7 @@ void TestLightDealMain::restartRightAfterStopRuns()
 
     // The restarted tickers really tick: the buttons keep being painted.
     const int before = grid.at(0, 0).sets;
-    QTRY_VERIFY_WITH_TIMEOUT(grid.at(0, 0).sets >= before + 3, 5000);
+    QTRY_VERIFY(grid.at(0, 0).sets >= before + 3);
     engine.stopAllThreads();
     QVERIFY(!engine.isHidSendTickerRunning());
 }
@@ -424,7 +425,7 @@ void TestLightDealMain::lightSynchronizeReports()
 
     // Off while never on: one report with [6] = 0.
     engine.setLightSynchronize(false);
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 1, 5000);
+    QTRY_COMPARE(kb.device->countOf(0x17), 1);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
 
     // On: at once (well before the first keep-alive), then every 3 s.
@@ -432,7 +433,7 @@ void TestLightDealMain::lightSynchronizeReports()
     sinceOn.start();
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronize());
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 2, 5000);
+    QTRY_COMPARE(kb.device->countOf(0x17), 2);
     QVERIFY2(sinceOn.elapsed() < 1500, qPrintable(QString::number(sinceOn.elapsed())));
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
     QVERIFY(engine.isLightSynchronizeTimerActive());
@@ -452,7 +453,7 @@ void TestLightDealMain::lightSynchronizeReports()
     // Off: the keep-alive stops, one last report with [6] = 0.
     engine.setLightSynchronize(false);
     QVERIFY(!engine.isLightSynchronizeTimerActive());
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 5, 5000);
+    QTRY_COMPARE(kb.device->countOf(0x17), 5);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(false));
     QVERIFY(!kb.device->lightFrames().softwareLight);
     QTest::qWait(3300);
@@ -539,7 +540,7 @@ void TestLightDealMain::staticEffectStreams()
     kb.hid->setLightSynchronousStatus(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();
-    QTRY_VERIFY_WITH_TIMEOUT(!kb.device->lightFrames().softwareLight, 5000);
+    QTRY_VERIFY(!kb.device->lightFrames().softwareLight);
 
     // Every frame the keyboard received was whole, and none came while
     // software light was off.
@@ -851,7 +852,7 @@ void TestLightDealMain::lightSynchronizeKeepAlive()
     engine.setHidInterface(kb.hid.get());
 
     engine.setLightSynchronize(true);
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 1, 5000);
+    QTRY_COMPARE(kb.device->countOf(0x17), 1);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
 
     QTimer *keepAlive = nullptr;
@@ -861,13 +862,13 @@ void TestLightDealMain::lightSynchronizeKeepAlive()
     }
     QVERIFY(keepAlive);
     keepAlive->setInterval(5);
-    QTRY_VERIFY_WITH_TIMEOUT(kb.device->countOf(0x17) >= 4, 5000);
+    QTRY_VERIFY(kb.device->countOf(0x17) >= 4);
     for (const QByteArray &r : kb.reportsOf(0x17))
         QCOMPARE(r, syncReport(true));
 
     engine.setLightSynchronize(false);
     QVERIFY(!keepAlive->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(kb.reportsOf(0x17).last(), syncReport(false), 5000);
+    QTRY_COMPARE(kb.reportsOf(0x17).last(), syncReport(false));
     const QList<QByteArray> all = kb.reportsOf(0x17);
     for (int i = 0; i + 1 < all.size(); ++i)
         QCOMPARE(all[i], syncReport(true));
@@ -878,7 +879,7 @@ void TestLightDealMain::lightSynchronizeKeepAlive()
     // On again: the timer is back at 3 s.
     engine.setLightSynchronize(true);
     QCOMPARE(engine.lightSynchronizeIntervalMs(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), sent + 1, 5000);
+    QTRY_COMPARE(kb.device->countOf(0x17), sent + 1);
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
     engine.setLightSynchronize(false);
 }
@@ -1121,7 +1122,7 @@ void TestLightDealMain::ticksDoNotPileUp()
         }
     }
     const int keyBefore = counts[0];
-    QTRY_VERIFY_WITH_TIMEOUT(counts[0] >= keyBefore + 3, 5000);
+    QTRY_VERIFY(counts[0] >= keyBefore + 3);
     QVERIFY(key.ticksSkipped() > 0);
     for (LightTicker *t : tickers) {
         t->stopAndWait();
@@ -1140,7 +1141,7 @@ void TestLightDealMain::engineRepaintsOnceAfterAStall()
     engine.applyKeyboardLightEffect(record(2, 0, 0, 0, 4, 4));
     QCOMPARE(engine.keyTickerInterval(), 8);
     const int start = grid.at(0, 0).sets;
-    QTRY_VERIFY_WITH_TIMEOUT(grid.at(0, 0).sets >= start + 2, 5000);
+    QTRY_VERIFY(grid.at(0, 0).sets >= start + 2);
 
     const int before = grid.at(0, 0).sets;
     QThread::msleep(200);
@@ -1166,7 +1167,7 @@ void TestLightDealMain::tickerStartRightAfterStop()
         QVERIFY(ticker.isRunning());
         QVERIFY(ticker.isRunningFlag());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    QTRY_VERIFY(ticks >= 3);
     ticker.stopAndWait();
     QVERIFY(ticker.isFinished());
     const int after = ticks;

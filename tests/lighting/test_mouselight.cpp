@@ -5,6 +5,7 @@
 #include "mouselightdealmain.h"
 #include "mouselighttickers.h"
 #include "mouselightrig.h"
+#include "waiting.h"
 
 #include "protocol/mouselight.h"
 
@@ -122,7 +123,7 @@ void TestMouseLight::linkRule()
     engine.writeColorReport(0, 0, engine.frameValues());
     // The mouse takes a report when the light queue holds two.
     engine.writeColorReport(0, 0, engine.frameValues());
-    QTRY_VERIFY_WITH_TIMEOUT(mouse.device->countOf(0x48) >= 1, 5000);
+    QTRY_VERIFY(mouse.device->countOf(0x48) >= 1);
     const QByteArray r = mouse.reportsOf(0x48).first();
     QCOMPARE(int(uchar(r[0])), 6); // the mouse's col06 interface
     QCOMPARE(int(uchar(r[5])), 54);
@@ -439,7 +440,7 @@ void TestMouseLight::restartRightAfterStop()
     QVERIFY(engine.isHidSendTickerRunning());
     // The UI ticker really runs: the buttons are refreshed again.
     const int sets = leds.list[0]->sets;
-    QTRY_VERIFY_WITH_TIMEOUT(leds.list[0]->sets > sets + 2, 5000);
+    QTRY_VERIFY(leds.list[0]->sets > sets + 2);
     engine.stopAllThreads();
     QVERIFY(!engine.isUiTickerRunning());
     QVERIFY(!engine.isHidSendTickerRunning());
@@ -456,7 +457,7 @@ void TestMouseLight::lightSynchronizeOffWhileIdle()
     engine.setHidInterface(mouse.hid.get());
     QVERIFY(!engine.isLightSynchronizeTimerActive());
     engine.setLightSynchronize(false);
-    QTRY_COMPARE_WITH_TIMEOUT(mouse.device->countOf(0x17), 1, 5000);
+    QTRY_COMPARE(mouse.device->countOf(0x17), 1);
     QByteArray off(64, 0);
     off[0] = 6;
     off[1] = 0x17;
@@ -466,13 +467,13 @@ void TestMouseLight::lightSynchronizeOffWhileIdle()
 
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronizeTimerActive());
-    QTRY_COMPARE_WITH_TIMEOUT(mouse.device->countOf(0x17), 2, 5000);
+    QTRY_COMPARE(mouse.device->countOf(0x17), 2);
     QByteArray on = off;
     on[6] = 1;
     QCOMPARE(mouse.reportsOf(0x17).last(), on);
     QVERIFY(mouse.device->lightFrames().softwareLight);
     engine.setLightSynchronize(false);
-    QTRY_COMPARE_WITH_TIMEOUT(mouse.device->countOf(0x17), 3, 5000);
+    QTRY_COMPARE(mouse.device->countOf(0x17), 3);
     QCOMPARE(mouse.reportsOf(0x17).last(), off);
     QVERIFY(!engine.isLightSynchronizeTimerActive());
 }

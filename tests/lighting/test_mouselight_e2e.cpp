@@ -7,6 +7,7 @@
 #include "mouselightbuttoncustom.h"
 #include "mouselightdealmain.h"
 #include "mouselightrig.h"
+#include "waiting.h"
 
 #include "keyscript.h"
 #include "virtualinputreports.h"
@@ -185,7 +186,7 @@ void TestMouseLightE2E::mouseKeyPressStartsSpeedRespond()
     // The left button, pressed and released on the mouse.
     QCOMPARE(m.rig.send(virtualreports::mouseButtons(1), 1).size(), 1);
     QVERIFY(m.engine.lightState().speedRespondCount >= 1);
-    QTRY_VERIFY_WITH_TIMEOUT(isLit(ledOf(m.frames().mouseColors, 0)), 5000);
+    QTRY_VERIFY(isLit(ledOf(m.frames().mouseColors, 0)));
     QCOMPARE(m.rig.send(virtualreports::mouseButtons(0), 1).size(), 1);
 
     // Another effect: presses no longer reach it.

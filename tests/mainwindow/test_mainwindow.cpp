@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(w.scanner(), services.scanner());
             QSignalSpy into(&w, &DMainWidget::sigHidDeviceConnectChanging_Into);
             fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
-            QTRY_COMPARE_WITH_TIMEOUT(into.count(), 1, 5000);
+            QTRY_COMPARE(into.count(), 1);
             QTRY_VERIFY_WITH_TIMEOUT(services.scanScheduler() && !services.scanScheduler()->isBusy(), 10000);
         }
         QVERIFY(notifier);
@@ -1027,11 +1027,11 @@ private slots:
         // The built-in list supports 0C45/A21C.
         fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
         QCOMPARE(into.count(), 0); // it settles first
-        QTRY_COMPARE_WITH_TIMEOUT(into.count(), 1, 5000);
+        QTRY_COMPARE(into.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 1, 10000);
 
         fake->remove("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
-        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+        QTRY_COMPARE(removed.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 2, 10000);
 
         // Interfaces of other devices start nothing.

@@ -1,4 +1,5 @@
 #include "textmovewidget.h"
+#include "waiting.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -228,7 +229,7 @@ void TestTextMoveWidget::movesOnItsOwn()
     w.setText(QStringLiteral("short"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTRY_VERIFY_WITH_TIMEOUT(labelOf(w)->x() >= 10, 5000);
+    QTRY_VERIFY(labelOf(w)->x() >= 10);
 
     // The interval is applied to the running timer.
     w.setInterval(1000000);
