@@ -71,13 +71,18 @@ endfunction()
 
 # qarvix_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds])
 # A QtTest executable registered with CTest, with the shared test support
-# (tests/support) and the environment of qarvix_test_environment, so it
-# never touches the user's files.
+# (tests/support), its precompiled header (qarvix_testpch) and the
+# environment of qarvix_test_environment, so it never touches the user's
+# files.
 function(qarvix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE qarvix_testsupport Qt5::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE qarvix_testsupport Qt5::Test Qt5::Widgets Qt5::Network ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})
+  # Some system libraries' flags define _REENTRANT; every test defines it so
+  # that all of them can use the one precompiled header.
+  target_compile_definitions(${name} PRIVATE _REENTRANT)
+  target_precompile_headers(${name} REUSE_FROM qarvix_testpch)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
