@@ -35,14 +35,14 @@ stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=(asan tsan fuzz)
 failed=()
 
-configure() { # folder, cmake options...
-  local dir="$1"; shift
+configure() { # folder, optimisation, cmake options...
+  local dir="$1" opt="$2"; shift 2
   if [ ! -f "$here/$dir/CMakeCache.txt" ]; then
     cmake -S "$here" -B "$here/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQARVIX_UNITY_LIBS=ON "$@" >/dev/null || return 1
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt -g1" -DQARVIX_UNITY_LIBS=ON "$@" >/dev/null || return 1
   else
     # The compiler is chosen once: changing it would empty the cache.
-    local opts=()
+    local opts=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$opt -g1")
     for o in "$@"; do
       [[ "$o" == -DCMAKE_CXX_COMPILER=* ]] || opts+=("$o")
     done
@@ -70,7 +70,9 @@ build() { # folder, targets...
 }
 
 stage_asan() {
-  configure $p-asan -DQARVIX_ASAN=ON || return 1
+  # Unoptimised: its sources compile in less than half the time of -O1,
+  # and its tests still run in a few minutes.
+  configure $p-asan -O0 -DQARVIX_ASAN=ON || return 1
   local tests=()
   for d in $asan_dirs; do
     [ -d "$here/$p-asan/tests/$d" ] || continue
@@ -86,7 +88,7 @@ stage_asan() {
 }
 
 stage_tsan() {
-  configure $p-tsan -DQARVIX_TSAN=ON || return 1
+  configure $p-tsan -O1 -DQARVIX_TSAN=ON || return 1
   local tests
   mapfile -t tests < <(test_targets $p-tsan $p-tsan -R "$tsan_regex")
   build $p-tsan "${tests[@]}" || return 1
@@ -109,7 +111,7 @@ stage_fuzz() {
   each=$(( total / (rounds > 0 ? rounds : 1) ))
   [ "$each" -ge 5 ] || each=5
   echo "fuzzing $count targets, $each s each, $jobs at a time"
-  configure $p-fuzz -DCMAKE_CXX_COMPILER="$clang" -DQARVIX_FUZZ=ON \
+  configure $p-fuzz -O1 -DCMAKE_CXX_COMPILER="$clang" -DQARVIX_FUZZ=ON \
     -DQARVIX_FUZZ_SECONDS="$each" || return 1
   local tests
   mapfile -t tests < <(test_targets $p-fuzz $p-fuzz -L fuzz)
