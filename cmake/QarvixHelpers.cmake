@@ -69,6 +69,17 @@ function(qarvix_test_environment test)
     XDG_RUNTIME_DIR=${root}/runtime)
 endfunction()
 
+# qarvix_test_compile_settings(<target>)
+# What every test and the tests' precompiled header (qarvix_testpch) compile
+# with, so that all tests can reuse that header: the same Qt modules (hence
+# the same Qt macros) and _REENTRANT, which some system libraries' flags
+# define anyway.
+function(qarvix_test_compile_settings target)
+  target_link_libraries(${target} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
+  target_compile_options(${target} PRIVATE ${QARVIX_WARNINGS})
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+endfunction()
+
 # qarvix_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds])
 # A QtTest executable registered with CTest, with the shared test support
 # (tests/support), its precompiled header (qarvix_testpch) and the
@@ -77,11 +88,8 @@ endfunction()
 function(qarvix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE qarvix_testsupport Qt5::Test Qt5::Widgets Qt5::Network ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE ${QARVIX_WARNINGS})
-  # Some system libraries' flags define _REENTRANT; every test defines it so
-  # that all of them can use the one precompiled header.
-  target_compile_definitions(${name} PRIVATE _REENTRANT)
+  target_link_libraries(${name} PRIVATE qarvix_testsupport ${ARG_LIBS})
+  qarvix_test_compile_settings(${name})
   target_precompile_headers(${name} REUSE_FROM qarvix_testpch)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)

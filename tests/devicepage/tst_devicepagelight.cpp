@@ -124,7 +124,6 @@ class TestDevicePageLight : public QObject
         QTRY_VERIFY(kb->lightFrames().whole > 0);
     }
 
-
     static int byteOf(const QByteArray &r, int i) { return uchar(r.at(i)); }
     // Light writes only (the inquiries of 0x07 and 0x08 carry sub-command 1).
     static QList<QByteArray> writesOf(VirtualHidDevice *d, int cmd)
