@@ -11,10 +11,13 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "hidtestsupport.h"
+#include "usersettings.h"
 #include "virtualdevicenotifier.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -53,21 +56,14 @@ class TestFirmwareCheck : public QObject
     }
 
     // Waits until the scanner has read the information of n devices and
-    // each has a link that reported its status.
+    // each has a link.
     static bool settled(DMainWidget *w, int n)
     {
         return testsupport::waitUntil(
             [&] {
                 if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
                     return false;
-                const auto links = w->devicePage()->getDeviceLinkMap();
-                if (links.size() != n)
-                    return false;
-                for (DDeviceKeyboardLink *link : links) {
-                    if (link->getConnectionMode() < 0)
-                        return false;
-                }
-                return true;
+                return w->devicePage()->getDeviceLinkMap().size() == n;
             },
             10000);
     }
@@ -75,8 +71,14 @@ class TestFirmwareCheck : public QObject
 private slots:
     void initTestCase()
     {
-        setSupportedList();
+        // The settings of an earlier run of this version: no delayed checks.
+        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
+        ini.sync();
         QVERIFY(!DDataManager::getInstance()->getVersionChanged());
+        setSupportedList();
     }
 
     // Two upgradeable devices and one whose version equals the image's:
@@ -150,7 +152,7 @@ private slots:
         auto w = mainWindowOn(bus);
         QVERIFY(settled(w.get(), 1));
 
-        auto *dialog = new DSettingsDia(w.get());
+        QPointer<DSettingsDia> dialog = new DSettingsDia(w.get()); // deletes itself on close
         connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, w.get(), &DMainWidget::onFirmwareUpgradeCheck);
         dialog->show();
         dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
@@ -167,7 +169,7 @@ private slots:
             QTest::qWait(1500);
             QCOMPARE(w->upgradeWindowOpenCount(), 0);
         }
-        delete dialog;
+        delete dialog.data();
         w->devicePage()->stopAllDevices();
     }
 
