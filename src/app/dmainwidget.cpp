@@ -804,6 +804,8 @@ bool DMainWidget::collectUpgradeableDevices(int fromCheck)
             continue;
         setFixedText(info.newVersion, m_upgrade.newVersion.toLatin1().left(63).constData());
         m_upgrade.upgradeList.append(info);
+        qCDebug(lcApp).noquote() << "---------- upgradeable:" << info.model << info.firmwareVersion << "->"
+                                 << info.newVersion << info.hidPath;
     }
     if (m_upgrade.upgradeList.isEmpty())
         return false;

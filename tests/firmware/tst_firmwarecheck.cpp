@@ -9,6 +9,7 @@
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "mainwindowonbus.h"
 #include "dsettingsdia.h"
 #include "hidtestsupport.h"
 #include "usersettings.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 using namespace hidtest;
+using testsupport::mainWindowOn;
 
 namespace {
 
@@ -44,16 +46,6 @@ VirtualDeviceScenario withVersion(VirtualDeviceScenario s, const char *version)
 class TestFirmwareCheck : public QObject
 {
     Q_OBJECT
-
-    static std::unique_ptr<DMainWidget> mainWindowOn(VirtualHidBus &bus)
-    {
-        VirtualHidBus *busPtr = &bus;
-        DeviceNotifier::installFactory(
-            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
-        auto w = std::make_unique<DMainWidget>();
-        DeviceNotifier::installFactory({});
-        return w;
-    }
 
     // Waits until the scanner has read the information of n devices and
     // each has a link.

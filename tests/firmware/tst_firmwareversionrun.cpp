@@ -7,6 +7,7 @@
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "mainwindowonbus.h"
 #include "hidtestsupport.h"
 #include "virtualdevicenotifier.h"
 
@@ -17,20 +18,11 @@
 #include <memory>
 
 using namespace hidtest;
+using testsupport::mainWindowOn;
 
 class TestFirmwareVersionRun : public QObject
 {
     Q_OBJECT
-
-    static std::unique_ptr<DMainWidget> mainWindowOn(VirtualHidBus &bus)
-    {
-        VirtualHidBus *busPtr = &bus;
-        DeviceNotifier::installFactory(
-            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
-        auto w = std::make_unique<DMainWidget>();
-        DeviceNotifier::installFactory({});
-        return w;
-    }
 
 private slots:
     void initTestCase()
