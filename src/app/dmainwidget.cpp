@@ -786,7 +786,7 @@ bool DMainWidget::checkDeviceFirmware(HidDeviceInfo info)
         firmware::checkDevice(info, [this, &path] { return connectionModeOf(path); });
     if (result.dongleMode >= 0)
         m_upgrade.dongleModes.insert(path, result.dongleMode);
-    if (!result.imageName.isEmpty())
+    if (result.imageFound)
         m_upgrade.imageSizes.insert(path, result.imageSize);
     if (!result.upgradeable)
         return false;

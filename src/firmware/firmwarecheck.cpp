@@ -29,6 +29,7 @@ DeviceCheck checkDevice(const HidDeviceInfo &info, const std::function<int()> &c
         qCDebug(lcFirmware) << "Open hex file error";
         return result;
     }
+    result.imageFound = true;
 
     const std::optional<ChipFamily> layout = chipFamily(family);
     if (!layout)

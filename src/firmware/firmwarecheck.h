@@ -19,9 +19,10 @@ struct DeviceCheck
 {
     bool upgradeable = false;
     QString imageName; // empty for a receiver's own record
+    bool imageFound = false; // the image exists and opened
     QString newVersion; // the image's version when upgradeable
-    // The chip family's image size; 0 outside the table or when no image
-    // was found.
+    // The chip family's image size once the image was found; 0 outside
+    // the table.
     int imageSize = 0;
     // The connection mode read for the raw-image model (-1: not read).
     int dongleMode = -1;

@@ -378,6 +378,7 @@ private slots:
         QCOMPARE(r.upgradeable, upgradeable);
         QCOMPARE(r.newVersion, newVersion);
         QCOMPARE(r.imageSize, imageSize);
+        QCOMPARE(r.imageFound, !r.imageName.isEmpty() && QFile::exists(folder + r.imageName));
         const bool raw = s[4] == "DandorRGB";
         QCOMPARE(asked, raw ? 1 : 0);
         QCOMPARE(r.dongleMode, raw ? mode : -1);
