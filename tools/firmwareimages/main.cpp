@@ -6,12 +6,14 @@
 
 #include "firmwareimagegen.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -29,14 +31,11 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--out"));
-    if (at < 0 || at + 1 >= args.size()) {
+    if (argc != 3 || std::strcmp(argv[1], "--out") != 0) {
         std::fprintf(stderr, "usage: qarvix_firmwareimages --out DIR\n");
         return 2;
     }
-    const QDir dir(args.at(at + 1));
+    const QDir dir(QString::fromLocal8Bit(argv[2]));
     if (!QDir().mkpath(dir.absolutePath()))
         return 1;
 
