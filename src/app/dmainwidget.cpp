@@ -6,6 +6,7 @@
 #include "cbnotice.h"
 #include "dailylog.h"
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dhomepage.h"
@@ -28,6 +29,8 @@
 #include <QPropertyAnimation>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <cstring>
 
 namespace {
 
@@ -760,11 +763,68 @@ void DMainWidget::onQN9080Recv0x0bCmd_MainPage(int recvNum)
 }
 
 // ---- Firmware upgrade ------------------------------------------------------------------
-// The bootloader transfer and the version check come with the firmware
-// upgrade; these slots are where the main window hands over to it.
+// The version check lives in firmware/firmwarecheck.cpp; the bootloader
+// transfer and the upgrade window hand over here.
+
+int DMainWidget::connectionModeOf(const QString &hidPath) const
+{
+    if (const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(hidPath)) {
+        if (link->getConnectionMode() >= 0)
+            return link->getConnectionMode();
+    }
+    for (const hidStructInfo &info : m_devicePage->getHidStructInfoList()) {
+        if (hidPath == QLatin1String(info.hidPath))
+            return std::strcmp(info.product, kReceiverAloneName) == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+bool DMainWidget::checkDeviceFirmware(HidDeviceInfo info)
+{
+    const QString path = QString::fromLatin1(info.hidPath);
+    const firmware::DeviceCheck result =
+        firmware::checkDevice(info, [this, &path] { return connectionModeOf(path); });
+    if (result.dongleMode >= 0)
+        m_upgrade.dongleModes.insert(path, result.dongleMode);
+    if (result.imageFound)
+        m_upgrade.imageSizes.insert(path, result.imageSize);
+    if (!result.upgradeable)
+        return false;
+    m_upgrade.newVersion = result.newVersion;
+    return true;
+}
+
+bool DMainWidget::collectUpgradeableDevices(int fromCheck)
+{
+    m_upgrade.upgradeList.clear();
+    const QList<HidDeviceInfo> devices = m_services.scanner()->getDeviceInfoList();
+    for (HidDeviceInfo info : devices) {
+        m_upgrade.newVersion.clear();
+        if (!checkDeviceFirmware(info))
+            continue;
+        setFixedText(info.newVersion, m_upgrade.newVersion.toLatin1().left(63).constData());
+        m_upgrade.upgradeList.append(info);
+        qCDebug(lcApp).noquote() << "---------- upgradeable:" << info.model << info.firmwareVersion << "->"
+                                 << info.newVersion << info.hidPath;
+    }
+    if (m_upgrade.upgradeList.isEmpty())
+        return false;
+    m_upgrade.startedFromCheck = fromCheck;
+    if (fromCheck == 1)
+        onUpdateFirmwareWindowOpen();
+    else
+        QTimer::singleShot(1300, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    return true;
+}
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
+    if (m_updateFirmwareDia)
+        return;
+    ++m_testNum;
+    qCDebug(lcApp).noquote() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
+    // The upgrade window itself comes with the bootloader transfer; it will
+    // show m_upgrade.upgradeList.
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
@@ -776,10 +836,12 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
+    // Empty until the bootloader transfer: it opens the bootloader here.
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 {
+    collectUpgradeableDevices(0);
 }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
@@ -787,9 +849,15 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     Q_UNUSED(strHidPath)
     Q_UNUSED(strSN)
     Q_UNUSED(strHidName)
+    // Empty until the bootloader transfer: it takes the device's image size
+    // and connection mode from m_upgrade here.
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     qCDebug(lcApp) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    if (collectUpgradeableDevices(1))
+        return;
+    if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
+        dialog->showNoUpgradeableDevice();
 }

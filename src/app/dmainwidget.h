@@ -2,6 +2,7 @@
 
 #include "xmlrecords.h"
 
+#include "firmwarecheck.h"
 #include "windowframe.h"
 
 #include <QList>
@@ -100,6 +101,19 @@ public:
     bool closeHidesToTray() const;
     bool minimizeHidesToTray() const;
 
+    // The firmware check: collects the connected devices whose built-in
+    // image is newer (in the scanner's order) and opens the upgrade window,
+    // at once when fromCheck is 1 (the settings dialog asked), 1300 ms later
+    // when 0 (the delayed check). False when none was found.
+    bool collectUpgradeableDevices(int fromCheck);
+    // Whether the device's built-in image matches it and is newer; records
+    // the image size and, for the raw-image model, the connection mode of
+    // the device; the new version holds the image's version when true.
+    bool checkDeviceFirmware(HidDeviceInfo info);
+    const firmware::UpgradeState &upgradeState() const { return m_upgrade; }
+    // How many times the upgrade window was asked to open.
+    int upgradeWindowOpenCount() const { return m_testNum; }
+
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
     void sigHidDeviceConnectChanging_Remove(QString hidPath);
@@ -162,6 +176,10 @@ private:
     void showOverlay();
     void prepareStartupNotice();
     void centreOver(QWidget *dialog) const;
+    // The connection mode a device reported last through its own link (0
+    // wired, else through its receiver); a device that has reported none
+    // yet counts as wired unless it is a receiver.
+    int connectionModeOf(const QString &hidPath) const;
     // Writes the stop line to the daily log, stops what runs and ends the
     // event loop with status 0.
     void quitApplication();
@@ -196,6 +214,8 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<DLcdScreenAbout> m_lcdScreen;
     QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    firmware::UpgradeState m_upgrade;
+    int m_testNum = 0;
     bool m_quitting = false;
 
     // Shown once, when the window first shows.

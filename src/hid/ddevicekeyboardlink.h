@@ -202,6 +202,9 @@ public:
     int getOnboardMode() const { return m_onboardMode; }
     // The key filter the keyboard reported in its last driver-mode status.
     bool isKeyFilterOn() const { return m_keyFilter; }
+    // The connection the device reported in its last status (byte 11: 0
+    // wired, 1 through the 2.4 GHz receiver); -1 before the first status.
+    int getConnectionMode() const { return m_connectionMode; }
 
     // An effect-id list as the device reported it (ids), with the largest
     // speed and brightness values the effects take (speedMax, brightnessMax).
@@ -299,6 +302,7 @@ private:
     QByteArray profileKey() const;
 
     int m_onboardMode = 0;
+    int m_connectionMode = -1;
     // The last 0x04 key state; byte 0 is also a mouse's previous button byte.
     InputReports::KeyState m_previousKeyState;
     bool m_keyFilter = false;

@@ -45,6 +45,9 @@ struct HidDeviceInfo
     char model[128] = {}; // section 4
     char firmwareVersion[64] = {}; // section 5
     char hidPath[320] = {};
+    // The version of the newer image built in; the scanner leaves it empty,
+    // the firmware check fills it for the devices it finds upgradeable.
+    char newVersion[64] = {};
 };
 
 Q_DECLARE_METATYPE(hidStructInfo)

@@ -131,6 +131,7 @@ void DDeviceKeyboardLink::parseStatusReport(const HidReport &report)
     const bool onboard = m_onboardMode == 1;
     if (!onboard)
         m_keyFilter = status.keyFilter;
+    m_connectionMode = status.connection;
     emit sigSendChargingStatusAndElectricity(status.charging, status.battery, status.connection,
                                              status.receiverLink, getCurrentSN());
     if (status.connection == 1)

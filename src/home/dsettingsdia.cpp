@@ -1,5 +1,6 @@
 #include "dsettingsdia.h"
 
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "homelog.h"
 #include "ui_dsettingsdia.h"
@@ -30,6 +31,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     fillThemes();
     ui->comboBox_Theme->blockSignals(false);
     ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(16);
 
     updateTheme();
 }
@@ -120,6 +124,12 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
 {
     emit sigFirmwareUpgradeCheck();
+}
+
+void DSettingsDia::showNoUpgradeableDevice()
+{
+    qCDebug(lcHome) << "--------------------------- None of them ------------------------";
+    m_notice->showNotice(tr("No upgradeable devices found"), rect().center());
 }
 
 void DSettingsDia::updateTheme()

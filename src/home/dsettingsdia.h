@@ -6,6 +6,8 @@
 
 #include "usersettings.h"
 
+class CbNotice;
+
 namespace Ui {
 class DSettingsDia;
 }
@@ -25,6 +27,10 @@ public:
     void setHidDeviceMap(QMap<QString, QString> map);
     QMap<QString, QString> hidDeviceMap() const { return m_hidDeviceMap; }
     int themeIndex() const { return m_themeIndex; }
+
+    // Tells the user that the firmware check found no device to upgrade.
+    void showNoUpgradeableDevice();
+    CbNotice *notice() const { return m_notice; }
 
 signals:
     void sigSettingsWindowClose();
@@ -55,4 +61,5 @@ private:
     UserSettings m_settings;
     QMap<QString, QString> m_hidDeviceMap;
     int m_themeIndex = 0;
+    CbNotice *m_notice = nullptr;
 };

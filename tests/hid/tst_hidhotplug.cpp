@@ -6,6 +6,7 @@
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "mainwindowonbus.h"
 #include "hidtestsupport.h"
 #include "virtualdevicenotifier.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace hidtest;
+using testsupport::mainWindowOn;
 
 namespace {
 
@@ -49,17 +51,6 @@ QStringList rowPaths(DDevicePage *page)
 class TestHidHotplug : public QObject
 {
     Q_OBJECT
-
-    // A main window whose device notifications come from the bus.
-    static std::unique_ptr<DMainWidget> mainWindowOn(VirtualHidBus &bus)
-    {
-        VirtualHidBus *busPtr = &bus;
-        DeviceNotifier::installFactory(
-            [busPtr](QObject *parent) { return new VirtualDeviceNotifier(busPtr, parent); });
-        auto w = std::make_unique<DMainWidget>();
-        DeviceNotifier::installFactory({});
-        return w;
-    }
 
     // Waits until the page holds the paths and no scan has run for a while
     // (a second scan of the same change must not add calls).

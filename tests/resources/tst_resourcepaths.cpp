@@ -23,6 +23,9 @@ const QString kSourceDir = QStringLiteral(QARVIX_SOURCE_DIR "/src");
 // sheet's url(...) (also where a form writes quotes as "&quot;") or the "<"
 // of a form's <normaloff> element.
 const QRegularExpression kPathLiteral(QStringLiteral(":/images/[^\"')<\\s\\\\&;]*"));
+// Folders the installed program leaves empty on purpose: the firmware images,
+// which only the tests and qarvix-virtual carry (tools/firmwareimages).
+const QStringList kEmptyByDesign{QStringLiteral(":/images/UpdateHex/")};
 // A literal followed by `" +` is the start of a path built at run time.
 const QRegularExpression kConcatenated(QStringLiteral("^\"\\s*\\+"));
 
@@ -85,7 +88,8 @@ void ResourcePathsTest::pathsInSourcesExist()
                     || kConcatenated.match(after).hasMatch() || !name.contains(QLatin1Char('.'));
                 if (path.contains(QLatin1Char('%')))
                     path.truncate(path.indexOf(QLatin1Char('%')));
-                const bool found = prefix ? resourcePrefixExists(path) : QFile::exists(path);
+                const bool found = kEmptyByDesign.contains(path)
+                    || (prefix ? resourcePrefixExists(path) : QFile::exists(path));
                 ++checked;
                 if (!found)
                     missing << QStringLiteral("%1:%2: %3")

@@ -13,6 +13,10 @@
 //                          tab, and its status frame while charging, full and
 //                          low on battery (the frame shown as a wireless
 //                          keyboard's layout shows it)
+//   QARVIX_SHOT_FIRMWAREINFO 1: a virtual keyboard, mouse and receiver are
+//                          plugged in, and only the firmware information
+//                          dialog is pictured, opened over the settings
+//                          dialog with its device map (view firmware-info)
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
@@ -24,6 +28,8 @@
 #include "ddatamanager.h"
 #include "dmainwidget.h"
 #include "devicenotifier.h"
+#include "dfirwareinfoshow.h"
+#include "dsettingsdia.h"
 #include "dragshowarea.h"
 #include "hidbackend.h"
 #include "keyboardbutcustom.h"
@@ -284,10 +290,40 @@ void virtualDeviceShots(DMainWidget *w)
     }
 }
 
+// The firmware information dialog over the settings dialog, with the
+// device map the settings dialog was given: both run modally, so each is
+// pictured and closed from inside the loop of the one above it.
+void firmwareInfoShot(DMainWidget *w)
+{
+    QTimer::singleShot(400, w, [w] {
+        auto *settings = w->findChild<DSettingsDia *>();
+        if (!settings) {
+            g_status = 1;
+            return;
+        }
+        auto *info = new DFirwareInfoShow(settings);
+        info->setFirmwareInfo(settings->hidDeviceMap());
+        QTimer::singleShot(400, info, [w, info, settings] {
+            save(w, QStringLiteral("firmware-info"));
+            info->close();
+            if (auto *close = settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+                close->click();
+        });
+        info->exec();
+        delete info;
+    });
+    clickNav(w, "pushButton_Setting");
+}
+
 void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1) {
+        firmwareInfoShot(w);
+        QCoreApplication::exit(g_status);
+        return;
+    }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
         virtualDeviceShots(w);
         QCoreApplication::exit(g_status);
@@ -321,12 +357,16 @@ int main(int argc, char *argv[])
     g_dir = qEnvironmentVariable("QARVIX_SHOT_DIR", QStringLiteral("."));
     g_theme = qEnvironmentVariableIntValue("QARVIX_SHOT_THEME");
     QDir().mkpath(g_dir);
-    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
+    const bool firmwareInfo = qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1;
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo) {
         // Lives until the process ends: transport threads use it to the last.
         auto *bus = new VirtualHidBus;
         g_bus = bus;
         int serial = 1;
-        for (VirtualDeviceScenario s : {VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()}) {
+        QList<VirtualDeviceScenario> devices{VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()};
+        if (firmwareInfo)
+            devices.append(VirtualDeviceScenario::dongle(QStringLiteral("BormetRGB")));
+        for (VirtualDeviceScenario s : devices) {
             s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
             bus->addDevice(s, true);
         }

@@ -94,7 +94,7 @@ VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsign
 {
     VirtualDeviceScenario s = named(model, vid, pid);
     s.kind = Receiver;
-    s.chipFamily = QStringLiteral("QN9080");
+    s.chipFamily = QStringLiteral("9080");
     s.product = QStringLiteral("Dongle");
     s.connectionMode = 1;
     s.is24GValid = 0;
