@@ -30,6 +30,7 @@ struct LitMouse
 
     bool open()
     {
+        page.loadMouseInfo(Model);
         rig.addDevice(VirtualDeviceScenario::mouse());
         rig.link->setCurrentProfileIndex(1);
         rig.openLink("MalvenRGB", 1);
