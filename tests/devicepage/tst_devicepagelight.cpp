@@ -814,9 +814,17 @@ private slots:
         openLightTab(rig.page);
         mouse->clearRecords();
         rig.page.on_pushButton_LightOnOff_clicked();
-        QTRY_COMPARE(writesOf(mouse, 0x42).size(), 1);
-        const QByteArray r = writesOf(mouse, 0x42).first();
-        QCOMPARE(byteOf(r, 2), 0);
+        // Opening the tab read the zone links, which sends the Scroll and
+        // Logo zones again; the switch writes Around.
+        const auto aroundWrites = [mouse] {
+            QList<QByteArray> around;
+            for (const QByteArray &r : writesOf(mouse, 0x42))
+                if (byteOf(r, 2) == 0)
+                    around.append(r);
+            return around;
+        };
+        QTRY_COMPARE(aroundWrites().size(), 1);
+        const QByteArray r = aroundWrites().first();
         QCOMPARE(byteOf(r, 17), 1);
     }
 
