@@ -28,8 +28,10 @@ constexpr int kPictureHeight = 180;
 constexpr int kDotSize = 4;
 constexpr int kGlowRadius = 6;
 
+// Without a border of its own a caption would get the platform's button
+// frame under its transparent background.
 const char kPageSheet[] =
-    "QPushButton{color: rgb(%1); font: 75 10pt \"%4\"; background: transparent;}"
+    "QPushButton{color: rgb(%1); font: 75 10pt \"%4\"; background: transparent; border: none;}"
     "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2); background: rgb(%3);}"
     "QPushButton:pressed{color: rgb(%2);}"
     "QPushButton::unchecked{color: rgb(%1);}"
