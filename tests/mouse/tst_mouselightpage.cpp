@@ -280,6 +280,31 @@ private slots:
         QCOMPARE(page.logoLinkStatus(), 0);
     }
 
+    // The picture beside the program through a path-safe model name, its
+    // url quoted; a name that names no file shows none.
+    void pictureFrame_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("file"); // empty: no picture
+        QTest::newRow("shipped") << "MalvenRGB" << "Keyboard_MalvenRGB.png";
+        QTest::newRow("a path in the name") << "../x) y" << "Keyboard____x__y.png";
+        QTest::newRow("empty name") << "" << "";
+    }
+    void pictureFrame()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, file);
+        DMouseLightPage page(model);
+        QWidget *frame = page.findChild<QWidget *>(QStringLiteral("frame_Mouse"));
+        QVERIFY(frame);
+        if (file.isEmpty()) {
+            QCOMPARE(frame->styleSheet(), QString());
+            return;
+        }
+        QCOMPARE(frame->styleSheet(), QStringLiteral("border-image: url(\"%1/images/hidImages/%2\");")
+                                          .arg(DDataManager::getAppDirPath(), file));
+    }
+
     // While the light is off the zone selector is disabled.
     void lightOffDisablesSelector()
     {
