@@ -171,6 +171,15 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
             anyLit = anyLit || isLit(b->color());
         QVERIFY(anyLit);
     }
+
+    // With a still effect the eight dots of the layout show what the mouse
+    // received last, LED by LED.
+    if (id == 0) {
+        const QList<mouseLightButtonCustom *> dots = m.page.getLightButtons();
+        QCOMPARE(dots.size(), 18);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(dots.at(i)->color().rgb(), ledOf(f.mouseColors, i).rgb());
+    }
 }
 
 void TestMouseLightE2E::mouseKeyPressStartsSpeedRespond()
