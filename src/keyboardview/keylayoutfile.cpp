@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "jsonkeylabel.h"
+#include "jsonmember.h"
 
 #include <cjson/cJSON.h>
 
@@ -17,51 +18,35 @@ namespace {
 
 using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
-// Member lookup ignores the case of ASCII letters (cJSON_GetObjectItem).
-const cJSON *member(const cJSON *object, const char *name)
-{
-    return object ? cJSON_GetObjectItem(object, name) : nullptr;
-}
-
-// The integer value of a member; a member of another type counts 0, a
-// missing one keeps the fallback.
-int intOf(const cJSON *object, const char *name, int fallback)
-{
-    const cJSON *item = member(object, name);
-    if (!item)
-        return fallback;
-    return cJSON_IsNumber(item) ? item->valueint : 0;
-}
-
 // A header flag is set only by the value 1.
 int flagOf(const cJSON *header, const char *name)
 {
-    return intOf(header, name, 0) == 1 ? 1 : 0;
+    return jsonInt(header, name, 0) == 1 ? 1 : 0;
 }
 
 KeyLayoutInfo keyOf(const cJSON *entry)
 {
     KeyLayoutInfo key;
-    key.posX = intOf(entry, "PosX", key.posX);
-    key.posY = intOf(entry, "PosY", key.posY);
-    key.width = intOf(entry, "Width", key.width);
-    key.height = intOf(entry, "Height", key.height);
-    key.dec = intOf(entry, "Dec", key.dec);
-    key.qtDec = intOf(entry, "qtDec", key.qtDec);
-    key.caption = jsonKeyLabel(member(entry, "Character"));
+    key.posX = jsonInt(entry, "PosX", key.posX);
+    key.posY = jsonInt(entry, "PosY", key.posY);
+    key.width = jsonInt(entry, "Width", key.width);
+    key.height = jsonInt(entry, "Height", key.height);
+    key.dec = jsonInt(entry, "Dec", key.dec);
+    key.qtDec = jsonInt(entry, "qtDec", key.qtDec);
+    key.caption = jsonKeyLabel(jsonMember(entry, "Character"));
     return key;
 }
 
 SideLedLayoutInfo sideLedOf(const cJSON *entry)
 {
     SideLedLayoutInfo led;
-    led.posX = intOf(entry, "PosX", led.posX);
-    led.posY = intOf(entry, "PosY", led.posY);
-    led.width = intOf(entry, "Width", led.width);
-    led.height = intOf(entry, "Height", led.height);
-    led.index = intOf(entry, "Index", led.index);
-    led.validStatus = intOf(entry, "validStatus", led.validStatus);
-    led.isDrawRounded = intOf(entry, "isDrawRounded", led.isDrawRounded);
+    led.posX = jsonInt(entry, "PosX", led.posX);
+    led.posY = jsonInt(entry, "PosY", led.posY);
+    led.width = jsonInt(entry, "Width", led.width);
+    led.height = jsonInt(entry, "Height", led.height);
+    led.index = jsonInt(entry, "Index", led.index);
+    led.validStatus = jsonInt(entry, "validStatus", led.validStatus);
+    led.isDrawRounded = jsonInt(entry, "isDrawRounded", led.isDrawRounded);
     return led;
 }
 
@@ -70,7 +55,7 @@ SideLedLayoutInfo sideLedOf(const cJSON *entry)
 const cJSON *rowArray(const cJSON *root, int row)
 {
     const QByteArray name = "EveryKeyInfo_Row0" + QByteArray::number(row);
-    const cJSON *item = member(root, name.constData());
+    const cJSON *item = jsonMember(root, name.constData());
     return cJSON_IsArray(item) ? item : nullptr;
 }
 
@@ -141,7 +126,7 @@ KeyLayoutFile parse(const QByteArray &text, const QString &model)
         return layout;
     layout.parsed = true;
 
-    const cJSON *header = member(root.get(), "Keyboard");
+    const cJSON *header = jsonMember(root.get(), "Keyboard");
     if (cJSON_IsObject(header)) {
         KeyboardLayoutInfo &h = layout.header;
         h.present = true;
@@ -150,7 +135,7 @@ KeyLayoutFile parse(const QByteArray &text, const QString &model)
         h.specialEnterKey = flagOf(header, "specialEnterKey");
         h.showOnboardSelect = flagOf(header, "showOnboardSelect");
         h.specialEnterKeyShape = flagOf(header, "specialEnterKeyShape");
-        h.hidDeviceType = intOf(header, "hidDeviceType", h.hidDeviceType);
+        h.hidDeviceType = jsonInt(header, "hidDeviceType", h.hidDeviceType);
     }
 
     if (layout.header.sideLightHave == 1) {

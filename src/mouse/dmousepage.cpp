@@ -1,19 +1,19 @@
 #include "dmousepage.h"
+#include "ui_dmousepage.h"
 
 #include "ddatamanager.h"
 #include "keycombinationtext.h"
 #include "mouselog.h"
 #include "textnumber.h"
+#include "themecolors.h"
 #include "xmlinterface.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadialGradient>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -22,16 +22,16 @@ namespace {
 constexpr int kButtonCount = 8;
 // Captions are elided to this width, whatever the caption buttons' width.
 constexpr int kCaptionElideWidth = 110;
-constexpr int kCaptionWidth = 110;
-constexpr int kCaptionHeight = 20;
+// The picture's place: 100 x 180 centred in the page.
+constexpr int kPictureWidth = 100;
+constexpr int kPictureHeight = 180;
+constexpr int kDotSize = 4;
+constexpr int kGlowRadius = 6;
 
-// Where each caption sits (the connector's end beside it), by button number:
-// buttons 0 to 3 left of the mouse, 4 to 7 right of it.
-const QPoint kCaptionAnchors[kButtonCount] = {{170, 25},  {170, 70},  {170, 125}, {170, 170},
-                                              {530, 25},  {530, 75},  {530, 125}, {530, 170}};
-
+// Without a border of its own a caption would get the platform's button
+// frame under its transparent background.
 const char kPageSheet[] =
-    "QPushButton{color: rgb(%1); font: 75 10pt \"%4\"; background: transparent;}"
+    "QPushButton{color: rgb(%1); font: 75 10pt \"%4\"; background: transparent; border: none;}"
     "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2); background: rgb(%3);}"
     "QPushButton:pressed{color: rgb(%2);}"
     "QPushButton::unchecked{color: rgb(%1);}"
@@ -40,71 +40,103 @@ const char kLeftButtonSheet[] =
     "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent;}";
 const char kFrameSheet[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
 
-// "supportEnableXY" of the model's layout file: 0 without a readable file,
-// 1 when the file does not say. The layout files are optional: a model
-// without one (today every model) has no separate X and Y values.
-int mouseLayoutSupportEnableXY(const QString &model)
+// A caption as a button shows it: "&" is no shortcut mark.
+QString buttonText(QString text)
 {
-    const QString configDir = QStringLiteral(":/images/configDir/");
-    QFile file(configDir + QStringLiteral("mouseInfo_") + model + QStringLiteral(".config"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return 0;
-    return doc.object().value(QStringLiteral("Mouse")).toObject().value(QStringLiteral("supportEnableXY")).toInt(1);
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// A tool tip that would be taken for markup is escaped, so that a text,
+// path, macro or profile name shows as it stands.
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+// The top-left corners of an entry's two dots, by Index 1 to 7: the first
+// at the mouse, the second at the caption.
+QPoint firstDot(const MouseKeyLayoutInfo &e)
+{
+    switch (e.Index) {
+    case 1: return {e.PosX01 - 1, e.PosY01 - 1};
+    case 2: return {e.PosX01, e.PosY01 - 3};
+    case 3: return {e.PosX01, e.PosY01 - 4};
+    case 4: return {e.PosX01 - 5, e.PosY01 - 1};
+    case 5: return {e.PosX01 - 1, e.PosY01 - 2};
+    default: return {e.PosX01, e.PosY01};
+    }
+}
+
+QPoint secondDot(const MouseKeyLayoutInfo &e)
+{
+    return e.Index <= 3 ? QPoint(e.PosX03 - 3, e.PosY03 - 2) : QPoint(e.PosX03 + 1, e.PosY03 - 2);
+}
+
+void drawConnector(QPainter &painter, const MouseKeyLayoutInfo &e, const QColor &line)
+{
+    painter.setPen(QPen(line, 1, Qt::SolidLine));
+    painter.drawLine(e.PosX01, e.PosY01, e.PosX02, e.PosY02);
+    painter.drawLine(e.PosX02, e.PosY02, e.PosX03, e.PosY03);
 }
 
 } // namespace
 
 DMousePage::DMousePage(QString model, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMousePage)
     , m_model(std::move(model))
 {
-    setObjectName(QStringLiteral("DMousePage"));
+    ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(700, 210);
+    m_picturePath = mouselayout::picturePath(m_model);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frame_MouseBg"));
-    m_frame->setFrameShape(QFrame::StyledPanel);
-    m_frame->setFrameShadow(QFrame::Raised);
-    m_frame->setLineWidth(0);
-    m_frame->setStyleSheet(QStringLiteral("border: 1px solid rgb(30, 30, 30)"));
-    layout->addWidget(m_frame);
-
+    const QStringList captions = defaultCaptions();
+    // The left button keeps its function: shown, never clicked.
+    auto *left = new QPushButton(captions.at(0), this);
+    left->setObjectName(QStringLiteral("Pushbutton_leftMouse"));
+    left->setEnabled(false);
+    left->setStyleSheet(QStringLiteral("QPushButton#Pushbutton_leftMouse{color: rgb(105, 105, 105); "
+                                       "font: 75 10pt \"Microsoft YaHei\"; background: transparent;}"));
+    m_buttons.append(left);
+    updateTheme();
+    for (int i = 1; i < kButtonCount; ++i) {
+        // The captions are not in the layout: the page places them itself.
+        auto *button = new QPushButton(captions.at(i), this);
+        button->setCheckable(true);
+        button->hide();
+        // The right-hand side buttons are not offered.
+        if (i >= 6)
+            button->setEnabled(false);
+        m_buttons.append(button);
+    }
     QFont pageFont = QApplication::font();
     pageFont.setPointSize(10);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    const QStringList captions = defaultCaptions();
     for (int i = 0; i < kButtonCount; ++i) {
-        // The captions are not in the layout: the page places them itself.
-        auto *button = new QPushButton(captions.at(i), this);
-        button->setFont(pageFont);
-        if (i == 0) {
-            // The left button keeps its function: shown, never clicked.
-            button->setObjectName(QStringLiteral("Pushbutton_leftMouse"));
-            button->setEnabled(false);
-            button->setStyleSheet(QStringLiteral("QPushButton#Pushbutton_leftMouse{color: rgb(105, 105, 105); "
-                                                 "font: 75 10pt \"Microsoft YaHei\"; background: transparent;}"));
-        } else {
-            button->setCheckable(true);
-            button->setToolTip(captions.at(i));
-            button->hide();
-            // The right-hand side buttons are not offered.
-            if (i >= 6)
-                button->setEnabled(false);
-        }
-        m_group->addButton(button, i);
-        m_buttons.append(button);
+        m_buttons.at(i)->setFont(pageFont);
+        m_group->addButton(m_buttons.at(i), i);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
-    updateTheme();
+    for (int i = 1; i < kButtonCount; ++i)
+        m_buttons.at(i)->setToolTip(plainToolTip(captions.at(i)));
+}
+
+DMousePage::~DMousePage()
+{
+    delete ui;
+}
+
+void DMousePage::loadPicture()
+{
+    m_picture = QImage();
+    if (m_picturePath.isEmpty()) {
+        qCWarning(lcMouse) << "mouse page: no picture name for the model" << m_model;
+        return;
+    }
+    if (!m_picture.load(m_picturePath))
+        qCWarning(lcMouse) << "mouse page: no picture for the model" << m_model << "at" << m_picturePath;
 }
 
 QList<int> DMousePage::buttonKeyCodes()
@@ -136,20 +168,117 @@ void DMousePage::setXmlPath(QString path)
 void DMousePage::loadMouseInfo(QString model)
 {
     m_model = std::move(model);
-    // Of the layout file only supportEnableXY is read yet: every model gets
-    // the eight captions at the places of the common layout.
-    m_supportEnableXY = mouseLayoutSupportEnableXY(m_model);
-    qCInfo(lcMouse) << "mouse page:" << m_model << "- common caption places used, supportEnableXY"
-                    << m_supportEnableXY;
-    for (int i = 0; i < kButtonCount; ++i) {
-        const QPoint anchor = kCaptionAnchors[i];
-        const int x = i < 4 ? anchor.x() - kCaptionWidth - 4 : anchor.x() + 6;
-        m_buttons.at(i)->setGeometry(x, anchor.y() - kCaptionHeight / 2, kCaptionWidth, kCaptionHeight);
-        m_buttons.at(i)->show();
+    m_picturePath = mouselayout::picturePath(m_model);
+    m_picture = QImage();
+    const QByteArray text = mouselayout::readText(m_model);
+    if (text.isEmpty()) {
+        qCWarning(lcMouse) << "mouse page: no layout for the model" << m_model << "- page not loaded";
+        m_loaded = false;
+        m_entries.clear();
+        m_entryByIndex.clear();
+        update();
+        return;
     }
+    parseMouseInfo(text);
+}
+
+void DMousePage::parseMouseInfo(const QByteArray &text)
+{
+    m_loaded = false;
+    m_entries.clear();
+    m_entryByIndex.clear();
+    const MouseLayoutFile layout = mouselayout::parse(text);
+    if (!layout.valid) {
+        qCWarning(lcMouse) << "mouse page: the layout of" << m_model << "is no JSON object - page not loaded";
+        update();
+        return;
+    }
+    m_captionWidth = layout.mouse.showInfoTextWidth;
+    m_captionHeight = layout.mouse.showInfoTextHeight;
+    m_supportEnableXY = layout.mouse.supportEnableXY;
+    for (const MouseKeyLayoutInfo &entry : layout.keys) {
+        m_entries.append(entry);
+        m_entryByIndex.insert(entry.Index, entry);
+        if (entry.Index >= 0 && entry.Index < kButtonCount)
+            m_buttons.at(entry.Index)->show();
+    }
+    if (m_picture.isNull())
+        loadPicture();
     m_loaded = true;
+    placeButtons();
     update();
     emit sigMouseInfoAlreadyLoad();
+}
+
+void DMousePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void DMousePage::placeButtons()
+{
+    if (!m_loaded)
+        return;
+    const int w = m_captionWidth;
+    const int h = m_captionHeight;
+    for (const MouseKeyLayoutInfo &entry : qAsConst(m_entries)) {
+        if (entry.Index < 0 || entry.Index >= kButtonCount)
+            continue;
+        const int x = entry.Index <= 3 ? entry.PosX03 - w - 4 : entry.PosX03 + 6;
+        m_buttons.at(entry.Index)->setGeometry(x, entry.PosY03 - h / 2, w, h);
+    }
+}
+
+void DMousePage::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_loaded)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The outline falls outside the page.
+    painter.setPen(m_backgroundColor);
+    painter.setBrush(m_backgroundColor);
+    painter.drawRect(-3, -3, 706, 216);
+
+    const QRect contents = contentsRect();
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(contents.width() / 2 - kPictureWidth / 2, contents.height() / 2 - kPictureHeight / 2,
+                                kPictureWidth, kPictureHeight),
+                          m_picture);
+    }
+
+    for (const MouseKeyLayoutInfo &listed : qAsConst(m_entries)) {
+        const MouseKeyLayoutInfo e = m_entryByIndex.value(listed.Index);
+        if (e.Index == 0) {
+            drawConnector(painter, e, m_leftLineColor);
+            painter.setBrush(m_leftDotColor);
+            painter.drawEllipse(QRect(QPoint(e.PosX01, e.PosY01 - 1), QSize(kDotSize, kDotSize)));
+            painter.drawEllipse(QRect(secondDot(e), QSize(kDotSize, kDotSize)));
+            continue;
+        }
+        const bool selected = m_selected && e.Index == m_selectedEntry.Index;
+        const QColor line = selected ? m_selectionColor : m_lineColor;
+        const QColor dot = selected ? m_selectionColor : m_dotColor;
+        drawConnector(painter, e, line);
+        if (e.Index < 0 || e.Index >= kButtonCount)
+            continue;
+        const QPoint first = firstDot(e);
+        painter.setBrush(dot);
+        painter.drawEllipse(QRect(first, QSize(kDotSize, kDotSize)));
+        painter.drawEllipse(QRect(secondDot(e), QSize(kDotSize, kDotSize)));
+        if (selected) {
+            const QPointF centre = first + QPointF(2, 2);
+            QRadialGradient glow(centre, kGlowRadius, centre);
+            glow.setColorAt(0, dot);
+            glow.setColorAt(1, Qt::transparent);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(glow);
+            painter.drawEllipse(centre, kGlowRadius, kGlowRadius);
+        }
+    }
 }
 
 void DMousePage::setDefaultButtonTexts()
@@ -158,7 +287,7 @@ void DMousePage::setDefaultButtonTexts()
     for (int i = 0; i < kButtonCount; ++i) {
         m_buttons.at(i)->setText(captions.at(i));
         if (i > 0)
-            m_buttons.at(i)->setToolTip(captions.at(i));
+            m_buttons.at(i)->setToolTip(plainToolTip(captions.at(i)));
     }
 }
 
@@ -261,9 +390,9 @@ void DMousePage::setMouseKeyInfo(int keyCode, CustomKeyInfo info)
         QPushButton *button = m_buttons.at(i);
         // Elided in the font the caption is drawn in (its style sheet's).
         button->ensurePolished();
-        button->setText(DDataManager::elideText(button->font(), text, kCaptionElideWidth));
+        button->setText(buttonText(DDataManager::elideText(button->font(), text, kCaptionElideWidth)));
         if (i > 0)
-            button->setToolTip(text);
+            button->setToolTip(plainToolTip(text));
     }
 }
 
@@ -272,7 +401,7 @@ void DMousePage::setButtonText(int keyCode, QString text)
     const int i = buttonKeyCodes().indexOf(keyCode);
     if (i < 0)
         return;
-    m_buttons.at(i)->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+    m_buttons.at(i)->setText(buttonText(text));
 }
 
 int DMousePage::setButtonDefaultText(int keyCode)
@@ -283,7 +412,7 @@ int DMousePage::setButtonDefaultText(int keyCode)
     const QString caption = defaultCaptions().at(i);
     m_buttons.at(i)->setText(caption);
     if (i > 0)
-        m_buttons.at(i)->setToolTip(caption);
+        m_buttons.at(i)->setToolTip(plainToolTip(caption));
     return i;
 }
 
@@ -302,7 +431,15 @@ void DMousePage::updateTheme()
                       .arg(theme.TextFont));
     m_buttons.at(0)->setStyleSheet(
         QString::fromLatin1(kLeftButtonSheet).arg(theme.DeviceMouseLeftKeyTextColor).arg(theme.TextFont));
-    m_frame->setStyleSheet(QString::fromLatin1(kFrameSheet).arg(theme.DeviceMouseBgColor));
+    ui->frame_MouseBg->setStyleSheet(QString::fromLatin1(kFrameSheet).arg(theme.DeviceMouseBgColor));
+    // The theme's colours carry no alpha: the fill is then transparent.
+    m_backgroundColor = themeColor(theme.DeviceMouseBgColor, 0, true);
+    m_lineColor = themeColor(theme.DeviceMouseDrawLineColor);
+    m_dotColor = themeColor(theme.DeviceMouseDrawEllipseColor);
+    m_leftLineColor = themeColor(theme.DeviceMouseDrawLineLeftKeyColor);
+    m_leftDotColor = themeColor(theme.DeviceMouseDrawEllipseLeftKeyColor);
+    m_selectionColor = themeColor(theme.TextCheckedColor);
+    update();
 }
 
 void DMousePage::onCurMouseIndexChanged(int selIndex)
@@ -310,4 +447,9 @@ void DMousePage::onCurMouseIndexChanged(int selIndex)
     if (selIndex >= 1 && selIndex < kButtonCount)
         m_buttons.at(selIndex)->setChecked(true);
     emit sigMouseButtonClicked(selIndex);
+    if (m_entryByIndex.contains(selIndex)) {
+        m_selectedEntry = m_entryByIndex.value(selIndex);
+        m_selected = true;
+        update();
+    }
 }

@@ -1,12 +1,33 @@
 #include "mouselightbuttoncustom.h"
 
 #include <QPainter>
+#include <QRadialGradient>
 
-mouseLightButtonCustom::mouseLightButtonCustom(int index, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_index(index)
+mouseLightButtonCustom::mouseLightButtonCustom(QWidget *parent)
+    : QToolButton(parent)
 {
-    setFixedSize(sizeHint());
+    setWindowOpacity(0.5);
+    setColor(QColor(0, 255, 0, 200));
+}
+
+void mouseLightButtonCustom::setButtonSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(qMax(0, width), qMax(0, height));
+}
+
+void mouseLightButtonCustom::setButtonPos(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    m_pos = QPoint(x, y);
+}
+
+void mouseLightButtonCustom::setIndexAndValid(int index, int validStatus)
+{
+    m_index = index;
+    m_validStatus = validStatus;
 }
 
 void mouseLightButtonCustom::setColor(const QColor &color)
@@ -17,11 +38,13 @@ void mouseLightButtonCustom::setColor(const QColor &color)
 
 void mouseLightButtonCustom::paintEvent(QPaintEvent *)
 {
-    if (m_validStatus != 1)
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
-    painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    const QPointF centre(width() / 2, height() / 2);
+    QRadialGradient glow(centre, width(), centre);
+    glow.setColorAt(0, m_color);
+    glow.setColorAt(1, Qt::transparent);
+    painter.setBrush(glow);
+    painter.drawEllipse(0, 0, width(), height());
 }

@@ -672,6 +672,11 @@ private slots:
             << 2 << 1 << QByteArray("9") << 0
             << QList<QByteArray>{bytesOf({1, 0x47, 2, 0, 0, 8, 5, 1, 0, 0, 0, 1, 0, 0}), end2};
         QTest::newRow("knob mode is not sent") << 4 << 11 << QByteArray("1") << 0 << QList<QByteArray>();
+        // Offered for mice only: the mouse gets the mouse-button class with
+        // code 0.
+        QTest::newRow("sniper key on Right Click")
+            << 4 << 4 << QByteArray("7") << 0
+            << QList<QByteArray>{bytesOf({1, 0x47, 1, 0, 0, 0x3A, 1, 0, 0, 0, 0, 0, 0, 0, 0})};
     }
     void aMouseSaveSendsTheKeyData()
     {

@@ -114,6 +114,19 @@ class TestDevicePageLight : public QObject
         return m;
     }
     static void openLightTab(DDevicePage &page) { page.onCurIndexChangedMainPage(1); }
+    // Every command written so far has reached the device: a marker report
+    // of a command no device knows goes through the same queue, last.
+    static void waitForCommandsSent(DDevicePage &page, VirtualHidDevice *d)
+    {
+        constexpr int Marker = 0x7E;
+        const int before = reportsOf(d, Marker).size();
+        std::array<unsigned char, HidReport::Size> marker{};
+        marker[0] = 1;
+        marker[1] = Marker;
+        QVERIFY(page.getCurrentHidInterface());
+        QVERIFY(page.getCurrentHidInterface()->writeCmdData(marker.data(), HidReport::Size) >= 0);
+        QTRY_COMPARE(reportsOf(d, Marker).size(), before + 1);
+    }
 
     // The light tab open with synchronisation on and frames arriving.
     static void openLightTabSynchronised(PageRig &rig, VirtualHidDevice *kb)
@@ -748,6 +761,9 @@ private slots:
         rig.store.setLightUsingIndex(path, idx(rig.page), 1, 2);
         if (!rig.store.hasLightItem(path, idx(rig.page), 1, 2))
             rig.store.addLightItem(path, idx(rig.page), record(1, 2, 9, 8, 7));
+        // Opening the tab read the zone links, which sends the linked zones
+        // again.
+        waitForCommandsSent(rig.page, mouse);
         mouse->clearRecords();
 
         // Unlinking Scroll writes its own effect with the link byte 1.
@@ -812,6 +828,9 @@ private slots:
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
         openLightTab(rig.page);
+        // Opening the tab read the zone links, which sends the linked zones
+        // again.
+        waitForCommandsSent(rig.page, mouse);
         mouse->clearRecords();
         rig.page.on_pushButton_LightOnOff_clicked();
         QTRY_COMPARE(writesOf(mouse, 0x42).size(), 1);

@@ -339,6 +339,7 @@ private slots:
         page.m_profileXmlPath = profile;
         page.m_currentProfileIndex = 1;
         page.m_mouseLightPage = new DMouseLightPage(QStringLiteral("MalvenRGB"), form(page)->page_MouseLight);
+        page.m_mouseLightPage->loadMouseInfo(QStringLiteral("MalvenRGB"));
         page.m_mouseLightPage->setXmlInfo(profile, &xml);
         // the device load tells the panel it edits a mouse
         page.m_colorWheelTool->setDeviceType(1);

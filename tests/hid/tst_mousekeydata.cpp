@@ -172,7 +172,7 @@ private slots:
     }
 
     // Scroll Up and Scroll Down go as class 3 with data byte 1; the other
-    // mouse functions as class 1 with data byte 0.
+    // mouse functions, the sniper key too, as class 1 with data byte 0.
     void mouseFunction_data()
     {
         QTest::addColumn<QString>("value");
@@ -184,6 +184,9 @@ private slots:
         QTest::newRow("Scroll Down") << "4" << QList<int>{3, 1, 0xFF};
         QTest::newRow("Forward") << "5" << QList<int>{1, 0, 8};
         QTest::newRow("Backward") << "6" << QList<int>{1, 0, 16};
+        // The page offers it for mice and the profile keeps it: the mouse
+        // gets the mouse-button class with code 0.
+        QTest::newRow("Sniper Key") << "7" << QList<int>{1, 0, 0};
     }
     void mouseFunction()
     {
@@ -365,7 +368,7 @@ private slots:
         row("multimedia 16", 4, {"3", "16", "1", "1"});
         row("multimedia -1", 4, {"3", "-1", "1", "1"});
         row("multimedia without a number", 4, {"3", "x", "1", "1"});
-        row("mouse function 7", 4, {"4", "7", "1", "1"});
+        row("mouse function 8", 4, {"4", "8", "1", "1"});
         row("mouse function 9", 4, {"4", "9", "1", "1"});
         row("mouse function empty", 4, {"4", "", "1", "1"});
         const Steps one{{"key", "4", "down", "10"}};

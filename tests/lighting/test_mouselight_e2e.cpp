@@ -30,6 +30,7 @@ struct LitMouse
 
     bool open()
     {
+        page.loadMouseInfo(Model);
         rig.addDevice(VirtualDeviceScenario::mouse());
         rig.link->setCurrentProfileIndex(1);
         rig.openLink("MalvenRGB", 1);
@@ -169,6 +170,15 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
         for (mouseLightButtonCustom *b : m.page.getLightButtons())
             anyLit = anyLit || isLit(b->color());
         QVERIFY(anyLit);
+    }
+
+    // With a still effect the eight dots of the layout show what the mouse
+    // received last, LED by LED.
+    if (id == 0) {
+        const QList<mouseLightButtonCustom *> dots = m.page.getLightButtons();
+        QCOMPARE(dots.size(), 18);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(dots.at(i)->color().rgb(), ledOf(f.mouseColors, i).rgb());
     }
 }
 

@@ -1,17 +1,23 @@
 // The mouse picture page: which caption an assignment reaches, the words for
 // every kind of assignment, the 110-pixel eliding, the default captions, a
-// caption set as it is or back to its default, the clicks on the captions,
-// and the layout file's X/Y choice shown or hidden in the DPI editor.
+// caption set as it is or back to its default, the captions placed and the
+// connectors drawn from the layout file, the clicks on the captions with the
+// selected connector, and the layout file's X/Y choice shown or hidden in
+// the DPI editor.
 
+#include "ddatamanager.h"
 #include "dmouseconfigview.h"
 #include "dmousepage.h"
+#include "mouselayoutfile.h"
 #include "scratch.h"
+#include "themecolors.h"
 #include "xmlinterface.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cstring>
@@ -38,6 +44,25 @@ QList<QPushButton *> buttonsOf(DMousePage &page)
     return buttons.size() == 8 ? buttons : QList<QPushButton *>();
 }
 
+// Whether two colours differ by at most `tolerance` in each channel.
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+ThemeColors theme()
+{
+    return DDataManager::getInstance()->getThemeColors();
+}
+
+// The centre of an entry's caption-side dot (the 4 x 4 dot's corner + 2):
+// (x3 - 1, y3) left of the mouse, (x3 + 3, y3) right of it.
+QPoint captionDot(int x3, int y3, bool left)
+{
+    return left ? QPoint(x3 - 1, y3) : QPoint(x3 + 3, y3);
+}
+
 } // namespace
 
 class TestMousePage : public QObject
@@ -45,6 +70,11 @@ class TestMousePage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
     // An assignment reaches only the button with its key code.
     void keyCodeChoosesButton_data()
     {
@@ -237,21 +267,25 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("supported");
-        QTest::newRow("layout says 1") << "TestXyOn" << 1;
-        QTest::newRow("layout says 0") << "TestXyOff" << 0;
-        QTest::newRow("layout without \"Mouse\"") << "TestXyNoMouse" << 1;
-        QTest::newRow("layout that is no JSON") << "TestXyBroken" << 0;
-        QTest::newRow("no layout file") << "MouseModel" << 0;
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("layout says 1") << "TestXyOn" << 1 << true;
+        QTest::newRow("layout says 0") << "TestXyOff" << 0 << true;
+        QTest::newRow("layout without \"Mouse\"") << "TestXyNoMouse" << 1 << true;
+        // Not loaded: the default stays and the page says nothing.
+        QTest::newRow("layout that is no JSON") << "TestXyBroken" << 1 << false;
+        QTest::newRow("no layout file") << "MouseModel" << 1 << false;
     }
     void supportEnableXY()
     {
         QFETCH(QString, model);
         QFETCH(int, supported);
+        QFETCH(bool, loads);
         DMousePage page(model);
-        QCOMPARE(page.getSupportEnableXY(), 0);
+        QCOMPARE(page.getSupportEnableXY(), 1);
         QSignalSpy loaded(&page, &DMousePage::sigMouseInfoAlreadyLoad);
         page.loadMouseInfo(model);
-        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.count(), loads ? 1 : 0);
+        QCOMPARE(page.isLoaded(), loads);
         QCOMPARE(page.getSupportEnableXY(), supported);
 
         // The device page's use of it, once the page is loaded.
@@ -282,9 +316,9 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(bool, offered);
-        DMousePage page(QStringLiteral("MouseModel"));
+        DMousePage page(QStringLiteral("MalvenRGB"));
         QSignalSpy loaded(&page, &DMousePage::sigMouseInfoAlreadyLoad);
-        page.loadMouseInfo(QStringLiteral("MouseModel"));
+        page.loadMouseInfo(QStringLiteral("MalvenRGB"));
         QCOMPARE(loaded.count(), 1);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -306,6 +340,175 @@ private slots:
             QCOMPARE(clicked.count(), 0);
             QVERIFY(buttons.at(other)->isChecked());
         }
+    }
+    // A macro of the library is named with its play mode.
+    void macroCaption_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mode 2") << "2" << "Burst:Play multiple times";
+        QTest::newRow("mode 3") << "3" << "Burst:Continous playback on/off";
+        QTest::newRow("mode 4") << "4" << "Burst:Play while assigned key is pressed";
+    }
+    void macroCaption()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, expected);
+        const QString folder = DDataManager::getInstance()->getUserConfigDir();
+        QVERIFY(QDir().mkpath(folder));
+        const QString library = folder + QStringLiteral("/qarvixMacro.xml");
+        xmlInterface store;
+        store.createXmlFile(library);
+        store.addMacro(library, "3", "Burst");
+        DMousePage page(QStringLiteral("MalvenRGB"));
+        page.setXmlInterface(&store);
+        page.setMouseKeyInfo(2, record("1", "3", mode.toLatin1().constData()));
+        QPushButton *right = buttonsOf(page).value(4);
+        QVERIFY(right);
+        QCOMPARE(right->toolTip(), expected);
+        QVERIFY(expected.startsWith(right->text().remove(QChar(0x2026))));
+        QFile::remove(library);
+    }
+
+    // Texts that look like markup show as they stand in the tool tip; an
+    // "&" is no shortcut mark, in a described assignment as in a set text.
+    void markupAndAmpersand_data()
+    {
+        QTest::addColumn<QString>("operateType");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text with markup") << "6" << "<b>bold</b>" << "<b>bold</b>";
+        QTest::newRow("text with &") << "6" << "Cut & Run" << "Cut & Run";
+        QTest::newRow("program path with markup") << "8" << "/opt/a<b>&c" << "a<b>&c";
+    }
+    void markupAndAmpersand()
+    {
+        QFETCH(QString, operateType);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        DMousePage page(QStringLiteral("MalvenRGB"));
+        page.setMouseKeyInfo(32, record(operateType.toLatin1().constData(), value.toUtf8().constData()));
+        QPushButton *dpi = buttonsOf(page).value(1);
+        QVERIFY(dpi);
+        // The button shows "&&" as one "&".
+        QCOMPARE(dpi->text(), QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+        // Shown as plain text: either the text itself, or escaped for a tool
+        // tip that would be taken for markup.
+        const QString tip = dpi->toolTip();
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument doc;
+            doc.setHtml(tip);
+            QCOMPARE(doc.toPlainText(), shown);
+        } else {
+            QCOMPARE(tip, shown);
+        }
+        page.setButtonText(4, shown);
+        QCOMPARE(buttonsOf(page).value(5)->text(), QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+
+    // The shipped layout: captions beside the connectors' third points,
+    // width 125 and height 20; nothing placed or painted before it is
+    // applied; the signal once.
+    void placesCaptionsFromLayout()
+    {
+        DMousePage page(QStringLiteral("MalvenRGB"));
+        DMousePage fresh(QStringLiteral("MalvenRGB"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<QPushButton *> buttons = buttonsOf(page);
+        for (int i = 1; i < 8; ++i)
+            QVERIFY(buttons.at(i)->isHidden());
+        const QImage before = page.grab().toImage();
+        QCOMPARE(before, fresh.grab().toImage());
+        const QColor dot = themeColor(theme().DeviceMouseDrawEllipseColor);
+        QVERIFY(!near(before.pixelColor(captionDot(170, 70, true)), dot, 8));
+
+        QSignalSpy loaded(&page, &DMousePage::sigMouseInfoAlreadyLoad);
+        page.loadMouseInfo(QStringLiteral("MalvenRGB"));
+        QCOMPARE(loaded.count(), 1);
+        const int y3[8] = {25, 70, 125, 170, 25, 75, 125, 170};
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(buttons.at(i)->isVisible());
+            QCOMPARE(buttons.at(i)->geometry(), QRect(i < 4 ? 41 : 536, y3[i] - 10, 125, 20));
+        }
+        // Resizing places them again, in the same places.
+        page.resize(page.size());
+        QCOMPARE(buttons.at(1)->geometry(), QRect(41, 60, 125, 20));
+        // The connectors' caption-side dots are drawn, the left button's in
+        // its own colour.
+        const QImage after = page.grab().toImage();
+        for (int i = 1; i < 8; ++i)
+            QVERIFY2(near(after.pixelColor(captionDot(i < 4 ? 170 : 530, y3[i], i < 4)), dot),
+                     qPrintable(QString::number(i)));
+        QVERIFY(near(after.pixelColor(captionDot(170, 25, true)),
+                     themeColor(theme().DeviceMouseDrawEllipseLeftKeyColor)));
+        // The picture beside the program lies under the connectors' first
+        // points (the mouse's body is opaque there).
+        if (!QImage(mouselayout::picturePath(QStringLiteral("MalvenRGB"))).isNull())
+            QVERIFY(after.pixelColor(350, 160) != before.pixelColor(350, 160));
+        loaded.clear();
+        page.resize(page.size());
+        QCOMPARE(loaded.count(), 0);
+    }
+
+    // Odd entries: an Index outside 0 to 7 places no caption; of two entries
+    // with one Index the later one places the caption.
+    void oddEntries()
+    {
+        DMousePage page(QStringLiteral("MouseModel"));
+        page.parseMouseInfo("{\"EveryKeyInfo_Row00\": ["
+                            "{\"Index\": 9, \"PosX01\": 300, \"PosY01\": 20, \"PosX02\": 250, \"PosY02\": 20,"
+                            " \"PosX03\": 200, \"PosY03\": 20},"
+                            "{\"Index\": 2, \"PosX03\": 170, \"PosY03\": 100},"
+                            "{\"Index\": 2, \"PosX03\": 170, \"PosY03\": 150}]}");
+        QVERIFY(page.isLoaded());
+        const QList<QPushButton *> buttons = buttonsOf(page);
+        QVERIFY(buttons.at(2)->isVisibleTo(&page));
+        QCOMPARE(buttons.at(2)->geometry(), QRect(56, 140, 110, 20));
+        for (int i : {1, 3, 4, 5, 6, 7})
+            QVERIFY(!buttons.at(i)->isVisibleTo(&page));
+    }
+
+    // A click draws the caption's connector and its glow in the selection
+    // colour; the selection stays through a profile load.
+    void clickSelectsConnector()
+    {
+        DMousePage page(QStringLiteral("MalvenRGB"));
+        page.loadMouseInfo(QStringLiteral("MalvenRGB"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QColor selection = themeColor(theme().TextCheckedColor);
+        const QColor dot = themeColor(theme().DeviceMouseDrawEllipseColor);
+        const QPoint rightDot = captionDot(530, 25, false);
+        // The glow round the first dot, beside it: (375 - 5 + 2, 45 - 1 + 2) + (4, 0).
+        const QPoint glow(376, 46);
+        const QImage before = page.grab().toImage();
+        QVERIFY(near(before.pixelColor(rightDot), dot));
+
+        QPushButton *right = buttonsOf(page).value(4);
+        QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+        const QImage selected = page.grab().toImage();
+        QVERIFY(near(selected.pixelColor(rightDot), selection));
+        const auto distance = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        };
+        QVERIFY(distance(selected.pixelColor(glow), selection) < distance(before.pixelColor(glow), selection));
+        // The other connectors keep their colour.
+        QVERIFY(near(selected.pixelColor(captionDot(530, 75, false)), dot));
+
+        // A profile load restores the captions; the selection stays.
+        page.setDefaultButtonTexts();
+        page.setMouseKeyInfo(2, record("5", "0"));
+        page.updateTheme();
+        QVERIFY(right->isChecked());
+        QVERIFY(near(page.grab().toImage().pixelColor(rightDot), selection));
+
+        // Another click moves it.
+        QPushButton *centre = buttonsOf(page).value(5);
+        QTest::mouseClick(centre, Qt::LeftButton, {}, centre->rect().center());
+        const QImage moved = page.grab().toImage();
+        QVERIFY(near(moved.pixelColor(rightDot), dot));
+        QVERIFY(near(moved.pixelColor(captionDot(530, 75, false)), selection));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "gifwriter.h"
 #include "keyboards.h"
+#include "mousepictures.h"
 #include "pictures.h"
 
 #include <QBuffer>
@@ -204,7 +205,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << keyboardError << '\n';
         ++failures;
     }
-    for (const Picture &picture : pictures() + keyboards) {
+    for (const Picture &picture : pictures() + keyboards + mouseTopViews()) {
         write(picture.path, pngData(render(picture.size, 1, picture.paint)));
         if (picture.hiRes)
             write(hiResPath(picture.path), pngData(render(picture.size, 2, picture.paint)));

@@ -10,6 +10,9 @@ namespace {
 
 using KeyData = MouseKeyDataReport;
 
+// The mouse function Value of the sniper key (mouse records only).
+constexpr int kMouseFunctionSniper = 7;
+
 // The text of a fixed-width record field, up to its NUL and never past the
 // field's end.
 template<size_t N>
@@ -268,12 +271,14 @@ MouseKeyDataReports encodeMouseKeyData(int buttonIndex, const CustomKeyInfo &rec
     }
     case 4: {
         const int code = onboardMouseCode(record);
-        if (code == 0) {
+        int index = -1;
+        keyDataNumber(value, &index);
+        // The sniper key has no device code of its own: the mouse gets the
+        // mouse-button class with code 0, as the on-board conversion gives.
+        if (code == 0 && index != kMouseFunctionSniper) {
             out.error = QStringLiteral("The mouse function \"%1\" is unknown").arg(QString::fromUtf8(value));
             return out;
         }
-        int index = 0;
-        keyDataNumber(value, &index);
         const bool scroll = index == 3 || index == 4;
         data = scroll ? keyDataSingle(KeyData::ClassKey, KeyData::KindScroll, {code})
                       : keyDataSingle(KeyData::ClassMouse, KeyData::KindMouseButton, {code});
