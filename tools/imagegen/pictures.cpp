@@ -2,6 +2,7 @@
 
 #include "devicepictures.h"
 #include "lightpanelpictures.h"
+#include "macropictures.h"
 #include "painting.h"
 
 #include <QPainterPathStroker>
@@ -207,6 +208,7 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintKnobTurn(p, true); }};
     list << devicePagePictures();
     list << lightPanelPictures();
+    list << macroPagePictures();
     return list;
 }
 
