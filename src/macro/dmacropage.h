@@ -130,6 +130,8 @@ private:
     void selectMacro(DMacroListItem *row, const QString &index, const QString &name);
     // No current macro: nothing selected, no steps, "Record is empty".
     void forgetCurrentMacro();
+    // No step rows, no total, no recording state of the shown steps.
+    void clearShownSteps();
     void showTotalTime();
     void notify(const QString &text);
     void notifyMacroChanged();

@@ -126,16 +126,9 @@ void DMacroPage::selectMacro(DMacroListItem *row, const QString &index, const QS
         m_macroInfoList.clear();
     }
 
-    stepSelected = false;
     macroIndex = index;
     macroName = name;
-    m_recordMacroListDownOperateNum = 0;
-    m_dwStart = 0;
-    stepDelay = 0;
-    totalTime = 0;
-    clearCatchItems();
-    m_CatchKeyAndMouseItemList.clear();
-    showTotalTime();
+    clearShownSteps();
 
     QList<MacroStepInfo> steps;
     if (xmlStore && !macroFilePath.isEmpty())
@@ -166,16 +159,22 @@ void DMacroPage::forgetCurrentMacro()
     currentMacroItem = nullptr;
     macroIndex.clear();
     macroName.clear();
-    clearCatchItems();
-    m_CatchKeyAndMouseItemList.clear();
     m_macroInfoList.clear();
-    stepSelected = false;
     selectedStepIndex = 0;
+    clearShownSteps();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+}
+
+void DMacroPage::clearShownSteps()
+{
+    stepSelected = false;
     m_recordMacroListDownOperateNum = 0;
+    m_dwStart = 0;
     stepDelay = 0;
     totalTime = 0;
+    clearCatchItems();
+    m_CatchKeyAndMouseItemList.clear();
     showTotalTime();
-    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 }
 
 void DMacroPage::on_pushButton_Add_clicked()
@@ -256,19 +255,14 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         notify(tr("Please select a macro first"));
         return;
     }
-    clearCatchItems();
-    m_CatchKeyAndMouseItemList.clear();
     // Kept index and name, no steps; the macro now stands last in the file.
     if (xmlStore)
         xmlStore->replaceMacro(macroFilePath, macroIndex.toUtf8(), macroIndex.toUtf8(), macroName, {});
     m_macroInfoList.clear();
-    stepSelected = false;
-    totalTime = 0;
-    showTotalTime();
+    clearShownSteps();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     notify(tr("Clear record macro successful"));
     notifyMacroChanged();
-    m_recordMacroListDownOperateNum = 0;
 }
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)

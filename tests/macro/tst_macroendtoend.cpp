@@ -11,6 +11,7 @@
 #include "dmacropage.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
+#include "keypagetests.h"
 #include "scratch.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 using namespace hidtest;
+using keypagetest::namedChild;
 namespace vr = virtualreports;
 
 namespace {
@@ -41,15 +43,6 @@ MacroStepInfo keyStep(const char *mark, int usage, const char *name, const char 
     setFixedText(s.codeName, name);
     setFixedText(s.operateExplain, explain);
     return s;
-}
-
-template<class T>
-T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
 }
 
 // The keys of each 0x04 report from position `from` on, as text ("1d 1b").
@@ -120,24 +113,24 @@ private slots:
                        {keyStep("zz", kUsageZ, "Z", "down"), keyStep("xx", kUsageX, "X", "down"),
                         keyStep("xx", kUsageX, "X", "up"), keyStep("zz", kUsageZ, "Z", "up")});
         chosenFiles << source;
-        child<QPushButton>(&macroPage, "pushButton_Import")->click();
+        namedChild<QPushButton>(macroPage, "pushButton_Import")->click();
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Import macro successful"));
         QCOMPARE(macroPage.currentMacroName(), QStringLiteral("Typing"));
 
         DMacroListItem *row = macroPage.macroListItems.first();
         row->onMacroModifyNanme();
-        child<QLineEdit>(row, "lineEdit_MacroName")->setText(QStringLiteral("Zed"));
-        child<QPushButton>(row, "pushButton_Save")->click();
+        namedChild<QLineEdit>(*row, "lineEdit_MacroName")->setText(QStringLiteral("Zed"));
+        namedChild<QPushButton>(*row, "pushButton_Save")->click();
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Modify macro name successful"));
 
         // Bound to A with the macro key page, played once.
         devicePage.onKeyboardClicked(4, QStringLiteral("A"));
         devicePage.onCurIndexChanged_Key(1);
         DMacroCmdPage *cmdPage = devicePage.m_macroCmdPage;
-        auto *combo = child<QComboBox>(cmdPage, "comboBox_Macro");
+        auto *combo = namedChild<QComboBox>(*cmdPage, "comboBox_Macro");
         QCOMPARE(combo->currentText(), QStringLiteral("Zed"));
-        child<QRadioButton>(cmdPage, "radioButton_playOne")->click();
-        child<QPushButton>(cmdPage, "pushButton_OK")->click();
+        namedChild<QRadioButton>(*cmdPage, "radioButton_playOne")->click();
+        namedChild<QPushButton>(*cmdPage, "pushButton_OK")->click();
         QCOMPARE(devicePage.m_notice->text(), QStringLiteral("Operate successful"));
 
         // The steps in order, Z let go in the end.
@@ -154,7 +147,7 @@ private slots:
         QTRY_COMPARE(keyReports(kb, from).last(), QString());
 
         // Cleared: the key's copy follows and plays nothing.
-        child<QPushButton>(&macroPage, "pushButton_ClearMacroLst")->click();
+        namedChild<QPushButton>(macroPage, "pushButton_ClearMacroLst")->click();
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Clear record macro successful"));
         QList<MacroStepInfo> bound;
         store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(), "1", bound);
@@ -173,7 +166,7 @@ private slots:
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Export macro successful"));
         QVERIFY(QFile::exists(files.path() + QStringLiteral("/Zed.xml")));
         chosenFiles << files.path() + QStringLiteral("/Zed.xml");
-        child<QPushButton>(&macroPage, "pushButton_Import")->click();
+        namedChild<QPushButton>(macroPage, "pushButton_Import")->click();
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Import macro successful"));
         QList<IndexNamePair> list;
         store.getMacroList(library, list);

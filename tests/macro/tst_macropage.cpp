@@ -9,6 +9,7 @@
 #include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "macromenutoolwidget.h"
+#include "keypagetests.h"
 #include "scratch.h"
 #include "waiting.h"
 #include "xmlinterface.h"
@@ -25,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using keypagetest::namedChild;
 
 namespace {
 
@@ -45,15 +48,6 @@ MacroStepInfo makeStep(const char *mark, int delay, const char *type, int keyCod
 QList<MacroStepInfo> keyStroke(const char *mark, int usage, const char *name, int delay = 10)
 {
     return {makeStep(mark, delay, "key", usage, name, "down"), makeStep(mark, delay, "key", usage, name, "up")};
-}
-
-template<class T>
-T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
 }
 
 // (index, name) of the file's macros in file order.
@@ -189,27 +183,27 @@ private slots:
         DMacroPage page;
         QCOMPARE(page.objectName(), QStringLiteral("DMacroPage"));
         for (const char *stack : {"stackedWidget_2", "stackedWidget", "stackedWidget_Property"})
-            QCOMPARE(child<QStackedWidget>(&page, stack)->currentIndex(), 0);
+            QCOMPARE(namedChild<QStackedWidget>(page, stack)->currentIndex(), 0);
         for (const char *on : {"radioButton_RecordDelay", "radioButton_InsertAfter", "radioButton_Key",
                                "radioButton_MouseLeft", "radioButton_KeyboardEvent"})
-            QVERIFY2(child<QRadioButton>(&page, on)->isChecked(), on);
+            QVERIFY2(namedChild<QRadioButton>(page, on)->isChecked(), on);
         for (const char *off : {"radioButton_1left", "radioButton_2center", "radioButton_3right"})
-            QVERIFY2(!child<QRadioButton>(&page, off)->isChecked(), off);
-        QVERIFY(!child<QPushButton>(&page, "pushButton_2")->isEnabled());
-        QVERIFY(child<QRadioButton>(&page, "radioButton_Delay")->isHidden());
-        QCOMPARE(child<QLineEdit>(&page, "lineEdit_DefaultDelayNum")->text(), QStringLiteral("100"));
-        QCOMPARE(child<QLabel>(&page, "label_TotalTime")->text(), QStringLiteral("0 MS"));
-        QCOMPARE(child<QLabel>(&page, "label_MacroGroup")->text(), QStringLiteral("Macro Group "));
-        QCOMPARE(child<QLabel>(&page, "label_14")->text(), QStringLiteral("Record is empty"));
-        QCOMPARE(child<QLabel>(&page, "label")->text(), QStringLiteral("Record"));
-        QCOMPARE(child<QLineEdit>(&page, "lineEdit_EnterKey")->placeholderText(), QStringLiteral("Please enter a key"));
-        QCOMPARE(child<QLineEdit>(&page, "lineEdit_EnterDelayNum")->placeholderText(),
+            QVERIFY2(!namedChild<QRadioButton>(page, off)->isChecked(), off);
+        QVERIFY(!namedChild<QPushButton>(page, "pushButton_2")->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(page, "radioButton_Delay")->isHidden());
+        QCOMPARE(namedChild<QLineEdit>(page, "lineEdit_DefaultDelayNum")->text(), QStringLiteral("100"));
+        QCOMPARE(namedChild<QLabel>(page, "label_TotalTime")->text(), QStringLiteral("0 MS"));
+        QCOMPARE(namedChild<QLabel>(page, "label_MacroGroup")->text(), QStringLiteral("Macro Group "));
+        QCOMPARE(namedChild<QLabel>(page, "label_14")->text(), QStringLiteral("Record is empty"));
+        QCOMPARE(namedChild<QLabel>(page, "label")->text(), QStringLiteral("Record"));
+        QCOMPARE(namedChild<QLineEdit>(page, "lineEdit_EnterKey")->placeholderText(), QStringLiteral("Please enter a key"));
+        QCOMPARE(namedChild<QLineEdit>(page, "lineEdit_EnterDelayNum")->placeholderText(),
                  QStringLiteral("Please enter delay number"));
-        QCOMPARE(child<QPushButton>(&page, "pushButton_ModifyMacro")->text(), QStringLiteral("Modify"));
-        QCOMPARE(child<QLineEdit>(&page, "lineEdit_EnterKey")->maxLength(), 128);
+        QCOMPARE(namedChild<QPushButton>(page, "pushButton_ModifyMacro")->text(), QStringLiteral("Modify"));
+        QCOMPARE(namedChild<QLineEdit>(page, "lineEdit_EnterKey")->maxLength(), 128);
 
         for (const char *edit : {"lineEdit_EnterDelayNum", "lineEdit_DelayNum", "lineEdit_DefaultDelayNum"}) {
-            const QValidator *v = child<QLineEdit>(&page, edit)->validator();
+            const QValidator *v = namedChild<QLineEdit>(page, edit)->validator();
             QVERIFY2(v, edit);
             for (QString ok : {QStringLiteral("0"), QStringLiteral("65535")}) {
                 int pos = 0;
@@ -227,9 +221,9 @@ private slots:
     {
         DMacroPage page;
         page.show();
-        auto *record = child<QRadioButton>(&page, "radioButton_RecordDelay");
-        auto *none = child<QRadioButton>(&page, "radioButton_NoDelay");
-        auto *fixed = child<QRadioButton>(&page, "radioButton_DefaultDelay");
+        auto *record = namedChild<QRadioButton>(page, "radioButton_RecordDelay");
+        auto *none = namedChild<QRadioButton>(page, "radioButton_NoDelay");
+        auto *fixed = namedChild<QRadioButton>(page, "radioButton_DefaultDelay");
         QVERIFY(record->parentWidget() != fixed->parentWidget());
         fixed->click();
         QVERIFY(fixed->isChecked() && !record->isChecked() && !none->isChecked());
@@ -248,18 +242,18 @@ private slots:
                                           {"pushButton_ClearMacroLst", "Clear"}, {"pushButton_MoveUp", "Up"},
                                           {"pushButton_MoveDown", "Down"}};
         for (const auto &b : buttons) {
-            QCOMPARE(child<QPushButton>(&page, b[0])->toolTip(), QLatin1String(b[1]));
-            child<QPushButton>(&page, b[0])->setToolTip(QString());
+            QCOMPARE(namedChild<QPushButton>(page, b[0])->toolTip(), QLatin1String(b[1]));
+            namedChild<QPushButton>(page, b[0])->setToolTip(QString());
         }
         page.updataAllUI();
         for (const auto &b : buttons)
-            QCOMPARE(child<QPushButton>(&page, b[0])->toolTip(), QLatin1String(b[1]));
+            QCOMPARE(namedChild<QPushButton>(page, b[0])->toolTip(), QLatin1String(b[1]));
 
-        const QString clearSheet = child<QPushButton>(&page, "pushButton_ClearMacroLst")->styleSheet();
+        const QString clearSheet = namedChild<QPushButton>(page, "pushButton_ClearMacroLst")->styleSheet();
         QVERIFY(clearSheet.contains(QLatin1String(":/images/macro/clearMacroDef.png")));
         QVERIFY(clearSheet.contains(QLatin1String(":/images/macro/clearMacroSel.png")));
         page.updateTheme();
-        QCOMPARE(child<QPushButton>(&page, "pushButton_ClearMacroLst")->styleSheet(), clearSheet);
+        QCOMPARE(namedChild<QPushButton>(page, "pushButton_ClearMacroLst")->styleSheet(), clearSheet);
 
         for (const char *name : {"clearMacroDef", "clearMacroSel", "moveUpDef", "moveUpSel", "moveDownDef",
                                  "moveDownSel", "timeDef", "timeSel", "recordDef", "recordSel", "keyboardSel",
@@ -302,7 +296,7 @@ private slots:
         // The sheets take the whole text.
         c.MacroLeftBgColor = QStringLiteral("9,8,7,6");
         page.applyTheme(c);
-        QVERIFY(child<QFrame>(&page, "frame_29")->styleSheet().contains(QLatin1String("rgb(9,8,7,6)")));
+        QVERIFY(namedChild<QFrame>(page, "frame_29")->styleSheet().contains(QLatin1String("rgb(9,8,7,6)")));
     }
 
     void themeTemplates_data()
@@ -319,27 +313,27 @@ private slots:
         DMacroPage page;
         page.updateTheme();
 
-        QCOMPARE(child<QFrame>(&page, "frame_Record")->styleSheet(),
+        QCOMPARE(namedChild<QFrame>(page, "frame_Record")->styleSheet(),
                  QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
                                 "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
                      .arg(c.MacroBorderColor, c.TextCheckedColor));
-        QCOMPARE(child<QFrame>(&page, "frame_2")->styleSheet(),
+        QCOMPARE(namedChild<QFrame>(page, "frame_2")->styleSheet(),
                  QStringLiteral("QFrame#frame_2{border: none; border-top: 2px solid rgb(%1);}").arg(c.MacroBorderColor));
-        QCOMPARE(child<QLabel>(&page, "label_MacroGroup")->styleSheet(),
+        QCOMPARE(namedChild<QLabel>(page, "label_MacroGroup")->styleSheet(),
                  QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);}").arg(c.TextCheckedColor));
         // Panels: %1 background, %2 text, %3 accent, %4 font.
-        const QString delay = child<QFrame>(&page, "frame_24")->styleSheet();
+        const QString delay = namedChild<QFrame>(page, "frame_24")->styleSheet();
         QVERIFY(delay.startsWith(QStringLiteral("QFrame#frame_24{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor)));
         QVERIFY(delay.contains(QStringLiteral("QRadioButton:checked{ color: rgb(%1); font: 75 10pt \"%2\";}")
                                    .arg(c.TextCheckedColor, c.TextFont)));
         QVERIFY(delay.contains(QStringLiteral("QLabel#label_11{ color: rgb(%1); font: 75 11pt").arg(c.TextDefaultColor)));
-        const QString insert = child<QFrame>(&page, "frame_6")->styleSheet();
+        const QString insert = namedChild<QFrame>(page, "frame_6")->styleSheet();
         QVERIFY(insert.startsWith(QStringLiteral("QFrame#frame_6{ background-color: rgb(%1);}").arg(c.MacroRightBgColor)));
         QVERIFY(insert.contains(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextDefaultColor)));
         QVERIFY(!insert.contains(QLatin1String("label_10")));
         // The button template's six placeholders.
-        const QString button = child<QPushButton>(&page, "pushButton_InsertMacro")->styleSheet();
-        QCOMPARE(child<QPushButton>(&page, "pushButton_ModifyMacro")->styleSheet(), button);
+        const QString button = namedChild<QPushButton>(page, "pushButton_InsertMacro")->styleSheet();
+        QCOMPARE(namedChild<QPushButton>(page, "pushButton_ModifyMacro")->styleSheet(), button);
         QVERIFY(button.contains(QStringLiteral("border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);")
                                     .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor)));
         QVERIFY(button.contains(QStringLiteral(":hover{ background-color: rgb(%1); border: 1px solid rgb(%2);}")
@@ -347,8 +341,8 @@ private slots:
         QVERIFY(button.contains(QStringLiteral(":pressed{ color: rgb(%2); background-color: rgb(%1);")
                                     .arg(c.MacroListItemHoverColor, c.TextCheckedColor)));
         // See-through scroll areas, the step list's scroll bar at once.
-        QVERIFY(child<QScrollArea>(&page, "scrollArea_3")->styleSheet().contains(QLatin1String("#01000000")));
-        QVERIFY(child<QWidget>(&page, "widget_5")->styleSheet().contains(
+        QVERIFY(namedChild<QScrollArea>(page, "scrollArea_3")->styleSheet().contains(QLatin1String("#01000000")));
+        QVERIFY(namedChild<QWidget>(page, "widget_5")->styleSheet().contains(
             QStringLiteral("background: rgb(%1); border-radius: 3px;").arg(c.HomeScrollBarBgColor)));
         DDataManager::getInstance()->loadThemeColors(0);
     }
@@ -365,7 +359,7 @@ private slots:
                                         {"label", "11"}, {"pushButton_InsertMacro", "11"}, {"label_14", "18"},
                                         {"label_5", "10"}, {"label_13", "10"}};
         for (const auto &s : sizes) {
-            const QFont f = child<QWidget>(&page, s[0])->font();
+            const QFont f = namedChild<QWidget>(page, s[0])->font();
             QVERIFY2(f.pointSize() == QByteArray(s[1]).toInt(), s[0]);
             QVERIFY2(f.family() == family, s[0]);
         }
@@ -377,7 +371,7 @@ private slots:
     void quickThemeChangesLeaveTheLaterScrollSheet()
     {
         DMacroPage page;
-        QWidget *column = child<QWidget>(&page, "widget_4");
+        QWidget *column = namedChild<QWidget>(page, "widget_4");
         QStringList seen;
         struct Watch : QObject
         {
@@ -437,12 +431,12 @@ private slots:
         QFETCH(QString, text);
         DCatchKeyAndMouseItem row(QStringLiteral("0123456789abcdef"));
         row.setEventInfo(25, type, 4, codeName, explain);
-        QVERIFY(child<QPushButton>(&row, "pushButton_EventSelect")->styleSheet().contains(kindIcon + QStringLiteral(".png")));
-        QVERIFY(child<QPushButton>(&row, "pushButton_EventStatus")->styleSheet().contains(directionIcon + QStringLiteral(".png")));
-        auto *label = child<QLabel>(&row, "label_CatchEventExplain");
+        QVERIFY(namedChild<QPushButton>(row, "pushButton_EventSelect")->styleSheet().contains(kindIcon + QStringLiteral(".png")));
+        QVERIFY(namedChild<QPushButton>(row, "pushButton_EventStatus")->styleSheet().contains(directionIcon + QStringLiteral(".png")));
+        auto *label = namedChild<QLabel>(row, "label_CatchEventExplain");
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(child<QLabel>(&row, "label_DelayTime")->text(), QStringLiteral("25 MS"));
+        QCOMPARE(namedChild<QLabel>(row, "label_DelayTime")->text(), QStringLiteral("25 MS"));
         QCOMPARE(row.getMark(), QStringLiteral("0123456789abcdef"));
         QCOMPARE(row.getType(), type);
         QCOMPARE(row.getCodeName(), codeName);
@@ -457,9 +451,9 @@ private slots:
         DCatchKeyAndMouseItem row(QStringLiteral("m"));
         row.setEventInfo(1, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("down"));
         row.setEventInfo(2, QStringLiteral("key"), 4, QStringLiteral("A"), QStringLiteral("held"));
-        QVERIFY(child<QPushButton>(&row, "pushButton_EventStatus")->styleSheet().contains(QLatin1String("keyDownSel.png")));
+        QVERIFY(namedChild<QPushButton>(row, "pushButton_EventStatus")->styleSheet().contains(QLatin1String("keyDownSel.png")));
         row.setDelayTime(0);
-        QCOMPARE(child<QLabel>(&row, "label_DelayTime")->text(), QStringLiteral("0 MS"));
+        QCOMPARE(namedChild<QLabel>(row, "label_DelayTime")->text(), QStringLiteral("0 MS"));
         QCOMPARE(row.getDelay(), QStringLiteral("0"));
     }
 
@@ -477,7 +471,7 @@ private slots:
         QCOMPARE(clicked.first(), (QList<QVariant>{QStringLiteral("7"), QStringLiteral("key"), QStringLiteral("29"),
                                                    QStringLiteral("Z"), QStringLiteral("down")}));
 
-        auto *remove = child<QPushButton>(&row, "pushButton_Delete");
+        auto *remove = namedChild<QPushButton>(row, "pushButton_Delete");
         QVERIFY(remove->isHidden());
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&row, &enter);
@@ -490,8 +484,8 @@ private slots:
         QApplication::sendEvent(&row, &leave);
         QVERIFY(remove->isHidden());
 
-        auto *frame = child<QFrame>(&row, "frame");
-        auto *text = child<QLabel>(&row, "label_CatchEventExplain");
+        auto *frame = namedChild<QFrame>(row, "frame");
+        auto *text = namedChild<QLabel>(row, "label_CatchEventExplain");
         QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroCenterBgColor)));
         row.setSelected(true);
         QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroListItemSelectedColor)));
@@ -500,7 +494,7 @@ private slots:
         QVERIFY(text->styleSheet().contains(QStringLiteral("color: rgb(%1)").arg(c.TextCheckedColor)));
         row.setCurrent(false);
         QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroCenterBgColor)));
-        QVERIFY(child<QFrame>(&row, "frame_2")->styleSheet().contains(QLatin1String("#01000000")));
+        QVERIFY(namedChild<QFrame>(row, "frame_2")->styleSheet().contains(QLatin1String("#01000000")));
     }
 
     // ---- Macro row -------------------------------------------------------------
@@ -534,9 +528,9 @@ private slots:
 
         row.onMacroModifyNanme();
         QVERIFY(row.isRenaming());
-        QCOMPARE(child<QLineEdit>(&row, "lineEdit_MacroName")->text(), QStringLiteral("Old"));
-        child<QLineEdit>(&row, "lineEdit_MacroName")->setText(typed);
-        child<QPushButton>(&row, "pushButton_Save")->click();
+        QCOMPARE(namedChild<QLineEdit>(row, "lineEdit_MacroName")->text(), QStringLiteral("Old"));
+        namedChild<QLineEdit>(row, "lineEdit_MacroName")->setText(typed);
+        namedChild<QPushButton>(row, "pushButton_Save")->click();
 
         QCOMPARE(empty.count(), signal == QLatin1String("empty") ? 1 : 0);
         QCOMPARE(number.count(), signal == QLatin1String("number") ? 1 : 0);
@@ -544,24 +538,24 @@ private slots:
         QCOMPARE(row.isRenaming(), signal != QLatin1String("success"));
         QCOMPARE(QString::fromUtf8(rig.list().first().name), stored);
         QCOMPARE(row.getName(), stored);
-        QCOMPARE(child<QLabel>(&row, "label_MacroName")->text(), stored);
+        QCOMPARE(namedChild<QLabel>(row, "label_MacroName")->text(), stored);
     }
 
     void listRowCancelAndPlainText()
     {
         DMacroListItem row;
         row.setMacroInfo(QStringLiteral("3"), QStringLiteral("<i>Keep</i>"));
-        auto *label = child<QLabel>(&row, "label_MacroName");
+        auto *label = namedChild<QLabel>(row, "label_MacroName");
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QTest::mouseDClick(&row, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(row.isRenaming());
-        child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Other"));
-        child<QPushButton>(&row, "pushButton_Cancel")->click();
+        namedChild<QLineEdit>(row, "lineEdit_MacroName")->setText(QStringLiteral("Other"));
+        namedChild<QPushButton>(row, "pushButton_Cancel")->click();
         QVERIFY(!row.isRenaming());
         QCOMPARE(label->text(), QStringLiteral("<i>Keep</i>"));
         QCOMPARE(row.getName(), QStringLiteral("<i>Keep</i>"));
         row.onMacroModifyNanme();
-        QCOMPARE(child<QLineEdit>(&row, "lineEdit_MacroName")->text(), QStringLiteral("<i>Keep</i>"));
+        QCOMPARE(namedChild<QLineEdit>(row, "lineEdit_MacroName")->text(), QStringLiteral("<i>Keep</i>"));
     }
 
     // A press of any button selects; the menu acts on the release only,
@@ -583,7 +577,7 @@ private slots:
             const char *signal;
         } entries[] = {{"label_Export", "export"}, {"label_Delete", "delete"}, {"label_ModifyNanme", "rename"}};
         for (const auto &entry : entries) {
-            child<QPushButton>(&row, "pushButton_MacroOperate")->click();
+            namedChild<QPushButton>(row, "pushButton_MacroOperate")->click();
             ArrowWidget *bubble = row.menuBubble();
             QVERIFY(bubble && bubble->isVisible());
             auto *menu = bubble->findChild<macroMenuToolWidget *>();
@@ -592,7 +586,7 @@ private slots:
             connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, [&order] { order << "close"; });
             const auto exported = connect(&row, &DMacroListItem::sigExportMacroChildList, [&order] { order << "export"; });
             const auto deleted = connect(&row, &DMacroListItem::sigDeleteMacro, [&order] { order << "delete"; });
-            auto *label = child<QLabel>(menu, entry.label);
+            auto *label = namedChild<QLabel>(*menu, entry.label);
             QTest::mousePress(label, Qt::LeftButton);
             QVERIFY(order.isEmpty());
             QTest::mouseRelease(label, Qt::LeftButton);
@@ -627,7 +621,7 @@ private slots:
         for (const QString &i : existing)
             rig.add(i.toLatin1().constData(), QStringLiteral("M") + i);
         rig.page.loadMacroList();
-        child<QPushButton>(&rig.page, "pushButton_Add")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_Add")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Add macro successful"));
         QVERIFY(rig.row(added));
         QCOMPARE(rig.row(added)->getName(), QStringLiteral("Macro") + added);
@@ -701,7 +695,7 @@ private slots:
         QVERIFY(rig.page.currentMacroName().isEmpty());
         QVERIFY(rig.page.m_CatchKeyAndMouseItemList.isEmpty());
         QCOMPARE(rig.centrePage()->objectName(), QStringLiteral("page_isEmpty"));
-        child<QPushButton>(&rig.page, "pushButton_ClearMacroLst")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_ClearMacroLst")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Please select a macro first"));
         QVERIFY(rig.list().isEmpty());
         QCOMPARE(changed.count(), 0);
@@ -725,7 +719,7 @@ private slots:
         rig.page.loadMacroList();
         QCOMPARE(rig.total(), QStringLiteral("60 MS"));
         QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
-        child<QPushButton>(&rig.page, "pushButton_ClearMacroLst")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_ClearMacroLst")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Clear record macro successful"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first(), (QList<QVariant>{QStringLiteral("1"), QStringLiteral("One")}));
@@ -749,17 +743,17 @@ private slots:
         rig.page.loadMacroList();
         DMacroListItem *current = rig.row(QStringLiteral("1"));
         current->onMacroModifyNanme();
-        child<QLineEdit>(current, "lineEdit_MacroName")->setText(QStringLiteral("Renamed"));
-        child<QPushButton>(current, "pushButton_Save")->click();
+        namedChild<QLineEdit>(*current, "lineEdit_MacroName")->setText(QStringLiteral("Renamed"));
+        namedChild<QPushButton>(*current, "pushButton_Save")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Modify macro name successful"));
         DMacroListItem *other = rig.row(QStringLiteral("2"));
         other->onMacroModifyNanme();
-        child<QLineEdit>(other, "lineEdit_MacroName")->setText(QStringLiteral("Other"));
-        child<QPushButton>(other, "pushButton_Save")->click();
+        namedChild<QLineEdit>(*other, "lineEdit_MacroName")->setText(QStringLiteral("Other"));
+        namedChild<QPushButton>(*other, "pushButton_Save")->click();
         QCOMPARE(rig.page.currentMacroName(), QStringLiteral("Renamed"));
 
         QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
-        child<QPushButton>(&rig.page, "pushButton_ClearMacroLst")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_ClearMacroLst")->click();
         QCOMPARE(changed.first().at(1).toString(), QStringLiteral("Renamed"));
         QCOMPARE(macrosInFileOrder(rig.store, rig.library),
                  (QList<QPair<QString, QString>>{{"2", "Other"}, {"1", "Renamed"}}));
@@ -775,8 +769,8 @@ private slots:
         rig.page.loadMacroList();
         DMacroListItem *row = rig.row(QStringLiteral("1"));
         row->onMacroModifyNanme();
-        child<QLineEdit>(row, "lineEdit_MacroName")->setText(QStringLiteral("2"));
-        child<QPushButton>(row, "pushButton_Save")->click();
+        namedChild<QLineEdit>(*row, "lineEdit_MacroName")->setText(QStringLiteral("2"));
+        namedChild<QPushButton>(*row, "pushButton_Save")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Macro name can't be a number"));
         QVERIFY(row->isRenaming());
         QCOMPARE(macrosInFileOrder(rig.store, rig.library),
@@ -863,8 +857,8 @@ private slots:
         rig.store.addMacro(file, "3", "Three", keyStroke("cc", 6, "C", 15));
         rig.store.addMacro(file, "2", "Two", keyStroke("bb", 5, "B"));
         rig.files << file;
-        QCOMPARE(child<QPushButton>(&rig.page, "pushButton_Import")->toolTip(), QStringLiteral("Import"));
-        child<QPushButton>(&rig.page, "pushButton_Import")->click();
+        QCOMPARE(namedChild<QPushButton>(rig.page, "pushButton_Import")->toolTip(), QStringLiteral("Import"));
+        namedChild<QPushButton>(rig.page, "pushButton_Import")->click();
         QCOMPARE(rig.toast(), QStringLiteral("Import macro successful"));
         QCOMPARE(indexes(rig.list()), (QStringList{"1", "5", "6"}));
         QCOMPARE(QString::fromUtf8(rig.list().last().name), QStringLiteral("Drive"));
@@ -875,7 +869,7 @@ private slots:
         QCOMPARE(rig.page.macroListItems.size(), 3);
 
         // Cancelled: nothing.
-        child<QPushButton>(&rig.page, "pushButton_Import")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_Import")->click();
         QCOMPARE(rig.list().size(), 3);
     }
 
@@ -919,7 +913,7 @@ private slots:
         f.write(content);
         f.close();
         rig.files << f.fileName();
-        child<QPushButton>(&rig.page, "pushButton_Import")->click();
+        namedChild<QPushButton>(rig.page, "pushButton_Import")->click();
         if (!added) {
             QCOMPARE(rig.toast(), QStringLiteral("Import macro failed"));
             QCOMPARE(indexes(rig.list()), (QStringList{"1", "2"}));
@@ -944,9 +938,9 @@ private slots:
         host.show();
         page->setGeometry(0, 0, 455, 700);
         QCOMPARE(page->contentsRect().width(), 455);
-        QCOMPARE(child<QFrame>(page, "frame_Left")->maximumWidth(), 125);
-        QCOMPARE(child<QFrame>(page, "frame_Center")->maximumWidth(), 198);
-        QCOMPARE(child<QFrame>(page, "frame_Right")->maximumWidth(), 125);
+        QCOMPARE(namedChild<QFrame>(*page, "frame_Left")->maximumWidth(), 125);
+        QCOMPARE(namedChild<QFrame>(*page, "frame_Center")->maximumWidth(), 198);
+        QCOMPARE(namedChild<QFrame>(*page, "frame_Right")->maximumWidth(), 125);
     }
 };
 
