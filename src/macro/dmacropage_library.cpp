@@ -15,18 +15,22 @@
 
 namespace {
 
-// Takes every item but the last (the spacer) out of the layout.
-void clearRows(QVBoxLayout *layout)
+// Takes every item but the last (the spacer) out of the layout and deletes
+// its row; the row that sent the signal being handled, if it is one of
+// them, goes with the next turn of the event loop, hidden until then.
+void clearRows(QVBoxLayout *layout, const QObject *sender)
 {
     if (!layout)
         return;
     while (layout->count() > 1) {
         QLayoutItem *item = layout->takeAt(0);
         if (QWidget *widget = item->widget()) {
-            // Hidden at once: the row goes with the next turn of the event
-            // loop, but must not be seen or clicked until then.
-            widget->hide();
-            widget->deleteLater();
+            if (widget == sender) {
+                widget->hide();
+                widget->deleteLater();
+            } else {
+                delete widget;
+            }
         }
         delete item;
     }
@@ -51,12 +55,12 @@ void DMacroPage::notifyMacroChanged()
 
 void DMacroPage::clearMacroListItems()
 {
-    clearRows(macroListLayout);
+    clearRows(macroListLayout, sender());
 }
 
 void DMacroPage::clearCatchItems()
 {
-    clearRows(stepListLayout);
+    clearRows(stepListLayout, sender());
 }
 
 void DMacroPage::showTotalTime()

@@ -88,6 +88,14 @@ void DMacroPage::updateTheme()
 
 void DMacroPage::applyTheme(const ThemeColors &c)
 {
+    // The rows are rebuilt below with the new colours; taken out first, they
+    // are not restyled with every sheet of their columns.
+    clearMacroListItems();
+    macroListItems.clear();
+    currentMacroItem = nullptr;
+    clearCatchItems();
+    m_CatchKeyAndMouseItemList.clear();
+
     // The toast: the first three fields of the colour texts.
     notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
     notice->setTextColor(themeColor(c.TextCheckedColor, 255));
