@@ -32,11 +32,6 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     m_checkedColor = colors.TextCheckedColor;
     m_font = colors.TextFont;
 
-    // Nearly transparent, so the row's background shows through; written as
-    // #AARRGGBB since Qt reads rgb(0,0,0,1) as opaque black.
-    ui->frame_2->setStyleSheet(
-        QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: %2;}")
-            .arg(m_borderColor, QColor(0, 0, 0, 1).name(QColor::HexArgb)));
     applyLook(m_centerBgColor, m_textColor);
 }
 
@@ -47,12 +42,16 @@ DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
 
 void DCatchKeyAndMouseItem::applyLook(const QString &background, const QString &textColor)
 {
-    ui->frame->setStyleSheet(
+    // One sheet for the row, replacing the form's. frame_2 is nearly
+    // transparent, so the row's background shows through; written as
+    // #AARRGGBB since Qt reads rgb(0,0,0,1) as opaque black.
+    setStyleSheet(
         QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}")
-            .arg(m_borderColor, background));
-    const QString label = QStringLiteral("QLabel{ color: rgb(%1); font: 75 10pt \"%2\"; }").arg(textColor, m_font);
-    ui->label_DelayTime->setStyleSheet(label);
-    ui->label_CatchEventExplain->setStyleSheet(label);
+            .arg(m_borderColor, background)
+        + QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: %2;}")
+              .arg(m_borderColor, QColor(0, 0, 0, 1).name(QColor::HexArgb))
+        + QStringLiteral("QLabel#label_DelayTime, QLabel#label_CatchEventExplain{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+              .arg(textColor, m_font));
 }
 
 void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, QString codeName,

@@ -34,6 +34,7 @@ public:
     QString getName() const { return m_name; }
     // Whether the row shows the name editor.
     bool isRenaming() const;
+    bool isSelected() const { return m_selected; }
     // The newest menu bubble, null before the first opening.
     ArrowWidget *menuBubble() const { return m_bubble; }
 
@@ -63,6 +64,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    QString normalFrameSheet() const;
+
     Ui::DMacroListItem *ui;
     QString m_macroFilePath;
     xmlInterface *m_xml = nullptr;
@@ -72,4 +75,5 @@ private:
     QString m_borderColor;
     QString m_selectedColor;
     QString m_hoverColor;
+    bool m_selected = false;
 };

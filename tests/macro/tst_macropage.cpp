@@ -484,17 +484,19 @@ private slots:
         QApplication::sendEvent(&row, &leave);
         QVERIFY(remove->isHidden());
 
-        auto *frame = namedChild<QFrame>(row, "frame");
-        auto *text = namedChild<QLabel>(row, "label_CatchEventExplain");
-        QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroCenterBgColor)));
+        // The row's sheet: its frame, the delay cell and the texts.
+        QVERIFY(row.styleSheet().contains(QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); "
+                                                         "background-color: rgb(%2);}")
+                                              .arg(c.MacroBorderColor, c.MacroCenterBgColor)));
+        QVERIFY(row.styleSheet().contains(QLatin1String("#01000000")));
         row.setSelected(true);
-        QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroListItemSelectedColor)));
-        QVERIFY(text->styleSheet().contains(QStringLiteral("color: rgb(%1)").arg(c.MacroListItemTextColor)));
+        QVERIFY(row.styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroListItemSelectedColor)));
+        QVERIFY(row.styleSheet().contains(QStringLiteral("color: rgb(%1); font: 75 10pt").arg(c.MacroListItemTextColor)));
         row.setCurrent(true);
-        QVERIFY(text->styleSheet().contains(QStringLiteral("color: rgb(%1)").arg(c.TextCheckedColor)));
+        QVERIFY(row.styleSheet().contains(QStringLiteral("color: rgb(%1); font: 75 10pt").arg(c.TextCheckedColor)));
         row.setCurrent(false);
-        QVERIFY(frame->styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroCenterBgColor)));
-        QVERIFY(namedChild<QFrame>(row, "frame_2")->styleSheet().contains(QLatin1String("#01000000")));
+        QVERIFY(row.styleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(c.MacroCenterBgColor)));
+        QVERIFY(!row.styleSheet().contains(QStringLiteral("rgb(%1)").arg(c.MacroListItemSelectedColor)));
     }
 
     // ---- Macro row -------------------------------------------------------------
@@ -644,6 +646,7 @@ private slots:
         for (DMacroListItem *row : rig.page.macroListItems)
             shown << row->getIndex();
         QCOMPARE(shown, (QStringList{"2", "5", "9"}));
+        QVERIFY(rig.row(QStringLiteral("2"))->isSelected() && !rig.row(QStringLiteral("5"))->isSelected());
         QCOMPARE(rig.page.m_CatchKeyAndMouseItemList.size(), 4);
         QCOMPARE(rig.page.m_recordMacroListDownOperateNum, 2);
         QCOMPARE(rig.total(), QStringLiteral("60 MS"));
@@ -653,6 +656,8 @@ private slots:
         QTest::mousePress(rig.row(QStringLiteral("5")), Qt::LeftButton);
         QCOMPARE(rig.page.currentMacroIndex(), QStringLiteral("5"));
         QCOMPARE(rig.page.currentMacroItem, rig.row(QStringLiteral("5")));
+        for (DMacroListItem *row : rig.page.macroListItems)
+            QCOMPARE(row->isSelected(), row->getIndex() == QLatin1String("5"));
         QCOMPARE(rig.centrePage()->objectName(), QStringLiteral("page_isEmpty"));
         QCOMPARE(rig.total(), QStringLiteral("0 MS"));
 
