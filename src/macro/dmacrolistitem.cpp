@@ -17,18 +17,17 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DM
     m_selectedColor = colors.MacroListItemSelectedColor;
     m_hoverColor = colors.MacroListItemHoverColor;
 
-    // One sheet for the whole row, replacing the form's: every rule names
-    // its widget. The selected look is frame_5's own sheet (setSelected).
-    setStyleSheet(QStringLiteral("QLabel#label_MacroName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
-                      .arg(colors.MacroListItemTextColor, colors.TextFont)
-                  // %1 text, %2 background, %3 border, %4 hovered border, %5 font family
-                  + QStringLiteral("QLineEdit#lineEdit_MacroName{ color: rgb(%1); font: 75 12pt \"%5\";"
-                                   " background-color: rgb(%2); border: 1px solid rgb(%3); }"
-                                   "QLineEdit#lineEdit_MacroName:hover{ border: 1px solid rgb(%4); }"
-                                   "QLineEdit#lineEdit_MacroName:pressed{ border: 1px solid rgb(%4); }")
-                        .arg(colors.TextDefaultColor, colors.MacroLeftBgColor, colors.MacroBorderColor,
-                             colors.TextCheckedColor, colors.TextFont)
-                  + normalFrameSheet());
+    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+                                           .arg(colors.MacroListItemTextColor, colors.TextFont));
+    // %1 text, %2 background, %3 border, %4 hovered border, %5 font family
+    ui->lineEdit_MacroName->setStyleSheet(
+        QStringLiteral("QLineEdit{ color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2);"
+                       " border: 1px solid rgb(%3); }"
+                       "QLineEdit:hover{ border: 1px solid rgb(%4); }"
+                       "QLineEdit:pressed{ border: 1px solid rgb(%4); }")
+            .arg(colors.TextDefaultColor, colors.MacroLeftBgColor, colors.MacroBorderColor, colors.TextCheckedColor,
+                 colors.TextFont));
+    applySelected();
 }
 
 DMacroListItem::~DMacroListItem()
@@ -49,23 +48,25 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
     ui->label_MacroName->setText(name);
 }
 
-QString DMacroListItem::normalFrameSheet() const
-{
-    return QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
-                          " QFrame#frame_5:hover{background-color: rgb(%2); }")
-        .arg(m_borderColor, m_hoverColor);
-}
-
 void DMacroListItem::setSelected(bool on)
 {
     if (on == m_selected)
         return;
     m_selected = on;
-    // Normal: the row's own rule for frame_5, hover included.
-    ui->frame_5->setStyleSheet(on ? QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
-                                                   " QFrame#frame_5{background-color: rgb(%2); }")
-                                        .arg(m_borderColor, m_selectedColor)
-                                  : QString());
+    applySelected();
+}
+
+void DMacroListItem::applySelected()
+{
+    if (m_selected) {
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
+                                                  " QFrame#frame_5{background-color: rgb(%2); }")
+                                       .arg(m_borderColor, m_selectedColor));
+    } else {
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
+                                                  " QFrame#frame_5:hover{background-color: rgb(%2); }")
+                                       .arg(m_borderColor, m_hoverColor));
+    }
 }
 
 bool DMacroListItem::isRenaming() const

@@ -64,7 +64,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    QString normalFrameSheet() const;
+    void applySelected();
 
     Ui::DMacroListItem *ui;
     QString m_macroFilePath;

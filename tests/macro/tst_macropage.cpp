@@ -543,6 +543,25 @@ private slots:
         QCOMPARE(namedChild<QLabel>(row, "label_MacroName")->text(), stored);
     }
 
+    // Names and steps take the theme's list-text colour inside the page.
+    void rowTextColoursInThePage()
+    {
+        Rig rig;
+        rig.add("1", QStringLiteral("One"), keyStroke("aa", 4, "A"));
+        rig.page.resize(1200, 700);
+        rig.page.show();
+        rig.page.updateTheme();
+        QApplication::processEvents();
+        const QColor expected = themeColor(DDataManager::getInstance()->getThemeColors().MacroListItemTextColor);
+        auto *name = namedChild<QLabel>(*rig.row(QStringLiteral("1")), "label_MacroName");
+        QCOMPARE(name->palette().color(QPalette::WindowText), expected);
+        QCOMPARE(rig.page.m_CatchKeyAndMouseItemList.size(), 2);
+        for (const char *label : {"label_CatchEventExplain", "label_DelayTime"}) {
+            auto *text = namedChild<QLabel>(*rig.page.m_CatchKeyAndMouseItemList.first(), label);
+            QCOMPARE(text->palette().color(QPalette::WindowText), expected);
+        }
+    }
+
     void listRowCancelAndPlainText()
     {
         DMacroListItem row;
