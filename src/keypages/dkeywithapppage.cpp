@@ -5,9 +5,7 @@
 #include "keypageslog.h"
 #include "ui_dkeywithapppage.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyWithAppPage)
 {

@@ -7,6 +7,7 @@
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
+#include "desktopfolder.h"
 #include "dmacropage.h"
 #include "macromenutoolwidget.h"
 #include "keypagetests.h"
@@ -84,16 +85,20 @@ class TestMacroPage : public QObject
         DMacroPage page;
         QStringList folders; // answers of the folder chooser, in turn
         QStringList files;   // answers of the file chooser, in turn
+        QStringList starts;  // the folders the choosers were asked to start in
         Rig()
         {
             library = dir.path() + QStringLiteral("/qarvixMacro.xml");
             store.createXmlFile(library);
             page.setMacroFile(library.toLocal8Bit().constData(), &store);
-            page.setFolderChooser([this](QWidget *, const QString &, const QString &) {
+            page.setFolderChooser([this](QWidget *, const QString &, const QString &start) {
+                starts << start;
                 return folders.isEmpty() ? QString() : folders.takeFirst();
             });
-            page.setFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
-                return files.isEmpty() ? QString() : files.takeFirst();
+            page.setFileChooser([this](QWidget *, const QString &, const QString &start, const QString &filter) {
+                starts << start;
+                return filter == QLatin1String("Macro files(*.xml)") && !files.isEmpty() ? files.takeFirst()
+                                                                                        : QString();
             });
         }
         void add(const char *index, const QString &name, const QList<MacroStepInfo> &steps = {})
@@ -892,6 +897,8 @@ private slots:
         QCOMPARE(QByteArray(steps.first().delay), QByteArray("15"));
         QCOMPARE(rig.page.macroListItems.size(), 3);
 
+        // Both dialogs start on the desktop (home when there is none).
+        QCOMPARE(rig.starts, QStringList{desktopFolder()});
         // Cancelled: nothing.
         namedChild<QPushButton>(rig.page, "pushButton_Import")->click();
         QCOMPARE(rig.list().size(), 3);
