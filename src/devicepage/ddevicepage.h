@@ -386,6 +386,7 @@ private:
     friend class TestDevicePageFunctions;
     friend class TestAssignmentTexts;
     friend class TestDevicePageLight;
+    friend class TestMacroEndToEnd;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

@@ -1,12 +1,11 @@
 #include "dkeywithapppage.h"
 
+#include "desktopfolder.h"
 #include "keypagestyle.h"
 #include "keypageslog.h"
 #include "ui_dkeywithapppage.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyWithAppPage)
 {
@@ -28,10 +27,7 @@ void DKeyWithAppPage::setAppChooser(AppChooser chooser)
 
 QString DKeyWithAppPage::startFolder()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-        return desktop;
-    return QDir::homePath();
+    return desktopFolder();
 }
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()

@@ -1,18 +1,23 @@
 #include "dmacropage.h"
 
+#include "cbnotice.h"
 #include "ddatamanager.h"
+#include "desktopfolder.h"
 #include "ui_dmacropage.h"
 #include "windowshookinterface.h"
 #include "winhooktypes.h"
 #include "xmlinterface.h"
 
+#include <QButtonGroup>
 #include <QFile>
+#include <QFileDialog>
+#include <QIntValidator>
+#include <QLineEdit>
 
 #include "jsonkeylabel.h"
 
 #include <cjson/cJSON.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,15 +59,40 @@ int macroKeyNumber(const cJSON *entry, const char *name)
 DMacroPage::DMacroPage(QWidget *parent) : QWidget(parent), ui(new Ui::DMacroPage)
 {
     ui->setupUi(this);
-    m_macroXmlPath[0] = '\0';
+    // The insert panel offers key and mouse steps only.
+    ui->radioButton_Delay->hide();
+    fileDialogDir = desktopFolder();
+
+    for (QLineEdit *edit : {ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum})
+        edit->setValidator(new QIntValidator(0, 65535, edit));
+
+    loadKeyboardInfo();
+
+    // The three delay choices sit in two frames; one group makes them
+    // exclusive.
+    delayGroup = new QButtonGroup(this);
+    delayGroup->setExclusive(true);
+    delayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    delayGroup->addButton(ui->radioButton_NoDelay, 1);
+    delayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    ui->radioButton_RecordDelay->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+
+    initPageState();
+    macroListLayout = ui->verticalLayout_17;
+    stepListLayout = ui->verticalLayout_20;
+    clearMacroListItems();
+    clearCatchItems();
+
+    notice = new CbNotice(this);
+    notice->setFontPixelSize(14);
 
     // Constructed after the device page's key pages, so this object receives
     // every event of the capture, whichever page started it.
     hookInterface = new WindowsHookInterface(this);
     connect(hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
             &DMacroPage::onKeyboardRecviveStream);
-
-    loadKeyboardInfo();
 }
 
 DMacroPage::~DMacroPage()
@@ -72,19 +102,43 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::setMacroFile(const char *path, xmlInterface *xml)
 {
-    std::strncpy(m_macroXmlPath, path ? path : "", sizeof(m_macroXmlPath) - 1);
-    m_macroXmlPath[sizeof(m_macroXmlPath) - 1] = '\0';
-    m_xml = xml;
+    macroFilePath = QString::fromLocal8Bit(path ? path : "");
+    xmlStore = xml;
+}
+
+void DMacroPage::setFolderChooser(FolderChooser chooser)
+{
+    folderChooser = std::move(chooser);
+}
+
+void DMacroPage::setFileChooser(FileChooser chooser)
+{
+    fileChooser = std::move(chooser);
+}
+
+QString DMacroPage::chooseFolder(const QString &caption)
+{
+    if (folderChooser)
+        return folderChooser(this, caption, fileDialogDir);
+    return QFileDialog::getExistingDirectory(this, caption, fileDialogDir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString DMacroPage::chooseFile(const QString &caption, const QString &filter)
+{
+    if (fileChooser)
+        return fileChooser(this, caption, fileDialogDir, filter);
+    return QFileDialog::getOpenFileName(this, caption, fileDialogDir, filter);
 }
 
 void DMacroPage::setPageShowing(bool showing)
 {
-    m_pageShowing = showing;
+    pageShowing = showing;
 }
 
 void DMacroPage::toggleRecord()
 {
-    m_recording = !m_recording;
+    recording = !recording;
 }
 
 void DMacroPage::loadKeyboardInfo()
@@ -171,7 +225,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
             flag = 0;
     }
 
-    if (!m_pageShowing) {
+    if (!pageShowing) {
         emit sigHookKeyboardRecviveStream(0, keyDecMap.value(code, -1), flag);
         return;
     }
@@ -179,22 +233,43 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     // fields, which come with the step editor.
 }
 
-void DMacroPage::loadMacroList()
+void DMacroPage::initPageState()
 {
-    m_macroList.clear();
-    if (m_xml && m_macroXmlPath[0])
-        m_xml->getMacroList(QString::fromLocal8Bit(m_macroXmlPath), m_macroList);
-}
-
-void DMacroPage::updateTheme()
-{
-    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{border: 1px solid rgb(%1); background-color: rgb(%2);}")
-            .arg(colors.MacroBorderColor, colors.MacroCenterBgColor));
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    if (!macroName.isEmpty() && xmlStore && xmlStore->findElementByIndex(macroFilePath, macroIndex))
+        onMacroItemMouseClicked(macroIndex, macroName);
 }
 
 void DMacroPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    initPageState();
+}
+
+void DMacroPage::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+}
+
+void DMacroPage::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+}
+
+void DMacroPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Computed in double precision and cut: a tenth of 45 gives 125, as
+    // 45 x 2.8 falls just below 126.
+    const int tenth = contentsRect().width() / 10;
+    ui->frame_Left->setMaximumWidth(static_cast<int>(tenth * 2.8));
+    ui->frame_Center->setMaximumWidth(static_cast<int>(tenth * 4.4));
+    ui->frame_Right->setMaximumWidth(static_cast<int>(tenth * 2.8));
 }

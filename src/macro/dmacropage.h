@@ -1,13 +1,22 @@
 #pragma once
 
+#include "themecolors.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QVBoxLayout;
 class WindowsHookInterface;
 class xmlInterface;
 
@@ -15,9 +24,10 @@ namespace Ui {
 class DMacroPage;
 }
 
-// The page behind the Macro button: the macro list of the macro library,
-// the step editor and recording. So far it keeps the macro list and the
-// recording state; the editor comes with the page's form.
+// The page behind the Macro button, in three columns: the macro library
+// (list, add, delete, rename, clear, export, import) with the delay settings
+// and the Record control, the steps of the current macro with their total
+// time, and the panels that insert and edit steps.
 //
 // The page's hook object is the receiver of the program's desktop key
 // capture (it is constructed after the device page's key pages). While the
@@ -27,15 +37,28 @@ class DMacroPage : public QWidget
 {
     Q_OBJECT
 public:
+    // Asks the user for a folder: (parent, caption, start folder) to the
+    // chosen folder, empty when cancelled.
+    using FolderChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+    // Asks the user for a file: (parent, caption, start folder, filter) to
+    // the chosen path, empty when cancelled.
+    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+
     explicit DMacroPage(QWidget *parent = nullptr);
     ~DMacroPage() override;
 
+    // The library path as the program's 8-bit text.
     void setMacroFile(const char *path, xmlInterface *xml);
+    // Replace the export folder and import file dialogs (null: the toolkit's
+    // modal dialogs).
+    void setFolderChooser(FolderChooser chooser);
+    void setFileChooser(FileChooser chooser);
+
     // Whether the page is the main window's current page.
     void setPageShowing(bool showing);
-    bool isPageShowing() const { return m_pageShowing; }
+    bool isPageShowing() const { return pageShowing; }
 
-    bool isRecording() const { return m_recording; }
+    bool isRecording() const { return recording; }
     // Starts a recording when none runs, otherwise stops the running one.
     void toggleRecord();
 
@@ -50,8 +73,13 @@ public:
     // Program key code -> label and -> HID usage code.
     const QMap<int, QString> &keyNameTable() const { return keyNameMap; }
     const QMap<int, int> &keyDecTable() const { return keyDecMap; }
+
+    // Rebuilds the macro rows from the library and selects the macro with
+    // the lowest index.
     void loadMacroList();
-    QList<IndexNamePair> macroList() const { return m_macroList; }
+    // The current macro's index and name; empty when there is none.
+    QString currentMacroIndex() const { return macroIndex; }
+    QString currentMacroName() const { return macroName; }
 
     void updateTheme();
     void updataAllUI();
@@ -62,21 +90,82 @@ public slots:
     // flags word.
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
 
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameIsNumber();
+    void onModifyMacroItemNameSuccess();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    // Puts the kept scroll-bar sheet on the macro list column.
+    void onScrollSheetSet();
+
 signals:
+    // The steps of that macro changed in the library.
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
     // A key event while the page is not showing: dataFrom always 0, keyCode
     // the key's HID usage code (-1 for a key the table lacks), flag 1 press,
     // 0 release.
     void sigHookKeyboardRecviveStream(int dataFrom, int keyCode, int flag);
 
+private slots:
+    void on_pushButton_Add_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    friend class TestMacroPage;
+    friend class TestMacroEndToEnd;
+
+    // The restyle of updateTheme with the given colours.
+    void applyTheme(const ThemeColors &c);
+    void initPageState();
+    void clearMacroListItems();
+    void clearCatchItems();
+    // The row's selection and the steps of the macro (index, name).
+    void selectMacro(DMacroListItem *row, const QString &index, const QString &name);
+    // No current macro: nothing selected, no steps, "Record is empty".
+    void forgetCurrentMacro();
+    // No step rows, no total, no recording state of the shown steps.
+    void clearShownSteps();
+    void showTotalTime();
+    void notify(const QString &text);
+    void notifyMacroChanged();
+    QString chooseFolder(const QString &caption);
+    QString chooseFile(const QString &caption, const QString &filter);
+
     Ui::DMacroPage *ui;
-    char m_macroXmlPath[256];
-    xmlInterface *m_xml = nullptr;
-    bool m_pageShowing = false;
-    bool m_recording = false;
-    QList<IndexNamePair> m_macroList;
+    QString fileDialogDir;
+    QVBoxLayout *macroListLayout = nullptr;
+    QVBoxLayout *stepListLayout = nullptr;
+    bool recording = false;
+    CbNotice *notice = nullptr;
+    QString macroFilePath;
+    xmlInterface *xmlStore = nullptr;
+    WindowsHookInterface *hookInterface = nullptr;
     QMap<int, QString> keyNameMap;
     QMap<int, int> keyDecMap;
-    WindowsHookInterface *hookInterface = nullptr;
+    QList<MacroStepInfo> m_macroInfoList;
+    int stepDelay = 0;
+    quint32 m_dwStart = 0;
+    int totalTime = 0;
+    int m_recordMacroListDownOperateNum = 0;
+    QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
+    DMacroListItem *currentMacroItem = nullptr;
+    QList<DMacroListItem *> macroListItems;
+    QString macroIndex;
+    QString macroName;
+    bool selectFirstMacro = false;
+    bool stepSelected = false;
+    int selectedStepIndex = 0;
+    bool pageShowing = false;
+    QString scrollBarStyle;
+    QFont recordCaptionFont;
+    QButtonGroup *delayGroup = nullptr;
+    FolderChooser folderChooser;
+    FileChooser fileChooser;
 };

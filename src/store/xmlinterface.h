@@ -136,6 +136,16 @@ public:
     void getMacroList(const QString &path, QList<IndexNamePair> &list);
     // Appends a `macro` with `index` and `name`; the index is not checked.
     void addMacro(const QString &path, const XmlText &index, const XmlText &name);
+    // The same with its steps, in one save.
+    void addMacro(const QString &path, const XmlText &index, const XmlText &name,
+                  const QList<MacroStepInfo> &steps);
+    // Removes the first matching top element (when there is one) and appends
+    // a `macro` with `index`, `name` and the steps, in one save: the macro
+    // then stands last in the file.
+    void replaceMacro(const QString &path, const XmlText &key, const XmlText &index,
+                      const XmlText &name, const QList<MacroStepInfo> &steps);
+    // Whether the file reads as a document with a root.
+    bool hasDocument(const QString &path);
     // Appends one `item` per step to the matching macro; saves whenever the
     // root was read.
     void addMacroItems(const QString &path, const QList<MacroStepInfo> &steps,

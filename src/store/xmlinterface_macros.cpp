@@ -170,3 +170,31 @@ void xmlInterface::insertMacroItem(const QString &path, const XmlText &macroKey,
         }
     });
 }
+
+bool xmlInterface::hasDocument(const QString &path)
+{
+    LockedFrame f(d.get(), path);
+    return f.root() != nullptr;
+}
+
+void xmlInterface::addMacro(const QString &path, const XmlText &index, const XmlText &name,
+                            const QList<MacroStepInfo> &steps)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = newMacroElement(index.c_str(), name.c_str());
+        appendSteps(macro, steps);
+        root->LinkEndChild(macro);
+    });
+}
+
+void xmlInterface::replaceMacro(const QString &path, const XmlText &key, const XmlText &index,
+                                const XmlText &name, const QList<MacroStepInfo> &steps)
+{
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        if (TiXmlElement *old = findByAnyAttribute(root, key.c_str()))
+            root->RemoveChild(old);
+        TiXmlElement *macro = newMacroElement(index.c_str(), name.c_str());
+        appendSteps(macro, steps);
+        root->LinkEndChild(macro);
+    });
+}

@@ -284,6 +284,62 @@ private slots:
         QCOMPARE(QByteArray(steps[2].operateExplain), QByteArray("up"));
     }
 
+    // One save each: a macro with its steps, and a macro re-created last.
+    void addAndReplaceMacroWithSteps()
+    {
+        ScratchDir dir;
+        const QString path = dir.path(QStringLiteral("lib.xml"));
+        writeFile(path, kLibrary);
+        xmlInterface xml;
+        xml.addMacro(path, "3", "Third", {makeStep("dddd", "60", "key", "6", "C", "down")});
+        QCOMPARE(attributesAt(path, QStringLiteral("macro#2")), QStringLiteral("index=3 name=Third"));
+        QCOMPARE(delays(xml, path, "3"), QStringLiteral("60"));
+
+        // Found by any attribute, here the name; the new element stands last.
+        xml.replaceMacro(path, "Second", "2", "Again", {makeStep("eeee", "70", "key", "7", "D", "down")});
+        QCOMPARE(attributesAt(path, QStringLiteral("macro#0")), QStringLiteral("index=1 name=2"));
+        QCOMPARE(attributesAt(path, QStringLiteral("macro#1")), QStringLiteral("index=3 name=Third"));
+        QCOMPARE(attributesAt(path, QStringLiteral("macro#2")), QStringLiteral("index=2 name=Again"));
+        QCOMPARE(delays(xml, path, "Again"), QStringLiteral("70"));
+
+        // Nothing matches: the macro is appended.
+        xml.replaceMacro(path, "9", "9", "Nine", {});
+        QCOMPARE(attributesAt(path, QStringLiteral("macro#3")), QStringLiteral("index=9 name=Nine"));
+        QCOMPARE(childNamesAt(path, QStringLiteral("macro#3")), QString());
+    }
+
+    void hasDocument_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("broken") << QByteArray("<Parameters><macro index=\"1\"></Parameters>") << false;
+        QTest::newRow("no root") << QByteArray("<?xml version=\"1.0\" ?>\n") << false;
+        QTest::newRow("bare root") << QByteArray("<Parameters/>") << true;
+        QTest::newRow("library") << kLibrary << true;
+    }
+    void hasDocument()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        ScratchDir dir;
+        const QString path = dir.path(QStringLiteral("lib.xml"));
+        if (!content.isNull())
+            writeFile(path, content);
+        xmlInterface xml;
+        QCOMPARE(xml.hasDocument(path), readable);
+        // Writers leave an unreadable file as it was.
+        xml.addMacro(path, "1", "x", {makeStep("m", "1", "key", "4", "A", "down")});
+        xml.replaceMacro(path, "1", "1", "y", {});
+        if (!readable) {
+            if (content.isNull())
+                QVERIFY(!QFile::exists(path));
+            else
+                QCOMPARE(readFile(path), content);
+        }
+    }
+
     void addMacroItemsToUnknownMacroChangesNothing()
     {
         ScratchDir dir;

@@ -3,6 +3,7 @@
 #include "devicepictures.h"
 #include "lightpanelpictures.h"
 #include "mousepictures.h"
+#include "macropictures.h"
 #include "painting.h"
 
 #include <QPainterPathStroker>
@@ -209,6 +210,7 @@ QList<Picture> pictures()
     list << devicePagePictures();
     list << lightPanelPictures();
     list << mousePictures();
+    list << macroPagePictures();
     return list;
 }
 

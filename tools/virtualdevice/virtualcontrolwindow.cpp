@@ -1,6 +1,7 @@
 #include "virtualcontrolwindow.h"
 
 #include "virtualhidbus.h"
+#include "virtualinputreports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,28 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         }
         statusRow->addStretch();
 
+        // A key of the keyboard by its HID usage code (0x04 A ... 0x1D Z),
+        // pressed and released as the keyboard reports it in driver mode.
+        QHBoxLayout *keyRow = nullptr;
+        if (s.kind == VirtualDeviceScenario::Keyboard) {
+            keyRow = new QHBoxLayout;
+            auto *usage = new QSpinBox;
+            usage->setObjectName(QStringLiteral("keyUsage"));
+            usage->setRange(0x04, 0xE7);
+            usage->setDisplayIntegerBase(16);
+            usage->setPrefix(QStringLiteral("usage 0x"));
+            auto *press = new QPushButton(QStringLiteral("Press"));
+            auto *release = new QPushButton(QStringLiteral("Release"));
+            connect(press, &QPushButton::clicked, this,
+                    [d, usage] { d->injectInput(virtualreports::keyState(0, {usage->value()})); });
+            connect(release, &QPushButton::clicked, this, [d] { d->injectInput(virtualreports::keyState(0, {})); });
+            keyRow->addWidget(new QLabel(QStringLiteral("Key")));
+            keyRow->addWidget(usage);
+            keyRow->addWidget(press);
+            keyRow->addWidget(release);
+            keyRow->addStretch();
+        }
+
         auto *counts = new QLabel;
         counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_counts.append(counts);
@@ -112,6 +135,8 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         m_lights.append(light);
         grid->addWidget(light, row + 3, 0, 1, 3);
         row += 4;
+        if (keyRow)
+            grid->addLayout(keyRow, row++, 0, 1, 3);
     }
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &VirtualControlWindow::refresh);

@@ -2,7 +2,8 @@
 
 // A small window beside the program: one row per virtual device, to plug,
 // unplug and replug it, send it a status report, make a keyboard change its
-// light by itself, and see what it received and what its light is.
+// light by itself or press and release a key, and see what it received and
+// what its light is.
 
 #include <QWidget>
 

@@ -1,0 +1,180 @@
+// The macro page and the device page on the virtual bus, wired as the main
+// window wires them: a macro imported from a file, renamed, bound to a key
+// with the macro key page, played in driver mode, cleared, exported and
+// imported back.
+
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "dmacrocmdpage.h"
+#include "dmacrolistitem.h"
+#include "dmacropage.h"
+#include "hidtestsupport.h"
+#include "mainhidinterface.h"
+#include "keypagetests.h"
+#include "scratch.h"
+#include "virtualinputreports.h"
+#include "waiting.h"
+#include "xmlinterface.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace hidtest;
+using keypagetest::namedChild;
+namespace vr = virtualreports;
+
+namespace {
+
+constexpr int kUsageZ = 0x1D;
+constexpr int kUsageX = 0x1B;
+
+MacroStepInfo keyStep(const char *mark, int usage, const char *name, const char *explain)
+{
+    MacroStepInfo s;
+    setFixedText(s.mark, mark);
+    setFixedText(s.delay, "5");
+    setFixedText(s.type, "key");
+    setFixedText(s.keyCode, QByteArray::number(usage).constData());
+    setFixedText(s.codeName, name);
+    setFixedText(s.operateExplain, explain);
+    return s;
+}
+
+// The keys of each 0x04 report from position `from` on, as text ("1d 1b").
+QStringList keyReports(VirtualHidDevice *kb, int from)
+{
+    QStringList out;
+    const auto records = kb->recordsOf(0x04);
+    for (int i = from; i < records.size(); ++i) {
+        QStringList keys;
+        for (char k : records.at(i).report.mid(8, 6))
+            if (k)
+                keys << QString::number(uchar(k), 16);
+        out << keys.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestMacroEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->loadThemeColors(0);
+        setSupportedList();
+    }
+
+    void importRenameBindPlayClearExport()
+    {
+        const QString configDir = DDataManager::getInstance()->getUserConfigDir();
+        QDir(configDir).removeRecursively();
+        QVERIFY(QDir().mkpath(configDir));
+        BusScope scope;
+        xmlInterface store;
+        const QString library = configDir + QStringLiteral("/qarvixMacro.xml");
+        store.createXmlFile(library);
+        DDevicePage devicePage;
+        devicePage.setMacroStore(library.toLocal8Bit().constData(), &store);
+        DMacroPage macroPage;
+        macroPage.setMacroFile(library.toLocal8Bit().constData(), &store);
+        connect(&macroPage, &DMacroPage::sigMacroListHaveChanged, &devicePage,
+                &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        QStringList chosenFiles;
+        QStringList chosenFolders;
+        macroPage.setFileChooser([&chosenFiles](QWidget *, const QString &, const QString &, const QString &) {
+            return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+        });
+        macroPage.setFolderChooser([&chosenFolders](QWidget *, const QString &, const QString &) {
+            return chosenFolders.isEmpty() ? QString() : chosenFolders.takeFirst();
+        });
+
+        VirtualHidDevice *kb = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 31));
+        if (!devicePage.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0)}))
+            devicePage.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QVERIFY(testsupport::waitUntil([&devicePage] {
+            return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
+                   && devicePage.m_currentHid->isLoopRunning();
+        }));
+
+        // A file with Z down, X down, X up, Z up.
+        testsupport::ScratchDir files(QStringLiteral("macrofiles"));
+        const QString source = files.path() + QStringLiteral("/Typing.xml");
+        store.createXmlFile(source);
+        store.addMacro(source, "1", "Typing",
+                       {keyStep("zz", kUsageZ, "Z", "down"), keyStep("xx", kUsageX, "X", "down"),
+                        keyStep("xx", kUsageX, "X", "up"), keyStep("zz", kUsageZ, "Z", "up")});
+        chosenFiles << source;
+        namedChild<QPushButton>(macroPage, "pushButton_Import")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Import macro successful"));
+        QCOMPARE(macroPage.currentMacroName(), QStringLiteral("Typing"));
+
+        DMacroListItem *row = macroPage.macroListItems.first();
+        row->onMacroModifyNanme();
+        namedChild<QLineEdit>(*row, "lineEdit_MacroName")->setText(QStringLiteral("Zed"));
+        namedChild<QPushButton>(*row, "pushButton_Save")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Modify macro name successful"));
+
+        // Bound to A with the macro key page, played once.
+        devicePage.onKeyboardClicked(4, QStringLiteral("A"));
+        devicePage.onCurIndexChanged_Key(1);
+        DMacroCmdPage *cmdPage = devicePage.m_macroCmdPage;
+        auto *combo = namedChild<QComboBox>(*cmdPage, "comboBox_Macro");
+        QCOMPARE(combo->currentText(), QStringLiteral("Zed"));
+        namedChild<QRadioButton>(*cmdPage, "radioButton_playOne")->click();
+        namedChild<QPushButton>(*cmdPage, "pushButton_OK")->click();
+        QCOMPARE(devicePage.m_notice->text(), QStringLiteral("Operate successful"));
+
+        // The steps in order, Z let go in the end.
+        const QStringList played{QStringLiteral("1d"), QStringLiteral("1d 1b"), QStringLiteral("1d")};
+        int from = kb->recordsOf(0x04).size();
+        kb->injectInput(vr::keyState(0, {0x04}));
+        kb->injectInput(vr::keyState(0, {}));
+        auto pressed = [&] {
+            QStringList seen = keyReports(kb, from);
+            seen.removeAll(QString());
+            return seen;
+        };
+        QTRY_COMPARE(pressed(), played);
+        QTRY_COMPARE(keyReports(kb, from).last(), QString());
+
+        // Cleared: the key's copy follows and plays nothing.
+        namedChild<QPushButton>(macroPage, "pushButton_ClearMacroLst")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Clear record macro successful"));
+        QList<MacroStepInfo> bound;
+        store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(), "1", bound);
+        QVERIFY(bound.isEmpty());
+        from = kb->recordsOf(0x04).size();
+        kb->injectInput(vr::keyState(0, {0x04}));
+        kb->injectInput(vr::keyState(0, {}));
+        // The key's own release report comes; nothing of the macro.
+        QTest::qWait(300);
+        for (const QString &keys : keyReports(kb, from))
+            QVERIFY2(!keys.contains(QLatin1String("1d")), qPrintable(keys));
+
+        // Exported (an empty macro under its name) and imported back.
+        chosenFolders << files.path();
+        macroPage.macroListItems.first()->onMacroExport();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Export macro successful"));
+        QVERIFY(QFile::exists(files.path() + QStringLiteral("/Zed.xml")));
+        chosenFiles << files.path() + QStringLiteral("/Zed.xml");
+        namedChild<QPushButton>(macroPage, "pushButton_Import")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Import macro successful"));
+        QList<IndexNamePair> list;
+        store.getMacroList(library, list);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(QByteArray(list.last().index), QByteArray("2"));
+        QCOMPARE(QString::fromUtf8(list.last().name), QStringLiteral("Zed"));
+    }
+};
+
+QTEST_MAIN(TestMacroEndToEnd)
+#include "tst_macroendtoend.moc"
