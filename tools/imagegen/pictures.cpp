@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "devicepictures.h"
+#include "homepictures.h"
 #include "lightpanelpictures.h"
 #include "painting.h"
 
@@ -207,6 +208,7 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintKnobTurn(p, true); }};
     list << devicePagePictures();
     list << lightPanelPictures();
+    list << homePagePictures();
     return list;
 }
 
