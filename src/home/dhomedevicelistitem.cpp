@@ -45,8 +45,10 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent) : QWidget(parent), ui(
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
     ui->label_ProductName->clear();
     ui->label_DeviceName->clear();
-    // The inner frames only lay the card out: no panel lines.
-    setStyleSheet(QStringLiteral("QFrame { border: none; }"));
+    // The card's frames draw no panel of their own: the body's sheet gives
+    // its background and hover edge.
+    for (QFrame *frame : {ui->frame, ui->frame_2, ui->frame_3, ui->frame_DeviceLogo})
+        frame->setFrameShape(QFrame::NoFrame);
 
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1); border-radius: 15px;}"

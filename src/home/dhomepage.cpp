@@ -46,8 +46,14 @@ DHomePage::DHomePage(QWidget *parent) : DHomePage(DefaultSettings(), parent)
 DHomePage::DHomePage(const DefaultSettings &defaults, QWidget *parent) : QWidget(parent), ui(new Ui::DHomePage)
 {
     ui->setupUi(this);
-    // The page's frames only lay it out: no panel lines, in any theme.
-    setStyleSheet(QStringLiteral("QFrame { border: none; }"));
+    // The page's frames only lay it out and draw no panel of their own
+    // (frame_Link draws its edge from its sheet). Set on each frame: a sheet
+    // rule would not reach the frames of the list page, which is not
+    // polished before it first shows.
+    for (QFrame *frame : {ui->frame, ui->frame_Device, ui->frame_3, ui->frame_Top, ui->frame_2, ui->frame_Left,
+                          ui->frame_Right, ui->frame_Bottom, ui->frame_28, ui->frame_29, ui->frame_30, ui->frame_4,
+                          ui->frame_Link})
+        frame->setFrameShape(QFrame::NoFrame);
 
     for (QPushButton *button : {ui->pushButton_Qarvix, ui->pushButton_JD, ui->pushButton_TaoBao,
                                 ui->pushButton_WeChatPublic, ui->pushButton_WeiBo})

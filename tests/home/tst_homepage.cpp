@@ -16,6 +16,7 @@
 #include "xmlrecords.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -163,6 +164,7 @@ private slots:
     void languageRefreshRebuildsCompanyLinks();
     void qrBubbleOverItsButton();
     void mouseMovesStayOnThePage();
+    void framesDrawNoLines();
 
 private:
     QMap<QString, QString> m_productNames;
@@ -593,6 +595,18 @@ void TestHomePage::linkButtonsInAColumn()
             QCOMPARE(top - lastTop, 75 + 60);
         lastTop = top;
     }
+    // The column's left edge in the theme's colour, and nothing else drawn
+    // round it.
+    page.updateTheme();
+    const QImage image = page.grab().toImage();
+    auto *column = child<QFrame>(&page, "frame_Link");
+    const QPoint topLeft = column->mapTo(&page, QPoint(0, 0));
+    const QColor edge = themeColor(DDataManager::getInstance()->getThemeColors().HomeScrollBarBgColor);
+    const QColor background = themeColor(DDataManager::getInstance()->getThemeColors().HomeBgColor);
+    const QRgb onEdge = image.pixel(topLeft + QPoint(1, column->height() / 2));
+    const QRgb beside = image.pixel(topLeft + QPoint(5, 3));
+    QVERIFY2(testsupport::near(onEdge, edge, 4), testsupport::describe(onEdge));
+    QVERIFY2(testsupport::near(beside, background, 4), testsupport::describe(beside));
 }
 
 void TestHomePage::companyLinkOpensTheStoredAddress()
@@ -683,6 +697,40 @@ void TestHomePage::mouseMovesStayOnThePage()
         QApplication::sendEvent(target, &move);
     }
     QCOMPARE(holder.moves, 0);
+}
+
+void TestHomePage::framesDrawNoLines()
+{
+    // The page's frames only lay it out: around the single card, the
+    // spacer frames show the page's background, edges included. As in the
+    // main window, the page is built in a holder with a style sheet, starts
+    // on its tip and takes its theme before it shows; the first device
+    // comes later.
+    QFrame window;
+    window.setStyleSheet(QStringLiteral("/* the page fills it */"));
+    auto *layout = new QHBoxLayout(&window);
+    auto *page = new DHomePage(&window);
+    layout->addWidget(page);
+    page->updateDeviceList({});
+    page->updateTheme();
+    window.resize(1400, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->onHidDeviceListUpdateHome(devices(1));
+    QCoreApplication::processEvents();
+
+    const QImage image = page->grab().toImage();
+    const QColor background = themeColor(DDataManager::getInstance()->getThemeColors().HomeBgColor);
+    for (const char *name : {"frame_Top", "frame_Left", "frame_Right", "frame_Bottom"}) {
+        auto *frame = child<QFrame>(page, name);
+        QVERIFY(frame->isVisible());
+        const QRect area(frame->mapTo(page, QPoint(0, 0)), frame->size());
+        for (const QPoint &point : {area.topLeft(), area.bottomRight(), area.center()}) {
+            const QRgb pixel = image.pixel(point);
+            QVERIFY2(testsupport::near(pixel, background, 4),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), QString(testsupport::describe(pixel)))));
+        }
+    }
 }
 
 // The copy in the odd program folder: paints a card of the model whose red
