@@ -97,13 +97,19 @@ DHomePage::~DHomePage()
     delete ui;
 }
 
-void DHomePage::updateDeviceList(QList<hidStructInfo> list)
+int DHomePage::deviceCount(const QList<hidStructInfo> &list)
 {
     int devices = 0;
-    for (const hidStructInfo &info : qAsConst(list)) {
+    for (const hidStructInfo &info : list) {
         if (!isReceiverAlone(info))
             ++devices;
     }
+    return devices;
+}
+
+void DHomePage::updateDeviceList(QList<hidStructInfo> list)
+{
+    const int devices = deviceCount(list);
     if (devices < 1) {
         // The cards stay as they were, out of sight.
         ui->stackedWidget->setCurrentWidget(ui->page_TipShow);
@@ -221,6 +227,10 @@ void DHomePage::updataAllUI()
 void DHomePage::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    // The cards are rebuilt below in the new theme: out of the way first, so
+    // that the new sheets do not restyle them in vain.
+    if (deviceCount(m_hidStructInfoList) > 0)
+        m_deviceListWidget->clearDeviceList();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(colors.HomeBgColor));
     ui->widget_4->setStyleSheet(scrollBarStyle(colors.HomeScrollBarBgColor));
     ui->scrollArea->setStyleSheet(

@@ -68,6 +68,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // Entries that are devices: all but receivers without their keyboard.
+    static int deviceCount(const QList<hidStructInfo> &list);
     void showQrBubble(QPushButton *button, const QString &picture);
     void updateCompanyLinkTexts();
     static void openAddress(const QString &address);

@@ -3,7 +3,8 @@
 # pictures of its pages and of the settings dialog into the given folder;
 # in the Black and Light themes also the keyboard view of each built-in
 # keyboard model (selection, drag rectangle, hover card); and, in a second
-# run per theme, the device page with a virtual keyboard and mouse plugged in.
+# run per theme, the device page with a virtual keyboard and mouse plugged in;
+# in a third, the home page as virtual devices are plugged in one by one.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
 set -euo pipefail
@@ -54,5 +55,6 @@ shoot() {
 for theme in 0 1 2 3 4; do
   shoot "$theme" pages QARVIX_SHOT_KEYBOARDS=1
   shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
+  shoot "$theme" "home page" QARVIX_SHOT_HOME=1
 done
 exit $status
