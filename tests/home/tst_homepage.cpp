@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -126,6 +127,17 @@ const QByteArray kAllShown = "[HomeLinkFrame]\nshowStatus=true\n[MainPageCompany
                              "[TaoBao]\nTaoBaoUrl=https://two.example.net/\n"
                              "[MainPageCompanyLink]\nComLink=https://company.example.org/\n"
                              "[MainPageCompanyLinkEN]\nComLink=https://company.example.org/en/\n";
+
+// A page whose default settings show the link column and the company line,
+// at a size where everything fits.
+std::unique_ptr<DHomePage> pageWithLinks()
+{
+    testsupport::ScratchDir scratch(QStringLiteral("defaults"));
+    const DefaultSettings defaults(writeDefaults(scratch.path(), kAllShown));
+    auto page = std::make_unique<DHomePage>(defaults, nullptr);
+    page->resize(1400, 900);
+    return page;
+}
 
 } // namespace
 
@@ -579,10 +591,8 @@ void TestHomePage::linksFromTheDefaultSettings()
 
 void TestHomePage::linkButtonsInAColumn()
 {
-    testsupport::ScratchDir scratch(QStringLiteral("defaults"));
-    const DefaultSettings defaults(writeDefaults(scratch.path(), kAllShown));
-    DHomePage page(defaults, nullptr);
-    page.resize(1400, 900);
+    const auto shown = pageWithLinks();
+    DHomePage &page = *shown;
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     int lastTop = -1;
@@ -611,9 +621,8 @@ void TestHomePage::linkButtonsInAColumn()
 
 void TestHomePage::companyLinkOpensTheStoredAddress()
 {
-    testsupport::ScratchDir scratch(QStringLiteral("defaults"));
-    const DefaultSettings defaults(writeDefaults(scratch.path(), kAllShown));
-    DHomePage page(defaults, nullptr);
+    const auto built = pageWithLinks();
+    DHomePage &page = *built;
     auto *label = child<QLabel>(&page, "label_CompanyLink");
     auto *labelEn = child<QLabel>(&page, "label_CompanyLink_EN");
     QCOMPARE(label->textFormat(), Qt::RichText);
@@ -648,10 +657,8 @@ void TestHomePage::languageRefreshRebuildsCompanyLinks()
 
 void TestHomePage::qrBubbleOverItsButton()
 {
-    testsupport::ScratchDir scratch(QStringLiteral("defaults"));
-    const DefaultSettings defaults(writeDefaults(scratch.path(), kAllShown));
-    DHomePage page(defaults, nullptr);
-    page.resize(1400, 900);
+    const auto shown = pageWithLinks();
+    DHomePage &page = *shown;
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(!page.qrBubble());
