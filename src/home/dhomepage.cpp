@@ -252,5 +252,7 @@ void DHomePage::updateTheme()
 
 void DHomePage::mouseMoveEvent(QMouseEvent *event)
 {
+    // Empty by design: the move is accepted here, so the main window's
+    // window moving and edge resizing never see moves over the page.
     Q_UNUSED(event)
 }
