@@ -7,15 +7,15 @@
 //   QARVIX_SHOT_DIR        folder for the pictures (created when missing)
 //   QARVIX_SHOT_THEME      theme index 0..4
 //   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
+//   QARVIX_SHOT_HOME       1: the home page as virtual devices come: its tip,
+//                          then one, two and three device cards, and the three
+//                          cards again after a switch to the next theme
 //   QARVIX_SHOT_VIRTUAL    1: a virtual keyboard and a virtual mouse are
 //                          plugged in, and only the device page is pictured:
 //                          the device opened first, the keyboard, its light
 //                          tab, and its status frame while charging, full and
 //                          low on battery (the frame shown as a wireless
 //                          keyboard's layout shows it)
-//   QARVIX_SHOT_HOME       1: the home page as virtual devices come: its tip,
-//                          then one, two and three device cards, and the three
-//                          cards again after a switch to the next theme
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
@@ -257,40 +257,6 @@ void clickNav(DMainWidget *w, const char *name)
 
 VirtualHidBus *g_bus = nullptr;
 
-void virtualDeviceShots(DMainWidget *w)
-{
-    clickNav(w, "pushButton_Device");
-    settle(500);
-    save(w, QStringLiteral("device-virtual"));
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    VirtualHidDevice *keyboard = g_bus->devices().value(0);
-    if (!page || !keyboard)
-        return;
-    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-    settle(500);
-    save(w, QStringLiteral("device-virtual-keyboard"));
-    clickNav(w, "pushButton_Led");
-    settle(600);
-    save(w, QStringLiteral("device-virtual-light"));
-    clickNav(w, "pushButton_Custom");
-    settle(300);
-
-    if (QWidget *frame = page->findChild<QWidget *>(QStringLiteral("frame_StatusShow")))
-        frame->show();
-    const struct
-    {
-        int connection, charging, level;
-        const char *view;
-    } states[] = {{1, 1, 60, "device-virtual-charging"}, {1, 2, 100, "device-virtual-full"},
-                  {0, 0, 20, "device-virtual-low"}};
-    for (const auto &state : states) {
-        keyboard->setStatus(state.connection, state.charging, state.level);
-        keyboard->sendStatus();
-        settle(1200);
-        save(w, QString::fromLatin1(state.view));
-    }
-}
-
 // The home page's cards on show.
 int shownCards(DMainWidget *w)
 {
@@ -324,6 +290,40 @@ void homeShots(DMainWidget *w)
     w->onChangAppTheme(next);
     settle(300);
     save(w, QStringLiteral("home-3-retheme"));
+}
+
+void virtualDeviceShots(DMainWidget *w)
+{
+    clickNav(w, "pushButton_Device");
+    settle(500);
+    save(w, QStringLiteral("device-virtual"));
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    VirtualHidDevice *keyboard = g_bus->devices().value(0);
+    if (!page || !keyboard)
+        return;
+    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+    settle(500);
+    save(w, QStringLiteral("device-virtual-keyboard"));
+    clickNav(w, "pushButton_Led");
+    settle(600);
+    save(w, QStringLiteral("device-virtual-light"));
+    clickNav(w, "pushButton_Custom");
+    settle(300);
+
+    if (QWidget *frame = page->findChild<QWidget *>(QStringLiteral("frame_StatusShow")))
+        frame->show();
+    const struct
+    {
+        int connection, charging, level;
+        const char *view;
+    } states[] = {{1, 1, 60, "device-virtual-charging"}, {1, 2, 100, "device-virtual-full"},
+                  {0, 0, 20, "device-virtual-low"}};
+    for (const auto &state : states) {
+        keyboard->setStatus(state.connection, state.charging, state.level);
+        keyboard->sendStatus();
+        settle(1200);
+        save(w, QString::fromLatin1(state.view));
+    }
 }
 
 void run(DMainWidget *w)

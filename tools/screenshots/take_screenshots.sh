@@ -3,10 +3,11 @@
 # pictures of its pages and of the settings dialog into the given folder;
 # in the Black and Light themes also the keyboard view of each built-in
 # keyboard model (selection, drag rectangle, hover card); and, in a second
-# run per theme, the device page with a virtual keyboard and mouse plugged in;
-# in a third, the home page as virtual devices are plugged in one by one.
+# run per theme, the device page with a virtual keyboard and mouse plugged in.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
+# A run per theme also pictures the home page as virtual devices are plugged
+# in one by one.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTDIR [BUILDDIR]}
@@ -53,8 +54,8 @@ shoot() {
 }
 
 for theme in 0 1 2 3 4; do
+  shoot "$theme" "home page" QARVIX_SHOT_HOME=1
   shoot "$theme" pages QARVIX_SHOT_KEYBOARDS=1
   shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
-  shoot "$theme" "home page" QARVIX_SHOT_HOME=1
 done
 exit $status
