@@ -23,6 +23,17 @@ const char kAppVersion[] = "AppVersion/Version";
 const char kLightSynchronize[] = "LightSynchronize/isSynchronize";
 const char kAppIndexNum[] = "AppIndexNum/CurrentAppIndexNum";
 const char kSupportAnimation[] = "SupportAnimation/isSupportAnimation";
+const char kHomeLinkFrame[] = "HomeLinkFrame/showStatus";
+const char kCompanyLinkFrame[] = "MainPageCompanyLinkFrame/showStatus";
+const char kWebUrl[] = "Web/WebUrl";
+const char kJdUrl[] = "Jd/JdUrl";
+const char kTaoBaoUrl[] = "TaoBao/TaoBaoUrl";
+const char kCompanyLink[] = "MainPageCompanyLink/ComLink";
+const char kCompanyLinkEn[] = "MainPageCompanyLinkEN/ComLink";
+// Addresses of the reserved example domains, for a file without the keys.
+const char kDefaultWebUrl[] = "https://www.example.com/";
+const char kDefaultShopUrl[] = "https://shop.example.com/";
+const char kDefaultCompanyUrl[] = "https://www.example.com/";
 
 } // namespace
 
@@ -164,7 +175,11 @@ void UserSettings::setVersionInfo(const QString &version)
 
 // ---- DefaultSettings ---------------------------------------------------------
 
-DefaultSettings::DefaultSettings() : m_file(new QSettings(path(), QSettings::IniFormat))
+DefaultSettings::DefaultSettings() : DefaultSettings(path())
+{
+}
+
+DefaultSettings::DefaultSettings(const QString &iniPath) : m_file(new QSettings(iniPath, QSettings::IniFormat))
 {
     m_file->setIniCodec("UTF-8");
 }
@@ -209,4 +224,44 @@ int DefaultSettings::currentAppIndexNum() const
 bool DefaultSettings::supportAnimation() const
 {
     return m_file->value(QLatin1String(kSupportAnimation), false).toBool();
+}
+
+bool DefaultSettings::homeLinkFrameShown() const
+{
+    return m_file->value(QLatin1String(kHomeLinkFrame), false).toBool();
+}
+
+bool DefaultSettings::companyLinkFrameShown() const
+{
+    return m_file->value(QLatin1String(kCompanyLinkFrame), false).toBool();
+}
+
+QString DefaultSettings::webUrl() const
+{
+    return m_file->value(QLatin1String(kWebUrl), QLatin1String(kDefaultWebUrl)).toString();
+}
+
+QString DefaultSettings::jdUrl() const
+{
+    return m_file->value(QLatin1String(kJdUrl), QLatin1String(kDefaultShopUrl)).toString();
+}
+
+QString DefaultSettings::taoBaoUrl() const
+{
+    return m_file->value(QLatin1String(kTaoBaoUrl), QLatin1String(kDefaultShopUrl)).toString();
+}
+
+QString DefaultSettings::builtInCompanyLink()
+{
+    return QString::fromLatin1(kDefaultCompanyUrl);
+}
+
+QString DefaultSettings::companyLink() const
+{
+    return m_file->value(QLatin1String(kCompanyLink), QLatin1String(kDefaultCompanyUrl)).toString();
+}
+
+QString DefaultSettings::companyLinkEn() const
+{
+    return m_file->value(QLatin1String(kCompanyLinkEn), QLatin1String(kDefaultCompanyUrl)).toString();
 }

@@ -83,6 +83,8 @@ class DefaultSettings
 {
 public:
     DefaultSettings();
+    // Another file in the same format (tests).
+    explicit DefaultSettings(const QString &iniPath);
     ~DefaultSettings();
 
     static QString path();
@@ -104,6 +106,22 @@ public:
     int currentAppIndexNum() const;
     // SupportAnimation/isSupportAnimation: pages slide in. False when missing.
     bool supportAnimation() const;
+
+    // The home page's links. HomeLinkFrame/showStatus: the column of link
+    // buttons is shown; MainPageCompanyLinkFrame/showStatus: the company
+    // line is shown. False when missing.
+    bool homeLinkFrameShown() const;
+    bool companyLinkFrameShown() const;
+    // Web/WebUrl, Jd/JdUrl, TaoBao/TaoBaoUrl, MainPageCompanyLink/ComLink and
+    // MainPageCompanyLinkEN/ComLink: the addresses the links open; built-in
+    // example addresses when missing.
+    QString webUrl() const;
+    QString jdUrl() const;
+    QString taoBaoUrl() const;
+    QString companyLink() const;
+    QString companyLinkEn() const;
+    // The company address assumed for the missing keys.
+    static QString builtInCompanyLink();
 
 private:
     std::unique_ptr<QSettings> m_file;

@@ -70,6 +70,10 @@ struct ModelTraits
     bool logoLightFunction;
     // The keyboard-function page offers the shutdown key.
     bool shutdownFunction;
+    // Width of the picture on the device's home card when the device is a
+    // keyboard, and when it is a mouse; 0: the picture grows with the card.
+    int homePictureWidth;
+    int homeMousePictureWidth;
 };
 
 extern const ModelTraits defaultModelTraits;

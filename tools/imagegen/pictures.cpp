@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "devicepictures.h"
+#include "homepictures.h"
 #include "lightpanelpictures.h"
 #include "mousepictures.h"
 #include "macropictures.h"
@@ -211,6 +212,7 @@ QList<Picture> pictures()
     list << lightPanelPictures();
     list << mousePictures();
     list << macroPagePictures();
+    list << homePagePictures();
     return list;
 }
 

@@ -103,6 +103,8 @@ TRAITS = [
     ('twinKeys', 'twinkeys', 'flag', 'false'),
     ('logoLightFunction', 'logolight', 'flag', 'false'),
     ('shutdownFunction', 'shutdownkey', 'flag', 'false'),
+    ('homePictureWidth', 'cardwidth', number, None),
+    ('homeMousePictureWidth', 'mousecardwidth', number, None),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 

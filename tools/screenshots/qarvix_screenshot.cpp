@@ -7,6 +7,9 @@
 //   QARVIX_SHOT_DIR        folder for the pictures (created when missing)
 //   QARVIX_SHOT_THEME      theme index 0..4
 //   QARVIX_SHOT_KEYBOARDS  1: also the keyboard views
+//   QARVIX_SHOT_HOME       1: the home page as virtual devices come: its tip,
+//                          then one, two and three device cards, and the three
+//                          cards again after a switch to the next theme
 //   QARVIX_SHOT_VIRTUAL    1: a virtual keyboard and a virtual mouse are
 //                          plugged in, and only the device page is pictured:
 //                          the device opened first, the keyboard, its light
@@ -21,11 +24,14 @@
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
 // device-virtual-light, device-virtual-charging, device-virtual-full,
-// device-virtual-low.
+// device-virtual-low; with the home run home-tip, home-1, home-2, home-3 and
+// home-3-retheme (named after the first theme).
 #include "arrowwidget.h"
 #include "dappllication.h"
 #include "ddevicepage.h"
 #include "ddatamanager.h"
+#include "dhomedevicelistitem.h"
+#include "dhomepage.h"
 #include "dmainwidget.h"
 #include "devicenotifier.h"
 #include "dfirwareinfoshow.h"
@@ -45,6 +51,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -256,6 +263,41 @@ void clickNav(DMainWidget *w, const char *name)
 
 VirtualHidBus *g_bus = nullptr;
 
+// The home page's cards on show.
+int shownCards(DMainWidget *w)
+{
+    int shown = 0;
+    for (DHomeDeviceListItem *card : w->homePage()->findChildren<DHomeDeviceListItem *>())
+        shown += card->isVisibleTo(w) ? 1 : 0;
+    return shown;
+}
+
+void homeShots(DMainWidget *w)
+{
+    settle(500);
+    save(w, QStringLiteral("home-tip"));
+    const QList<VirtualHidDevice *> devices = g_bus->devices();
+    for (int i = 0; i < devices.size(); ++i) {
+        g_bus->plug(devices[i]);
+        QElapsedTimer waited;
+        waited.start();
+        while (shownCards(w) != i + 1 && waited.elapsed() < 8000)
+            settle(100);
+        if (shownCards(w) != i + 1) {
+            std::fprintf(stderr, "home page: %d cards shown, %d expected\n", shownCards(w), i + 1);
+            g_status = 1;
+        }
+        settle(300);
+        save(w, QStringLiteral("home-%1").arg(i + 1));
+    }
+    // A theme switch while the cards show rebuilds them in the new colours.
+    const int next = (g_theme + 1) % 5;
+    DDataManager::getInstance()->loadThemeColors(next);
+    w->onChangAppTheme(next);
+    settle(300);
+    save(w, QStringLiteral("home-3-retheme"));
+}
+
 void virtualDeviceShots(DMainWidget *w)
 {
     clickNav(w, "pushButton_Device");
@@ -329,6 +371,11 @@ void run(DMainWidget *w)
         QCoreApplication::exit(g_status);
         return;
     }
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_HOME") == 1) {
+        homeShots(w);
+        QCoreApplication::exit(g_status);
+        return;
+    }
     save(w, QStringLiteral("home"));
     clickNav(w, "pushButton_Device");
     save(w, QStringLiteral("device"));
@@ -369,6 +416,18 @@ int main(int argc, char *argv[])
         for (VirtualDeviceScenario s : devices) {
             s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
             bus->addDevice(s, true);
+        }
+        HidBackend::install(bus);
+        DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    } else if (qEnvironmentVariableIntValue("QARVIX_SHOT_HOME") == 1) {
+        // Pulled out at the start; the driver plugs them in one by one.
+        auto *bus = new VirtualHidBus;
+        g_bus = bus;
+        int serial = 1;
+        for (VirtualDeviceScenario s : {VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse(),
+                                        VirtualDeviceScenario::keyboard(QStringLiteral("BormetRGB"))}) {
+            s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
+            bus->addDevice(s, false);
         }
         HidBackend::install(bus);
         DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });

@@ -7,6 +7,8 @@
 # in a third, the firmware information dialog of three virtual devices.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
+# A run per theme also pictures the home page as virtual devices are plugged
+# in one by one.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTDIR [BUILDDIR]}
@@ -53,6 +55,7 @@ shoot() {
 }
 
 for theme in 0 1 2 3 4; do
+  shoot "$theme" "home page" QARVIX_SHOT_HOME=1
   shoot "$theme" pages QARVIX_SHOT_KEYBOARDS=1
   shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
   shoot "$theme" "firmware information" QARVIX_SHOT_FIRMWAREINFO=1
