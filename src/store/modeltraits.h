@@ -70,6 +70,9 @@ struct ModelTraits
     bool logoLightFunction;
     // The keyboard-function page offers the shutdown key.
     bool shutdownFunction;
+    // A profile added or reset on the device page gets Breath as its side
+    // light (sideDefaultEffect is the first profile's).
+    bool addedProfileSideBreath;
 };
 
 extern const ModelTraits defaultModelTraits;

@@ -103,6 +103,7 @@ TRAITS = [
     ('twinKeys', 'twinkeys', 'flag', 'false'),
     ('logoLightFunction', 'logolight', 'flag', 'false'),
     ('shutdownFunction', 'shutdownkey', 'flag', 'false'),
+    ('addedProfileSideBreath', 'addedsidebreath', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 
