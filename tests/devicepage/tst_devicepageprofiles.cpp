@@ -23,6 +23,7 @@
 #include "dresetdefaultpage.h"
 #include "drotatemodeselpage.h"
 #include "hidtestsupport.h"
+#include "virtualinputreports.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
 #include "mainhidinterface.h"
@@ -758,7 +759,11 @@ private slots:
         addProfiles(rig, {2});
         openPanel(page);
         kb->clearRecords();
-        page.onCustomEventChangProfile(2);
+        // The keyboard's key A switches to profile 2 (driver mode).
+        rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
+        kb->injectInput(virtualreports::keyState(0, {4}));
+        kb->injectInput(virtualreports::keyState(0, {}));
+        QVERIFY(testsupport::waitUntil([&page] { return page.m_currentProfileIndex == 2; }));
         QVERIFY(waitForCmd(kb, 0x07));
         QVERIFY(waitForCmd(kb, 0x08));
         QCOMPARE(page.m_currentProfileIndex, 2);
