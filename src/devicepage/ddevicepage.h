@@ -509,9 +509,20 @@ private:
     // Hands the current profile index to every key, reset and function page
     // (and the performance page, or the mouse's views), in the load order.
     void feedProfileIndex(int profileIndex);
+    // The key pages of software profiles in the load order (the reset page
+    // tenth); the reset page has no key to read again.
+    QList<DKeyPage *> profileKeyPages() const;
+    void reloadKeyPages();
     // The current profile's index text, name and list highlight after a
     // switch that did not come from a row.
     void followCurrentProfile(int profileIndex);
+    // Appends a new profile with its default records (keyboard: custom sets
+    // and light items with sideEffect as the side light; mouse: the mouse
+    // defaults) to the profile file in one write: the records are put
+    // together in a scratch file first; with replace the profile of that
+    // index goes from the file just before. False when nothing was appended.
+    bool appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
+                              bool replace = false);
     void showProfileNotice(const QString &text);
     bool askQuestion(const QString &text);
     // Sends a sleep-time report and waits up to 1000 ms for the device to

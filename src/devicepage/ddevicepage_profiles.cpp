@@ -43,10 +43,12 @@
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,14 +58,23 @@
 
 // ---- Loading a profile -----------------------------------------------------
 
+QList<DKeyPage *> DDevicePage::profileKeyPages() const
+{
+    return {m_macroCmdPage,   m_changeKeyPage,    m_keyCombinationPage, m_multimediaPage,
+            m_mouseKeyPage,   m_keyDisablePage,   m_keyWithTextPage,    m_changProfilePage,
+            m_keyWithAppPage, m_resetDefaultPage, m_hotKeyPage,         m_rotateModeSelPage};
+}
+
+void DDevicePage::reloadKeyPages()
+{
+    for (DKeyPage *page : profileKeyPages())
+        if (page != m_resetDefaultPage)
+            page->loadCustomKeyInfo();
+}
+
 void DDevicePage::feedProfileIndex(int profileIndex)
 {
-    for (DKeyPage *page : {static_cast<DKeyPage *>(m_macroCmdPage), static_cast<DKeyPage *>(m_changeKeyPage),
-                           static_cast<DKeyPage *>(m_keyCombinationPage), static_cast<DKeyPage *>(m_multimediaPage),
-                           static_cast<DKeyPage *>(m_mouseKeyPage), static_cast<DKeyPage *>(m_keyDisablePage),
-                           static_cast<DKeyPage *>(m_keyWithTextPage), static_cast<DKeyPage *>(m_changProfilePage),
-                           static_cast<DKeyPage *>(m_keyWithAppPage), static_cast<DKeyPage *>(m_resetDefaultPage),
-                           static_cast<DKeyPage *>(m_hotKeyPage), static_cast<DKeyPage *>(m_rotateModeSelPage)})
+    for (DKeyPage *page : profileKeyPages())
         page->setProfileIndex(profileIndex);
     if (m_currentHidInfo.type == 1) {
         m_mousePerformanceView->setProfileIndex(profileIndex);
@@ -109,13 +120,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
         m_customEventListPage->updateCustomEventList(m_xml, path, profileIndex, m_keyNameMap);
     }
     feedProfileIndex(profileIndex);
-    for (DKeyPage *page : {static_cast<DKeyPage *>(m_macroCmdPage), static_cast<DKeyPage *>(m_changeKeyPage),
-                           static_cast<DKeyPage *>(m_keyCombinationPage), static_cast<DKeyPage *>(m_multimediaPage),
-                           static_cast<DKeyPage *>(m_mouseKeyPage), static_cast<DKeyPage *>(m_keyDisablePage),
-                           static_cast<DKeyPage *>(m_keyWithTextPage), static_cast<DKeyPage *>(m_changProfilePage),
-                           static_cast<DKeyPage *>(m_keyWithAppPage), static_cast<DKeyPage *>(m_hotKeyPage),
-                           static_cast<DKeyPage *>(m_rotateModeSelPage)})
-        page->loadCustomKeyInfo();
+    reloadKeyPages();
     m_performancePage->loadPerformanceInfo();
 
     // Backlight.
@@ -185,13 +190,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_xml->getConfigInfo(path, idx, header);
     ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
     feedProfileIndex(profileIndex);
-    for (DKeyPage *page : {static_cast<DKeyPage *>(m_macroCmdPage), static_cast<DKeyPage *>(m_changeKeyPage),
-                           static_cast<DKeyPage *>(m_keyCombinationPage), static_cast<DKeyPage *>(m_multimediaPage),
-                           static_cast<DKeyPage *>(m_mouseKeyPage), static_cast<DKeyPage *>(m_keyDisablePage),
-                           static_cast<DKeyPage *>(m_keyWithTextPage), static_cast<DKeyPage *>(m_changProfilePage),
-                           static_cast<DKeyPage *>(m_keyWithAppPage), static_cast<DKeyPage *>(m_hotKeyPage),
-                           static_cast<DKeyPage *>(m_rotateModeSelPage)})
-        page->loadCustomKeyInfo();
+    reloadKeyPages();
 
     // The three zones: the engine runs what the profile holds, the mouse
     // gets each zone's configuration.
@@ -294,6 +293,41 @@ void DDevicePage::createDefaultMouseConfig(int profileIndex)
     }
     m_xml->setDpiUsingIndex(m_profileXmlPath, idx, 3);
     m_xml->setFunctionFeature(m_profileXmlPath, idx, 0, 2);
+}
+
+bool DDevicePage::appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
+                                       bool replace)
+{
+    // The profile file may be large: each default record written to it would
+    // rewrite it whole. One scratch file for the program's life, in memory
+    // where the system offers it (the store syncs every save); the store
+    // keeps its document.
+    static QTemporaryDir scratch(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                     ? QStringLiteral("/dev/shm/qarvix-XXXXXX")
+                                     : QDir::tempPath() + QStringLiteral("/qarvix-XXXXXX"));
+    if (!m_xml || !scratch.isValid())
+        return false;
+    const QString target = m_profileXmlPath;
+    const QString built = scratch.filePath(QStringLiteral("newProfile.xml"));
+    const QByteArray idx = QByteArray::number(profileIndex);
+    m_profileXmlPath = built;
+    m_xml->createXmlFile(built);
+    if (m_currentHidInfo.type == 0) {
+        m_xml->addConfig(built, idx, name, "", "", 0);
+        createDefaultCustomLightSets(profileIndex);
+        createDefaultLightItems(profileIndex, sideEffect);
+    } else {
+        m_xml->addConfig(built, idx, name, "", "", 1);
+        createDefaultMouseConfig(profileIndex);
+    }
+    if (synchronize)
+        m_xml->setSynchronizeStatus(built, idx, 1);
+    m_profileXmlPath = target;
+    if (!m_xml->findElementByIndex(built, idx))
+        return false;
+    if (replace)
+        m_xml->removeElementByIndex(target, idx);
+    return m_xml->exportConfig(built, target, idx, false, 0);
 }
 
 // ---- The profile list ---------------------------------------------------------
@@ -563,19 +597,13 @@ void DDevicePage::on_pushButton_Add_clicked()
         base = QByteArray(list.last().index).toInt();
     }
     const int n = base + 1;
-    const QByteArray idx = QByteArray::number(n);
-    const QByteArray name = QStringLiteral("Profile%1").arg(n).toUtf8();
-    if (m_currentHidInfo.type == 0) {
-        m_xml->addConfig(path, idx, name, "", "", 0);
-        createDefaultCustomLightSets(n);
-        const bool breath = modelTraits(QString::fromLatin1(m_currentHidInfo.hidName)).addedProfileSideBreath;
-        createDefaultLightItems(n, breath ? 1 : 2);
-    } else {
-        m_xml->addConfig(path, idx, name, "", "", 1);
-        createDefaultMouseConfig(n);
+    const bool breath = modelTraits(QString::fromLatin1(m_currentHidInfo.hidName)).addedProfileSideBreath;
+    if (!appendDefaultProfile(n, QStringLiteral("Profile%1").arg(n).toUtf8(), breath ? 1 : 2,
+                              DDataManager::getInstance()->getIsSynchronize())) {
+        qCWarning(lcDevicePage) << "profile" << n << "not added to" << path;
+        showProfileNotice(tr("Add profile failed"));
+        return;
     }
-    if (DDataManager::getInstance()->getIsSynchronize())
-        m_xml->setSynchronizeStatus(path, idx, 1);
     loadProfileList(2);
     showProfileNotice(tr("Add profile successful"));
 }
@@ -670,11 +698,9 @@ void DDevicePage::onResetoreCurrentProfile()
     ProfileInfo info;
     m_xml->getConfigInfo(path, idx, info);
     const QByteArray name(info.name);
-    m_xml->removeElementByIndex(path, idx);
-    m_xml->addConfig(path, idx, name, "", "", 0);
     const bool breath = modelTraits(QString::fromLatin1(m_currentHidInfo.hidName)).addedProfileSideBreath;
-    createDefaultLightItems(m_currentProfileIndex, breath ? 1 : 2);
-    createDefaultCustomLightSets(m_currentProfileIndex);
+    if (!appendDefaultProfile(m_currentProfileIndex, name, breath ? 1 : 2, false, true))
+        qCWarning(lcDevicePage) << "profile" << m_currentProfileIndex << "not written again to" << path;
     loadKeyboardProfile(m_currentProfileIndex);
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);

@@ -17,6 +17,7 @@
 
 #include "../benchstats.h"
 #include "../profilefilegen.h"
+#include "profilefilewrites.h"
 
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -79,21 +80,7 @@ private:
 
 int takeProfileWrites(int fd)
 {
-    int writes = 0;
-    alignas(inotify_event) char buffer[16384];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        for (char *p = buffer; p < buffer + n;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(p);
-            if (event->len && std::strcmp(event->name, kProfileFileName) == 0
-                && (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)))
-                ++writes;
-            p += sizeof(inotify_event) + event->len;
-        }
-    }
-    return writes;
+    return benchprofile::takeProfileWrites(fd, kProfileFileName);
 }
 
 void print(const char *what, const std::vector<double> &ms, const std::vector<int> &writes)
