@@ -424,10 +424,23 @@ private slots:
         page.stopLightSync();
     }
 
-    // Without the profile file only the index changes; the mouse loads its
-    // three zones and sends each as 0x42.
+    // Without the profile file only the index changes; a light record the
+    // profile lacks sends nothing for its zone; the mouse loads its three
+    // zones and sends each as 0x42.
     void missingFileAndMouseZones()
     {
+        {
+            PageRig rig;
+            VirtualHidDevice *kb = loadKeyboard(rig);
+            addProfiles(rig, {2});
+            rig.store.setLightUsingIndex(path(rig), "2", 0, 9); // no item of effect 9
+            kb->clearRecords();
+            rig.page.loadKeyboardProfile(2);
+            QVERIFY(waitForCmd(kb, 0x08));
+            QCOMPARE(kb->countOf(0x07), 0);
+            QCOMPARE(rig.page.m_keyboardLedType, 9);
+            rig.page.stopLightSync();
+        }
         {
             PageRig rig;
             loadKeyboard(rig);
