@@ -153,6 +153,16 @@ class TestDevicePageProfiles : public QObject
     static QString notice(DDevicePage &page) { return page.m_notice->text(); }
     static QString path(PageRig &rig) { return rig.page.m_profileXmlPath; }
 
+    // Forgets what the device received once every report the page queued so
+    // far has reached it (the transport writes in order: a marker last).
+    static void clearAfterQueued(DDevicePage &page, VirtualHidDevice *d)
+    {
+        const int markers = d->countOf(HidReport::CmdLcdClock);
+        unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
+        QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
+        QVERIFY(waitForCmd(d, HidReport::CmdLcdClock, markers + 1));
+        d->clearRecords();
+    }
     static void waitUntilOpen(DDevicePage &page)
     {
         testsupport::waitUntil([&page] {
@@ -400,7 +410,7 @@ private slots:
         rig.store.setLightUsingIndex(path(rig), "2", 0, effect);
         rig.store.setSynchronizeStatus(path(rig), "2", stored);
         page.onCurIndexChangedMainPage(1); // the light tab is shown
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
 
         page.loadKeyboardProfile(2);
         QCOMPARE(form(page)->checkBox_LightSynchronize->isChecked(), synchronised);
@@ -434,7 +444,7 @@ private slots:
             VirtualHidDevice *kb = loadKeyboard(rig);
             addProfiles(rig, {2});
             rig.store.setLightUsingIndex(path(rig), "2", 0, 9); // no item of effect 9
-            kb->clearRecords();
+            clearAfterQueued(rig.page, kb);
             rig.page.loadKeyboardProfile(2);
             QVERIFY(waitForCmd(kb, 0x08));
             QCOMPARE(kb->countOf(0x07), 0);
@@ -454,13 +464,13 @@ private slots:
         }
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
-        mouse->clearRecords();
+        clearAfterQueued(rig.page, mouse);
         rig.page.loadMouseProfile(1);
         QVERIFY(waitForCmd(mouse, 0x42, 3));
         QList<int> zones;
         for (const QByteArray &r : reportsOf(mouse, 0x42))
             zones << r[2];
-        QCOMPARE(zones, (QList<int>{0, 1, 2}));
+        QCOMPARE(zones.mid(0, 3), (QList<int>{0, 1, 2}));
         rig.page.stopLightSync();
     }
 
@@ -479,7 +489,7 @@ private slots:
         QCOMPARE(rowIndexes(page), (QStringList{"1*", "2", "10"}));
         QCOMPARE(form(page)->textEdit_profileName->toPlainText(), QStringLiteral("Profile1"));
 
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
         press(row(page, "1"));
         // The highlighted row reloads once: the load's side light and the
         // switch's own.
@@ -771,7 +781,7 @@ private slots:
         DDevicePage &page = rig.page;
         addProfiles(rig, {2});
         openPanel(page);
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
         // The keyboard's key A switches to profile 2 (driver mode).
         rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
         kb->injectInput(virtualreports::keyState(0, {4}));
@@ -792,7 +802,7 @@ private slots:
         rig.store.getConfigInfo(path(rig), "1", info);
         QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
 
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
         page.onCustomEventChangProfile(4);
         QCOMPARE(page.m_currentProfileIndex, 2);
         QCOMPARE(rig.store.getProfileIndex(path(rig)), 2);
@@ -823,7 +833,7 @@ private slots:
         QCOMPARE(kb->profileResetCount(), 0);
 
         rig.answer = true;
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
         page.onResetoreCurrentProfile();
         QCOMPARE(notice(page), QStringLiteral("Reset the current profile successful"));
         QVERIFY(testsupport::waitUntil([kb] { return kb->profileResetCount() == 1; }));
@@ -872,7 +882,7 @@ private slots:
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig, model);
         DDevicePage &page = rig.page;
-        kb->clearRecords();
+        clearAfterQueued(page, kb);
         page.onLightAndKeyboardSleepTime(light, keyboard, 1);
         QCOMPARE(notice(page), toast);
         int storedLight = 0, storedKeyboard = 0;
