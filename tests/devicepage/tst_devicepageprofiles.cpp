@@ -939,6 +939,25 @@ private slots:
         QCOMPARE(storedKeyboard, 10);
     }
 
+    // Another keyboard's confirmation does not count for the current one.
+    void sleepTimesConfirmedByAnotherKeyboard()
+    {
+        PageRig rig;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 30);
+        s.sleepAckDelayMs = -1;
+        VirtualHidDevice *current = loadKeyboard(rig, s);
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *other = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 32));
+        if (!page.updateHidDeviceList({recordOf(current, "BormetRGB", 0), recordOf(other, "BormetRGB", 0)}))
+            page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QVERIFY(testsupport::waitUntil([&] { return page.getDeviceLinkMap().contains(other->vendorPath()); }));
+        DDeviceKeyboardLink *otherLink = page.getDeviceLinkMap().value(other->vendorPath());
+        QVERIFY(otherLink != page.m_currentLink);
+        QTimer::singleShot(50, otherLink, [otherLink] { emit otherLink->sigSleepTimeSetSuccessful(); });
+        page.onLightAndKeyboardSleepTime(300, 900, 0);
+        QCOMPARE(notice(page), QStringLiteral("Sleep time set failed"));
+    }
+
     // A keyboard that goes away during the wait ends it unconfirmed.
     void sleepTimesOfARemovedKeyboard()
     {
