@@ -86,6 +86,7 @@ public:
     void setBgImageIsUsing(bool on) { bgImageIsUsing = on; }
     bool getVersionChanged() const { return versionChanged; }
     bool getIsSynchronize() const { return isSynchronize; }
+    void setIsSynchronize(bool on) { isSynchronize = on; }
     int getCurrentAppIndexNum() const { return currentAppIndexNum; }
     bool getIsSupportAnimation() const { return isSupportAnimation; }
 

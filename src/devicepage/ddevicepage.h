@@ -170,10 +170,30 @@ public:
     void updateMouseLightEffects();
     void sendDpiColorsToMouseLight();
     void showLightPage();
-    void loadProfileList(bool skipKeyMarks);
+    // Rebuilds the software-profile list; flag 0 (the panel opens, a theme
+    // change) also marks the assigned keys again, 1 after an import, 2
+    // after an add, 3 after a rename.
+    void loadProfileList(int flag);
+    void clearProfileList();
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
+    // The default records of a new or reset profile (ddevicepage_profiles.cpp).
+    void createDefaultLightItems(int profileIndex, int sideEffect = 2);
     void createDefaultCustomLightSets(int profileIndex);
+    void createDefaultMouseConfig(int profileIndex);
+
+    // ---- Choosers and questions of the profile panel ---------------------
+    // Tests and other front ends put their own in; null: the toolkit's
+    // modal dialogs. A chooser returns an empty text when cancelled.
+    using FolderChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+    using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &start,
+                                              const QString &filter)>;
+    using QuestionAsker = std::function<bool(QWidget *parent, const QString &title, const QString &text)>;
+    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // The program bound to a profile, chosen as on the launch page.
+    void setProgramChooser(FileChooser chooser) { m_programChooser = std::move(chooser); }
+    void setQuestionAsker(QuestionAsker asker) { m_questionAsker = std::move(asker); }
     // ---- Custom light sets (ddevicepage_customlight.cpp) ----------------
     // Rebuilds the rows of the current profile's sets and shows the set in
     // use on the keyboard picture.
@@ -387,6 +407,7 @@ private:
     friend class TestAssignmentTexts;
     friend class TestDevicePageLight;
     friend class TestMacroEndToEnd;
+    friend class TestDevicePageProfiles;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -485,6 +506,29 @@ private:
     // False when the profile folder or file cannot be made.
     bool prepareProfileFile(const QString &model, int deviceKind);
     void writeDefaultProfile(const QString &model, int deviceKind);
+    // ---- Software profiles (ddevicepage_profiles.cpp) -------------------
+    // Hands the current profile index to every key, reset and function page
+    // (and the performance page, or the mouse's views), in the load order.
+    void feedProfileIndex(int profileIndex);
+    // The key pages of software profiles in the load order (the reset page
+    // tenth); the reset page has no key to read again.
+    QList<DKeyPage *> profileKeyPages() const;
+    void reloadKeyPages();
+    // The current profile's index text, name and list highlight after a
+    // switch that did not come from a row.
+    void followCurrentProfile(int profileIndex);
+    // Appends a new profile with its default records (keyboard: custom sets
+    // and light items with sideEffect as the side light; mouse: the mouse
+    // defaults) to the profile file in one write: the records are put
+    // together in a scratch file first; with replace the profile of that
+    // index goes from the file just before. False when nothing was appended.
+    bool appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
+                              bool replace = false);
+    void showProfileNotice(const QString &text);
+    bool askQuestion(const QString &text);
+    // Sends a sleep-time report and waits up to 1000 ms for the device to
+    // take it; true when the current device confirmed it.
+    bool sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
 
     Ui::DDevicePage *ui = nullptr;
     bool m_isLightTabShown = false;
@@ -645,4 +689,11 @@ private:
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
     // Every link made, also those of removed devices; deleted with the page.
     QList<DDeviceKeyboardLink *> m_allLinks;
+    // The profile panel's choosers and question (null: the toolkit's).
+    FolderChooser m_folderChooser;
+    FileChooser m_fileChooser;
+    FileChooser m_programChooser;
+    QuestionAsker m_questionAsker;
+    // A sleep-time request waits for its device.
+    bool m_isSleepTimeWaiting = false;
 };

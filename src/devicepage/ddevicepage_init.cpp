@@ -37,33 +37,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The light item every zone of a new profile starts with.
-colorInfoData defaultLightItem(int zone, int ledType)
-{
-    colorInfoData item;
-    item.ledKeyboardOrSide = zone;
-    item.ledType = ledType;
-    item.ledBrightness = 3;
-    item.ledSpeed = 3;
-    item.ledModeR = 255;
-    item.ledModeType = 1;
-    return item;
-}
-
-struct DefaultDpiStage
-{
-    int dpi;
-    int red, green, blue;
-};
-const DefaultDpiStage kDefaultDpiStages[] = {
-    {800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
-    {2900, 0, 255, 255}, {3600, 0, 0, 255},  {600, 128, 0, 255},
-};
-
-} // namespace
-
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
@@ -312,27 +285,11 @@ void DDevicePage::writeDefaultProfile(const QString &model, int deviceKind)
     if (deviceKind == 0) {
         m_xml->addConfig(path, key, "Profile1", "", "", 0);
         const int sideEffect = modelTraits(model).sideDefaultEffect;
-        for (int zone = 0; zone < 3; ++zone)
-            m_xml->addLightItem(path, key, defaultLightItem(zone, zone == 1 && sideEffect >= 0 ? sideEffect : 2));
+        createDefaultLightItems(1, sideEffect >= 0 ? sideEffect : 2);
         createDefaultCustomLightSets(1);
-        // Sets 0 and 1 start with the model's default keys.
-        addDefaultCustomLights(1, 0);
-        addDefaultCustomLights(1, 1);
-        if (sideEffect >= 0) {
-            m_xml->updateLightItem(path, key, 1, sideEffect, defaultLightItem(1, sideEffect));
-            m_xml->setLightUsingIndex(path, key, 1, sideEffect);
-        }
     } else {
         m_xml->addConfig(path, key, "Profile1", "", "", 1);
-        for (int zone = 0; zone < 3; ++zone)
-            m_xml->addLightItem(path, key, defaultLightItem(zone, 2));
-        int stage = 1;
-        for (const DefaultDpiStage &s : kDefaultDpiStages) {
-            m_xml->addDpiItem(path, key, 1, stage, 0, s.dpi, s.dpi, s.red, s.green, s.blue);
-            ++stage;
-        }
-        m_xml->setDpiUsingIndex(path, key, 3);
-        m_xml->setFunctionFeature(path, key, 0, 2);
+        createDefaultMouseConfig(1);
     }
     if (synchronize)
         m_xml->setSynchronizeStatus(path, key, 1);

@@ -235,6 +235,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 
 void DDevicePage::onSleepTimeSetSuccessful()
 {
+    // Only the current device's confirmation counts.
+    if (sender() && sender() != m_currentLink)
+        return;
     m_isSleepTimeSetSuccessful = true;
 }
 

@@ -287,7 +287,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             ui->frame_7->show();
             ui->frame_6->setMaximumHeight(200);
         }
-        loadProfileList(false);
+        loadProfileList(0);
         return true;
     }
 

@@ -194,7 +194,7 @@ void DDevicePage::applyTheme()
             button->update();
         }
 
-    loadProfileList(false);
+    loadProfileList(0);
 
     ui->frame_16->setStyleSheet(fill(plainFrame("frame_16"), {colors.DeviceRightBgColor}));
     m_colorWheelTool->updateTheme();

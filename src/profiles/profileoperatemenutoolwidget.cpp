@@ -23,6 +23,8 @@ proFileOperateMenuToolWidget::proFileOperateMenuToolWidget(QWidget *parent) : QW
     m_export = makeEntry("label_Export");
     m_delete = makeEntry("label_Delete");
     m_modifyName = makeEntry("label_ModifyNanme");
+    // Profiles are renamed in the panel's edit area.
+    m_modifyName->hide();
     updataAllUI();
     updateTheme();
 }

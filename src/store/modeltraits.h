@@ -74,6 +74,9 @@ struct ModelTraits
     // keyboard, and when it is a mouse; 0: the picture grows with the card.
     int homePictureWidth;
     int homeMousePictureWidth;
+    // A profile added or reset on the device page gets Breath as its side
+    // light (sideDefaultEffect is the first profile's).
+    bool addedProfileSideBreath;
 };
 
 extern const ModelTraits defaultModelTraits;

@@ -11,3 +11,16 @@ QString pathSafeText(const QString &text)
     }
     return out;
 }
+
+QString fileNameSafeText(const QString &name, const QString &fallback)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return fallback;
+    QString out = name;
+    for (QChar &c : out) {
+        const ushort u = c.unicode();
+        if (u == '/' || u == '\\' || u < 0x20 || u == 0x7F || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return out;
+}

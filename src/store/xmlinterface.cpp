@@ -70,7 +70,7 @@ XmlElementCopy xmlInterface::findElementByIndex(const QString &path, const XmlTe
 void xmlInterface::removeElementByIndex(const QString &path, const XmlText &key)
 {
     changeDocument(d.get(), path, [&](TiXmlElement *root) {
-        if (TiXmlElement *e = findByAnyAttribute(root, key.c_str()))
+        if (TiXmlElement *e = findByAttribute(root, nullptr, "index", key.c_str()))
             root->RemoveChild(e);
     });
 }
@@ -78,7 +78,7 @@ void xmlInterface::removeElementByIndex(const QString &path, const XmlText &key)
 void xmlInterface::setElementName(const QString &path, const XmlText &key, const XmlText &name)
 {
     changeDocument(d.get(), path, [&](TiXmlElement *root) {
-        if (TiXmlElement *e = findByAnyAttribute(root, key.c_str()))
+        if (TiXmlElement *e = findByAttribute(root, nullptr, "index", key.c_str()))
             e->SetAttribute("name", name.c_str());
     });
 }

@@ -11,17 +11,14 @@
 // (leading blanks, a sign, digits up to the first other character; no digit
 // gives 0), clamped to the 32-bit range.
 //
-// Lookup by any attribute. A key names a top element (a macro, a profile or
-// an on-board configuration) by matching ANY attribute of it, whatever the
-// attribute's name: the first top element in document order that has an
-// attribute whose value equals the key byte for byte is the match. So the key
-// "2" finds a profile whose name is "2" as well as one whose index is "2",
-// and the earlier of the two in the file wins. The pages must therefore keep
-// profile and macro names from looking like indexes of the same file. The
-// custom-light operations are the exception: they take the first top element
-// whose `index` attribute equals the key. Bound macro copies inside a
-// profile's `bindMacro` and macro steps chosen by their mark follow the same
-// any-attribute rule among their siblings.
+// Lookup by index. A key names a profile, an on-board configuration or a
+// top element found by findElementByIndex, removeElementByIndex and
+// setElementName by its `index` attribute: the first top element in
+// document order whose `index` equals the key byte for byte. A profile named
+// "2" never stands in for profile 2. The macro operations still match a
+// macro by ANY of its attributes, as do bound macro copies inside a
+// profile's `bindMacro` and macro steps chosen by their mark among their
+// siblings.
 //
 // Reads and writes. A reading operation returns its default and leaves its
 // outputs as they were when the file is missing, empty, not well-formed or has
@@ -122,12 +119,14 @@ public:
     int getProfileIndex(const QString &path);
     void setProfileIndex(const QString &path, int value);
 
-    // A copy of the first matching top element with all its content, or null.
+    // A copy of the first top element whose `index` is key, with all its
+    // content, or null.
     XmlElementCopy findElementByIndex(const QString &path, const XmlText &key);
-    // Removes the first matching top element; saves whenever the root was read.
+    // Removes the first top element whose `index` is key; saves whenever
+    // the root was read.
     void removeElementByIndex(const QString &path, const XmlText &key);
-    // Sets `name` of the first matching top element; saves whenever the root
-    // was read.
+    // Sets `name` of the first top element whose `index` is key; saves
+    // whenever the root was read.
     void setElementName(const QString &path, const XmlText &key, const XmlText &name);
 
     // Replaces list with the (index, name) of every top element, sorted by

@@ -187,7 +187,7 @@ TiXmlElement *customLedSet(TiXmlElement *config, const char *set)
 void xmlInterface::addCustomLed(const QString &path, const XmlText &key, const XmlText &index,
                                 const XmlText &name, const XmlText &isUsing, int usingFlagIndex)
 {
-    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *light = config->FirstChildElement("customLight")) {
             auto *set = new TiXmlElement("customLed");
             set->SetAttribute("index", index.c_str());
@@ -202,7 +202,7 @@ void xmlInterface::addCustomLed(const QString &path, const XmlText &key, const X
 void xmlInterface::addCustomLedItem(const QString &path, const XmlText &key, const XmlText &set,
                                     const CustomLightKeyInfo &info)
 {
-    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *s = customLedSet(config, set.c_str()))
             s->LinkEndChild(newItem(info, kLightKeyFields));
     });
@@ -212,7 +212,7 @@ void xmlInterface::getCustomLedList(const QString &path, const XmlText &key,
                                     QList<CustomLightInfo> &list)
 {
     LockedFrame f(d.get(), path);
-    if (const TiXmlElement *light = firstChild(f.topByIndex(key.c_str()), "customLight"))
+    if (const TiXmlElement *light = firstChild(f.top(key.c_str()), "customLight"))
         readList(light, "customLed", kLightSetFields, list);
 }
 
@@ -220,7 +220,7 @@ void xmlInterface::getCustomLedItems(const QString &path, const XmlText &key, co
                                      QList<CustomLightKeyInfo> &list)
 {
     LockedFrame f(d.get(), path);
-    if (const TiXmlElement *s = customLedSet(f.topByIndex(key.c_str()), set.c_str()))
+    if (const TiXmlElement *s = customLedSet(f.top(key.c_str()), set.c_str()))
         readList(s, nullptr, kLightKeyFields, list);
 }
 
@@ -229,7 +229,7 @@ void xmlInterface::getCustomLedItemsByUsingFlag(const QString &path, const XmlTe
                                                 QList<CustomLightKeyInfo> &list)
 {
     LockedFrame f(d.get(), path);
-    const TiXmlElement *s = findByAttribute(firstChild(f.topByIndex(key.c_str()), "customLight"),
+    const TiXmlElement *s = findByAttribute(firstChild(f.top(key.c_str()), "customLight"),
                                             "customLed", "usingFlagIndex", usingFlag.c_str());
     if (s)
         readList(s, nullptr, kLightKeyFields, list);
@@ -238,7 +238,7 @@ void xmlInterface::getCustomLedItemsByUsingFlag(const QString &path, const XmlTe
 void xmlInterface::setCustomLedName(const QString &path, const XmlText &key, const XmlText &set,
                                     const XmlText &name)
 {
-    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *s = customLedSet(config, set.c_str()))
             s->SetAttribute("name", name.c_str());
     });
@@ -247,7 +247,7 @@ void xmlInterface::setCustomLedName(const QString &path, const XmlText &key, con
 void xmlInterface::setCustomLedUsing(const QString &path, const XmlText &key, const XmlText &set,
                                      const XmlText &isUsing, int usingFlagIndex)
 {
-    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *s = customLedSet(config, set.c_str())) {
             s->SetAttribute("isUsing", isUsing.c_str());
             s->SetAttribute("usingFlagIndex", usingFlagIndex);
@@ -258,7 +258,7 @@ void xmlInterface::setCustomLedUsing(const QString &path, const XmlText &key, co
 int xmlInterface::getUsingCustomLedIndex(const QString &path, const XmlText &key)
 {
     LockedFrame f(d.get(), path);
-    const TiXmlElement *light = firstChild(f.topByIndex(key.c_str()), "customLight");
+    const TiXmlElement *light = firstChild(f.top(key.c_str()), "customLight");
     if (!light)
         return -1;
     for (const TiXmlElement *e = light->FirstChildElement("customLed"); e;
@@ -275,7 +275,7 @@ int xmlInterface::getUsingCustomLedIndex(const QString &path, const XmlText &key
 
 void xmlInterface::clearCustomLedItems(const QString &path, const XmlText &key, const XmlText &set)
 {
-    changeProfileByIndex(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
+    changeProfile(d.get(), path, key.c_str(), [&](TiXmlElement *config) {
         if (TiXmlElement *s = customLedSet(config, set.c_str()))
             s->Clear();
     });

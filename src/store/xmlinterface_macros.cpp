@@ -80,7 +80,7 @@ void xmlInterface::getMacroItems(const QString &path, const XmlText &macroKey,
                                  QList<MacroStepInfo> &list)
 {
     LockedFrame f(d.get(), path);
-    if (const TiXmlElement *macro = f.top(macroKey.c_str()))
+    if (const TiXmlElement *macro = findByAnyAttribute(f.root(), macroKey.c_str()))
         readList(macro, nullptr, kStepFields, list);
 }
 

@@ -129,13 +129,10 @@ public:
     Frame &operator=(const Frame &) = delete;
 
     TiXmlElement *root() const { return doc ? doc->RootElement() : nullptr; }
-    // The first top element that has an attribute equal to key.
-    TiXmlElement *top(const char *key) const { return findByAnyAttribute(root(), key); }
-    // The first top element whose `index` equals key.
-    TiXmlElement *topByIndex(const char *key) const
-    {
-        return findByAttribute(root(), nullptr, "index", key);
-    }
+    // The first top element whose `index` equals key (a profile, an
+    // on-board configuration or a macro); a name that reads like an index
+    // never stands in for it.
+    TiXmlElement *top(const char *key) const { return findByAttribute(root(), nullptr, "index", key); }
     bool save()
     {
         doc = nullptr; // a failed save drops the document
@@ -189,19 +186,12 @@ void changeDocument(xmlInterface::Private *d, const QString &path, Change change
     changeFound(d, path, [](const Frame &f) { return f.root(); }, change);
 }
 
-// A change inside the profile that matches key by any attribute: made and
-// saved only when the profile was found.
+// A change inside the profile whose `index` is key: made and saved only
+// when the profile was found.
 template<class Change>
 void changeProfile(xmlInterface::Private *d, const QString &path, const char *key, Change change)
 {
     changeFound(d, path, [key](const Frame &f) { return f.top(key); }, change);
-}
-
-// As changeProfile, with the profile found by its `index` only.
-template<class Change>
-void changeProfileByIndex(xmlInterface::Private *d, const QString &path, const char *key, Change change)
-{
-    changeFound(d, path, [key](const Frame &f) { return f.topByIndex(key); }, change);
 }
 
 } // namespace xmlstore

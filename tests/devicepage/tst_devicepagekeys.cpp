@@ -367,6 +367,8 @@ private slots:
         page.onCurIndexChanged_Key(2);
         QCOMPARE(page.m_notice->text(), QStringLiteral("Please open hid first!"));
         loadKeyboard(rig);
+        QCOMPARE(g_calls.count(QStringLiteral("load")), 11); // the load refreshes the pages
+        g_calls.clear();
         page.m_selectKeyDec = -1;
         page.onCurIndexChanged_Key(2);
         QCOMPARE(page.m_notice->text(), QStringLiteral("Please select one Key first!"));

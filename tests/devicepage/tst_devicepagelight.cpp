@@ -787,11 +787,12 @@ private slots:
         // A linked zone is edited as Around: OK writes zone 0.
         rig.page.onScrollLinkStatus(1);
         QTRY_COMPARE(writesOf(mouse, 0x42).size(), 3);
+        const int aroundWrites = mouse->lightState().mouseZoneWrites[0]; // the load wrote it once
         rig.page.onSelectMouseLightType(1);
         rig.page.m_colorWheelTool->saveLightEffect();
         QTRY_COMPARE(writesOf(mouse, 0x42).size(), 4);
         QCOMPARE(byteOf(writesOf(mouse, 0x42).last(), 2), 0);
-        QCOMPARE(mouse->lightState().mouseZoneWrites[0], 1);
+        QCOMPARE(mouse->lightState().mouseZoneWrites[0], aroundWrites + 1);
     }
 
     // ---- On/off and software light --------------------------------------------
@@ -882,6 +883,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(blueKeyShown(), 10000);
 
         kb->clearRecords();
+        const int keyboardWrites = kb->lightState().keyboardWrites; // the load's
         QSignalSpy saved(rig.page.m_colorWheelTool, &ColorWheelTool::sigSetLightEffectSuccessful);
         rig.page.m_colorWheelTool->saveLightEffect();
         QCOMPARE(saved.count(), 1);
@@ -892,7 +894,7 @@ private slots:
         QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, stored));
         QCOMPARE(stored.ledModeB, 250);
         QCOMPARE(stored.ledSpeed, 1);
-        QTRY_COMPARE(kb->lightState().keyboardWrites, 1);
+        QTRY_COMPARE(kb->lightState().keyboardWrites, keyboardWrites + 1);
         const protocol::LightConfig held = kb->lightState().keyboard;
         QCOMPARE(held.effect, 2);
         QCOMPARE(held.blue, 250);
@@ -989,6 +991,7 @@ private slots:
         const int speedSet = panel->getColorInfoData().ledSpeed;
 
         kb->clearRecords();
+        const int keyboardWrites = kb->lightState().keyboardWrites; // the load's
         auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
         QVERIFY(ok);
         QSignalSpy saved(panel, &ColorWheelTool::sigSetLightEffectSuccessful);
@@ -1000,7 +1003,7 @@ private slots:
         QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, stored));
         QCOMPARE(QColor(stored.ledModeR, stored.ledModeG, stored.ledModeB), draggedColor);
         QCOMPARE(stored.ledSpeed, speedSet);
-        QTRY_COMPARE(kb->lightState().keyboardWrites, 1);
+        QTRY_COMPARE(kb->lightState().keyboardWrites, keyboardWrites + 1);
         const protocol::LightConfig held = kb->lightState().keyboard;
         QCOMPARE(held.effect, 2);
         QCOMPARE(QColor(held.red, held.green, held.blue), draggedColor);

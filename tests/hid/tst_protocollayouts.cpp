@@ -357,6 +357,24 @@ private slots:
     }
 
     // What the encoders put on the wire, byte for byte.
+    // The virtual keyboard tells a sleep report from the handshake it
+    // extends, and a profile reset from a knob-mode report.
+    void sleepReportAndResetAreToldApart()
+    {
+        const QByteArray handshake = encoded([](unsigned char *r) { Handshake{true}.encode(r); });
+        const QByteArray sleep = encoded([](unsigned char *r) { StatusSleepTimes{0, 300}.encode(r); });
+        const QByteArray reset = encoded([](unsigned char *r) { ResetProfile::encode(r); });
+        const QByteArray knob = encoded([](unsigned char *r) { KnobMode::encode(r, 1); });
+        auto bytes = [](const QByteArray &r) { return reinterpret_cast<const unsigned char *>(r.constData()); };
+        QVERIFY(!StatusSleepTimes::isSleepReport(bytes(handshake)));
+        QVERIFY(StatusSleepTimes::isSleepReport(bytes(sleep)));
+        QCOMPARE(StatusSleepTimes::decode(bytes(sleep)).keyboardSeconds, 300);
+        QVERIFY(!StatusSleepTimes::isSleepReport(bytes(reset)));
+        QVERIFY(ResetProfile::isReset(bytes(reset)));
+        QVERIFY(!ResetProfile::isReset(bytes(knob)));
+        QVERIFY(!ResetProfile::isReset(bytes(sleep)));
+    }
+
     void encodedBytes_data()
     {
         QTest::addColumn<QByteArray>("report");
@@ -429,6 +447,11 @@ private slots:
         QTest::newRow("knob mode: length 1, the mode in byte 13")
             << encoded([](unsigned char *r) { KnobMode::encode(r, 3); })
             << reportOf({1, 0x14, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3});
+        QTest::newRow("profile reset: length 1, the reset byte 6")
+            << encoded([](unsigned char *r) { ResetProfile::encode(r); }) << reportOf({1, 0x14, 0, 0, 0, 1, 1});
+        QTest::newRow("sleep times in a status report: bytes 14 to 17")
+            << encoded([](unsigned char *r) { StatusSleepTimes{120, 600}.encode(r); })
+            << reportOf({1, 0x01, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x78, 0x02, 0x58});
         QTest::newRow("mouse key data: offset high byte first, at most 58 data bytes")
             << encoded([](unsigned char *r) {
                    MouseKeyDataReport{4, 0x0198, 0x3A, QByteArray(60, char(9))}.encode(r);

@@ -291,6 +291,46 @@ private slots:
         QCOMPARE(d->countOf(HidReport::CmdSystemSetting), 3);
     }
 
+    // A 0x01 report with sleep times is kept and acknowledged in the status
+    // that answers it (or not, as the scenario says); a profile reset is
+    // counted, a knob-mode report is not.
+    void statusSleepReportAndProfileReset_data()
+    {
+        QTest::addColumn<int>("ackDelay");
+        QTest::addColumn<int>("ack");
+        QTest::newRow("at once") << 0 << 1;
+        QTest::newRow("never") << -1 << 0;
+    }
+    void statusSleepReportAndProfileReset()
+    {
+        QFETCH(int, ackDelay);
+        QFETCH(int, ack);
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = kSerial;
+        s.sleepAckDelayMs = ackDelay;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        Handle h(*scope.bus, d);
+        h.write([](unsigned char *r) { protocol::StatusSleepTimes{120, 600}.encode(r); });
+        const QList<QByteArray> got = h.waiting();
+        QCOMPARE(got.size(), 1);
+        const auto *r = reinterpret_cast<const uchar *>(got[0].constData());
+        QCOMPARE(int(r[HidReport::CmdByte]), int(HidReport::CmdHandshake));
+        QCOMPARE(int(r[protocol::DeviceStatus::SleepTimeSetByte]), ack);
+        QCOMPARE(d->sleepTimes().lightSeconds, 120);
+        QCOMPARE(d->sleepTimes().keyboardSeconds, 600);
+
+        // A plain handshake acknowledges nothing.
+        h.write([](unsigned char *r) { protocol::Handshake{true}.encode(r); });
+        const QList<QByteArray> status = h.waiting();
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(int(uchar(status[0][protocol::DeviceStatus::SleepTimeSetByte])), 0);
+
+        h.write([](unsigned char *r) { protocol::ResetProfile::encode(r); });
+        h.write([](unsigned char *r) { protocol::KnobMode::encode(r, 2); });
+        QCOMPARE(d->profileResetCount(), 1);
+    }
+
     // Every 0x47 report is recorded and answered with a 0x47 report naming
     // its button, unless the scenario or setAnswerMissing makes 0x47
     // silent; answering can be switched back on at run time.
@@ -512,6 +552,8 @@ private slots:
         QCOMPARE(k.value("reports").toObject(),
                  (QJsonObject{{"0x0f", 27}, {"0x15", 1}, {"0x17", 1}}));
         QCOMPARE(k.value("lightFrames").toObject(), (QJsonObject{{"whole", 2}, {"partial", 0}, {"dropped", 1}}));
+        QCOMPARE(k.value("sleepTimes").toObject(), (QJsonObject{{"light", 300}, {"keyboard", 1800}, {"prohibit", 0}}));
+        QCOMPARE(k.value("profileResets").toInt(-1), 0);
         const QJsonArray last = k.value("lastFrame").toArray();
         QCOMPARE(last.size(), 132 + 2);
         QCOMPARE(last[0].toString(), QStringLiteral("#0010f0"));
@@ -519,6 +561,7 @@ private slots:
         QCOMPARE(last[133].toString(), QStringLiteral("#ababab"));
 
         const QJsonObject m = all[1].toObject();
+        QVERIFY(!m.contains(QStringLiteral("sleepTimes")));
         QCOMPARE(m.value("lightFrames").toObject(),
                  (QJsonObject{{"whole", 0}, {"partial", 0}, {"dropped", 0},
                               {"mouseWhole", 1}, {"mousePartial", 1}, {"mouseDropped", 0}}));

@@ -106,19 +106,19 @@ private slots:
         QCOMPARE(attributesAt(path, QString()), QStringLiteral("profileIndex=-2"));
     }
 
-    // A key matches any attribute of any top element; the earlier element wins.
-    void lookupByAnyAttribute_data()
+    // A key matches the `index` of a top element only: a name that reads
+    // like an index never stands in for it.
+    void lookupByIndex_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("found"); // attributes of the element found
-        QTest::newRow("name of the first beats index of the second") << "2" << "index=1 name=2";
+        QTest::newRow("index of the second, though the first is named 2") << "2" << "index=2 name=Second";
         QTest::newRow("index") << "1" << "index=1 name=2";
-        QTest::newRow("name") << "Second" << "index=2 name=Second";
-        QTest::newRow("case-sensitive") << "second" << "<none>";
+        QTest::newRow("a name is no key") << "Second" << "<none>";
         QTest::newRow("whole value only") << "Sec" << "<none>";
         QTest::newRow("step attributes are not top attributes") << "aaaa" << "<none>";
     }
-    void lookupByAnyAttribute()
+    void lookupByIndex()
     {
         QFETCH(QString, key);
         QFETCH(QString, found);
@@ -137,7 +137,7 @@ private slots:
         } else {
             QString renamed = found;
             renamed.replace(QRegularExpression(QStringLiteral("name=\\S+$")), QStringLiteral("name=Renamed"));
-            QCOMPARE(attributesOf(xml.findElementByIndex(path, "Renamed").get()), renamed);
+            QCOMPARE(attributesOf(xml.findElementByIndex(path, key).get()), renamed);
         }
 
         writeFile(path, kLibrary);

@@ -424,9 +424,10 @@ private slots:
         xmlInterface xml;
         xml.createXmlFile(path);
         const QString umlauts = QString(40, QChar(0xE4)); // 80 bytes in UTF-8
-        xml.addConfig(path, QString(20, QLatin1Char('9')), umlauts, "", "", 0);
-        xml.addCustomKeyInfo(path, umlauts, "4", "A", "6", "1", "1", QByteArray(6000, 'v'));
-        xml.addBindMacro(path, umlauts, {makeStep("m", "1", "key", "4", "A", "down")}, "1", "M");
+        const QString key(20, QLatin1Char('9')); // profiles are found by their index
+        xml.addConfig(path, key, umlauts, "", "", 0);
+        xml.addCustomKeyInfo(path, key, "4", "A", "6", "1", "1", QByteArray(6000, 'v'));
+        xml.addBindMacro(path, key, {makeStep("m", "1", "key", "4", "A", "down")}, "1", "M");
 
         QList<IndexNamePair> list;
         xml.getConfigList(path, list);
@@ -436,7 +437,7 @@ private slots:
 
         CustomKeyInfo info;
         memset(static_cast<void *>(&info), 'Z', sizeof info); // no NUL anywhere
-        xml.getCustomKeyInfo(path, umlauts, "4", info);
+        xml.getCustomKeyInfo(path, key, "4", info);
         QCOMPARE(qstrlen(info.Value), 5119u);
         // Only the record is cut: the file keeps the whole text.
         QVERIFY(attributesAt(path, QStringLiteral("config/macro/item"))
@@ -445,16 +446,16 @@ private slots:
 
         ProfileInfo profile;
         memset(static_cast<void *>(&profile), 'Z', sizeof profile);
-        xml.getConfigInfo(path, umlauts, profile);
+        xml.getConfigInfo(path, key, profile);
         QCOMPARE(QByteArray(profile.index), QByteArray(7, '9'));
         QCOMPARE(QString::fromUtf8(profile.name), umlauts);
 
         // Record texts without a NUL are written only up to the field's end.
         MacroStepInfo step;
         memset(static_cast<void *>(&step), 'S', sizeof step);
-        xml.addBindMacro(path, umlauts, {step}, "2", "Full");
+        xml.addBindMacro(path, key, {step}, "2", "Full");
         QList<MacroStepInfo> steps;
-        xml.getBindMacroItems(path, umlauts, "2", steps);
+        xml.getBindMacroItems(path, key, "2", steps);
         QCOMPARE(steps.size(), 1);
         QCOMPARE(QByteArray(steps[0].delay), QByteArray(15, 'S'));
         QCOMPARE(attributesAt(path, QStringLiteral("config/bindMacro/macro#1/item")).section(QLatin1Char(' '), 1, 1),

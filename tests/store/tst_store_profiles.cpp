@@ -109,10 +109,11 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("record"); // index|name|program|icon
-        QTest::newRow("name of the first wins over index of the second") << "2" << "1|2|/usr/bin/game|/icons/game.png";
+        QTest::newRow("the index, not the first profile named 2") << "2" << "2|Second||";
         QTest::newRow("by index") << "1" << "1|2|/usr/bin/game|/icons/game.png";
-        QTest::newRow("by another attribute") << "/usr/bin/game" << "1|2|/usr/bin/game|/icons/game.png";
-        QTest::newRow("missing attributes keep the fields") << "Bare" << "3|Bare|keep|keep";
+        QTest::newRow("another attribute is no key") << "/usr/bin/game" << "k|keep|keep|keep";
+        QTest::newRow("a name is no key") << "Bare" << "k|keep|keep|keep";
+        QTest::newRow("missing attributes keep the fields") << "3" << "3|Bare|keep|keep";
         QTest::newRow("no match keeps the record") << "9" << "k|keep|keep|keep";
     }
     void configInfo()
@@ -187,8 +188,8 @@ private slots:
         if (!target.isNull())
             writeFile(targetPath, target);
         xmlInterface xml;
-        const bool result = import ? xml.importConfig(targetPath, source, "Second")
-                                   : xml.exportConfig(source, targetPath, "Second", renumber, 42);
+        const bool result = import ? xml.importConfig(targetPath, source, "2")
+                                   : xml.exportConfig(source, targetPath, "2", renumber, 42);
         QCOMPARE(result, ok);
         QCOMPARE(readFile(source), kTwoProfiles); // the source never changes
         if (!ok) {
@@ -235,8 +236,8 @@ private slots:
         writeFile(source, kTwoProfiles);
         xmlInterface xml;
         xml.createXmlFile(target);
-        xml.copyConfigWithIndex(target, 5, source, "Second");
-        xml.appendElementFromFile(target, source, "Bare");
+        xml.copyConfigWithIndex(target, 5, source, "2");
+        xml.appendElementFromFile(target, source, "3");
         QCOMPARE(attributesAt(target, QStringLiteral("config#0")),
                  QStringLiteral("index=5 name=Second proFileAppName= proFileAppIco="));
         QCOMPARE(attributesAt(target, QStringLiteral("config#1")), QStringLiteral("index=3 name=Bare"));
@@ -279,7 +280,7 @@ private slots:
         // The key page's rule: remove, then append; the item moves to the end.
         xml.removeCustomKeyInfo(path, "1", "4");
         QVERIFY(!xml.hasCustomKeyInfo(path, "1", "4"));
-        xml.addCustomKeyInfo(path, "P1", "4", "A", "0", "1", "1", "5");
+        xml.addCustomKeyInfo(path, "1", "4", "A", "0", "1", "1", "5");
         QStringList codes{"first"};
         xml.getCustomKeyCodeList(path, "1", codes);
         QCOMPARE(codes, (QStringList{"first", "41", "4"}));
@@ -293,7 +294,7 @@ private slots:
         QTest::addColumn<QString>("keyChar"); // after getCustomKeyInfo on a record preset to "-1"
         QTest::newRow("first of two items with one code") << "1" << "4" << true << "A";
         QTest::newRow("exact code only") << "1" << "40" << false << "-1";
-        QTest::newRow("profile without items") << "Second" << "4" << false << "-1";
+        QTest::newRow("profile without items") << "2" << "4" << false << "-1";
         QTest::newRow("profile missing") << "9" << "4" << false << "-1";
     }
     void keyItemLookups()
@@ -339,8 +340,8 @@ private slots:
         xmlInterface xml;
         xml.addCustomKeyInfo(path, "9", "4", "A", "0", "1", "1", "4");
         xml.removeCustomKeyInfo(path, "9", "4");
-        xml.addCustomKeyInfo(path, "Bare", "4", "A", "0", "1", "1", "4"); // no `macro` child
-        xml.addBindMacro(path, "Bare", {makeStep("m", "1", "key", "4", "A", "down")}, "1", "Macro1");
+        xml.addCustomKeyInfo(path, "3", "4", "A", "0", "1", "1", "4"); // no `macro` child
+        xml.addBindMacro(path, "3", {makeStep("m", "1", "key", "4", "A", "down")}, "1", "Macro1");
         QCOMPARE(readFile(path), kTwoProfiles);
     }
 
@@ -354,7 +355,7 @@ private slots:
         QTest::newRow("two keys play it") << "1" << "7" << 2;
         QTest::newRow("item without a key code still counts") << "1" << "8" << 1;
         QTest::newRow("no key plays it") << "1" << "3" << 0;
-        QTest::newRow("profile without macro element") << "Second" << "7" << 0;
+        QTest::newRow("profile without macro element") << "2" << "7" << 0;
         QTest::newRow("profile missing") << "9" << "7" << -1;
     }
     void macroBindingCount()

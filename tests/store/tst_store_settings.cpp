@@ -14,7 +14,7 @@ void makeProfiles(xmlInterface &xml, const QString &path, int linkStatus = 0)
     auto doc = loadDoc(path);
     QVERIFY(doc);
     TiXmlDocument extra;
-    extra.Parse("<config index=\"5\" name=\"Default\">"
+    extra.Parse("<config index=\"5\" name=\"Default\">" // found by its index "5"
                 "<light0 usingIndex=\"3\"><item ledKeyboardOrSide=\"0\" ledType=\"03\" ledBrightness=\"4\" extra=\"x\" /></light0>"
                 "<light1 />"
                 "<function><Setting feature1=\"1\" feature2=\"1\" feature3=\"0\" feature4=\"0\" /></function>"
@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("feature4") << "1" << 3 << 1;
         QTest::newRow("n 4 is outside") << "1" << 4 << 0;
         QTest::newRow("n -1 is outside") << "1" << -1 << 0;
-        QTest::newRow("default profile") << "Default" << 1 << 1;
+        QTest::newRow("default profile") << "5" << 1 << 1;
         QTest::newRow("missing profile") << "9" << 0 << 0;
     }
     void functionFeature()
@@ -135,10 +135,10 @@ private slots:
                  QStringLiteral("lightSleepTime=300 keyboardSleepTime=-1"));
 
         // The default profiles have no SleepTime: nothing changes, outputs stay.
-        xml.setSleepTime(path, "Default", 1, 2);
+        xml.setSleepTime(path, "5", 1, 2);
         QCOMPARE(childNamesAt(path, QStringLiteral("config#1/function")), QStringLiteral("Setting"));
         light = keyboard = -5;
-        xml.getSleepTime(path, "Default", light, keyboard);
+        xml.getSleepTime(path, "5", light, keyboard);
         QCOMPARE(light, -5);
         QCOMPARE(keyboard, -5);
     }
@@ -217,7 +217,7 @@ private slots:
         makeProfiles(xml, path);
         colorInfoData got;
         got.ledSpeed = 55;
-        QVERIFY(xml.getLightItem(path, "Default", 0, 3, got)); // ledType "03"
+        QVERIFY(xml.getLightItem(path, "5", 0, 3, got)); // ledType "03"
         QCOMPARE(got.ledType, 3);
         QCOMPARE(got.ledBrightness, 4);
         QCOMPARE(got.ledSpeed, 55); // attributes the item lacks leave their fields
@@ -233,7 +233,7 @@ private slots:
         QTest::addColumn<int>("synchronize");
         QTest::addColumn<int>("linkStatus1");
         QTest::newRow("new profile") << "1" << 2 << 2 << 1 << 0 << 0 << 0;
-        QTest::newRow("default profile: missing attributes") << "Default" << 3 << 1 << 1 << 0 << 0 << 0;
+        QTest::newRow("default profile: missing attributes") << "5" << 3 << 1 << 1 << 0 << 0 << 0;
         QTest::newRow("missing profile") << "9" << 1 << 1 << 1 << 0 << 0 << 0;
     }
     void zoneAttributes()
@@ -361,7 +361,7 @@ private slots:
                  QStringLiteral("index=1 name=Renamed isUsing=Using usingFlagIndex=1"));
     }
 
-    // Custom light finds the profile by its index only, unlike the others.
+    // Custom light finds the profile by its index only, as every profile operation does.
     void customLightLooksUpByIndexOnly()
     {
         ScratchDir dir;
@@ -375,10 +375,11 @@ private slots:
         QCOMPARE(childNamesAt(path, QStringLiteral("config#1/customLight")), QStringLiteral("customLed"));
         QCOMPARE(xml.getUsingCustomLedIndex(path, "Two"), -1); // a name is no key here
         QCOMPARE(xml.getUsingCustomLedIndex(path, "2"), 0);
-        // ... while the other operations take the first element with any attribute "2".
+        // ... and so do the other operations: the profile named "2" is left alone.
         QCOMPARE(xml.getLightUsingIndex(path, "2", 0), 2);
         xml.setLightUsingIndex(path, "2", 0, 9);
-        QCOMPARE(attributesAt(path, QStringLiteral("config#0/light0")).left(12), QStringLiteral("usingIndex=9"));
+        QCOMPARE(attributesAt(path, QStringLiteral("config#0/light0")).left(12), QStringLiteral("usingIndex=2"));
+        QCOMPARE(attributesAt(path, QStringLiteral("config#1/light0")).left(12), QStringLiteral("usingIndex=9"));
     }
 
     void usingCustomLedIndex_data()
@@ -448,7 +449,7 @@ private slots:
         xmlInterface xml;
         makeProfiles(xml, path, 1);
         QCOMPARE(xml.getDpiUsingIndex(path, "1"), 1); // a new profile's dpi has no usingIndex
-        QCOMPARE(xml.getDpiUsingIndex(path, "Default"), 4);
+        QCOMPARE(xml.getDpiUsingIndex(path, "5"), 4);
         QCOMPARE(xml.getDpiUsingIndex(path, "9"), 1);
 
         for (int stage = 1; stage <= 3; ++stage)

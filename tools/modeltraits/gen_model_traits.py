@@ -105,6 +105,7 @@ TRAITS = [
     ('shutdownFunction', 'shutdownkey', 'flag', 'false'),
     ('homePictureWidth', 'cardwidth', number, None),
     ('homeMousePictureWidth', 'mousecardwidth', number, None),
+    ('addedProfileSideBreath', 'addedsidebreath', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 

@@ -151,8 +151,17 @@ void VirtualControlWindow::refresh()
         QStringList parts;
         for (const auto &count : devices.at(i)->commandCounts())
             parts.append(QStringLiteral("0x%1: %2").arg(count.first, 2, 16, QLatin1Char('0')).arg(count.second));
-        m_counts.at(i)->setText(QStringLiteral("received  ")
-                                + (parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("   "))));
+        QString text = QStringLiteral("received  ")
+                       + (parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("   ")));
+        if (devices.at(i)->scenario().kind == VirtualDeviceScenario::Keyboard) {
+            const VirtualHidDevice::SleepTimes sleep = devices.at(i)->sleepTimes();
+            text += QStringLiteral("\nsleep: light %1 s, keyboard %2 s%3   profile resets: %4")
+                        .arg(sleep.lightSeconds)
+                        .arg(sleep.keyboardSeconds)
+                        .arg(sleep.prohibitSleep ? QStringLiteral(", prohibited") : QString())
+                        .arg(devices.at(i)->profileResetCount());
+        }
+        m_counts.at(i)->setText(text);
         if (i < m_lights.size())
             m_lights.at(i)->setText(lightText(devices.at(i)));
     }

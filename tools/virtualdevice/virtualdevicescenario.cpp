@@ -158,6 +158,7 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("is24GValid", s.is24GValid);
     num("keyFilter", s.keyFilter);
     num("sleepAck", s.sleepAck);
+    num("sleepAckDelayMs", s.sleepAckDelayMs);
     num("lightSleepSeconds", s.lightSleepSeconds);
     num("keyboardSleepSeconds", s.keyboardSleepSeconds);
     num("prohibitSleep", s.prohibitSleep);

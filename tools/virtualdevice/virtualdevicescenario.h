@@ -77,6 +77,10 @@ struct VirtualDeviceScenario
     int lightSleepSeconds = 300;
     int keyboardSleepSeconds = 1800;
     int prohibitSleep = 0;
+    // The status answering a 0x01 report with sleep times (the keyboards
+    // without the 0x14 sleep report) acknowledges them (byte 17 = 1): at
+    // once (0), this many ms late, or never (-1). JSON: "sleepAckDelayMs".
+    int sleepAckDelayMs = 0;
 
     // Answer timing per command: a delay in ms, or no answer at all. JSON:
     // "answerDelays": {"0x15": 800}, "silent": ["0x02"].

@@ -1,5 +1,6 @@
 #include "virtualhidbus.h"
 
+#include "protocol/handshake.h"
 #include "protocol/identity.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
@@ -258,6 +259,18 @@ void VirtualHidDevice::setAnswering(bool on)
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     m_answering = on;
+}
+
+VirtualHidDevice::SleepTimes VirtualHidDevice::sleepTimes() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return SleepTimes{m_scenario.lightSleepSeconds, m_scenario.keyboardSleepSeconds, m_scenario.prohibitSleep};
+}
+
+int VirtualHidDevice::profileResetCount() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_profileResets;
 }
 
 QList<VirtualRecord> VirtualHidDevice::records() const
@@ -676,6 +689,7 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     VirtualDeviceScenario &s = d->m_scenario;
     // Every answer goes out with the report id of the request.
     std::vector<Report> out;
+    int sleepAckDelay = -1; // a sleep report's own answer delay
     auto answer = [&out, &request](const auto &encode) {
         Report r;
         encode(r.data());
@@ -684,7 +698,18 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     };
     switch (cmd) {
     case HidReport::CmdHandshake: {
-        const QByteArray status = d->statusReportLocked();
+        QByteArray status = d->statusReportLocked();
+        if (protocol::StatusSleepTimes::isSleepReport(request.data())) {
+            // The keyboard keeps the times and acknowledges them in its
+            // status, at once, late or never.
+            const protocol::StatusSleepTimes times = protocol::StatusSleepTimes::decode(request.data());
+            s.lightSleepSeconds = times.lightSeconds;
+            s.keyboardSleepSeconds = times.keyboardSeconds;
+            if (s.sleepAckDelayMs >= 0) {
+                status[protocol::DeviceStatus::SleepTimeSetByte] = 1;
+                sleepAckDelay = s.sleepAckDelayMs;
+            }
+        }
         answer([&status](unsigned char *r) { memcpy(r, status.constData(), HidReport::Size); });
         // A keyboard tells its light configuration once it is talked to.
         if (s.lightReportOnConnect && s.kind == VirtualDeviceScenario::Keyboard && !d->m_lightReported) {
@@ -694,7 +719,9 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     }
     case HidReport::CmdSystemSetting:
-        if (sub == protocol::SubSleepTimesSet) {
+        if (protocol::ResetProfile::isReset(request.data())) {
+            ++d->m_profileResets;
+        } else if (sub == protocol::SubSleepTimesSet) {
             const protocol::SleepTimes times = protocol::SleepTimes::decode(request.data());
             s.lightSleepSeconds = times.lightSeconds;
             s.keyboardSleepSeconds = times.keyboardSeconds;
@@ -775,7 +802,9 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
 
     int delay = 0;
     auto it = d->m_delays.find(cmd);
-    if (it != d->m_delays.end())
+    if (sleepAckDelay >= 0)
+        delay = sleepAckDelay;
+    else if (it != d->m_delays.end())
         delay = it->second;
     else if ((it = d->m_delays.find(-1)) != d->m_delays.end())
         delay = it->second;

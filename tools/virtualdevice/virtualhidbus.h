@@ -123,6 +123,18 @@ public:
     // What the light writes set (0x07, 0x08, 0x09, 0x42); a 0x07 or 0x08
     // write is also what the device answers to the inquiry from then on.
     VirtualLightState lightState() const;
+    // The sleep times the keyboard holds (the scenario's, then the last
+    // 0x14 sub 1 or 0x01 sleep report) and how often it was asked to reset
+    // its current profile (0x14 sub 0 with the reset byte; a knob-mode
+    // report is no reset).
+    struct SleepTimes
+    {
+        int lightSeconds = 0;
+        int keyboardSeconds = 0;
+        int prohibitSleep = 0;
+    };
+    SleepTimes sleepTimes() const;
+    int profileResetCount() const;
 
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
@@ -148,6 +160,7 @@ private:
     std::vector<VirtualHandle *> m_handles;
     QList<VirtualRecord> m_records;
     std::map<int, long> m_commandCounts;
+    int m_profileResets = 0;
     VirtualLightReceiver m_light;
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.

@@ -36,6 +36,13 @@ QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
         for (const auto &count : d->commandCounts())
             reports.insert(QStringLiteral("0x%1").arg(count.first, 2, 16, QLatin1Char('0')), double(count.second));
         o.insert(QStringLiteral("reports"), reports);
+        if (!mouse) {
+            const VirtualHidDevice::SleepTimes sleep = d->sleepTimes();
+            o.insert(QStringLiteral("sleepTimes"), QJsonObject{{QStringLiteral("light"), sleep.lightSeconds},
+                                                               {QStringLiteral("keyboard"), sleep.keyboardSeconds},
+                                                               {QStringLiteral("prohibit"), sleep.prohibitSleep}});
+            o.insert(QStringLiteral("profileResets"), d->profileResetCount());
+        }
 
         const VirtualLightFrames f = d->lightFrames();
         QJsonObject frames{{QStringLiteral("whole"), f.whole},

@@ -85,4 +85,38 @@ struct DeviceStatus
     }
 };
 
+// 0x01 out with sleep times: how the keyboards without the 0x14 sleep
+// report take new sleep times. It reads as a driver-mode handshake followed
+// by the two times in seconds; the status that answers it carries
+// DeviceStatus::SleepTimeSetByte = 1 once the keyboard took them.
+struct StatusSleepTimes
+{
+    static constexpr unsigned char Command = HidReport::CmdHandshake;
+    enum Byte : int {
+        LightSleepByte = PayloadStart + 8, // two bytes, high byte first
+        KeyboardSleepByte = LightSleepByte + 2, // two bytes, high byte first
+    };
+    static constexpr int LengthValue = 1;
+
+    int lightSeconds = 0;
+    int keyboardSeconds = 0;
+
+    void encode(unsigned char *report) const
+    {
+        Handshake{true}.encode(report);
+        report[HidReport::LengthByte] = LengthValue;
+        writeU16(report, LightSleepByte, lightSeconds);
+        writeU16(report, KeyboardSleepByte, keyboardSeconds);
+    }
+    // A handshake carries no times: a keyboard time of 0 is no sleep report.
+    static bool isSleepReport(const unsigned char *report)
+    {
+        return report[HidReport::CmdByte] == Command && readU16(report, KeyboardSleepByte) != 0;
+    }
+    static StatusSleepTimes decode(const unsigned char *report)
+    {
+        return StatusSleepTimes{readU16(report, LightSleepByte), readU16(report, KeyboardSleepByte)};
+    }
+};
+
 } // namespace protocol

@@ -63,4 +63,25 @@ struct KnobMode
     static KnobMode decode(const unsigned char *report) { return KnobMode{report[ModeByte]}; }
 };
 
+// 0x14 sub 0 (out): the keyboard sets the current profile back to its
+// defaults. Told from KnobMode by its reset byte.
+struct ResetProfile
+{
+    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
+    enum Byte : int { ResetByte = PayloadStart };
+    static constexpr int LengthValue = 1;
+
+    // Byte 0 = 1, byte 1 = 0x14, byte 5 = 1, byte 6 = 1, all else 0.
+    static void encode(unsigned char *report)
+    {
+        beginReport(report, Command, SubResetProfile, LengthValue);
+        report[ResetByte] = 1;
+    }
+    static bool isReset(const unsigned char *report)
+    {
+        return report[HidReport::CmdByte] == Command && report[HidReport::SubByte] == SubResetProfile
+               && report[ResetByte] == 1;
+    }
+};
+
 } // namespace protocol

@@ -41,6 +41,7 @@
 // the file itself does not exist before the load.
 
 #include "../benchstats.h"
+#include "profilefilewrites.h"
 
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -339,21 +340,7 @@ void printStall(const char *what, const StallProbe::Gap &gap)
 // Whole-file writes of profile files seen on the watch since the last call.
 int takeProfileWrites(int fd)
 {
-    int writes = 0;
-    alignas(inotify_event) char buffer[16384];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        for (char *p = buffer; p < buffer + n;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(p);
-            if (event->len && std::strcmp(event->name, kProfileFileName) == 0
-                && (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)))
-                ++writes;
-            p += sizeof(inotify_event) + event->len;
-        }
-    }
-    return writes;
+    return benchprofile::takeProfileWrites(fd, kProfileFileName);
 }
 
 QString serialOf(int n)
