@@ -5,6 +5,7 @@
 #include "colorbuilduptoolarea.h"
 #include "ddatamanager.h"
 #include "lightcontrolslog.h"
+#include "readablecolor.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "themecolors.h"
@@ -882,11 +883,18 @@ void ColorWheelTool::updateTheme()
     m_svColorArea->setKnobColor(themeColor(theme.TextCheckedColor));
     restyleTopSwatch();
     restyleBottomSwatch();
+    // The theme's text grey is too faint on some themes' fields and
+    // buttons (the Light theme's): there it is darkened until it reads.
+    auto readable = [&theme](const QString &background) {
+        const QColor c = ReadableColor::readableOn(themeColor(theme.TextDefaultColor), themeColor(background));
+        return QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
     setStyleSheet(QString::fromLatin1(kWheelPanelSheet)
-                      .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont));
+                      .arg(readable(theme.DeviceRightBgColor), theme.DeviceRightBgColor, theme.TextCheckedColor,
+                           theme.TextFont));
     ui->frame_5->setStyleSheet(QString::fromLatin1(kWheelOkRowSheet)
                                    .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
-                                        theme.DeviceControlHoverColor, theme.TextDefaultColor,
+                                        theme.DeviceControlHoverColor, readable(theme.DeviceControlDefaultColor),
                                         theme.TextCheckedColor, theme.TextFont));
     const QColor sliderText = themeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : {m_brightnessSlider, m_speedSlider})
