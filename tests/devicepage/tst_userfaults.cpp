@@ -93,6 +93,14 @@ QStringList cutCaptions(QWidget *root)
     return out;
 }
 
+// One row per theme (0 Black .. 4 Other).
+void addThemeRows()
+{
+    QTest::addColumn<int>("theme");
+    for (int t = 0; t < 5; ++t)
+        QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t;
+}
+
 } // namespace
 
 class TestUserFaults : public QObject
@@ -196,9 +204,7 @@ private slots:
     // and colour dialogs opened from a themed page.
     void dialogsAreReadableInEveryTheme_data()
     {
-        QTest::addColumn<int>("theme");
-        for (int t = 0; t < 5; ++t)
-            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t;
+        addThemeRows();
     }
     void dialogsAreReadableInEveryTheme()
     {
@@ -264,9 +270,7 @@ private slots:
     // shown whole in its tool tip, in every theme at the program's size.
     void captionsFitInEveryTheme_data()
     {
-        QTest::addColumn<int>("theme");
-        for (int t = 0; t < 5; ++t)
-            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t;
+        addThemeRows();
     }
     void captionsFitInEveryTheme()
     {
@@ -381,9 +385,7 @@ private slots:
     // The light panel's OK, Cancel and R, G, B fields read in every theme.
     void lightPanelControlsReadInEveryTheme_data()
     {
-        QTest::addColumn<int>("theme");
-        for (int t = 0; t < 5; ++t)
-            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t;
+        addThemeRows();
     }
     void lightPanelControlsReadInEveryTheme()
     {
