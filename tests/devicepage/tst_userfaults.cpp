@@ -305,6 +305,11 @@ private slots:
             const int room = key->width() - 4;
             if (QFontMetrics(key->font()).horizontalAdvance(caption) > room && key->toolTip() != caption)
                 cut << caption;
+            // and readable on the key face
+            if (ReadableColor::contrastRatio(key->palette().color(QPalette::ButtonText),
+                                             key->palette().color(QPalette::Button))
+                < ReadableColor::MinTextContrast)
+                cut << QStringLiteral("faint ") + caption;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
     }
