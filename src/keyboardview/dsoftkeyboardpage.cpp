@@ -15,6 +15,12 @@
 
 namespace {
 
+constexpr double SmallPrintContrast = 7.0;
+
+} // namespace
+
+namespace {
+
 constexpr int kUsLayout = 31;
 constexpr int kLayout91 = 91;
 
@@ -225,9 +231,10 @@ void DSoftKeyboardPage::updateTheme()
     m_markColour = colors.TextCheckedColor;
     m_keyFaceColour = colors.DeviceSoftkeyboardButColor;
     // The theme's caption grey is darkened (or lightened) where it would be
-    // faint on the key face, as on the Light theme's white keys.
+    // faint on the key face, as on the Light theme's white keys; the
+    // captions are tiny, so they get the contrast of small print.
     const QColor text = ReadableColor::readableOn(themeColor(colors.DeviceSoftkeyboardButDefaultTextColor),
-                                                  themeColor(colors.DeviceSoftkeyboardButColor));
+                                                  themeColor(colors.DeviceSoftkeyboardButColor), SmallPrintContrast);
     m_keyTextColour = QStringLiteral("%1, %2, %3").arg(text.red()).arg(text.green()).arg(text.blue());
 
     ui->frame_bg->setStyleSheet(
