@@ -25,14 +25,16 @@ const char kColorButtonSheet[] =
     "QPushButton::checked{border: 2px solid rgb(%4);}"
     "QPushButton::unchecked{border: 0px solid rgb(65, 115, 130);}";
 
+// A number as font weight is read as a CSS weight (75 of 900: hairline),
+// so the sheets name the bold weight they mean.
 const char kWheelPanelSheet[] =
-    "QLabel{color: rgb(%1); font: 75 11pt \"%4\";}"
-    "QLineEdit{color: rgb(%1); font: 75 8pt \"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1);}"
+    "QLabel{color: rgb(%1); font: bold 11pt \"%4\";}"
+    "QLineEdit{color: rgb(%1); font: bold 8pt \"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1);}"
     "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
 const char kWheelOkRowSheet[] =
     "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4);"
-    " font: 75 10pt \"%6\";}"
+    " font: bold 10pt \"%6\";}"
     "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
     "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}";
 

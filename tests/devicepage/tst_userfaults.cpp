@@ -408,6 +408,9 @@ private slots:
                                                           b->palette().color(QPalette::Button));
             if (r < ReadableColor::MinTextContrast)
                 faint << QStringLiteral("%1 %2").arg(b->objectName()).arg(r, 0, 'f', 2);
+            // A hairline weight reads faint whatever its colour.
+            if (b->font().weight() < QFont::Normal)
+                faint << QStringLiteral("%1 weight %2").arg(b->objectName()).arg(b->font().weight());
         }
         for (QLineEdit *e : panel.findChildren<QLineEdit *>()) {
             e->ensurePolished();
