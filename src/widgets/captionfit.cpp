@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QObject>
+#include <QRegion>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -27,9 +28,17 @@ QString captionOf(const QWidget *widget)
     return text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
 }
 
+// The width a caption can use: the widget's, or less where its parents cut
+// it off (a page wider than its frame is clipped, not squeezed).
+int room(const QWidget *widget)
+{
+    const QRect seen = widget->visibleRegion().boundingRect();
+    return seen.isEmpty() ? widget->width() : qMin(widget->width(), seen.right() + 1);
+}
+
 bool fits(const QWidget *widget)
 {
-    return widget->sizeHint().width() <= widget->width();
+    return widget->sizeHint().width() <= room(widget);
 }
 
 // Sizes in points, or in pixels for a font given in pixels.
@@ -53,7 +62,7 @@ QFont withSize(QFont font, qreal size)
 void fitOne(QWidget *widget)
 {
     const QString caption = captionOf(widget);
-    if (caption.isEmpty() || !widget->isVisible() || widget->width() <= 0)
+    if (caption.isEmpty() || !widget->isVisible() || room(widget) <= 0)
         return;
     const bool ownSheet = widget->property(kOwnSheet).toBool();
     const bool mayResize = ownSheet || widget->styleSheet().isEmpty();
@@ -65,10 +74,11 @@ void fitOne(QWidget *widget)
         return QFontMetrics(withSize(font, size)).horizontalAdvance(caption) + overhead;
     };
     qreal chosen = base;
-    if (mayResize && widthAt(base) > widget->width()) {
+    const int space = room(widget);
+    if (mayResize && widthAt(base) > space) {
         for (int step = 1; step <= CaptionFit::MaxShrinkSteps && base - step >= 6; ++step) {
             chosen = base - step;
-            if (widthAt(chosen) <= widget->width())
+            if (widthAt(chosen) <= space)
                 break;
         }
     }
@@ -81,7 +91,7 @@ void fitOne(QWidget *widget)
             widget->setStyleSheet(sheet);
         }
     }
-    const bool readable = widthAt(chosen) <= widget->width();
+    const bool readable = widthAt(chosen) <= space;
     const bool ownTip = widget->property(kOwnTip).toBool();
     if (ownTip || widget->toolTip().isEmpty()) {
         const QString tip = readable ? QString() : caption;

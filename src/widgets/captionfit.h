@@ -1,7 +1,8 @@
 #pragma once
 
 // Makes the captions of a page's buttons and labels fit their widgets. A
-// caption wider than its widget is drawn a point or two smaller; one that
+// caption wider than the part of its widget in view is drawn up to three
+// steps smaller (points, or pixels for a font sized in pixels); one that
 // does not fit even then keeps its text (the texts are the program's own)
 // and shows it whole in a tool tip. Labels that wrap are left alone, and
 // the font of a widget with a style sheet of its own is not touched (only
@@ -14,7 +15,7 @@ class QWidget;
 
 namespace CaptionFit {
 
-constexpr int MaxShrinkSteps = 2;
+constexpr int MaxShrinkSteps = 3;
 
 void watch(QWidget *page);
 // Fits the captions of the page's widgets now, with the sizes they have.
