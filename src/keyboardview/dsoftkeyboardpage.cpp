@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr double SmallPrintContrast = 7.0;
-
-} // namespace
-
-namespace {
-
 constexpr int kUsLayout = 31;
 constexpr int kLayout91 = 91;
 
@@ -231,11 +225,11 @@ void DSoftKeyboardPage::updateTheme()
     m_markColour = colors.TextCheckedColor;
     m_keyFaceColour = colors.DeviceSoftkeyboardButColor;
     // The theme's caption grey is darkened (or lightened) where it would be
-    // faint on the key face, as on the Light theme's white keys; the
-    // captions are tiny, so they get the contrast of small print.
-    const QColor text = ReadableColor::readableOn(themeColor(colors.DeviceSoftkeyboardButDefaultTextColor),
-                                                  themeColor(colors.DeviceSoftkeyboardButColor), SmallPrintContrast);
-    m_keyTextColour = QStringLiteral("%1, %2, %3").arg(text.red()).arg(text.green()).arg(text.blue());
+    // faint on the key face, as on the Light theme's white keys.
+    const QColor themeText = themeColor(colors.DeviceSoftkeyboardButDefaultTextColor);
+    const QColor text = ReadableColor::readableOn(themeText, themeColor(colors.DeviceSoftkeyboardButColor));
+    m_keyTextColour = text == themeText ? colors.DeviceSoftkeyboardButDefaultTextColor
+                                        : QStringLiteral("%1,%2,%3").arg(text.red()).arg(text.green()).arg(text.blue());
 
     ui->frame_bg->setStyleSheet(
         QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);\t\t"
