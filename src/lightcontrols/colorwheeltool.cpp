@@ -684,6 +684,8 @@ void ColorWheelTool::applyColor(const QColor &color)
     if (!m_isWheelPressed) {
         m_svColorArea->resetRingPosition();
         m_lastRingValue = 0;
+        // The wheel marks where the chosen or typed colour lies.
+        m_svColorArea->showColor(color);
     }
     if (targetChanged || !fromEdits)
         updateLightConfig(0);

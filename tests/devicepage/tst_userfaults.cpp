@@ -21,6 +21,7 @@
 #include "mainhidinterface.h"
 #include "readablecolor.h"
 #include "softkeyboardbutcustom.h"
+#include "svcolorarea.h"
 #include "ui_ddevicepage.h"
 #include "waiting.h"
 #include "xmlinterface.h"
@@ -385,6 +386,44 @@ private slots:
         QVERIFY(form(rig.page)->pushButton_Custom->isChecked());
         QVERIFY(!form(rig.page)->pushButton_Led->isChecked());
         QVERIFY(form(rig.page)->frame_Custom->isHidden());
+    }
+
+    // The colour wheel marks a colour chosen from the swatches or typed in
+    // R, G, B where the disc shows that colour.
+    void wheelMarksAChosenColour_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("red swatch") << QColor(255, 0, 0) << false;
+        QTest::newRow("yellow swatch") << QColor(255, 255, 0) << false;
+        QTest::newRow("blue swatch") << QColor(0, 0, 255) << false;
+        QTest::newRow("typed green") << QColor(0, 255, 0) << true;
+        QTest::newRow("typed magenta") << QColor(255, 0, 255) << true;
+        QTest::newRow("typed orange") << QColor(255, 128, 0) << true;
+    }
+    void wheelMarksAChosenColour()
+    {
+        QFETCH(QColor, color);
+        QFETCH(bool, typed);
+        ColorWheelTool panel;
+        auto *wheel = panel.findChild<SVColorArea *>(QStringLiteral("svColorArea"));
+        QVERIFY(wheel);
+        const QPoint before = wheel->markerPosition();
+        if (typed) {
+            panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_R"))->setText(QString::number(color.red()));
+            panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_G"))->setText(QString::number(color.green()));
+            panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_B"))->setText(QString::number(color.blue()));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(&panel, "onColorItemSelcSignal", Q_ARG(QColor, color)));
+        }
+        const QPoint marked = wheel->markerPosition();
+        QVERIFY(marked != before);
+        const QColor shown = wheel->discColorAt(marked);
+        const double hueGap = std::abs(shown.hsvHueF() - color.hsvHueF()) * 360;
+        QVERIFY2(std::min(hueGap, 360 - hueGap) <= 25,
+                 qPrintable(QStringLiteral("hue %1 shown at the marker, %2 chosen")
+                                .arg(shown.hsvHue()).arg(color.hsvHue())));
+        QVERIFY2(shown.hsvSaturationF() >= 0.6, qPrintable(QString::number(shown.hsvSaturationF())));
     }
 
     // The light panel's OK, Cancel and R, G, B fields read in every theme.
