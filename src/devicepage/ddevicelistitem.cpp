@@ -115,7 +115,9 @@ void DDeviceListItem::updateTheme()
 
 QString DDeviceListItem::elideText(QFont font, QString text, int width)
 {
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    // The middle goes: names of one family differ at their ends (a keyboard
+    // and its receiver), and the whole name is in the tool tip.
+    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width);
 }
 
 void DDeviceListItem::on_pushButton_DeviceLogo_clicked()

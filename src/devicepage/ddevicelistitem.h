@@ -27,7 +27,7 @@ public:
     void setSelected(bool selected);
     void updateTheme();
 
-    // The text elided on the right to width pixels as measured with font;
+    // The text elided in the middle to width pixels as measured with font;
     // a text that fits stays whole.
     static QString elideText(QFont font, QString text, int width);
 

@@ -34,6 +34,7 @@
 #include "dsidelightcustomeventpage.h"
 #include "dsoftkeyboardpage.h"
 #include "dtipinfodia.h"
+#include "lightpreviewwatch.h"
 #include "lightdealmain.h"
 #include "mouselightdealmain.h"
 #include "ui_ddevicepage.h"
@@ -64,6 +65,7 @@ void connectStandardThree(DDevicePage *devicePage, Page *page)
     QObject::connect(page, &Page::sigCustomKeyInfoSaveSuccessful, devicePage,
                      &DDevicePage::onCustomKeyInfoSaveSuccessful);
     QObject::connect(page, &Page::sigClickedCancel, devicePage, &DDevicePage::onClickedCancel);
+    QObject::connect(page, &Page::sigSaveRefused, devicePage, &DDevicePage::onKeyPageSaveRefused);
 }
 
 } // namespace
@@ -117,6 +119,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     // The engines stay idle until a device is shown; they go with the page.
     m_lightDealMain = new lightDealMain(this);
     m_mouseLightDealMain = new mouseLightDealMain(this);
+    // Their tickers run while their frames are on screen or streamed.
+    new LightPreviewWatch(m_lightDealMain, ui->hidDeviceShowFrame, m_mouseLightDealMain, ui->mouseLightFrame, this);
+    connect(m_lightDealMain, &lightDealMain::sigMusicCaptureFailed, this, &DDevicePage::onMusicCaptureFailed);
 
     ui->frame_Custom->hide();
     ui->stackedWidget_Onboard->hide();

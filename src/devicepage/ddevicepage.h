@@ -389,6 +389,10 @@ public slots:
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
     void on_pushButton_Test_clicked();
+    // A key page's OK stored nothing: the toast says why.
+    void onKeyPageSaveRefused(QString reason);
+    // Music light found no sound output: the toast says so.
+    void onMusicCaptureFailed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -408,6 +412,7 @@ private:
     friend class TestDevicePageLight;
     friend class TestMacroEndToEnd;
     friend class TestDevicePageProfiles;
+    friend class TestUserFaults;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

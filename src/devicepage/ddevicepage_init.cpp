@@ -81,6 +81,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 
     ui->pushButton_PerformanceChang->setVisible(traits.lcdScreenTab);
     ui->pushButton_Led->setVisible(!traits.noLightTab);
+    // A keyboard without side lights has no side-light tab.
+    ui->pushButton_SideLed->setVisible(kind != 0 || traits.sideGroup != 0);
     m_selectKeyDec = -1;
 
     if (kind == 0) {

@@ -697,3 +697,9 @@ void DDevicePage::refreshOnboardKeyCaptions()
             button->setAssignedKey(textToInt(info.operateType), textToInt(info.mode), onboardCaptionText(false));
     }
 }
+
+void DDevicePage::onKeyPageSaveRefused(QString reason)
+{
+    if (m_notice)
+        m_notice->showNotice(reason, noticePosition());
+}

@@ -474,12 +474,58 @@ void DDevicePage::onSetLightEffectSuccessful()
         m_notice->showNotice(tr("Set light effect successfully"), noticePosition());
 }
 
+// The button Cancel goes back to: the one of the effect in use when the
+// model offers it, else Static where offered, else the first offered one;
+// -1 when the model offers none.
+static int cancelButton(const QWidget *page, const QVector<DevicePageTables::PanelButton> &table, int inUseButton)
+{
+    auto offered = [&](int id) {
+        const CustomButton *button = id >= 0 ? panelButton(page, table, id) : nullptr;
+        return button && !button->isHidden();
+    };
+    if (offered(inUseButton))
+        return inUseButton;
+    if (offered(0))
+        return 0;
+    for (const DevicePageTables::PanelButton &entry : table) {
+        if (offered(entry.id))
+            return entry.id;
+    }
+    return -1;
+}
+
 void DDevicePage::onLightCancelSettings(int ledSelMode)
 {
-    if (ledSelMode == 0)
-        onCurIndexChanged_Led(0);
-    else
-        onCurIndexChanged_SideLed(0);
+    // Cancel goes back to the zone's effect in use, with its stored settings
+    // and its preview; nothing is written to the device and nothing is left
+    // to save.
+    const bool mouse = m_currentHidInfo.type == 1;
+    const int fallback = ledSelMode == 0 ? (mouse ? m_mouseAroundLedType : m_keyboardLedType)
+                         : mouse         ? (ledSelMode == 1 ? m_mouseScrollLedType : m_mouseLogoLedType)
+                                         : m_sideLedType;
+    const int inUse = m_xml && !m_profileXmlPath.isEmpty()
+                          ? m_xml->getLightUsingIndex(m_profileXmlPath, QByteArray::number(m_currentProfileIndex),
+                                                      ledSelMode)
+                          : fallback;
+    const int inUseButton = ledSelMode == 0 ? (mouse ? buttonOfAroundEffect(inUse) : buttonOfKeyboardEffect(inUse))
+                            : mouse         ? (inUse >= 0 && inUse <= 3 ? inUse : -1)
+                                            : buttonOfSideEffect(inUse);
+    int button = -1;
+    if (ledSelMode == 0) {
+        button = cancelButton(this, DevicePageTables::keyboardEffectButtons(), inUseButton);
+        if (button >= 0)
+            onCurIndexChanged_Led(button);
+    } else if (mouse) {
+        button = cancelButton(this, DevicePageTables::scrollLogoEffectButtons(), inUseButton);
+        if (button >= 0)
+            onCurIndexChanged_ScrollAndLogoLed(button);
+    } else {
+        button = cancelButton(this, DevicePageTables::sideEffectButtons(), inUseButton);
+        if (button >= 0)
+            onCurIndexChanged_SideLed(button);
+    }
+    if (button >= 0 && button == inUseButton)
+        m_isLightConfigChanged = false;
 }
 
 void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
@@ -651,4 +697,10 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
         if (m_currentHid)
             m_currentHid->clearLightQueue();
     }
+}
+
+void DDevicePage::onMusicCaptureFailed()
+{
+    if (m_notice)
+        m_notice->showNotice(tr("No sound output could be listened to: music light stays dark"), noticePosition());
 }

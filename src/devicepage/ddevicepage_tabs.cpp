@@ -230,6 +230,11 @@ void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
 {
+    // The profile panel took the tabs' highlight and the light area: closing
+    // it goes back to the keys tab, with the panel closed.
+    if (m_currentHid && m_currentHid->isLoopRunning())
+        onCurIndexChangedMainPage(0);
+    ui->pushButton_Custom->setChecked(true);
     ui->frame_Custom->hide();
     if (m_onboardMode == 1)
         updateContentMargins();

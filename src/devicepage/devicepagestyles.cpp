@@ -1,5 +1,6 @@
 #include "devicepagestyles.h"
 
+#include "readablecolor.h"
 #include "themecolors.h"
 
 #include <QColor>
@@ -17,24 +18,9 @@ QString fill(const QString &styleTemplate, const QStringList &values)
     return text;
 }
 
-namespace {
-
-double luminance(const QColor &c)
-{
-    auto channel = [](int v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-} // namespace
-
 double contrastRatio(const QString &a, const QString &b)
 {
-    const double la = luminance(themeColor(a));
-    const double lb = luminance(themeColor(b));
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ReadableColor::contrastRatio(themeColor(a), themeColor(b));
 }
 
 QString stripTextColor(const QString &stripColor)

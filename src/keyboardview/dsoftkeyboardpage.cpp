@@ -3,7 +3,9 @@
 
 #include "ddatamanager.h"
 #include "keyboardviewlog.h"
+#include "readablecolor.h"
 #include "softkeyboardbutcustom.h"
+#include "themecolors.h"
 
 #include <QFile>
 
@@ -221,8 +223,13 @@ void DSoftKeyboardPage::updateTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     m_markColour = colors.TextCheckedColor;
-    m_keyTextColour = colors.DeviceSoftkeyboardButDefaultTextColor;
     m_keyFaceColour = colors.DeviceSoftkeyboardButColor;
+    // The theme's caption grey is darkened (or lightened) where it would be
+    // faint on the key face, as on the Light theme's white keys.
+    const QColor themeText = themeColor(colors.DeviceSoftkeyboardButDefaultTextColor);
+    const QColor text = ReadableColor::readableOn(themeText, themeColor(colors.DeviceSoftkeyboardButColor));
+    m_keyTextColour = text == themeText ? colors.DeviceSoftkeyboardButDefaultTextColor
+                                        : QStringLiteral("%1,%2,%3").arg(text.red()).arg(text.green()).arg(text.blue());
 
     ui->frame_bg->setStyleSheet(
         QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);\t\t"

@@ -1,10 +1,12 @@
 #include "keyboardbutcustom.h"
 
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
 #include <QRegion>
+#include <QVariant>
 
 namespace {
 
@@ -126,7 +128,32 @@ void keyboardButCustom::setLightColor(const QColor &color)
     const bool changed = next != m_lightColor;
     m_lightColor = next;
     if (m_livePreview && changed)
+        repaintLight();
+}
+
+void keyboardButCustom::repaintLight()
+{
+    // A preview frame changes many keys at once: their parent repaints the
+    // one rectangle round them when the frame is done, which costs far less
+    // than a region of a hundred separate keys.
+    QWidget *view = parentWidget();
+    if (!view) {
         update();
+        return;
+    }
+    static const char *const pending = "qarvixLightRepaint";
+    const QRect dirty = view->property(pending).toRect();
+    view->setProperty(pending, dirty.united(geometry()));
+    if (!dirty.isNull())
+        return;
+    QMetaObject::invokeMethod(
+        view,
+        [view] {
+            const QRect area = view->property(pending).toRect();
+            view->setProperty(pending, QRect());
+            view->update(area);
+        },
+        Qt::QueuedConnection);
 }
 
 bool keyboardButCustom::isKnobKey() const

@@ -70,6 +70,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Repaints the key for a new light colour, with the other keys of the frame.
+    void repaintLight();
     bool isRingKey() const;
     bool isKnobKey() const;
     void drawWith(QPainter &painter, const QColor &fill, const QColor &outline);

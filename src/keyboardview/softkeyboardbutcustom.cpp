@@ -1,6 +1,7 @@
 #include "softkeyboardbutcustom.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
@@ -33,9 +34,9 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int style, QWidget *parent)
     if (m_style == 1)
         installEventFilter(this);
     if (m_style == 0)
-        setStyleSheet(m_normalSheet0 + m_faceSheet0);
+        applySheet(m_normalSheet0 + m_faceSheet0);
     else
-        setStyleSheet(m_normalSheet1 + m_faceSheet1);
+        applySheet(m_normalSheet1 + m_faceSheet1);
 }
 
 void SoftKeyboardButCustom::setKeySize(int width, int height)
@@ -43,6 +44,7 @@ void SoftKeyboardButCustom::setKeySize(int width, int height)
     m_keyWidth = width;
     m_keyHeight = height;
     setFixedSize(width, height);
+    fitCaption();
 }
 
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
@@ -68,16 +70,17 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &caption)
         setText(caption);
         break;
     }
+    fitCaption();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
 {
     if (m_style == 0) {
         m_selected0 = state == 1;
-        setStyleSheet((m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0);
+        applySheet((m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0);
     } else {
         m_selected1 = state == 1;
-        setStyleSheet((m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1);
+        applySheet((m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1);
     }
 }
 
@@ -97,6 +100,7 @@ void SoftKeyboardButCustom::setAssignedKey(int type, int mode, const QString &ca
         setText(caption);
     else if (m_style == 1)
         setText(caption == QLatin1String("7&") ? QStringLiteral("7&&") : caption);
+    fitCaption();
 }
 
 void SoftKeyboardButCustom::setSpecialEnterKey(bool special)
@@ -133,9 +137,52 @@ void SoftKeyboardButCustom::applyCurrentLook()
 {
     const QString sheet = m_style == 0 ? (m_selected0 ? m_underlineSheet : m_normalSheet0) + m_faceSheet0
                                        : (m_selected1 ? m_frameSheet : m_normalSheet1) + m_faceSheet1;
+    applySheet(sheet);
+}
+
+// The caption's font size: the sheets' 7 points, or smaller in steps down to
+// 5 points where the caption is wider than the key; a caption that does not
+// fit even then is shown whole in the tool tip.
+int SoftKeyboardButCustom::captionPointSize() const
+{
+    QString caption = text();
+    caption.replace(QLatin1String("&&"), QLatin1String("&"));
+    if (caption.isEmpty() || m_keyWidth <= 0)
+        return 7;
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setWeight(QFont::Bold);
+    const int room = m_keyWidth - 2 * CaptionMargin;
+    for (int pt = 7; pt > 5; --pt) {
+        font.setPointSize(pt);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            return pt;
+    }
+    return 5;
+}
+
+void SoftKeyboardButCustom::applySheet(const QString &sheet)
+{
+    m_sheet = sheet;
+    const int pt = captionPointSize();
+    QString fitted = sheet;
+    if (pt != 7)
+        fitted.replace(QLatin1String(" 7pt "), QStringLiteral(" %1pt ").arg(pt));
     // Setting a style sheet re-polishes the key: skip it when nothing changed.
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    if (fitted != styleSheet())
+        setStyleSheet(fitted);
+    QString caption = text();
+    caption.replace(QLatin1String("&&"), QLatin1String("&"));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setWeight(QFont::Bold);
+    font.setPointSize(pt);
+    const bool fits = QFontMetrics(font).horizontalAdvance(caption) <= m_keyWidth - 2 * CaptionMargin;
+    setToolTip(fits ? QString() : caption);
+}
+
+void SoftKeyboardButCustom::fitCaption()
+{
+    if (!m_sheet.isEmpty())
+        applySheet(m_sheet);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
@@ -150,9 +197,9 @@ bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
 void SoftKeyboardButCustom::enterEvent(QEvent *event)
 {
     if (m_style == 0) {
-        setStyleSheet(m_underlineSheet + m_faceSheet0);
+        applySheet(m_underlineSheet + m_faceSheet0);
     } else {
-        setStyleSheet(m_frameSheet + m_faceSheet1);
+        applySheet(m_frameSheet + m_faceSheet1);
         emit sigCustomButMouseEnter();
     }
     QToolButton::enterEvent(event);
@@ -162,9 +209,9 @@ void SoftKeyboardButCustom::leaveEvent(QEvent *event)
 {
     if (m_restoreOnLeave) {
         if (m_style == 0)
-            setStyleSheet(m_normalSheet0 + m_faceSheet0);
+            applySheet(m_normalSheet0 + m_faceSheet0);
         else if (!m_selected1)
-            setStyleSheet(m_normalSheet1 + m_faceSheet1);
+            applySheet(m_normalSheet1 + m_faceSheet1);
     }
     if (m_style != 0)
         emit sigCustomButMouseLeave();

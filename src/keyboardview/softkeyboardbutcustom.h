@@ -52,6 +52,13 @@ protected:
 
 private:
     void applyCurrentLook();
+    // Sets a sheet with the caption's font size fitted to the key.
+    void applySheet(const QString &sheet);
+    void fitCaption();
+    int captionPointSize() const;
+    // Room left of the key's width on each side of its caption.
+    static constexpr int CaptionMargin = 2;
+    QString m_sheet; // the sheet as built, before fitting
 
     int m_style = 0;
     int m_keyWidth = 0;

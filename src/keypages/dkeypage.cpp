@@ -1,5 +1,6 @@
 #include "dkeypage.h"
 
+#include "captionfit.h"
 #include "ddatamanager.h"
 #include "keypageslog.h"
 #include "keypagestyle.h"
@@ -37,6 +38,8 @@ DKeyPage::DKeyPage(QWidget *parent) : QWidget(parent)
     m_title->setObjectName(QStringLiteral("label_Title"));
     m_layout->addWidget(m_title);
     updateTheme();
+    // The page is narrow: long option texts get a smaller font or a tool tip.
+    CaptionFit::watch(this);
 }
 
 void DKeyPage::setHidAndXmlInterface(MainHidInterFace *hid, xmlInterface *xml)

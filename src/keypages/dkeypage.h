@@ -83,6 +83,8 @@ signals:
     // OK stored an assignment.
     void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
+    // OK stored nothing; the text tells the user what is missing.
+    void sigSaveRefused(QString reason);
 
 protected:
     // The function this page writes; NoOperateType for a page that reads
@@ -104,6 +106,8 @@ protected:
     bool removeCustomKeyInfo();
     // Cancel: only tells the device page.
     void clickCancel() { emit sigClickedCancel(); }
+    // OK that stores nothing: tells the device page what is missing.
+    void refuseSave(const QString &reason) { emit sigSaveRefused(reason); }
 
     // The frame of the OK and Cancel buttons, hidden in on-board mode.
     void setOkCancelFrame(QWidget *frame);

@@ -1,11 +1,11 @@
 #include "dkeywithapppage.h"
 
 #include "desktopfolder.h"
+#include "dialoghost.h"
 #include "keypagestyle.h"
 #include "keypageslog.h"
 #include "ui_dkeywithapppage.h"
 
-#include <QFileDialog>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent) : DKeyPage(parent), ui(new Ui::DKeyWithAppPage)
 {
@@ -38,7 +38,7 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
     const QString caption = tr("Select exe");
     const QString filter = tr("App(*)");
     const QString path = m_chooser ? m_chooser(this, caption, startFolder(), filter)
-                                   : QFileDialog::getOpenFileName(this, caption, startFolder(), filter);
+                                   : DialogHost::getOpenFileName(this, caption, startFolder(), filter);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return;
@@ -61,8 +61,10 @@ void DKeyWithAppPage::showCustomKeyInfo(const CustomKeyInfo &info)
 void DKeyWithAppPage::on_pushButton_OK_clicked()
 {
     // Only a program chosen on the page is stored, whatever the edit shows.
-    if (m_chosenFileInfo.filePath().isEmpty())
+    if (m_chosenFileInfo.filePath().isEmpty()) {
+        refuseSave(tr("Please select a program first"));
         return;
+    }
     saveCustomKeyInfo(LaunchProgram, m_chosenPath.toUtf8());
 }
 

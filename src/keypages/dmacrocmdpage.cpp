@@ -157,6 +157,7 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
     // assignment would name a macro without steps.
     if (ui->comboBox_Macro->count() == 0) {
         qCWarning(lcKeyPages) << "macro page: the macro library has no macro; nothing stored";
+        refuseSave(tr("No macro yet: record one on the Macro page first"));
         return;
     }
     if (currentKeyDec() < 0 || !xmlStore() || !targetXmlPath()[0]) {

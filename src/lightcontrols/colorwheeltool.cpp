@@ -5,6 +5,7 @@
 #include "colorbuilduptoolarea.h"
 #include "ddatamanager.h"
 #include "lightcontrolslog.h"
+#include "readablecolor.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "themecolors.h"
@@ -24,14 +25,16 @@ const char kColorButtonSheet[] =
     "QPushButton::checked{border: 2px solid rgb(%4);}"
     "QPushButton::unchecked{border: 0px solid rgb(65, 115, 130);}";
 
+// A number as font weight is read as a CSS weight (75 of 900: hairline),
+// so the sheets name the bold weight they mean.
 const char kWheelPanelSheet[] =
-    "QLabel{color: rgb(%1); font: 75 11pt \"%4\";}"
-    "QLineEdit{color: rgb(%1); font: 75 8pt \"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1);}"
+    "QLabel{color: rgb(%1); font: bold 11pt \"%4\";}"
+    "QLineEdit{color: rgb(%1); font: bold 8pt \"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1);}"
     "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
 const char kWheelOkRowSheet[] =
     "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4);"
-    " font: 75 10pt \"%6\";}"
+    " font: bold 10pt \"%6\";}"
     "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
     "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}";
 
@@ -681,6 +684,8 @@ void ColorWheelTool::applyColor(const QColor &color)
     if (!m_isWheelPressed) {
         m_svColorArea->resetRingPosition();
         m_lastRingValue = 0;
+        // The wheel marks where the chosen or typed colour lies.
+        m_svColorArea->showColor(color);
     }
     if (targetChanged || !fromEdits)
         updateLightConfig(0);
@@ -882,11 +887,18 @@ void ColorWheelTool::updateTheme()
     m_svColorArea->setKnobColor(themeColor(theme.TextCheckedColor));
     restyleTopSwatch();
     restyleBottomSwatch();
+    // The theme's text grey is too faint on some themes' fields and
+    // buttons (the Light theme's): there it is darkened until it reads.
+    auto readable = [&theme](const QString &background) {
+        const QColor c = ReadableColor::readableOn(themeColor(theme.TextDefaultColor), themeColor(background));
+        return QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
     setStyleSheet(QString::fromLatin1(kWheelPanelSheet)
-                      .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont));
+                      .arg(readable(theme.DeviceRightBgColor), theme.DeviceRightBgColor, theme.TextCheckedColor,
+                           theme.TextFont));
     ui->frame_5->setStyleSheet(QString::fromLatin1(kWheelOkRowSheet)
                                    .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
-                                        theme.DeviceControlHoverColor, theme.TextDefaultColor,
+                                        theme.DeviceControlHoverColor, readable(theme.DeviceControlDefaultColor),
                                         theme.TextCheckedColor, theme.TextFont));
     const QColor sliderText = themeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : {m_brightnessSlider, m_speedSlider})

@@ -95,6 +95,15 @@ void SVColorArea::paintEvent(QPaintEvent *)
     {
         QPainter painter(this);
         paintContents(painter);
+        // The marker is not part of what a press samples (print2).
+        if (!m_markerPosition.isNull()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(QColor(0, 0, 0, 160), 3));
+            painter.drawEllipse(QPointF(m_markerPosition), 5, 5);
+            painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+            painter.drawEllipse(QPointF(m_markerPosition), 5, 5);
+        }
     }
     const double rotation = -360.0 * (m_ringPosition - kRingMinimum) / (kRingMaximum - kRingMinimum);
     emit sigMoveingStatus(static_cast<int>(m_ringPosition), static_cast<int>(rotation));
@@ -111,6 +120,7 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
     if (distance < kDiscRadius) {
         m_pressedInDisc = true;
         m_pressPosition = event->pos();
+        m_markerPosition = event->pos();
         m_saturation = qBound(0, x, 255);
         m_value = qBound(0, 255 - y, 255);
         emit svChangedSignal(m_hue, m_saturation, m_value);
@@ -172,4 +182,36 @@ void SVColorArea::print2()
                             .toUpper();
     emit sigGetRGB(red, green, blue);
     emit sigGetHexRGB(hex);
+}
+
+void SVColorArea::showColor(const QColor &color)
+{
+    // The disc's hue stops (see buildWheelImage) as hue -> share of the turn
+    // from the gradient's start; between stops the hue goes linearly.
+    static const double hueAt[] = {120, 180, 240, 300, 360, 420, 480};
+    static const double turnAt[] = {0.0, 0.16, 0.32, 0.48, 0.64, 0.8, 1.0};
+    const QColor hsv = color.toHsv();
+    double hue = hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF() * 360;
+    if (hue < 120)
+        hue += 360;
+    double turn = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (hue <= hueAt[i + 1]) {
+            turn = turnAt[i] + (hue - hueAt[i]) / (hueAt[i + 1] - hueAt[i]) * (turnAt[i + 1] - turnAt[i]);
+            break;
+        }
+    }
+    // Angles count counter-clockwise from three o'clock, as the gradient's.
+    const double angle = qDegreesToRadians(-140.0 + turn * 360.0);
+    // The white middle fades out over the inner 52 pixels.
+    const double radius = qBound(0.0, hsv.hsvSaturationF(), 1.0) * 52.0;
+    const QPoint centre(kDiscDiameter / 2 + 20, kDiscDiameter / 2 + 20);
+    m_markerPosition = centre + QPoint(qRound(radius * std::cos(angle)), -qRound(radius * std::sin(angle)));
+    update();
+}
+
+QColor SVColorArea::discColorAt(const QPoint &point) const
+{
+    const QImage disc = m_wheelImage.toImage();
+    return disc.valid(point) ? disc.pixelColor(point) : QColor();
 }

@@ -28,6 +28,15 @@ public:
     // Knob position, 0 to 100.
     double ringPosition() const { return m_ringPosition; }
 
+    // Marks where a colour lies on the disc (its hue round the centre, its
+    // saturation out from the white middle), as for a colour chosen from the
+    // swatches or typed in; a press in the disc marks the pressed point.
+    void showColor(const QColor &color);
+    // The marked point; null before anything was marked.
+    QPoint markerPosition() const { return m_markerPosition; }
+    // The colour the disc shows at a point (the ring and knob left out).
+    QColor discColorAt(const QPoint &point) const;
+
 public slots:
     // Reads the colour shown at the last press position and reports it with
     // sigGetRGB and sigGetHexRGB.
@@ -67,4 +76,5 @@ private:
     // Where the last press landed, in widget coordinates; print2 reads the
     // colour there.
     QPoint m_pressPosition{80, 80};
+    QPoint m_markerPosition;
 };

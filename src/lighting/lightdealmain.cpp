@@ -226,7 +226,8 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
         m_analyser.abortCalculation();
         // Releases what a capture whose loop ended on its own still holds.
         stopAudioCapture();
-        startAudioCapture();
+        m_musicFailureTold = false;
+        startMusicCapture();
     } else {
         // The poll belongs to music light: it stops even when the capture
         // never started, or it would restart the capture with music off.
@@ -371,42 +372,103 @@ void lightDealMain::setHidSendThreadRunning(bool on)
         m_sendTicker->startTicking();
     else
         m_sendTicker->stopTicking();
+    updateTickerDemand();
+}
+
+bool lightDealMain::framesUsed() const
+{
+    return m_previewShown || m_sendTicker->isRunningFlag();
 }
 
 void lightDealMain::startKeyThreads()
 {
     m_keyTickerRunning = true;
-    m_keyTicker->startTicking();
     m_sideTickerRunning = true;
-    m_sideTicker->startTicking();
+    if (framesUsed()) {
+        m_keyTicker->forgetPause();
+        m_sideTicker->forgetPause();
+        m_keyTicker->startTicking();
+        m_sideTicker->startTicking();
+    } else {
+        // The effect starts now, unseen: it is counted from here.
+        m_keyTicker->pauseTicking(true);
+        m_sideTicker->pauseTicking(true);
+    }
 }
 
 void lightDealMain::stopKeyThreads()
 {
     m_keyTickerRunning = false;
     m_keyTicker->stopTicking();
+    m_keyTicker->forgetPause();
     m_sideTickerRunning = false;
     m_sideTicker->stopTicking();
+    m_sideTicker->forgetPause();
 }
 
 void lightDealMain::startUiThread()
 {
-    m_uiTicker->startTicking();
+    m_uiWanted = true;
+    if (m_previewShown)
+        m_uiTicker->startTicking();
 }
 
 void lightDealMain::stopUiThread()
 {
+    m_uiWanted = false;
     m_uiTicker->stopTicking();
 }
 
 void lightDealMain::stopAllThreads()
 {
-    if (m_uiTicker->isRunning())
+    if (m_uiWanted || m_uiTicker->isRunning())
         stopUiThread();
-    if (m_keyTicker->isRunning() || m_sideTicker->isRunning())
+    if (m_keyTickerRunning || m_sideTickerRunning || m_keyTicker->isRunning() || m_sideTicker->isRunning())
         stopKeyThreads();
     if (m_sendTicker->isRunning())
         setHidSendThreadRunning(false);
+}
+
+void lightDealMain::setPreviewShown(bool shown)
+{
+    if (m_previewShown == shown)
+        return;
+    m_previewShown = shown;
+    updateTickerDemand();
+}
+
+void lightDealMain::updateTickerDemand()
+{
+    if (m_keyTickerRunning) {
+        if (!framesUsed()) {
+            m_keyTicker->pauseTicking(false);
+            m_sideTicker->pauseTicking(false);
+        } else if (m_keyTicker->isPaused() || m_sideTicker->isPaused()) {
+            // The steps the effect missed while unseen, then on as before.
+            const int keySteps = m_keyTicker->resumeTicking(MaxCatchUpTicks);
+            const int sideSteps = m_sideTicker->resumeTicking(MaxCatchUpTicks);
+            for (int i = 0; i < keySteps; ++i)
+                onDviceUpdateAllKeyColor();
+            for (int i = 0; i < sideSteps; ++i)
+                onDviceUpdateAllSideLightColor();
+        }
+    }
+    if (m_uiWanted) {
+        if (m_previewShown)
+            m_uiTicker->startTicking();
+        else
+            m_uiTicker->stopTicking();
+    }
+}
+
+bool lightDealMain::isKeyTickerTicking() const
+{
+    return m_keyTicker->isRunningFlag();
+}
+
+bool lightDealMain::isSideTickerTicking() const
+{
+    return m_sideTicker->isRunningFlag();
 }
 
 int lightDealMain::keyTickerInterval() const
@@ -562,7 +624,7 @@ void lightDealMain::onAudioOutputDevListChanging()
     if (m_musicEnabled && !isAudioCapturing()) {
         stopAudioCapture();
         m_analyser.abortCalculation();
-        startAudioCapture();
+        startMusicCapture();
         restarted = true;
     }
 
@@ -576,6 +638,14 @@ void lightDealMain::onAudioOutputDevListChanging()
         startAudioCapture();
     }
     m_audioOutputName = name;
+}
+
+void lightDealMain::startMusicCapture()
+{
+    if (startAudioCapture() == 0 || m_musicFailureTold)
+        return;
+    m_musicFailureTold = true;
+    emit sigMusicCaptureFailed();
 }
 
 int lightDealMain::startAudioCapture()

@@ -104,6 +104,15 @@ public:
     void startUiThread();
     void stopUiThread();
     void stopAllThreads();
+    // Whether the frames are previewed on a shown keyboard view. The frame
+    // tickers run only while the frames are used (previewed, or streamed by
+    // the send ticker) and the preview ticker only while previewed; a
+    // paused effect resumes where it would be had it run on.
+    void setPreviewShown(bool shown);
+    bool isPreviewShown() const { return m_previewShown; }
+    // Whether a ticker thread is ticking now (not paused nor stopped).
+    bool isKeyTickerTicking() const;
+    bool isSideTickerTicking() const;
 
     // ---- Frame streaming --------------------------------------------------
 
@@ -134,6 +143,12 @@ public:
     // Whether the last output-device poll found a new device name.
     bool audioOutputChanged() const { return m_audioOutputChanged; }
 
+signals:
+    // Music light found no sound output to listen to; sent once each time
+    // music light is switched on. The effect stays selected and the engine
+    // keeps trying.
+    void sigMusicCaptureFailed();
+
 protected:
     // The loopback capture and the default output device as the engine sees
     // them; a test replaces them to drive the capture's states.
@@ -159,6 +174,11 @@ private:
     void takeKeyboardRecord(const colorInfoData &record);
     void takeSideRecord(const colorInfoData &record);
     void paintKeyButtons(bool transparent);
+    // Starts the capture for music light; tells of the first failure.
+    void startMusicCapture();
+    // Starts or pauses the tickers by what their output is used for.
+    void updateTickerDemand();
+    bool framesUsed() const;
 
     LightEngineState m_state;
 
@@ -174,6 +194,9 @@ private:
     bool m_writingBusy = false;
     bool m_musicEnabled = false;
     bool m_spectrumBusy = false;
+    bool m_previewShown = true;
+    bool m_musicFailureTold = false;
+    bool m_uiWanted = false;
 
     LightReport m_reports[MaxLightFrameReports];
 

@@ -55,6 +55,25 @@ void LightTicker::stopTicking()
     quit();
 }
 
+void LightTicker::pauseTicking(bool fromNow)
+{
+    stopTicking();
+    if (fromNow || !m_pausedSince.isValid())
+        m_pausedSince.start();
+}
+
+int LightTicker::resumeTicking(int maxMissed)
+{
+    int missed = 0;
+    if (m_pausedSince.isValid()) {
+        const qint64 ticks = m_pausedSince.elapsed() / qMax(1, m_interval.load());
+        missed = int(qMin<qint64>(ticks, maxMissed));
+        m_pausedSince.invalidate();
+    }
+    startTicking();
+    return missed;
+}
+
 void LightTicker::stopAndWait()
 {
     setRunning(false);

@@ -11,6 +11,7 @@
 // The sleep is a timed wait that setRunning(false) cuts short, so a stopped
 // ticker ends at once; a tick still waiting when it stopped is dropped.
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -39,6 +40,16 @@ public:
     // Clears the running flag and waits for the thread to end.
     void stopAndWait();
 
+    // While nobody uses its output a ticker is paused: pauseTicking stops
+    // it and notes the time (afresh with fromNow, else only when it was not
+    // paused yet); resumeTicking starts it again and returns the ticks it
+    // missed meanwhile at its interval, at most maxMissed (0 when it was not
+    // paused). forgetPause drops the noted time.
+    void pauseTicking(bool fromNow);
+    int resumeTicking(int maxMissed);
+    void forgetPause() { m_pausedSince.invalidate(); }
+    bool isPaused() const { return m_pausedSince.isValid(); }
+
     // Ticks posted to the GUI thread, ticks emitted there, and ticks not
     // posted because the previous one was still waiting.
     quint64 ticksPosted() const { return m_posted.load(); }
@@ -62,6 +73,7 @@ private:
     std::atomic<quint64> m_skipped{0};
     QMutex m_sleepLock;
     QWaitCondition m_wake;
+    QElapsedTimer m_pausedSince; // GUI thread only
 };
 
 // A ticker of an effect's frame step: 15 ms at construction, then the
@@ -75,6 +87,11 @@ public:
 protected:
     explicit LightEffectTicker(QObject *parent);
 };
+
+// The most frame steps an effect catches up when its paused ticker
+// resumes: half a minute at the quickest interval, a few milliseconds of
+// work.
+constexpr int MaxCatchUpTicks = 4000;
 
 // Refresh and frame-sending tickers run every 30 ms.
 constexpr int LightFrameTickMs = 30;

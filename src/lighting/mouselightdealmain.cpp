@@ -182,12 +182,20 @@ void mouseLightDealMain::setDpiColorList(const QList<QColor> &colors, int curren
 void mouseLightDealMain::startThreads()
 {
     m_aroundRunning = true;
-    m_aroundTicker->startTicking();
     m_scrollRunning = true;
-    m_scrollTicker->startTicking();
     m_logoRunning = true;
-    m_logoTicker->startTicking();
-    m_uiTicker->startTicking();
+    for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
+        LightEffectTicker *ticker = zoneTicker(zone);
+        if (framesUsed()) {
+            ticker->forgetPause();
+            ticker->startTicking();
+        } else {
+            // The effects start now, unseen: they are counted from here.
+            ticker->pauseTicking(true);
+        }
+    }
+    if (m_previewShown)
+        m_uiTicker->startTicking();
 }
 
 void mouseLightDealMain::stopAllThreads()
@@ -195,9 +203,10 @@ void mouseLightDealMain::stopAllThreads()
     m_aroundRunning = false;
     m_scrollRunning = false;
     m_logoRunning = false;
-    m_aroundTicker->stopTicking();
-    m_scrollTicker->stopTicking();
-    m_logoTicker->stopTicking();
+    for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
+        zoneTicker(zone)->stopTicking();
+        zoneTicker(zone)->forgetPause();
+    }
     m_uiTicker->stopTicking();
     if (m_sendTicker->isRunning())
         setHidSendThreadRunning(false);
@@ -209,6 +218,43 @@ void mouseLightDealMain::setHidSendThreadRunning(bool on)
         m_sendTicker->startTicking();
     else
         m_sendTicker->stopTicking();
+    updateTickerDemand();
+}
+
+bool mouseLightDealMain::framesUsed() const
+{
+    return m_previewShown || m_sendTicker->isRunningFlag();
+}
+
+void mouseLightDealMain::setPreviewShown(bool shown)
+{
+    if (m_previewShown == shown)
+        return;
+    m_previewShown = shown;
+    updateTickerDemand();
+}
+
+void mouseLightDealMain::updateTickerDemand()
+{
+    // The zones start and stop together (startThreads, stopAllThreads).
+    if (!m_aroundRunning)
+        return;
+    const bool used = framesUsed();
+    for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
+        LightEffectTicker *ticker = zoneTicker(zone);
+        if (!used) {
+            ticker->pauseTicking(false);
+        } else if (ticker->isPaused()) {
+            // The steps the zone missed while unseen, then on as before.
+            const int steps = ticker->resumeTicking(MaxCatchUpTicks);
+            for (int i = 0; i < steps; ++i)
+                stepMouseZone(m_state, zone);
+        }
+    }
+    if (m_previewShown)
+        m_uiTicker->startTicking();
+    else
+        m_uiTicker->stopTicking();
 }
 
 void mouseLightDealMain::setLightSynchronize(bool on)

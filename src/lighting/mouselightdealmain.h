@@ -78,6 +78,12 @@ public:
 
     void startThreads();
     void stopAllThreads();
+    // Whether the strip is previewed on a shown mouse view. The zone
+    // tickers run only while their frames are used (previewed, or streamed
+    // by the send ticker) and the preview ticker only while previewed; a
+    // paused effect resumes where it would be had it run on.
+    void setPreviewShown(bool shown);
+    bool isPreviewShown() const { return m_previewShown; }
     void setHidSendThreadRunning(bool on);
     void setLightSynchronize(bool on);
     void clearLedColors();
@@ -122,6 +128,9 @@ private:
     // The frame-step ticker of a zone.
     LightEffectTicker *zoneTicker(MouseZone zone) const;
     void paintInitialColors(MouseZone zone);
+    // Starts or pauses the tickers by what their output is used for.
+    void updateTickerDemand();
+    bool framesUsed() const;
 
     MouseLightState m_state;
 
@@ -139,6 +148,7 @@ private:
     bool m_aroundRunning = false;
     bool m_scrollRunning = false;
     bool m_logoRunning = false;
+    bool m_previewShown = true;
 
     MainHidInterFace *m_hid = nullptr;
     bool m_frameBusy = false;

@@ -175,9 +175,12 @@ void TestDeviceListItem::longNameIsElidedInLabelFont()
     QLabel *label = nameLabel(row);
     QCOMPARE(label->font().pointSize(), 12);
     const QString shown = label->text();
-    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    // Elided in the middle: both ends of the name stay in view.
+    const int cut = shown.indexOf(QChar(0x2026));
+    QVERIFY2(cut > 0 && cut < shown.size() - 1, qPrintable(shown));
     QVERIFY2(shown.size() < kLongName.size(), qPrintable(shown));
-    QVERIFY(kLongName.startsWith(shown.chopped(1)));
+    QVERIFY(kLongName.startsWith(shown.left(cut)));
+    QVERIFY(kLongName.endsWith(shown.mid(cut + 1)));
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= 150);
     QCOMPARE(row.getLikeName(), kLongName);
     QCOMPARE(label->toolTip(), QStringLiteral("L9 ") + kLongName);
@@ -185,7 +188,11 @@ void TestDeviceListItem::longNameIsElidedInLabelFont()
     // The same rule on its own: what fits stays whole.
     const QFont font = label->font();
     QCOMPARE(DDeviceListItem::elideText(font, QStringLiteral("Kite"), 150), QStringLiteral("Kite"));
-    QVERIFY(DDeviceListItem::elideText(font, kLongName, 150).endsWith(QChar(0x2026)));
+    QVERIFY(DDeviceListItem::elideText(font, kLongName, 150).contains(QChar(0x2026)));
+    // Two long names that differ only at their ends stay told apart.
+    const QString keyboard = kLongName + QStringLiteral(" Keyboard");
+    const QString receiver = kLongName + QStringLiteral(" Receiver");
+    QVERIFY(DDeviceListItem::elideText(font, keyboard, 150) != DDeviceListItem::elideText(font, receiver, 150));
 }
 
 void TestDeviceListItem::pictureByKind_data()

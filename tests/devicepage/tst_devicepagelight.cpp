@@ -17,6 +17,7 @@
 #include "hidtestsupport.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
+#include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "protocol/lighting.h"
 #include "protocol/mouselight.h"
@@ -342,35 +343,55 @@ private slots:
         QCOMPARE(byteOf(r, 16), fullColourByte);
     }
 
-    // Cancel falls back to the zone's Static effect, which is not saved yet.
-    void cancelLoadsTheZonesStatic_data()
+    // Cancel goes back to the zone's effect in use, with its settings and
+    // its button, and leaves nothing to save; nothing goes to the device.
+    // The virtual keyboard offers no Static on its backlight.
+    void cancelGoesBackToTheEffectInUse_data()
     {
         QTest::addColumn<int>("zone");
-        QTest::addColumn<QString>("marked");
-        QTest::newRow("backlight") << 0 << "toolButton_Static";
-        QTest::newRow("side light") << 1 << "toolButton_SideStatic";
+        QTest::addColumn<int>("tried");  // the button chosen and not saved
+        QTest::newRow("backlight, Breath tried") << 0 << 2;
+        QTest::newRow("backlight, nothing tried") << 0 << -1;
+        QTest::newRow("side light, Static tried") << 1 << 0;
     }
-    void cancelLoadsTheZonesStatic()
+    void cancelGoesBackToTheEffectInUse()
     {
         QFETCH(int, zone);
-        QFETCH(QString, marked);
+        QFETCH(int, tried);
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
         openLightTab(rig.page);
         if (zone == 1)
             rig.page.onCurIndexChanged_LedSelect(1);
-        QVERIFY(!rig.page.getLightConfigChanged());
         const int inUse = rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone);
+        const colorInfoData stored = rig.page.m_colorWheelTool->getColorInfoData();
+        QCOMPARE(stored.ledType, inUse);
+        if (tried >= 0) {
+            if (zone == 0)
+                rig.page.onCurIndexChanged_Led(tried);
+            else
+                rig.page.onCurIndexChanged_SideLed(tried);
+            QVERIFY(rig.page.m_colorWheelTool->getColorInfoData().ledType != inUse);
+        }
         kb->clearRecords();
         rig.page.onLightCancelSettings(zone);
         const colorInfoData rec = rig.page.m_colorWheelTool->getColorInfoData();
         QCOMPARE(rec.ledKeyboardOrSide, zone);
-        QCOMPARE(rec.ledType, 0);
-        QVERIFY(selectedEffectButtons(rig.page).contains(marked));
-        QVERIFY(rig.page.getLightConfigChanged());
-        QVERIFY(rig.store.hasLightItem(rig.page.m_profileXmlPath, idx(rig.page), zone, 0));
+        QCOMPARE(rec.ledType, inUse);
+        QCOMPARE(rec.ledSpeed, stored.ledSpeed);
+        QCOMPARE(rec.ledBrightness, stored.ledBrightness);
+        // One button of the zone marked: the one of the effect in use.
+        int zoneMarks = 0;
+        for (const QString &name : selectedEffectButtons(rig.page))
+            zoneMarks += name.startsWith(QLatin1String("toolButton_Side")) == (zone == 1);
+        QCOMPARE(zoneMarks, 1);
+        QVERIFY(!rig.page.getLightConfigChanged());
         QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), zone), inUse);
         QCOMPARE(writesOf(kb, zone == 0 ? 0x07 : 0x08).size(), 0);
+        if (zone == 0) {
+            // The preview runs the effect in use again, not a red Static.
+            QCOMPARE(rig.page.m_lightDealMain->effectState().keyMode, inUse);
+        }
     }
 
     // A keyboard of type 3 gets no 0x07 before its own light report, while

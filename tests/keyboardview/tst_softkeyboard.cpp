@@ -4,6 +4,7 @@
 
 #include "ddatamanager.h"
 #include "dsoftkeyboardpage.h"
+#include "readablecolor.h"
 #include "softkeyboardbutcustom.h"
 
 #include <QFrame>
@@ -451,7 +452,12 @@ void TestSoftKeyboard::themeRestylesPageAndKeys()
     page.updateTheme();
     QVERIFY(frame->styleSheet().contains(QStringLiteral("rgb(65,105,225)")));
     QVERIFY(frame->styleSheet().contains(QStringLiteral("rgb(60,110,205)")));
-    QVERIFY(keyOf(page, 5)->styleSheet().startsWith(QStringLiteral("color:rgb(230,240,230);")));
+    // The Blue theme's near-white caption is faint on its blue keys: it is
+    // darkened until it reads.
+    const QColor blueText = ReadableColor::readableOn(QColor(230, 240, 230), QColor(90, 139, 227));
+    QVERIFY(blueText != QColor(230, 240, 230));
+    QVERIFY(keyOf(page, 5)->styleSheet().startsWith(
+        QStringLiteral("color:rgb(%1,%2,%3);").arg(blueText.red()).arg(blueText.green()).arg(blueText.blue())));
     QVERIFY(keyOf(page, 5)->styleSheet().endsWith(QStringLiteral("background-color:rgb(90,139,227);")));
     // The marked key keeps its mark, in the new mark colour.
     QVERIFY(underlined(keyOf(page, 4)));
@@ -459,7 +465,8 @@ void TestSoftKeyboard::themeRestylesPageAndKeys()
 
     // Keys built after a theme change take the page's current colours.
     page.loadKeyboardInfo(kModel91);
-    QVERIFY(keyOf(page, 5)->styleSheet().startsWith(QStringLiteral("color:rgb(230,240,230);")));
+    QVERIFY(keyOf(page, 5)->styleSheet().startsWith(
+        QStringLiteral("color:rgb(%1,%2,%3);").arg(blueText.red()).arg(blueText.green()).arg(blueText.blue())));
 }
 
 void TestSoftKeyboard::keyTexts_data()

@@ -1,0 +1,37 @@
+#include "dialoghost.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
+
+namespace DialogHost {
+
+void prepare(QDialog *dialog, QWidget *origin)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QWidget *window = origin ? origin->window() : nullptr;
+    if (!window)
+        return;
+    dialog->adjustSize();
+    dialog->move(window->geometry().center() - dialog->rect().center());
+    // Above the window it came from, though not its child.
+    dialog->winId();
+    if (QWindow *handle = dialog->windowHandle())
+        handle->setTransientParent(window->windowHandle());
+}
+
+QString getOpenFileName(QWidget *origin, const QString &caption, const QString &dir, const QString &filter)
+{
+    QFileDialog dialog(nullptr, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    prepare(&dialog, origin);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.value(0);
+}
+
+} // namespace DialogHost
