@@ -9,6 +9,7 @@
 #include "custombutton.h"
 #include "dchangprofilepage.h"
 #include "dhotkeypage.h"
+#include "dialoghost.h"
 #include "dkeydisablepage.h"
 #include "dkeywithapppage.h"
 #include "dkeywithtextpage.h"
@@ -45,7 +46,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -342,7 +342,10 @@ bool DDevicePage::askQuestion(const QString &text)
     const QString title = tr("Tip");
     if (m_questionAsker)
         return m_questionAsker(this, title, text);
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
+    // No parent: the page's theme would colour the box's text over its own
+    // background.
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+    DialogHost::prepare(&box, this);
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
     box.addButton(tr("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -469,9 +472,7 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     const QString caption = tr("Save directory");
     const QString folder = m_folderChooser
                                ? m_folderChooser(this, caption, m_desktopPath)
-                               : QFileDialog::getExistingDirectory(
-                                     this, caption, m_desktopPath,
-                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+                               : DialogHost::getExistingDirectory(this, caption, m_desktopPath);
     if (folder.isEmpty()) {
         showProfileNotice(tr("Please select save directory first"));
         return;
@@ -615,7 +616,7 @@ void DDevicePage::on_pushButton_Import_clicked()
     const QString caption = tr("Open profile file");
     const QString filter = tr("Profile files(*.xml)");
     const QString file = m_fileChooser ? m_fileChooser(this, caption, m_desktopPath, filter)
-                                       : QFileDialog::getOpenFileName(this, caption, m_desktopPath, filter);
+                                       : DialogHost::getOpenFileName(this, caption, m_desktopPath, filter);
     if (file.isEmpty()) {
         showProfileNotice(tr("Please select import file first"));
         return;
@@ -649,7 +650,7 @@ void DDevicePage::on_pushButton_selectAppPath_clicked()
     const QString filter = tr("App(*)");
     const QString start = DKeyWithAppPage::startFolder();
     const QString path = m_programChooser ? m_programChooser(this, caption, start, filter)
-                                          : QFileDialog::getOpenFileName(this, caption, start, filter);
+                                          : DialogHost::getOpenFileName(this, caption, start, filter);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     ui->textEdit_profileLinkProgram->clear();

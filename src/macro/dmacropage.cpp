@@ -3,6 +3,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "desktopfolder.h"
+#include "dialoghost.h"
 #include "ui_dmacropage.h"
 #include "windowshookinterface.h"
 #include "winhooktypes.h"
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QFileDialog>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -120,15 +120,14 @@ QString DMacroPage::chooseFolder(const QString &caption)
 {
     if (folderChooser)
         return folderChooser(this, caption, fileDialogDir);
-    return QFileDialog::getExistingDirectory(this, caption, fileDialogDir,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return DialogHost::getExistingDirectory(this, caption, fileDialogDir);
 }
 
 QString DMacroPage::chooseFile(const QString &caption, const QString &filter)
 {
     if (fileChooser)
         return fileChooser(this, caption, fileDialogDir, filter);
-    return QFileDialog::getOpenFileName(this, caption, fileDialogDir, filter);
+    return DialogHost::getOpenFileName(this, caption, fileDialogDir, filter);
 }
 
 void DMacroPage::setPageShowing(bool showing)

@@ -34,4 +34,16 @@ QString getOpenFileName(QWidget *origin, const QString &caption, const QString &
     return files.value(0);
 }
 
+QString getExistingDirectory(QWidget *origin, const QString &caption, const QString &dir)
+{
+    QFileDialog dialog(nullptr, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    prepare(&dialog, origin);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 } // namespace DialogHost

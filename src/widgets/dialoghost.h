@@ -21,4 +21,8 @@ void prepare(QDialog *dialog, QWidget *origin);
 // QFileDialog::getOpenFileName, readable whatever origin's theme.
 QString getOpenFileName(QWidget *origin, const QString &caption, const QString &dir, const QString &filter);
 
+// QFileDialog::getExistingDirectory (folders only, links not followed),
+// readable whatever origin's theme.
+QString getExistingDirectory(QWidget *origin, const QString &caption, const QString &dir);
+
 } // namespace DialogHost

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -226,6 +227,21 @@ private slots:
             }
         });
         QVERIFY(QMetaObject::invokeMethod(&page, "on_pushButton_selectAppPath_clicked"));
+        QCOMPARE(kind, QStringLiteral("QFileDialog"));
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+
+        // The folder chooser of the macro and profile exports.
+        faint.clear();
+        kind.clear();
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            kind = dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+            if (auto *folders = qobject_cast<QFileDialog *>(dialog)) {
+                faint = faintLabels(folders);
+                folders->reject();
+            }
+        });
+        QVERIFY(DialogHost::getExistingDirectory(&page, QStringLiteral("Save directory"), QDir::homePath()).isEmpty());
         QCOMPARE(kind, QStringLiteral("QFileDialog"));
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 
