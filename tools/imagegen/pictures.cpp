@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "lcdpictures.h"
+
 #include "devicepictures.h"
 #include "lightpanelpictures.h"
 #include "painting.h"
@@ -207,6 +209,7 @@ QList<Picture> pictures()
                     [](QPainter &p) { paintKnobTurn(p, true); }};
     list << devicePagePictures();
     list << lightPanelPictures();
+    list << lcdPictures();
     return list;
 }
 
