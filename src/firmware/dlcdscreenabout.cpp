@@ -163,7 +163,7 @@ void DLcdScreenAbout::recvedLcdScreenBackResponse(int cmd, int backStatus)
 {
     switch (cmd) {
     case HidReport::CmdLcdTransfer20:
-        notice(tr("Set config success"));
+        showToast(tr("Set config success"));
         break;
     case HidReport::CmdLcdConfig:
         applyLcdConfig();
@@ -479,7 +479,7 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     if (m_bTransferRunning)
         return;
     if (m_keyboardMode == 1) {
-        notice(tr("Is not support download image in 2.4G mode"));
+        showToast(tr("Is not support download image in 2.4G mode"));
         return;
     }
     qCDebug(lcFirmware) << "Download: not available yet";
@@ -490,7 +490,7 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
     if (m_bTransferRunning)
         return;
     if (m_keyboardMode == 1) {
-        notice(tr("Is not support firmware upgrade in 2.4G mode"));
+        showToast(tr("Is not support firmware upgrade in 2.4G mode"));
         return;
     }
     qCDebug(lcFirmware) << "Lcd Firmware Upgrade: not available yet";
@@ -627,7 +627,7 @@ void DLcdScreenAbout::clearGifFrameFolder()
         dir.remove(name);
 }
 
-void DLcdScreenAbout::notice(const QString &text)
+void DLcdScreenAbout::showToast(const QString &text)
 {
     m_notice->showNotice(text, rect().center());
 }

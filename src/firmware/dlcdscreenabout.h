@@ -56,6 +56,8 @@ public:
     float lcdRatio() const { return m_lcdRatio; }
     bool isUiUpdating() const { return m_bUiUpdating; }
     bool isTransferRunning() const { return m_bTransferRunning; }
+    bool isWaiting() const { return m_waitDepth > 0; }
+    CbNotice *notice() const { return m_notice; }
     WidgetImageOperate *imageEditor() const { return m_imageEditor; }
     SliderToolArea *speedSlider() const { return m_speedSlider; }
     SliderToolArea *brightnessSlider() const { return m_brightnessSlider; }
@@ -110,7 +112,7 @@ private:
     void showLcdFirmwareInfo();
     void clearGifFrameFolder();
     void reopenLastDownload();
-    void notice(const QString &text);
+    void showToast(const QString &text);
     // Waits in place for done or the time limit. False when the window or
     // its transport went away meanwhile: the caller then stops.
     bool waitFor(int timeoutMs, const std::function<bool()> &done);
