@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <QTimer>
@@ -597,17 +598,24 @@ void DLcdScreenAbout::updateTheme()
                        "QLineEdit:hover{border:1px solid rgb(%4);}QLineEdit:focus{border:1px solid rgb(%4);}")
             .arg(c.UpgradeBorderColor, c.TextDefaultColor, c.DeviceRightBgColor, c.TextCheckedColor, font));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border-bottom:3px solid rgb(%2);}"
-                       "QLabel#label_Title{color:rgb(%3);font:13pt \"%4\";}")
-            .arg(c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor, font));
+        QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border-bottom:3px solid rgb(%2);}")
+            .arg(c.SettingsTitleColorStart, c.SettingsBorderColor));
+    ui->label_Title->setStyleSheet(
+        QStringLiteral("QLabel#label_Title{color:rgb(%1);font:13pt \"%2\";}").arg(c.TextCheckedColor, font));
     const QString bigLabel = QStringLiteral("QLabel{color:rgb(%1);font:13pt \"%2\";}").arg(c.TextCheckedColor, font);
     ui->label_DealImageShow->setStyleSheet(bigLabel);
     ui->label_GifAnalysisLoading->setStyleSheet(bigLabel);
-    ui->frame_3->setStyleSheet(
+    // On the buttons themselves: the main window's sheet would win over
+    // their frame's.
+    const QString radio =
         QStringLiteral("QRadioButton{color:rgb(%1);font:10pt \"%3\";}QRadioButton:checked{color:rgb(%2);}"
-                       "QRadioButton::indicator:checked{background-color:rgb(%2);border-radius:6px;"
-                       "border:1px solid rgb(%2);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, font));
+                       "QRadioButton::indicator{width:10px;height:10px;border-radius:6px;border:1px solid rgb(%1);}"
+                       "QRadioButton::indicator:checked{background-color:rgb(%2);border:1px solid rgb(%2);}")
+            .arg(c.TextDefaultColor, c.TextCheckedColor, font);
+    ui->frame_3->setStyleSheet(QString());
+    for (QRadioButton *button :
+         {ui->radioButton_Picture, ui->radioButton_Gif, ui->radioButton_Background, ui->radioButton_BootLogo})
+        button->setStyleSheet(radio);
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:rgb(%1);}").arg(c.UpgradeBgColor));
     ui->frame_ImagesListShow->setStyleSheet(
