@@ -68,7 +68,7 @@ struct VirtualDeviceScenario
     // answers sub 0 with status 2, "needs LCD firmware", and no text. A 0x20
     // write is answered with status 0 and changes lcdConfig's brightness,
     // colour or speed.
-    QString lcdInfoText = QStringLiteral("GD32,TA,K75,L1,BudrovBTRGB LCD 160x96,V1.05");
+    QString lcdInfoText = QStringLiteral("GD32,TA,K75,L1,BudrovBTRGB LCD,V1.05");
     QString lcdDateText = QStringLiteral("Mar 18 2024,09:30:00");
     int lcdInfoStatus = 0;
 
