@@ -39,5 +39,5 @@ void paintLcdDefault(QPainter &p)
 
 QList<Picture> lcdPictures()
 {
-    return {Picture{QStringLiteral("LcdDefaultImage.png"), QSize(500, 250), false, paintLcdDefault}};
+    return {Picture{QStringLiteral("LcdDefaultImage.png"), QSize(500, 250), true, paintLcdDefault}};
 }
