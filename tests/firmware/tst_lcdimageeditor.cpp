@@ -6,8 +6,10 @@
 
 #include "ddatamanager.h"
 #include "dgifframelistitem.h"
+#include "dlcdscreenabout.h"
 #include "widgetimageoperate.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -324,6 +326,51 @@ private slots:
         QVERIFY(near(shown.pixelColor(1, 1), QColor(10, 200, 30)));
         QVERIFY(near(shown.pixelColor(shown.width() - 2, shown.height() - 2), QColor(10, 200, 30)));
         QCOMPARE(frame.frameName(), QStringLiteral("Frame 7"));
+    }
+
+    // The window's strip: one item per crop, named in order left to right,
+    // replaced as a whole by the next crops.
+    void stripInTheWindow()
+    {
+        auto *window = new DLcdScreenAbout;
+        QPointer<DLcdScreenAbout> guard(window);
+        window->show();
+        auto *strip = window->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_24"));
+        auto items = [strip] {
+            QList<DGifFrameListItem *> out;
+            for (int i = 0; i < strip->count(); ++i)
+                if (auto *item = qobject_cast<DGifFrameListItem *>(strip->itemAt(i)->widget()))
+                    out << item;
+            return out;
+        };
+        auto crops = [](int n) {
+            QList<QPixmap> list;
+            for (int i = 0; i < n; ++i) {
+                QPixmap p(250, 150);
+                p.fill(QColor(i % 256, 0, 0));
+                list << p;
+            }
+            return list;
+        };
+        for (int n : {1, 100, 3}) {
+            window->onBackDealAfterImageGif(crops(n));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<DGifFrameListItem *> shown = items();
+            QCOMPARE(shown.size(), n);
+            QCOMPARE(strip->count(), n + 1);
+            QVERIFY(strip->itemAt(n)->spacerItem());
+            QCOMPARE(strip->spacing(), 1);
+            strip->activate();
+            for (int i = 0; i < n; ++i) {
+                QCOMPARE(shown.at(i)->frameName(), QStringLiteral("Frame %1").arg(i + 1));
+                QCOMPARE(shown.at(i)->size(), QSize(150, 115));
+                if (i > 0)
+                    QVERIFY(shown.at(i)->x() > shown.at(i - 1)->x());
+            }
+        }
+        QCOMPARE(window->findChildren<DGifFrameListItem *>().size(), 3);
+        window->close();
+        QTRY_VERIFY(guard.isNull());
     }
 
 private:
