@@ -450,10 +450,6 @@ private:
     // back, and a link that did not answer is not waited for again within
     // the same device operation.
     void waitForLink(DDeviceKeyboardLink *link);
-    // Runs the event loop (blocking between events, no spinning) until done
-    // says so or timeoutMs have passed on timer, which it restarts.
-    static void processEventsUntil(QElapsedTimer &timer, int timeoutMs, QEventLoop::ProcessEventsFlags flags,
-                                   const std::function<bool()> &done);
     void detachViewsFromEngines();
     void deleteKeyboardViews();
     void deleteMouseViews();

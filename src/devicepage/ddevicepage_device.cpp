@@ -15,6 +15,7 @@
 #include "dcustomlightlistitem.h"
 #include "ddevicelistitem.h"
 #include "devicepagelog.h"
+#include "eventwait.h"
 #include "dmouselightpage.h"
 #include "dmousepage.h"
 #include "dchangekeypage.h"
@@ -29,7 +30,6 @@
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStackedLayout>
@@ -477,19 +477,6 @@ QString DDevicePage::profilePathFor(const QString &model, const QString &serial)
         return QString();
     }
     return path;
-}
-
-void DDevicePage::processEventsUntil(QElapsedTimer &timer, int timeoutMs, QEventLoop::ProcessEventsFlags flags,
-                                     const std::function<bool()> &done)
-{
-    // Wakes the blocking event wait when the time is up.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
-    timer.start();
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    while (!done() && timer.elapsed() < timeoutMs)
-        dispatcher->processEvents(flags | QEventLoop::WaitForMoreEvents);
 }
 
 void DDevicePage::waitForLink(DDeviceKeyboardLink *link)

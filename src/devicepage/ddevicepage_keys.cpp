@@ -13,6 +13,7 @@
 #include "ddevicelistitem.h"
 #include "devicepagebuttons.h"
 #include "devicepagelog.h"
+#include "eventwait.h"
 #include "dhotkeypage.h"
 #include "dkeyboardlightcustomeventpage.h"
 #include "dkeycombinationpage.h"

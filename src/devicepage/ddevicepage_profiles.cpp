@@ -10,6 +10,7 @@
 #include "dchangprofilepage.h"
 #include "dhotkeypage.h"
 #include "dialoghost.h"
+#include "eventwait.h"
 #include "dkeydisablepage.h"
 #include "dkeywithapppage.h"
 #include "dkeywithtextpage.h"

@@ -1,9 +1,22 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "mainhidinterface.h"
 
-class MainHidInterFace;
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CbNotice;
+class QButtonGroup;
+class QMovie;
+class SliderToolArea;
+class WidgetImageOperate;
 
 namespace Ui {
 class DLcdScreenAbout;
@@ -11,25 +24,46 @@ class DLcdScreenAbout;
 
 // The LCD screen window of a keyboard with a small screen. The main window
 // builds a new one each time the device page's LCD tab is chosen and runs it
-// window-modal; it deletes itself when it closes. So far it holds the close
-// path and the hooks the main window and the data manager reach.
+// window-modal; it deletes itself when it closes. Brightness, theme colour
+// and animation speed go to the keyboard (0x20) the moment they change; the
+// keyboard's configuration (0x21) moves the controls and sizes the picture
+// editor to the screen's proportions; at start it asks for the screen's
+// product information (0x26) and offers the screen's firmware upgrade when
+// the keyboard needs it.
 class DLcdScreenAbout : public QDialog
 {
     Q_OBJECT
 public:
+    // The largest screen a picture buffer holds: width x height x 3 bytes.
+    static constexpr int kImageBufferBytes = 160000;
+
     explicit DLcdScreenAbout(QWidget *parent = nullptr);
     ~DLcdScreenAbout() override;
 
     // The current device's transport: the target of every LCD report.
     void setHidInterface(MainHidInterFace *hid);
     void setKeyboardMode(int mode);
-    // The device went away: closes through the close button's path.
+    // The device went away: a running transfer stops; closes through the
+    // close button's path.
     void closeOnDeviceLost();
     // A relayed reply of the device to an LCD command.
     void recvedLcdScreenBackResponse(int cmd, int backStatus);
 
     MainHidInterFace *hidInterface() const { return m_hidInterface; }
     int keyboardMode() const { return m_keyboardMode; }
+    int lcdWidth() const { return m_lcdWidth; }
+    int lcdHeight() const { return m_lcdHeight; }
+    float lcdRatio() const { return m_lcdRatio; }
+    bool isUiUpdating() const { return m_bUiUpdating; }
+    bool isTransferRunning() const { return m_bTransferRunning; }
+    bool isWaiting() const { return m_waitDepth > 0; }
+    CbNotice *notice() const { return m_notice; }
+    WidgetImageOperate *imageEditor() const { return m_imageEditor; }
+    SliderToolArea *speedSlider() const { return m_speedSlider; }
+    SliderToolArea *brightnessSlider() const { return m_brightnessSlider; }
+
+    // Time limit of the waits for a reply (800 ms); tests shorten it.
+    void setReplyWaitMs(int ms) { m_replyWaitMs = ms; }
 
 signals:
     void sigSettingsWindowClose();
@@ -37,19 +71,93 @@ signals:
     void sigCurrentFileDownloadStatus_LCD(int downloadStatus);
 
 public slots:
+    void onSpeedSliderValueChanged(int valueSpeed);
+    void onBrightnessSliderValueChanged(int valueBrightness);
+    void onColorItemSelcSignal(QColor color);
+    void onColorItemSelcSignal_LcdDefColor(QColor color);
+    void onUiInitOver();
+    void onBackDealAfterImage(QPixmap pixmap);
+    void onGitFrameChanged(int frameNumber);
+    void onGitFrameDealFinish();
+    void onBackDealAfterImageGif(QList<QPixmap> pixmapList);
     void onLcdImageDownloadRuning();
     void onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
+    void onInstallEventFilterOpen();
+    void on_lineEdit_R_textChanged(QString arg1);
+    void on_lineEdit_G_textChanged(QString arg1);
+    void on_lineEdit_B_textChanged(QString arg1);
+    void onCurIndexChangedDownImageSel(int selIndex);
     void on_pushButton_Close_clicked();
-    // Escape closes exactly as the close button does.
+    void on_pushButton_OpenPicture_clicked();
+    void on_pushButton_OpenGif_clicked();
+    void on_pushButton_DownloadImage_clicked();
+    void on_pushButton_LcdFirmwareUpgrade_clicked();
+    // Escape: closes at once when idle; during a transfer its end closes.
     void reject() override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void initUiState();
+    void applyLcdConfig();
+    void applyScreenSize();
+    void updateTheme();
+    void showColor(int r, int g, int b);
+    void applyColorFromEdits();
+    void sendThemeColor(int r, int g, int b);
+    void sendSetting(int selector, int value, int green = 0, int blue = 0);
+    int sendProductQuery(int sub);
+    void showLcdFirmwareInfo();
+    void clearGifFrameFolder();
+    void reopenLastDownload();
+    void showToast(const QString &text);
+    // Waits in place for done or the time limit. False when the window or
+    // its transport went away meanwhile: the caller then stops.
+    bool waitFor(int timeoutMs, const std::function<bool()> &done);
+    bool isBusy() const { return m_waitDepth > 0 || m_bTransferRunning; }
+    void runPendingStartup();
+
     Ui::DLcdScreenAbout *ui;
-    MainHidInterFace *m_hidInterface = nullptr;
+    QPointer<MainHidInterFace> m_hidInterface;
+    QString m_strModelName;
     int m_keyboardMode = 0;
-    bool m_imageAcknowledged = false;
-    bool m_firmwareAcknowledged = false;
+    CbNotice *m_notice = nullptr;
+    QString m_desktopDir;
+    QString m_gifFrameDir;
+    QString m_strSourceFile;
+    bool m_bUiUpdating = false;
+    SliderToolArea *m_speedSlider = nullptr;
+    SliderToolArea *m_brightnessSlider = nullptr;
+    int m_lcdWidth = 160;
+    int m_lcdHeight = 96;
+    float m_lcdRatio = 160.0f / 96.0f;
+    int m_contentType = 0;
+    QMovie *m_movie = nullptr;
+    int m_gifLastFrame = 0;
+    QStringList m_gifFrameFiles;
+    QPixmap m_dealPixmap;
+    QList<QPixmap> m_gifFramePixmaps;
+    WidgetImageOperate *m_imageEditor = nullptr;
+    QWidget *m_maskWidget = nullptr;
+    QButtonGroup *m_downloadGroup = nullptr;
+    int m_downloadTarget = 0;
+    bool m_bReplyReceived = false;
+    bool m_bNeedLcdFirmware = false;
+    QElapsedTimer m_waitTimer;
+    bool m_bAckReceived = false;
+    bool m_bTransferOk = true;
+    int m_maxProgress = -1;
+    bool m_bTransferRunning = false;
+    bool m_bCloseRequested = false;
+    bool m_bAskForFile = true;
+    QString m_strReopenFile;
+    bool m_bFromLastDownload = true;
+
+    int m_replyWaitMs = 800;
+    int m_waitDepth = 0;
+    // A start-up asked for (0x22 status 2) while a wait or transfer ran.
+    bool m_bStartupPending = false;
+    bool m_bClosing = false;
 };

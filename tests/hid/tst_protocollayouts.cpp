@@ -110,6 +110,10 @@ QString describe(const LcdConfig &c)
                                                  c.brightnessLevels, c.speedLevels, c.defaultRed, c.defaultGreen,
                                                  c.defaultBlue}));
 }
+QString describe(const LcdSetting &s)
+{
+    return QStringLiteral("lcd setting %1").arg(numbers({s.selector, s.value, s.green, s.blue}));
+}
 QString describe(const LcdClock &c)
 {
     return QStringLiteral("clock %1").arg(numbers({c.year, c.month, c.day, c.hour, c.minute, c.second}));
@@ -167,6 +171,8 @@ QString decodeFields(const unsigned char *r)
         return describe(LightSync::decode(r));
     case HidReport::CmdLcdConfig:
         return describe(LcdConfig::decode(r));
+    case HidReport::CmdLcdTransfer20:
+        return describe(LcdSetting::decode(r));
     case HidReport::CmdLcdClock:
         return describe(LcdClock::decode(r));
     case HidReport::CmdLcdProductInfo:
@@ -329,6 +335,11 @@ private slots:
         }
         const LcdConfig lcd = LcdConfig::fromPayload(QByteArray::fromHex("ff10203005014000f0060a112233"));
         roundTripRow("lcd configuration", lcd, [lcd](unsigned char *r) { lcd.encode(r); });
+        for (const LcdSetting &setting : {LcdSetting::level(LcdSetting::Brightness, 4),
+                                          LcdSetting::level(LcdSetting::Speed, 0), LcdSetting::color(255, 49, 53)}) {
+            const QByteArray name = "lcd setting " + QByteArray::number(setting.selector);
+            roundTripRow(name.constData(), setting, [setting](unsigned char *r) { setting.encode(r); });
+        }
         const LcdClock clock = LcdClock::fromDateTime(QDateTime(QDate(2031, 12, 24), QTime(23, 5, 9)));
         roundTripRow("lcd clock", clock, [clock](unsigned char *r) { clock.encode(r); });
         const LcdProductText product{LcdProductText::SubInformation, "A,B,C,D,Screen,V0.9"};

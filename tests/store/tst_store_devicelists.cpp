@@ -64,15 +64,18 @@ private slots:
         ScratchDir dir;
         const QString path = copyResource(dir, QStringLiteral("hidList.xml"));
         QVERIFY(!path.isEmpty());
-        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=3 name=HidList"));
+        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=4 name=HidList"));
         QCOMPARE(attributesAt(path, QStringLiteral("item#0")),
                  QStringLiteral("hidType=keyboard addTime=2023/12/14 PM transparentImg=0 SizeWidth=674 SizeHeight=250 "
                                 "LanguageNum=31 nucNum=0 hidName=BalmunRGB keyNum=87 productName= likeName=TALOSYN KEYBOARD TKL"));
         xmlInterface xml;
         QList<HidListItem> list;
         xml.readHidList(path, list);
-        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.size(), 4);
         QCOMPARE(QByteArray(list[2].hidName), QByteArray("MalvenRGB"));
+        // The keyboard with an LCD screen.
+        QCOMPARE(QByteArray(list[3].hidName), QByteArray("BudrovBTRGB"));
+        QCOMPARE(list[3].keyNum, 82);
         QCOMPARE(QByteArray(list[2].hidType), QByteArray("mouse"));
         const HidListItem &b = list[1];
         QCOMPARE(QByteArray(b.hidName), QByteArray("BormetRGB"));

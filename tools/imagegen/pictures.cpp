@@ -2,6 +2,7 @@
 
 #include "devicepictures.h"
 #include "homepictures.h"
+#include "lcdpictures.h"
 #include "lightpanelpictures.h"
 #include "mousepictures.h"
 #include "macropictures.h"
@@ -213,6 +214,7 @@ QList<Picture> pictures()
     list << mousePictures();
     list << macroPagePictures();
     list << homePagePictures();
+    list << lcdPictures();
     return list;
 }
 

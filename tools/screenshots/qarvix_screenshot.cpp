@@ -20,6 +20,11 @@
 //                          plugged in, and only the firmware information
 //                          dialog is pictured, opened over the settings
 //                          dialog with its device map (view firmware-info)
+//   QARVIX_SHOT_LCD        1: a virtual LCD keyboard is plugged in, and only
+//                          its LCD window is pictured: at 160 x 96 (view
+//                          lcd-160x96), with a picture in the editor
+//                          (lcd-picture) and after the keyboard reported a
+//                          128 x 128 screen (lcd-128x128)
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
@@ -35,6 +40,7 @@
 #include "dmainwidget.h"
 #include "devicenotifier.h"
 #include "dfirwareinfoshow.h"
+#include "dlcdscreenabout.h"
 #include "dsettingsdia.h"
 #include "dragshowarea.h"
 #include "hidbackend.h"
@@ -43,6 +49,7 @@
 #include "keyboardpage.h"
 #include "qarvixmain.h"
 #include "sidelightbuttoncustom.h"
+#include "widgetimageoperate.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
 #include "xmlinterface.h"
@@ -55,6 +62,7 @@
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -357,12 +365,57 @@ void firmwareInfoShot(DMainWidget *w)
     clickNav(w, "pushButton_Setting");
 }
 
+// The LCD window runs modally: each picture is taken from inside its loop,
+// then it is closed through its own close button.
+void lcdWindowShots(DMainWidget *w)
+{
+    clickNav(w, "pushButton_Device");
+    settle(300);
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    VirtualHidDevice *keyboard = g_bus->devices().value(0);
+    if (!page || !keyboard) {
+        g_status = 1;
+        return;
+    }
+    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+    settle(500);
+    QTimer::singleShot(900, w, [w, page, keyboard] {
+        auto *lcd = w->findChild<DLcdScreenAbout *>();
+        if (!lcd) {
+            g_status = 1;
+            return;
+        }
+        save(w, QStringLiteral("lcd-160x96"));
+        const QString picture = QDir::temp().filePath(QStringLiteral("qarvix-shot-lcd.png"));
+        QImage image(QStringLiteral(":/images/LcdDefaultImage.png"));
+        image.mirrored(true, false).scaled(900, 600).save(picture);
+        lcd->imageEditor()->openPicture(picture);
+        settle(300);
+        save(w, QStringLiteral("lcd-picture"));
+        VirtualDeviceScenario s = keyboard->scenario();
+        s.lcdConfig.width = 128;
+        s.lcdConfig.height = 128;
+        keyboard->setScenario(s);
+        page->inquireLcdConfig();
+        settle(500);
+        save(w, QStringLiteral("lcd-128x128"));
+        if (auto *close = lcd->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+            close->click();
+    });
+    clickNav(w, "pushButton_PerformanceChang");
+}
+
 void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1) {
         firmwareInfoShot(w);
+        QCoreApplication::exit(g_status);
+        return;
+    }
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1) {
+        lcdWindowShots(w);
         QCoreApplication::exit(g_status);
         return;
     }
@@ -405,7 +458,8 @@ int main(int argc, char *argv[])
     g_theme = qEnvironmentVariableIntValue("QARVIX_SHOT_THEME");
     QDir().mkpath(g_dir);
     const bool firmwareInfo = qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1;
-    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo) {
+    const bool lcd = qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1;
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo || lcd) {
         // Lives until the process ends: transport threads use it to the last.
         auto *bus = new VirtualHidBus;
         g_bus = bus;
@@ -413,6 +467,8 @@ int main(int argc, char *argv[])
         QList<VirtualDeviceScenario> devices{VirtualDeviceScenario::keyboard(), VirtualDeviceScenario::mouse()};
         if (firmwareInfo)
             devices.append(VirtualDeviceScenario::dongle(QStringLiteral("BormetRGB")));
+        if (lcd)
+            devices = {VirtualDeviceScenario::lcdKeyboard()};
         for (VirtualDeviceScenario s : devices) {
             s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
             bus->addDevice(s, true);

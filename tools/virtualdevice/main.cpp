@@ -23,6 +23,7 @@ namespace {
 void usage()
 {
     std::fputs("usage: qarvix-virtual [--keyboard [MODEL]] [--mouse [MODEL]] [--dongle [MODEL]]\n"
+               "                      [--lcdkeyboard [MODEL]]\n"
                "                      [--scenario FILE.json] [--unplugged] [--record FILE]\n"
                "                      [program arguments]\n"
                "Without device options one keyboard and one mouse are attached.\n",

@@ -201,9 +201,19 @@ QString VirtualControlWindow::lightText(VirtualHidDevice *device)
                 ++n;
         return n;
     };
-    return QStringLiteral("light  %1\nside  %2\ncustom slots: 0 %3 keys lit, 1 %4 keys lit; slot shown %5")
+    const protocol::LcdConfig lcd = device->scenario().lcdConfig;
+    return QStringLiteral("light  %1\nside  %2\ncustom slots: 0 %3 keys lit, 1 %4 keys lit; slot shown %5\n"
+                          "LCD  %6 x %7, brightness %8, colour #%9, speed %10")
         .arg(config(l.keyboard), config(l.side))
         .arg(litKeys(0))
         .arg(litKeys(1))
-        .arg(l.customSlotShown);
+        .arg(l.customSlotShown)
+        .arg(lcd.width)
+        .arg(lcd.height)
+        .arg(lcd.brightness)
+        .arg(QStringLiteral("%1%2%3")
+                 .arg(lcd.red, 2, 16, QLatin1Char('0'))
+                 .arg(lcd.green, 2, 16, QLatin1Char('0'))
+                 .arg(lcd.blue, 2, 16, QLatin1Char('0')))
+        .arg(lcd.speed);
 }

@@ -89,6 +89,18 @@ VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigne
     return s;
 }
 
+VirtualDeviceScenario VirtualDeviceScenario::lcdKeyboard(const QString &model, unsigned short vid,
+                                                         unsigned short pid)
+{
+    VirtualDeviceScenario s = named(model, vid, pid);
+    s.chipFamily = QStringLiteral("M252");
+    s.identity2 = QStringLiteral("K75");
+    // Brightness 2, colour 255, 49, 53, speed 2, 160 x 96, 5 and 5 levels,
+    // default colour 255, 49, 53.
+    s.lcdConfig = protocol::LcdConfig::fromPayload(QByteArray::fromHex("02ff31350200a000600505ff3135"));
+    return s;
+}
+
 VirtualDeviceScenario VirtualDeviceScenario::dongle(const QString &model, unsigned short vid,
                                                     unsigned short pid)
 {
@@ -106,6 +118,7 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     const QString preset = o.value(QStringLiteral("preset")).toString(QStringLiteral("keyboard"));
     VirtualDeviceScenario s = preset == QLatin1String("mouse")    ? mouse()
                               : preset == QLatin1String("dongle") ? dongle()
+                              : preset == QLatin1String("lcdkeyboard") ? lcdKeyboard()
                                                                   : keyboard();
     auto str = [&o](const char *key, QString &field) {
         const QJsonValue v = o.value(QLatin1String(key));
@@ -150,6 +163,9 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     payload("keyboardLight", s.keyboardLight);
     payload("sideLight", s.sideLight);
     payload("lcdConfig", s.lcdConfig);
+    str("lcdInfoText", s.lcdInfoText);
+    str("lcdDateText", s.lcdDateText);
+    num("lcdInfoStatus", s.lcdInfoStatus);
     if (o.contains(QStringLiteral("lightReportOnConnect")))
         s.lightReportOnConnect = o.value(QStringLiteral("lightReportOnConnect")).toBool();
     num("charging", s.charging);

@@ -63,6 +63,14 @@ struct VirtualDeviceScenario
     // The 0x21 answer, given as its payload.
     protocol::LcdConfig lcdConfig =
         protocol::LcdConfig::fromPayload(QByteArray::fromHex("0102030405000a00140203000100"));
+    // The 0x26 answers: the screen's information text (sub 0, at most 58
+    // bytes) and its build date (sub 1, none when empty). lcdInfoStatus 2
+    // answers sub 0 with status 2, "needs LCD firmware", and no text. A 0x20
+    // write is answered with status 0 and changes lcdConfig's brightness,
+    // colour or speed.
+    QString lcdInfoText = QStringLiteral("GD32,TA,K75,L1,BudrovBTRGB LCD,V1.05");
+    QString lcdDateText = QStringLiteral("Mar 18 2024,09:30:00");
+    int lcdInfoStatus = 0;
 
     // Status (0x01 answer and sendStatus), byte by byte.
     int keyFilter = 0; // byte 6
@@ -104,6 +112,10 @@ struct VirtualDeviceScenario
     // A mouse whose vendor interface is a collection with report id 6.
     static VirtualDeviceScenario mouse(const QString &model = QStringLiteral("MalvenRGB"),
                                        unsigned short vid = 0x0C45, unsigned short pid = 0xA21C);
+    // A keyboard with a 160 x 96 screen: five brightness and speed levels,
+    // default colour 255, 49, 53. JSON preset "lcdkeyboard".
+    static VirtualDeviceScenario lcdKeyboard(const QString &model = QStringLiteral("BudrovBTRGB"),
+                                             unsigned short vid = 0x0C45, unsigned short pid = 0x7043);
     // A 2.4 GHz receiver (USB product text "Dongle") that reaches its
     // keyboard.
     static VirtualDeviceScenario dongle(const QString &model = QStringLiteral("BalmunRGB"),

@@ -781,6 +781,37 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     case HidReport::CmdLcdConfig:
         answer([&s](unsigned char *r) { s.lcdConfig.encode(r); });
         break;
+    case HidReport::CmdLcdTransfer20: {
+        const protocol::LcdSetting setting = protocol::LcdSetting::decode(request.data());
+        if (setting.selector == protocol::LcdSetting::Brightness) {
+            s.lcdConfig.brightness = setting.value;
+        } else if (setting.selector == protocol::LcdSetting::ThemeColor) {
+            s.lcdConfig.red = setting.value;
+            s.lcdConfig.green = setting.green;
+            s.lcdConfig.blue = setting.blue;
+        } else if (setting.selector == protocol::LcdSetting::Speed) {
+            s.lcdConfig.speed = setting.value;
+        }
+        answer([](unsigned char *r) { protocol::beginReport(r, HidReport::CmdLcdTransfer20, 0); });
+        break;
+    }
+    case HidReport::CmdLcdProductInfo:
+        if (sub == protocol::LcdProductText::SubInformation) {
+            if (s.lcdInfoStatus != 0) {
+                const auto status = static_cast<unsigned char>(s.lcdInfoStatus);
+                answer([status](unsigned char *r) { protocol::beginReport(r, HidReport::CmdLcdProductInfo, status); });
+            } else {
+                answer([&s](unsigned char *r) {
+                    protocol::LcdProductText{protocol::LcdProductText::SubInformation, s.lcdInfoText.toLatin1()}
+                        .encode(r);
+                });
+            }
+        } else if (sub == protocol::LcdProductText::SubBuildDate && !s.lcdDateText.isEmpty()) {
+            answer([&s](unsigned char *r) {
+                protocol::LcdProductText{protocol::LcdProductText::SubBuildDate, s.lcdDateText.toLatin1()}.encode(r);
+            });
+        }
+        break;
     case HidReport::CmdMouseKeyData: {
         // Each key-data report, packet or end of macro, is acknowledged with
         // the button number.
@@ -789,7 +820,7 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     }
     default:
-        break; // recorded only (0x25 clock, writes of settings, key reports)
+        break; // recorded only (0x25 clock, the LCD transfers, writes of settings, key reports)
     }
     if (out.empty())
         return;

@@ -24,11 +24,13 @@ VirtualOptions VirtualOptions::parse(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
         const bool hasValue = i + 1 < argc && !isOption(argv[i + 1]);
-        if (!strcmp(a, "--keyboard") || !strcmp(a, "--mouse") || !strcmp(a, "--dongle")) {
+        if (!strcmp(a, "--keyboard") || !strcmp(a, "--mouse") || !strcmp(a, "--dongle")
+            || !strcmp(a, "--lcdkeyboard")) {
             const QString model = hasValue ? QString::fromLocal8Bit(argv[++i]) : QString();
-            VirtualDeviceScenario s = !strcmp(a, "--mouse")    ? VirtualDeviceScenario::mouse()
-                                      : !strcmp(a, "--dongle") ? VirtualDeviceScenario::dongle()
-                                                               : VirtualDeviceScenario::keyboard();
+            VirtualDeviceScenario s = !strcmp(a, "--mouse")         ? VirtualDeviceScenario::mouse()
+                                      : !strcmp(a, "--dongle")      ? VirtualDeviceScenario::dongle()
+                                      : !strcmp(a, "--lcdkeyboard") ? VirtualDeviceScenario::lcdKeyboard()
+                                                                    : VirtualDeviceScenario::keyboard();
             if (!model.isEmpty())
                 s.model = model;
             o.scenarios.append(s);

@@ -60,6 +60,47 @@ struct LcdConfig
     bool operator==(const LcdConfig &o) const;
 };
 
+// 0x20 out: one setting of the screen, sent the moment the user changes it;
+// the keyboard answers with a status in the sub-command byte.
+struct LcdSetting
+{
+    static constexpr unsigned char Command = HidReport::CmdLcdTransfer20;
+    enum Byte : int { SelectorByte = PayloadStart, ValueByte, GreenByte, BlueByte };
+    enum Selector : int { Brightness = 0, ThemeColor = 1, Speed = 2 };
+    static constexpr int PayloadLength = 16;
+
+    int selector = Brightness;
+    // The brightness or speed, or the colour's red.
+    int value = 0;
+    int green = 0;
+    int blue = 0;
+
+    static LcdSetting level(Selector selector, int value) { return LcdSetting{selector, value, 0, 0}; }
+    static LcdSetting color(int red, int green, int blue) { return LcdSetting{ThemeColor, red, green, blue}; }
+
+    void encode(unsigned char *report) const
+    {
+        beginReport(report, Command, 0, PayloadLength);
+        report[SelectorByte] = static_cast<unsigned char>(selector);
+        report[ValueByte] = static_cast<unsigned char>(value);
+        if (selector == ThemeColor) {
+            report[GreenByte] = static_cast<unsigned char>(green);
+            report[BlueByte] = static_cast<unsigned char>(blue);
+        }
+    }
+    static LcdSetting decode(const unsigned char *report)
+    {
+        return LcdSetting{report[SelectorByte], report[ValueByte], report[GreenByte], report[BlueByte]};
+    }
+    bool operator==(const LcdSetting &o) const
+    {
+        return selector == o.selector && value == o.value && green == o.green && blue == o.blue;
+    }
+};
+
+// 0x26 out: asks for the information text (sub 0) or the build date (sub 1)
+// with encodeInquiry(report, LcdProductText::Command, sub).
+
 // 0x25 out: the current local date and time.
 struct LcdClock
 {

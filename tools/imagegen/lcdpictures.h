@@ -1,0 +1,6 @@
+#pragma once
+
+#include "pictures.h"
+
+// The pictures of the LCD screen window.
+QList<Picture> lcdPictures();
