@@ -11,6 +11,7 @@
 #include "dmainwidget.h"
 #include "mainwindowonbus.h"
 #include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
 #include "hidtestsupport.h"
 #include "usersettings.h"
 #include "virtualdevicenotifier.h"
@@ -110,6 +111,14 @@ private slots:
         // The scanner's own records keep their empty new-version text.
         for (const HidDeviceInfo &i : w->scanner()->getDeviceInfoList())
             QCOMPARE(i.newVersion[0], '\0');
+
+        // A second check while the window is open opens no other; once it
+        // is closed the next check may open one again.
+        QVERIFY(w->upgradeWindow());
+        QVERIFY(w->collectUpgradeableDevices(1));
+        QCOMPARE(w->upgradeWindowOpenCount(), 1);
+        w->upgradeWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!w->upgradeWindow());
 
         // The delayed check opens the window 1300 ms after the collection.
         QElapsedTimer clock;

@@ -167,6 +167,24 @@ int VirtualBootloader::readTimeout(HidHandle *handle, unsigned char *data, size_
 
 int VirtualBootloader::write(HidHandle *handle, const unsigned char *data, size_t length)
 {
+    const int ends = endReports();
+    const bool present = isPresentNow();
+    const int result = writeReport(handle, data, length);
+    if (endReports() != ends && m_onEnd)
+        m_onEnd();
+    if (present && !isPresentNow() && m_onLeave)
+        m_onLeave();
+    return result;
+}
+
+bool VirtualBootloader::isPresentNow() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_present;
+}
+
+int VirtualBootloader::writeReport(HidHandle *handle, const unsigned char *data, size_t length)
+{
     auto *h = static_cast<Handle *>(handle);
     std::lock_guard<std::mutex> g(m_lock);
     if (!m_present || h->generation != m_generation || length < size_t(HidReport::Size))

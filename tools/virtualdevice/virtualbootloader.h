@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 class VirtualBootloader : public HidBackend
@@ -39,6 +40,12 @@ public:
     void failEndWrite(bool on);
     // The bootloader leaves the bus when this chunk arrives (-1: never).
     void leaveAt(int chunk);
+    // Called on the writing thread, without the bootloader's lock: the end
+    // report arrived; the bootloader left the bus.
+    void setOnEnd(std::function<void()> f) { m_onEnd = std::move(f); }
+    void setOnLeave(std::function<void()> f) { m_onLeave = std::move(f); }
+    unsigned short vendorId() const { return m_vid; }
+    unsigned short productId() const { return m_pid; }
     // Whether data reports should carry byte 2 = 1.
     void expectViaReceiver(bool on) { m_expectViaReceiver = on; }
 
@@ -64,8 +71,11 @@ public:
     QString error(HidHandle *) override { return QString(); }
     void close(HidHandle *handle) override;
 
+    bool isPresentNow() const;
+
 private:
     struct Handle;
+    int writeReport(HidHandle *handle, const unsigned char *data, size_t length);
 
     const unsigned short m_vid;
     const unsigned short m_pid;
@@ -88,4 +98,6 @@ private:
     int m_openHandles = 0;
     QStringList m_faults;
     std::deque<QByteArray> m_answers;
+    std::function<void()> m_onEnd;
+    std::function<void()> m_onLeave;
 };

@@ -15,6 +15,7 @@
 
 #include "hidbackend.h"
 #include "hidreport.h"
+#include "virtualbootloader.h"
 #include "virtualdevicescenario.h"
 #include "virtuallightframes.h"
 #include "virtuallightstate.h"
@@ -178,6 +179,14 @@ public:
     // paths (as after a move to another port, or as hidraw renumbers).
     void replug(VirtualHidDevice *device, bool newPaths = false);
 
+    // The bootloader a device restarted as after its 0x0B confirmation;
+    // null while none is on the bus.
+    VirtualBootloader *bootloader() const;
+    // The last transfer a bootloader completed: chunks and the sum of the
+    // image bytes (0 before one).
+    int upgradeChunks() const;
+    quint32 upgradeChecksum() const;
+
     // Counters of backend calls.
     int initCount() const { return m_initCount; }
     int exitCount() const { return m_exitCount; }
@@ -217,6 +226,14 @@ private:
     };
 
     void answerLocked(VirtualHidDevice *d, const QString &path, const Report &request);
+    // The bootloader side, on the bus's thread.
+    void enterBootloader(VirtualHidDevice *d);
+    void plugBootloader(VirtualHidDevice *d);
+    void bootloaderDone(VirtualHidDevice *d, VirtualBootloader *boot);
+    void bootloaderLeft(VirtualBootloader *boot);
+    static QString bootloaderUsbPath(const VirtualBootloader *boot);
+    // The bootloader a handle belongs to, or null.
+    VirtualBootloader *bootOf(HidHandle *handle) const;
     void deliverLocked(VirtualHidDevice *d, const QString &path, const Report &report, int length);
     void killHandlesLocked(VirtualHidDevice *d);
     void timerLoop();
@@ -236,4 +253,13 @@ private:
     std::condition_variable m_timerWake;
     std::thread m_timer;
     bool m_stopping = false;
+
+    // Every bootloader that was on the bus (kept until the bus goes, since
+    // a writer may still hold a handle on one that left), the present one,
+    // and the open handles on them.
+    std::vector<std::unique_ptr<VirtualBootloader>> m_boots;
+    VirtualBootloader *m_boot = nullptr;
+    std::map<HidHandle *, VirtualBootloader *> m_bootHandles;
+    int m_upgradeChunks = 0;
+    quint32 m_upgradeChecksum = 0;
 };

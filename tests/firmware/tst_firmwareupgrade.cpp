@@ -1,0 +1,226 @@
+// The firmware upgrade through the main window on virtual devices: the
+// window's rows, the 0x0B exchange, the bootloader's arrival and the
+// transfer to success or failure, the device's return, and the window's
+// closing rules.
+
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
+#include "hidtestsupport.h"
+#include "mainwindowonbus.h"
+#include "protocol/bootloader.h"
+#include "updatefirmwareinfoitem.h"
+#include "usersettings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+using namespace hidtest;
+using testsupport::mainWindowOn;
+
+class TestFirmwareUpgrade : public QObject
+{
+    Q_OBJECT
+
+    static bool settled(DMainWidget *w, int n)
+    {
+        return testsupport::waitUntil(
+            [&] {
+                if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
+                    return false;
+                return w->devicePage()->getDeviceLinkMap().size() == n;
+            },
+            10000);
+    }
+    static QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)
+    {
+        return row->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"));
+    }
+    static int enterRequests(VirtualHidDevice *d, int sub)
+    {
+        int n = 0;
+        for (const VirtualRecord &r : d->recordsOf(HidReport::CmdWirelessModule))
+            n += r.byte(HidReport::SubByte) == sub;
+        return n;
+    }
+    static QString versionOf(DMainWidget *w, const QString &model)
+    {
+        for (const HidDeviceInfo &i : w->scanner()->getDeviceInfoList()) {
+            if (QByteArray(i.model) == model.toLatin1())
+                return QString::fromLatin1(i.firmwareVersion);
+        }
+        return QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
+        ini.sync();
+        setSupportedList();
+    }
+
+    // Two rows in list order; starting one disables the other and the
+    // window refuses to close; a double click sends one request; the
+    // keyboard enters its bootloader, the image arrives byte for byte,
+    // the row shows "Complete"; the keyboard returns at the image's version
+    // with its serial number (wiped by the upgrade, written back by the
+    // link), and a new check finds nothing.
+    void upgradeToSuccess()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.wipeSerialOnUpgrade = true;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        bus.addDevice(mouse);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 2));
+
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+        const QList<UpdateFirmwareInfoItem *> rows = dia->rows();
+        QCOMPARE(rows.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(rows.at(i)->getHidPath(), QString::fromLatin1(w->upgradeState().upgradeList.at(i).hidPath));
+        UpdateFirmwareInfoItem *row = rows.at(0)->getHidName() == QLatin1String("BalmunRGB") ? rows.at(0) : rows.at(1);
+        UpdateFirmwareInfoItem *other = row == rows.at(0) ? rows.at(1) : rows.at(0);
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(), QStringLiteral("V1.03"));
+
+        // An answer before any row started changes nothing.
+        w->onQN9080Recv0x0bCmd_MainPage(3);
+        QTest::qWait(50);
+        QCOMPARE(keyboard->countOf(HidReport::CmdWirelessModule), 0);
+
+        upgradeButton(row)->click();
+        upgradeButton(row)->click();
+        QVERIFY(!dia->isClosable());
+        QVERIFY(!upgradeButton(other)->isEnabled());
+        QVERIFY(upgradeButton(row)->isEnabled());
+        dia->reject(); // Escape
+        QVERIFY(w->upgradeWindow());
+        dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(w->upgradeWindow());
+
+        QTRY_VERIFY_WITH_TIMEOUT(bus.upgradeChunks() == 683, 15000);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
+        auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 5000);
+        QVERIFY(dia->isClosable());
+        QVERIFY(upgradeButton(other)->isEnabled());
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
+
+        // The image as the writer sends it, byte for byte.
+        firmware::UpgradeJob job;
+        job.imageName = QStringLiteral("BalmunRGB.hex");
+        job.imageSize = 0x8000;
+        const firmware::LoadedImage image = job.load();
+        QVERIFY(image.ok());
+        quint32 sum = 0;
+        for (char c : image.bytes)
+            sum += uchar(c);
+        QCOMPARE(bus.upgradeChecksum(), sum);
+
+        // Back at the new version, with its serial number.
+        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
+
+        dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!w->upgradeWindow());
+        QVERIFY(settled(w.get(), 2));
+        QVERIFY(w->collectUpgradeableDevices(1)); // the mouse is still upgradeable
+        QCOMPARE(w->upgradeState().upgradeList.size(), 1);
+        QCOMPARE(QByteArray(w->upgradeState().upgradeList.at(0).model), QByteArray("MalvenRGB"));
+        w->upgradeWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        w->devicePage()->stopAllDevices();
+    }
+
+    // Failures: a bootloader answering status 1, one pulled out in the
+    // middle, and a device whose answer is not 3: "Upgrade failed" after
+    // the retries; then only Close works, and it closes the window.
+    void upgradeFails_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("leaveAt");
+        QTest::newRow("status 1") << 3 << 1 << -1;
+        QTest::newRow("pulled out") << 3 << 0 << 200;
+        QTest::newRow("answer 2: no confirmation") << 2 << 0 << -1;
+    }
+    void upgradeFails()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, status);
+        QFETCH(int, leaveAt);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.enterBootloaderAnswer = answer;
+        kb.bootloaderStatuses = {status};
+        kb.bootloaderLeaveAt = leaveAt;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        if (answer != 3)
+            dia->bootloaderUpgrade()->setArrivalTimeout(300);
+        UpdateFirmwareInfoItem *row = dia->rows().at(0);
+        upgradeButton(row)->click();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), answer == 3 ? 1 : 0);
+        if (answer == 3)
+            QCOMPARE(dia->bootloaderUpgrade()->attemptCount(), 5);
+        QVERIFY(dia->isClosable());
+        upgradeButton(row)->click();
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
+        dia->reject();
+        QVERIFY(!w->upgradeWindow());
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The delayed check dims the window while the upgrade window shows; the
+    // settings dialog's check does not; closing removes the mask.
+    void maskOnlyFromDelayedCheck()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        auto masks = [&w] {
+            int n = 0;
+            for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+                n += c->isVisibleTo(w.get());
+            return n;
+        };
+        const int before = masks();
+        QVERIFY(w->collectUpgradeableDevices(1));
+        QCOMPARE(masks(), before);
+        w->upgradeWindow()->reject();
+        QVERIFY(w->collectUpgradeableDevices(0));
+        QTRY_VERIFY_WITH_TIMEOUT(w->upgradeWindow(), 5000);
+        QCOMPARE(masks(), before + 1);
+        w->upgradeWindow()->reject();
+        QTRY_COMPARE(masks(), before);
+        w->devicePage()->stopAllDevices();
+    }
+};
+
+QTEST_MAIN(TestFirmwareUpgrade)
+#include "tst_firmwareupgrade.moc"
