@@ -145,6 +145,21 @@ private slots:
         QVERIFY(!protocol::isBootloaderPath(QStringLiteral("vid_0416&pid_b23c")));
     }
 
+    // Every bootloader of the code's table may be opened by the user.
+    void udevRuleHasTheBootloaders()
+    {
+        QFile rules(QStringLiteral(UDEV_RULES));
+        QVERIFY(rules.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(rules.readAll());
+        for (const protocol::BootloaderId &id : protocol::kBootloaderIds) {
+            const QString line = QStringLiteral("ATTRS{idVendor}==\"%1\", ATTRS{idProduct}==\"%2\", TAG+=\"uaccess\"")
+                                     .arg(QString::fromLatin1(id.vid).toLower(), QString::fromLatin1(id.pid).toLower());
+            QVERIFY2(text.contains(line), qPrintable(line));
+            QCOMPARE(QString::fromLatin1(id.vid).toUShort(nullptr, 16), id.vendorId);
+            QCOMPARE(QString::fromLatin1(id.pid).toUShort(nullptr, 16), id.productId);
+        }
+    }
+
     // Whole upgrades against the virtual bootloader: the result, the
     // attempts it took, and what the bootloader holds.
     void attempts_data()
@@ -279,10 +294,8 @@ private slots:
             QCOMPARE(spy.at(i).at(0).toInt(), i);
     }
 
-    // Starting a row: the window cannot close, the other row's button is
-    // disabled, the window names the row's device; a second click sends
-    // nothing; an answer other than 3 or to no started row changes nothing.
-    void rowsAndClosing()
+    // A record whose device has no link gets no row.
+    void rowsNeedALink()
     {
         DUpdateFirmwareDia dia;
         QVERIFY(dia.isClosable());

@@ -6,6 +6,7 @@
 
 #include "cbnotice.h"
 #include "ddevicekeyboardlink.h"
+#include "firmwaremainwindow.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace hidtest;
+using firmwaretest::settled;
 using testsupport::mainWindowOn;
 
 namespace {
@@ -48,28 +50,10 @@ class TestFirmwareCheck : public QObject
 {
     Q_OBJECT
 
-    // Waits until the scanner has read the information of n devices and
-    // each has a link.
-    static bool settled(DMainWidget *w, int n)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
-                    return false;
-                return w->devicePage()->getDeviceLinkMap().size() == n;
-            },
-            10000);
-    }
-
 private slots:
     void initTestCase()
     {
-        // The settings of an earlier run of this version: no delayed checks.
-        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
-                      QSettings::IniFormat);
-        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
-        ini.sync();
+        firmwaretest::storeCurrentVersion();
         QVERIFY(!DDataManager::getInstance()->getVersionChanged());
         setSupportedList();
     }

@@ -4,6 +4,7 @@
 // closing rules.
 
 #include "ddevicekeyboardlink.h"
+#include "firmwaremainwindow.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
 #include "dupdatefirmwaredia.h"
@@ -20,22 +21,13 @@
 #include <QStandardPaths>
 
 using namespace hidtest;
+using firmwaretest::settled;
 using testsupport::mainWindowOn;
 
 class TestFirmwareUpgrade : public QObject
 {
     Q_OBJECT
 
-    static bool settled(DMainWidget *w, int n)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
-                    return false;
-                return w->devicePage()->getDeviceLinkMap().size() == n;
-            },
-            10000);
-    }
     static QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)
     {
         return row->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"));
@@ -59,11 +51,7 @@ class TestFirmwareUpgrade : public QObject
 private slots:
     void initTestCase()
     {
-        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
-                      QSettings::IniFormat);
-        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
-        ini.sync();
+        firmwaretest::storeCurrentVersion();
         setSupportedList();
     }
 
