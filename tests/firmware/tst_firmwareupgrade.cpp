@@ -100,7 +100,7 @@ private slots:
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(w->upgradeWindow());
 
-        QTRY_VERIFY_WITH_TIMEOUT(bus.upgradeChunks() == 683, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->upgradeChunks() == 683, 15000);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -118,7 +118,7 @@ private slots:
         quint32 sum = 0;
         for (char c : image.bytes)
             sum += uchar(c);
-        QCOMPARE(bus.upgradeChecksum(), sum);
+        QCOMPARE(keyboard->upgradeChecksum(), sum);
 
         // Back at the new version, with its serial number.
         QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);

@@ -859,15 +859,15 @@ VirtualBootloader *VirtualHidBus::bootloader() const
     return m_boot;
 }
 
-int VirtualHidBus::upgradeChunks() const
+int VirtualHidDevice::upgradeChunks() const
 {
-    std::lock_guard<std::mutex> g(m_lock);
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
     return m_upgradeChunks;
 }
 
-quint32 VirtualHidBus::upgradeChecksum() const
+quint32 VirtualHidDevice::upgradeChecksum() const
 {
-    std::lock_guard<std::mutex> g(m_lock);
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
     return m_upgradeChecksum;
 }
 
@@ -930,8 +930,8 @@ void VirtualHidBus::bootloaderDone(VirtualHidDevice *d, VirtualBootloader *boot)
     const QByteArray image = boot->image();
     {
         std::lock_guard<std::mutex> g(m_lock);
-        m_upgradeChunks = boot->chunksReceived();
-        m_upgradeChecksum = boot->checksum();
+        d->m_upgradeChunks = boot->chunksReceived();
+        d->m_upgradeChecksum = boot->checksum();
     }
     boot->setPresent(false);
     bootloaderLeft(boot);

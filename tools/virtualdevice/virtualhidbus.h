@@ -125,6 +125,11 @@ public:
     // write is also what the device answers to the inquiry from then on.
     VirtualLightState lightState() const;
 
+    // The last image the device's bootloader took whole: its chunks and the
+    // sum of its bytes (0 before one).
+    int upgradeChunks() const;
+    quint32 upgradeChecksum() const;
+
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
     // configuration and reports it (0x07 in).
@@ -153,6 +158,8 @@ private:
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.
     bool m_lightReported = false;
+    int m_upgradeChunks = 0;
+    quint32 m_upgradeChecksum = 0;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;
@@ -182,11 +189,6 @@ public:
     // The bootloader a device restarted as after its 0x0B confirmation;
     // null while none is on the bus.
     VirtualBootloader *bootloader() const;
-    // The last transfer a bootloader completed: chunks and the sum of the
-    // image bytes (0 before one).
-    int upgradeChunks() const;
-    quint32 upgradeChecksum() const;
-
     // Counters of backend calls.
     int initCount() const { return m_initCount; }
     int exitCount() const { return m_exitCount; }
@@ -260,6 +262,5 @@ private:
     std::vector<std::unique_ptr<VirtualBootloader>> m_boots;
     VirtualBootloader *m_boot = nullptr;
     std::map<HidHandle *, VirtualBootloader *> m_bootHandles;
-    int m_upgradeChunks = 0;
-    quint32 m_upgradeChecksum = 0;
+
 };
