@@ -61,6 +61,9 @@ void DUpdateFirmwareDia::applyTheme()
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1); border: none;}").arg(clear));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(clear));
+    // The rows lie on the window's own background.
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents_2->setAutoFillBackground(false);
 
     const QStringList bg = c.AllBgColor.split(QLatin1Char(','));
     m_notice->setBackgroundColor(QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));

@@ -60,7 +60,8 @@ private slots:
     // keyboard enters its bootloader, the image arrives byte for byte,
     // the row shows "Complete"; the keyboard returns at the image's version
     // with its serial number (wiped by the upgrade, written back by the
-    // link), and a new check finds nothing.
+    // link); then the mouse's row upgrades too, and a new check finds
+    // nothing.
     void upgradeToSuccess()
     {
         BusScope scope;
@@ -124,13 +125,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
 
+        // The other row can be upgraded now: the mouse answers 0x0B too.
+        upgradeButton(other)->click();
+        auto *otherStack = other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"), 10000);
+
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!w->upgradeWindow());
         QVERIFY(settled(w.get(), 2));
-        QVERIFY(w->collectUpgradeableDevices(1)); // the mouse is still upgradeable
-        QCOMPARE(w->upgradeState().upgradeList.size(), 1);
-        QCOMPARE(QByteArray(w->upgradeState().upgradeList.at(0).model), QByteArray("MalvenRGB"));
-        w->upgradeWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!w->collectUpgradeableDevices(1));
+        QVERIFY(!w->upgradeWindow());
         w->devicePage()->stopAllDevices();
     }
 

@@ -4,7 +4,9 @@
 # in the Black and Light themes also the keyboard view of each built-in
 # keyboard model (selection, drag rectangle, hover card); and, in a second
 # run per theme, the device page with a virtual keyboard and mouse plugged in;
-# in a third, the firmware information dialog of three virtual devices.
+# in a third, the firmware information dialog of three virtual devices; in
+# a fourth, the firmware upgrade window: its rows, a complete, a running and
+# a failed upgrade.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
 set -euo pipefail
@@ -56,5 +58,6 @@ for theme in 0 1 2 3 4; do
   shoot "$theme" pages QARVIX_SHOT_KEYBOARDS=1
   shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
   shoot "$theme" "firmware information" QARVIX_SHOT_FIRMWAREINFO=1
+  shoot "$theme" "firmware upgrade" QARVIX_SHOT_UPGRADE=1
 done
 exit $status
