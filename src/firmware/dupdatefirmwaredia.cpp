@@ -57,13 +57,12 @@ void DUpdateFirmwareDia::applyTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1);}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
             .arg(c.HomeScrollBarBgColor));
-    const QString clear = QStringLiteral("0,0,0,1");
+    // A nearly transparent black: the style sheets read an alpha of 1 as
+    // whole (opaque), so it is given as a share.
+    const QString clear = QStringLiteral("0,0,0,1%");
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1); border: none;}").arg(clear));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(clear));
-    // The rows lie on the window's own background.
-    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
-    ui->scrollAreaWidgetContents_2->setAutoFillBackground(false);
 
     const QStringList bg = c.AllBgColor.split(QLatin1Char(','));
     m_notice->setBackgroundColor(QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
