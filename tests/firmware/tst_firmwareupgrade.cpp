@@ -7,6 +7,7 @@
 #include "firmwaremainwindow.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
+#include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "hidtestsupport.h"
 #include "mainwindowonbus.h"
@@ -94,6 +95,10 @@ private slots:
         upgradeButton(row)->click();
         upgradeButton(row)->click();
         QVERIFY(!dia->isClosable());
+        // A check while the transfer runs changes nothing it sends.
+        QVERIFY(w->collectUpgradeableDevices(0));
+        QCOMPARE(dia->bootloaderUpgrade()->job().imageName, QStringLiteral("BalmunRGB.hex"));
+        QCOMPARE(dia->bootloaderUpgrade()->job().imageSize, 0x8000);
         QVERIFY(!upgradeButton(other)->isEnabled());
         QVERIFY(upgradeButton(row)->isEnabled());
         dia->reject(); // Escape
@@ -184,6 +189,62 @@ private slots:
         QVERIFY(!w->upgradeWindow());
         QTest::qWait(50);
         QCOMPARE(failed.count(), 1);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A row whose device went away (its link is gone) refuses the request
+    // and the upgrade fails at once: the window can be closed.
+    void rowWithoutItsLink()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualHidDevice *keyboard = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        bus.unplug(keyboard);
+        QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->getDeviceLinkMap().isEmpty(), 5000);
+        upgradeButton(dia->rows().at(0))->click();
+        QVERIFY(failed.count() == 1 || failed.wait(2000));
+        QVERIFY(dia->isClosable());
+        QCOMPARE(keyboard->countOf(HidReport::CmdWirelessModule), 0);
+        dia->reject();
+        QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The settings dialog's check opens the window over the settings
+    // dialog's overlay, which it neither replaces nor hides.
+    void settingsOverlayKept()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        bool opened = false;
+        bool overlayDuring = false;
+        bool overlayAfter = false;
+        QPointer<QWidget> overlay;
+        QTimer::singleShot(300, w.get(), [&] {
+            auto *settings = w->findChild<DSettingsDia *>();
+            if (!settings)
+                return;
+            overlay = w->overlay();
+            settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+            opened = w->upgradeWindow() != nullptr;
+            overlayDuring = overlay && overlay == w->overlay() && !overlay->isHidden();
+            if (w->upgradeWindow())
+                w->upgradeWindow()->reject();
+            overlayAfter = overlay && !overlay->isHidden();
+            settings->reject();
+        });
+        w->on_pushButton_Setting_clicked();
+        QVERIFY(opened);
+        QVERIFY(overlayDuring);
+        QVERIFY(overlayAfter);
         w->devicePage()->stopAllDevices();
     }
 
