@@ -18,6 +18,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(ne
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     m_rowsLayout = ui->verticalLayout_17;
+    // The rows take the scroll area's width; they never scroll sideways.
+    ui->scrollAreaWidgetContents_2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_notice = new CbNotice(this);
     applyTheme();
