@@ -202,6 +202,21 @@ private slots:
         QCOMPARE(state.imageSizes.value(dongle->vendorPath()), 0x80000);
         QCOMPARE(state.imageSizes.value(dandor->vendorPath()), 0x80000);
         QCOMPARE(state.imageSizes.value(balmun->vendorPath()), 0x8000);
+
+        // The transfer each would get: the receiver's image with byte 2 set,
+        // the wired keyboard's own, each of the chip family's size.
+        QVERIFY(w->upgradeWindow());
+        const firmware::UpgradeJob &job = w->upgradeWindow()->bootloaderUpgrade()->job();
+        w->onStartHidUpgrade(dongle->vendorPath(), dongle->serial(), QStringLiteral("DandorRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("Dongle.bin"));
+        QVERIFY(job.viaReceiver());
+        QCOMPARE(job.imageSize, 0x80000);
+        w->onStartHidUpgrade(dandor->vendorPath(), dandor->serial(), QStringLiteral("DandorRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("DandorRGB.bin"));
+        QVERIFY(!job.viaReceiver());
+        w->onStartHidUpgrade(balmun->vendorPath(), balmun->serial(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("BalmunRGB.hex"));
+        QCOMPARE(job.imageSize, 0x8000);
         page->stopAllDevices();
     }
 };
