@@ -144,6 +144,12 @@ void BootloaderUpgrade::start()
     attempt();
 }
 
+void BootloaderUpgrade::abandon()
+{
+    if (m_state == Idle || m_state == Prepared)
+        finish(false);
+}
+
 void BootloaderUpgrade::attempt()
 {
     ++m_attempt;

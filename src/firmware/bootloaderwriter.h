@@ -109,6 +109,9 @@ public:
     void awaitBootloader();
     // A bootloader arrived: the attempts begin (only once per prepare).
     void start();
+    // The device could not be asked to enter its bootloader: the upgrade
+    // fails unless its transfer already runs or ended.
+    void abandon();
 
     State state() const { return m_state; }
     int attemptCount() const { return m_attempt; }

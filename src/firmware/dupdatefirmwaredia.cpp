@@ -116,8 +116,8 @@ void DUpdateFirmwareDia::setDeviceList(const QList<HidDeviceInfo> &list,
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
         connect(row, &UpdateFirmwareInfoItem::sigBootloaderConfirmed, &m_upgrade,
                 &firmware::BootloaderUpgrade::awaitBootloader);
-        connect(row, &UpdateFirmwareInfoItem::sigEnterBootloaderRefused, this,
-                &DUpdateFirmwareDia::reportUpgradeFailure);
+        connect(row, &UpdateFirmwareInfoItem::sigEnterBootloaderRefused, &m_upgrade,
+                &firmware::BootloaderUpgrade::abandon);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         m_rows.append(row);
     }

@@ -206,9 +206,13 @@ private slots:
         QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         bus.unplug(keyboard);
         QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->getDeviceLinkMap().isEmpty(), 5000);
+        dia->bootloaderUpgrade()->setArrivalTimeout(100);
         upgradeButton(dia->rows().at(0))->click();
         QVERIFY(failed.count() == 1 || failed.wait(2000));
         QVERIFY(dia->isClosable());
+        // Reported once: the wait for the bootloader ended with it.
+        QTest::qWait(300);
+        QCOMPARE(failed.count(), 1);
         QCOMPARE(keyboard->countOf(HidReport::CmdWirelessModule), 0);
         dia->reject();
         QVERIFY(!w->upgradeWindow());
