@@ -17,6 +17,7 @@
 #include "dupdatefirmwaredia.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "protocol/bootloader.h"
 #include "ui_dmainwidget.h"
 #include "usersettings.h"
 
@@ -38,17 +39,6 @@ QString msecsText()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
 }
-
-struct BootloaderId
-{
-    const char *vid;
-    const char *pid;
-};
-
-const BootloaderId kBootloaders[] = {
-    {"0416", "3f00"}, {"0416", "3f02"}, {"0C45", "6565"},
-    {"0C45", "4560"}, {"0C45", "6587"}, {"1FC9", "F7DF"},
-};
 
 } // namespace
 
@@ -363,13 +353,19 @@ void DMainWidget::on_pushButton_Max_clicked()
     m_frame.toggleMaximized(ui->pushButton_Max);
 }
 
-void DMainWidget::showOverlay()
+QWidget *DMainWidget::makeOverlay()
 {
     auto *overlay = new QWidget(this);
     overlay->setObjectName(QStringLiteral("widget"));
     overlay->resize(size());
     overlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
     overlay->show();
+    return overlay;
+}
+
+void DMainWidget::showOverlay()
+{
+    QWidget *overlay = makeOverlay();
     if (m_overlay)
         m_overlay->deleteLater();
     m_overlay = overlay;
@@ -671,12 +667,7 @@ int DMainWidget::matchSupportedDevice(const QString &path, const QList<Supported
 
 bool DMainWidget::isBootloaderPath(const QString &path)
 {
-    for (const BootloaderId &id : kBootloaders) {
-        if (path.contains(QLatin1String(id.vid), Qt::CaseInsensitive)
-            && path.contains(QLatin1String(id.pid), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return protocol::isBootloaderPath(path);
 }
 
 void DMainWidget::onDeviceInterfaceArrived(QString path)
@@ -687,7 +678,6 @@ void DMainWidget::onDeviceInterfaceArrived(QString path)
         QTimer::singleShot(300, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
     }
     if (isBootloaderPath(path)) {
-        m_bootloaderRetry = 0;
         QTimer::singleShot(1000, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
     }
 }
@@ -817,26 +807,53 @@ bool DMainWidget::collectUpgradeableDevices(int fromCheck)
     return true;
 }
 
+DUpdateFirmwareDia *DMainWidget::upgradeWindow() const
+{
+    return m_updateFirmwareDia;
+}
+
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
     qCDebug(lcApp).noquote() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
-    // The upgrade window itself comes with the bootloader transfer; it will
-    // show m_upgrade.upgradeList.
+    // The delayed check dims the window; a check from the settings dialog
+    // leaves that dialog's overlay as it is.
+    if (m_upgrade.startedFromCheck == 0)
+        m_upgradeMask = makeOverlay();
+    auto *dialog = new DUpdateFirmwareDia(this);
+    m_updateFirmwareDia = dialog;
+    DDevicePage *page = m_devicePage;
+    dialog->setTransportLookup([page](const QString &hidPath) -> MainHidInterFace * {
+        const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(hidPath);
+        return link ? link->getHidInterface() : nullptr;
+    });
+    dialog->setDeviceList(m_upgrade.upgradeList, m_devicePage->getDeviceLinkMap());
+    connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
+    connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    centreOver(dialog);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
+    if (m_upgradeMask)
+        m_upgradeMask->deleteLater();
+    if (m_updateFirmwareDia)
+        m_updateFirmwareDia->deleteLater();
     m_updateFirmwareDia = nullptr;
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
-    // Empty until the bootloader transfer: it opens the bootloader here.
+    if (!m_updateFirmwareDia || !m_updateFirmwareDia->currentRow())
+        return;
+    MainHidInterFace *hid = m_updateFirmwareDia->getUpgradeHidInterface();
+    if (hid && hid->isLoopRunning())
+        hid->closeHid();
+    m_updateFirmwareDia->bootloaderUpgrade()->start();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
@@ -846,11 +863,20 @@ void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
-    Q_UNUSED(strHidPath)
-    Q_UNUSED(strSN)
-    Q_UNUSED(strHidName)
-    // Empty until the bootloader transfer: it takes the device's image size
-    // and connection mode from m_upgrade here.
+    qCDebug(lcApp).noquote() << "----------------------------------------- strHidPath:" << strHidPath
+                             << "  strSN:" << strSN << "  strHidName:" << strHidName;
+    if (!m_updateFirmwareDia)
+        return;
+    // The transfer takes its own copy: a check while it runs changes none
+    // of it.
+    firmware::UpgradeJob job;
+    job.dongleMode = 0;
+    if (firmware::isRawImageModel(strHidName))
+        job.dongleMode = m_upgrade.dongleModes.value(strHidPath, connectionModeOf(strHidPath));
+    job.imageName = firmware::imageName(strHidName, job.dongleMode);
+    job.imageSize = m_upgrade.imageSizes.value(strHidPath, 0);
+    m_updateFirmwareDia->bootloaderUpgrade()->prepare(job);
+    m_devicePage->setHidUpgradeStatus(true, strHidPath, strSN);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

@@ -113,6 +113,8 @@ public:
     const firmware::UpgradeState &upgradeState() const { return m_upgrade; }
     // How many times the upgrade window was asked to open.
     int upgradeWindowOpenCount() const { return m_testNum; }
+    // The open upgrade window; null when none.
+    DUpdateFirmwareDia *upgradeWindow() const;
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -174,6 +176,8 @@ private:
     void registerDeviceNotify();
     void initPages();
     void showOverlay();
+    // A new dimming overlay over the whole window, shown.
+    QWidget *makeOverlay();
     void prepareStartupNotice();
     void centreOver(QWidget *dialog) const;
     // The connection mode a device reported last through its own link (0
@@ -195,7 +199,6 @@ private:
     // Hot-plug: a scan is asked for, and its mode.
     bool m_refreshPending = false;
     int m_scanMode = 10;
-    int m_bootloaderRetry = 0;
 
     // Navigation and pages.
     int m_currentNavId = PageHome;
@@ -214,6 +217,8 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<DLcdScreenAbout> m_lcdScreen;
     QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    // The overlay the delayed check's upgrade window dims the window with.
+    QPointer<QWidget> m_upgradeMask;
     firmware::UpgradeState m_upgrade;
     int m_testNum = 0;
     bool m_quitting = false;

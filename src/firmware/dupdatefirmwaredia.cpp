@@ -1,11 +1,230 @@
 #include "dupdatefirmwaredia.h"
 
-DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent)
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "firmwarelog.h"
+#include "textmovewidget.h"
+#include "ui_dupdatefirmwaredia.h"
+#include "updatefirmwareinfoitem.h"
+
+#include <QCloseEvent>
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(730, 460);
+    if (parent)
+        move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+    m_rowsLayout = ui->verticalLayout_17;
+    // The rows take the scroll area's width; they never scroll sideways.
+    ui->scrollAreaWidgetContents_2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    m_notice = new CbNotice(this);
+    applyTheme();
+
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc,
+            Qt::QueuedConnection);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed,
+            Qt::QueuedConnection);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress,
+            Qt::QueuedConnection);
+    connect(&m_upgrade, &firmware::BootloaderUpgrade::progress, this, &DUpdateFirmwareDia::reportUpgradeProgress);
+    connect(&m_upgrade, &firmware::BootloaderUpgrade::succeeded, this, &DUpdateFirmwareDia::reportUpgradeSuccess);
+    connect(&m_upgrade, &firmware::BootloaderUpgrade::failed, this, &DUpdateFirmwareDia::reportUpgradeFailure);
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia()
+{
+    delete ui;
+}
+
+void DUpdateFirmwareDia::applyTheme()
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border: 1px solid rgb(%2);}")
+                                    .arg(c.UpgradeBgColor, c.MainWidgetBorderColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2);}"
+                       "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
+            .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
+    ui->pushButton_Close->setStyleSheet(
+        QStringLiteral("QPushButton{border: none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
+                       "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
+    ui->widget_4->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width: 3px; background: transparent; margin: 0px; border: none;}"
+                       "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%);}"
+                       "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1);}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
+            .arg(c.HomeScrollBarBgColor));
+    // A nearly transparent black: the style sheets read an alpha of 1 as
+    // whole (opaque), so it is given as a share.
+    const QString clear = QStringLiteral("0,0,0,1%");
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1); border: none;}").arg(clear));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(clear));
+
+    const QStringList bg = c.AllBgColor.split(QLatin1Char(','));
+    m_notice->setBackgroundColor(QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
+    const QStringList text = c.TextCheckedColor.split(QLatin1Char(','));
+    m_notice->setTextColor(QColor(text.value(0).toInt(), text.value(1).toInt(), text.value(2).toInt()));
+    m_notice->setFontPixelSize(16);
+    QFont noticeFont(c.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setNoticeFont(noticeFont);
+
+    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
+}
+
+void DUpdateFirmwareDia::clearDeviceRows()
+{
+    const int n = m_rowsLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = m_rowsLayout->takeAt(0);
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    m_rows.clear();
+    m_currentRow = nullptr;
+}
+
+void DUpdateFirmwareDia::setTransportLookup(std::function<MainHidInterFace *(const QString &)> lookup)
+{
+    m_lookup = std::move(lookup);
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setTransportLookup(m_lookup);
+}
+
+void DUpdateFirmwareDia::setDeviceList(const QList<HidDeviceInfo> &list,
+                                       const QMap<QString, DDeviceKeyboardLink *> &links)
+{
+    clearDeviceRows();
+    for (const HidDeviceInfo &info : list) {
+        DDeviceKeyboardLink *link = links.value(QString::fromLatin1(info.hidPath));
+        if (!link)
+            continue;
+        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+        row->setDeviceInfo(info, link->getHidInterface(), link->getCurrentSN());
+        if (m_lookup)
+            row->setTransportLookup(m_lookup);
+        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+        connect(row, &UpdateFirmwareInfoItem::sigBootloaderConfirmed, &m_upgrade,
+                &firmware::BootloaderUpgrade::awaitBootloader);
+        connect(row, &UpdateFirmwareInfoItem::sigEnterBootloaderRefused, &m_upgrade,
+                &firmware::BootloaderUpgrade::abandon);
+        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+        m_rows.append(row);
+    }
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::currentRow() const
+{
+    return m_currentRow && m_currentRow->isStarted() ? m_currentRow.data() : nullptr;
+}
+
+MainHidInterFace *DUpdateFirmwareDia::getUpgradeHidInterface() const
+{
+    return m_currentRow ? m_currentRow->getHidInterface() : nullptr;
 }
 
 void DUpdateFirmwareDia::setQN9080Recv0x0bCmd(int recvNum)
 {
-    m_recvNum = recvNum;
+    if (m_currentRow)
+        m_currentRow->setQN9080Recv0x0bCmd(recvNum);
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    if (!row)
+        return;
+    m_closable = false;
+    m_lastProgress = -1;
+    m_currentRow = row;
+    emit sigStartHidUpgrade(row->getHidPath(), row->getSerialNumber(), row->getHidName());
+    // Until the device confirms, the same time limit as after it.
+    m_upgrade.awaitBootloader();
+    for (UpdateFirmwareInfoItem *other : qAsConst(m_rows))
+        other->setUpgradeButtonEnabled(other == row);
+}
+
+void DUpdateFirmwareDia::reportUpgradeProgress(int total, int done)
+{
+    if (total <= 0)
+        return;
+    const int percent = static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
+    int last = m_lastProgress.load();
+    while (percent > last) {
+        if (m_lastProgress.compare_exchange_weak(last, percent)) {
+            emit sigUpgradeProgress(percent);
+            break;
+        }
+    }
+}
+
+void DUpdateFirmwareDia::reportUpgradeSuccess()
+{
+    emit sigUpgradeFirmwareSuc();
+    m_closable = true;
+}
+
+void DUpdateFirmwareDia::reportUpgradeFailure()
+{
+    emit sigUpgradeFirmwareFailed();
+    m_closable = true;
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    if (m_currentRow)
+        m_currentRow->setUpgradeProgress(ProgressNum);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    if (m_currentRow)
+        m_currentRow->showUpgradeComplete();
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpgradeButtonEnabled(true);
+    m_notice->showNotice(tr("Upgrade successful"), rect().center());
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    m_notice->showNotice(tr("Upgrade failed"), rect().center());
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    if (!m_closable)
+        return;
+    emit sigUpdateFirmwareWindowClose();
+    m_closing = true;
+    close();
+    m_closing = false;
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    if (m_closing) {
+        QDialog::reject();
+        return;
+    }
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    on_pushButton_Close_clicked();
 }

@@ -1,20 +1,95 @@
 #pragma once
 
-#include <QDialog>
+#include "bootloaderwriter.h"
+#include "hidstructinfo.h"
 
-// The firmware upgrade window. The main window opens it when a connected
-// device has a newer firmware image and relays the wireless module's 0x0B
-// replies to it while it is open.
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class CbNotice;
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+class QVBoxLayout;
+class UpdateFirmwareInfoItem;
+
+namespace Ui {
+class DUpdateFirmwareDia;
+}
+
+// The firmware upgrade window: one row per device with a newer built-in
+// image. A row's Upgrade button asks its device to restart as its
+// bootloader (0x0B, answered through the main window); once the bootloader
+// arrives the transfer (firmware::BootloaderUpgrade, owned by the window)
+// sends the image and the window shows the progress and the result. The
+// window cannot be closed while an upgrade runs.
 class DUpdateFirmwareDia : public QDialog
 {
     Q_OBJECT
 public:
     explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
+    ~DUpdateFirmwareDia() override;
 
-    // The 0x0B reply value for the row being upgraded.
+    // One row per record that has a link in the map, in list order.
+    void setDeviceList(const QList<HidDeviceInfo> &list, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // How rows find their device's transport when they write (by default
+    // the one the row was listed with).
+    void setTransportLookup(std::function<MainHidInterFace *(const QString &)> lookup);
+    void clearDeviceRows();
+
+    // A device's 0x0B answer, for the row being upgraded.
     void setQN9080Recv0x0bCmd(int recvNum);
-    int lastQN9080Recv0x0bCmd() const { return m_recvNum; }
+    // The transport of the device being upgraded; null when none.
+    MainHidInterFace *getUpgradeHidInterface() const;
+    // The row being upgraded; null when none has started.
+    UpdateFirmwareInfoItem *currentRow() const;
+    QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
+    bool isClosable() const { return m_closable.load(); }
+    // The transfer of the current row.
+    firmware::BootloaderUpgrade *bootloaderUpgrade() { return &m_upgrade; }
+
+    // The transfer's results.
+    void reportUpgradeProgress(int total, int done);
+    void reportUpgradeSuccess();
+    void reportUpgradeFailure();
+
+signals:
+    void sigUpdateFirmwareWindowClose();
+    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName);
+    void sigUpgradeFirmwareSuc();
+    void sigUpgradeFirmwareFailed();
+    void sigUpgradeProgress(int ProgressNum);
+
+public slots:
+    void onStartUpgradeing();
+    void onUpgradeFirmwareSuc();
+    void onUpgradeFirmwareFailed();
+    void onUpgradeProgress(int ProgressNum);
+    void on_pushButton_Close_clicked();
+    // Escape and the window system's close requests act as Close.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    int m_recvNum = -1;
+    void applyTheme();
+
+    Ui::DUpdateFirmwareDia *ui;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    QList<UpdateFirmwareInfoItem *> m_rows;
+    QPointer<UpdateFirmwareInfoItem> m_currentRow;
+    std::function<MainHidInterFace *(const QString &)> m_lookup;
+    CbNotice *m_notice = nullptr;
+    std::atomic_bool m_closable{true};
+    std::atomic_int m_lastProgress{-1};
+    // Set while Close is closing the window, so that the close it makes
+    // passes.
+    bool m_closing = false;
+    firmware::BootloaderUpgrade m_upgrade;
 };

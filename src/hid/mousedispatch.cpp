@@ -1,7 +1,8 @@
-// The mouse's input reports: button and wheel states, effect lists and the
-// key-data answer. A mouse reports its buttons to the program, which applies
-// the buttons' assignments and sends the report back for the mouse to emit,
-// with the assigned buttons taken out and the software mouse state put in.
+// The mouse's input reports: button and wheel states, effect lists, the
+// key-data answer and the answer to entering the bootloader. A mouse reports
+// its buttons to the program, which applies the buttons' assignments and
+// sends the report back for the mouse to emit, with the assigned buttons
+// taken out and the software mouse state put in.
 // The buttons' functions are applied by the link's KeyFunctionExecutor.
 // Served the same in driver and on-board mode; GUI thread only.
 
@@ -63,6 +64,11 @@ void DDeviceKeyboardLink::dispatchMouseReport(HidReport report)
         break;
     case HidReport::CmdMouseKeyData:
         emit sigRuningMouse0x47Cmd();
+        break;
+    case HidReport::CmdWirelessModule:
+        // Its answer to the request to enter the bootloader (a firmware
+        // upgrade), as a keyboard's.
+        emit sigQN9080Recv0x0bCmd(report[HidReport::SubByte]);
         break;
     default:
         break;

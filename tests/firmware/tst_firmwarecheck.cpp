@@ -6,11 +6,13 @@
 
 #include "cbnotice.h"
 #include "ddevicekeyboardlink.h"
+#include "firmwaremainwindow.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
 #include "mainwindowonbus.h"
 #include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
 #include "hidtestsupport.h"
 #include "usersettings.h"
 #include "virtualdevicenotifier.h"
@@ -23,6 +25,7 @@
 #include <memory>
 
 using namespace hidtest;
+using firmwaretest::settled;
 using testsupport::mainWindowOn;
 
 namespace {
@@ -47,28 +50,10 @@ class TestFirmwareCheck : public QObject
 {
     Q_OBJECT
 
-    // Waits until the scanner has read the information of n devices and
-    // each has a link.
-    static bool settled(DMainWidget *w, int n)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
-                    return false;
-                return w->devicePage()->getDeviceLinkMap().size() == n;
-            },
-            10000);
-    }
-
 private slots:
     void initTestCase()
     {
-        // The settings of an earlier run of this version: no delayed checks.
-        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
-                      QSettings::IniFormat);
-        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
-        ini.sync();
+        firmwaretest::storeCurrentVersion();
         QVERIFY(!DDataManager::getInstance()->getVersionChanged());
         setSupportedList();
     }
@@ -110,6 +95,14 @@ private slots:
         // The scanner's own records keep their empty new-version text.
         for (const HidDeviceInfo &i : w->scanner()->getDeviceInfoList())
             QCOMPARE(i.newVersion[0], '\0');
+
+        // A second check while the window is open opens no other; once it
+        // is closed the next check may open one again.
+        QVERIFY(w->upgradeWindow());
+        QVERIFY(w->collectUpgradeableDevices(1));
+        QCOMPARE(w->upgradeWindowOpenCount(), 1);
+        w->upgradeWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!w->upgradeWindow());
 
         // The delayed check opens the window 1300 ms after the collection.
         QElapsedTimer clock;
@@ -209,6 +202,21 @@ private slots:
         QCOMPARE(state.imageSizes.value(dongle->vendorPath()), 0x80000);
         QCOMPARE(state.imageSizes.value(dandor->vendorPath()), 0x80000);
         QCOMPARE(state.imageSizes.value(balmun->vendorPath()), 0x8000);
+
+        // The transfer each would get: the receiver's image with byte 2 set,
+        // the wired keyboard's own, each of the chip family's size.
+        QVERIFY(w->upgradeWindow());
+        const firmware::UpgradeJob &job = w->upgradeWindow()->bootloaderUpgrade()->job();
+        w->onStartHidUpgrade(dongle->vendorPath(), dongle->serial(), QStringLiteral("DandorRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("Dongle.bin"));
+        QVERIFY(job.viaReceiver());
+        QCOMPARE(job.imageSize, 0x80000);
+        w->onStartHidUpgrade(dandor->vendorPath(), dandor->serial(), QStringLiteral("DandorRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("DandorRGB.bin"));
+        QVERIFY(!job.viaReceiver());
+        w->onStartHidUpgrade(balmun->vendorPath(), balmun->serial(), QStringLiteral("BalmunRGB"));
+        QCOMPARE(job.imageName, QStringLiteral("BalmunRGB.hex"));
+        QCOMPARE(job.imageSize, 0x8000);
         page->stopAllDevices();
     }
 };

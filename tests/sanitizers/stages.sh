@@ -29,7 +29,7 @@ asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults f
 asan_tests="test_datamanager test_dailylog"
 # Threaded tests for the TSan stage (a CTest regular expression). The X11
 # capture tests stay out: Xlib's callback thread is not instrumented.
-tsan_regex='^(tst_hid|tst_key|tst_macroplay|tst_mouse|test_lightdealmain|test_virtuallightframes|tst_faults|test_effects_.*_e2e|test_mouselight|test_audiocapture)'
+tsan_regex='^(tst_hid|tst_key|tst_macroplay|tst_mouse|test_lightdealmain|test_virtuallightframes|tst_faults|test_effects_.*_e2e|test_mouselight|test_audiocapture|tst_bootloadertransfer|tst_firmwareupgrade)'
 
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=(asan tsan fuzz)

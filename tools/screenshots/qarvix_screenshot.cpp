@@ -25,6 +25,13 @@
 //                          lcd-160x96), with a picture in the editor
 //                          (lcd-picture) and after the keyboard reported a
 //                          128 x 128 screen (lcd-128x128)
+//   QARVIX_SHOT_UPGRADE    1: a virtual keyboard and mouse that the firmware
+//                          check finds upgradeable; the upgrade window with
+//                          its two rows, the keyboard's upgrade complete,
+//                          and the mouse's under way and then failed (its
+//                          bootloader stops answering at chunk 600) (views
+//                          upgrade-rows, upgrade-complete, upgrade-running,
+//                          upgrade-failed)
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
@@ -42,8 +49,11 @@
 #include "dfirwareinfoshow.h"
 #include "dlcdscreenabout.h"
 #include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
+#include "updatefirmwareinfoitem.h"
 #include "dragshowarea.h"
 #include "hidbackend.h"
+#include "mainhidinterface.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
@@ -64,6 +74,7 @@
 #include <QFile>
 #include <QImage>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -71,6 +82,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include <cstdio>
@@ -405,6 +417,61 @@ void lcdWindowShots(DMainWidget *w)
     clickNav(w, "pushButton_PerformanceChang");
 }
 
+// Runs the event loop until done() or the time-out.
+bool settleUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    for (int waited = 0; !done() && waited < timeoutMs; waited += 50)
+        settle(50);
+    return done();
+}
+
+// The upgrade window from the settings dialog's check, over the window.
+void upgradeShots(DMainWidget *w)
+{
+    settleUntil([w] { return w->scanner()->getDeviceInfoList().size() == 2; }, 10000);
+    settle(1500);
+    if (!w->collectUpgradeableDevices(1) || !w->upgradeWindow()) {
+        std::fprintf(stderr, "no upgrade window\n");
+        g_status = 1;
+        return;
+    }
+    DUpdateFirmwareDia *dia = w->upgradeWindow();
+    settle(600);
+    save(w, QStringLiteral("upgrade-rows"));
+    auto rowOf = [dia](const char *model) -> UpdateFirmwareInfoItem * {
+        for (UpdateFirmwareInfoItem *row : dia->rows())
+            if (row->getHidName() == QLatin1String(model))
+                return row;
+        return nullptr;
+    };
+    auto text = [](UpdateFirmwareInfoItem *row) {
+        return row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text();
+    };
+    UpdateFirmwareInfoItem *keyboard = rowOf("BalmunRGB");
+    UpdateFirmwareInfoItem *mouse = rowOf("MalvenRGB");
+    if (!keyboard || !mouse) {
+        g_status = 1;
+        return;
+    }
+    keyboard->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))->click();
+    if (!settleUntil([&] { return dia->isClosable(); }, 20000))
+        g_status = 1;
+    settle(300);
+    save(w, QStringLiteral("upgrade-complete"));
+    settle(2500); // the toast fades
+    bool failed = false;
+    QObject::connect(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, [&failed] { failed = true; });
+    mouse->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))->click();
+    settleUntil([&] { return text(mouse) != QLatin1String("0%"); }, 10000);
+    settle(500);
+    save(w, QStringLiteral("upgrade-running"));
+    if (!settleUntil([&] { return failed; }, 40000))
+        g_status = 1;
+    settle(300);
+    save(w, QStringLiteral("upgrade-failed"));
+    dia->reject();
+}
+
 void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
@@ -416,6 +483,11 @@ void run(DMainWidget *w)
     }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1) {
         lcdWindowShots(w);
+        QCoreApplication::exit(g_status);
+        return;
+    }
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_UPGRADE") == 1) {
+        upgradeShots(w);
         QCoreApplication::exit(g_status);
         return;
     }
@@ -459,7 +531,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_dir);
     const bool firmwareInfo = qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1;
     const bool lcd = qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1;
-    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo || lcd) {
+    const bool upgrade = qEnvironmentVariableIntValue("QARVIX_SHOT_UPGRADE") == 1;
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo || lcd || upgrade) {
         // Lives until the process ends: transport threads use it to the last.
         auto *bus = new VirtualHidBus;
         g_bus = bus;
@@ -469,6 +542,14 @@ int main(int argc, char *argv[])
             devices.append(VirtualDeviceScenario::dongle(QStringLiteral("BormetRGB")));
         if (lcd)
             devices = {VirtualDeviceScenario::lcdKeyboard()};
+        if (upgrade) {
+            // The mouse's bootloader stops answering at chunk 600.
+            QList<int> statuses;
+            for (int i = 0; i < 600; ++i)
+                statuses.append(0);
+            statuses.append(-1);
+            devices[1].bootloaderStatuses = statuses;
+        }
         for (VirtualDeviceScenario s : devices) {
             s.serial = QStringLiteral("%1").arg(serial++, 32, 10, QLatin1Char('0'));
             bus->addDevice(s, true);

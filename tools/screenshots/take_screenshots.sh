@@ -5,7 +5,8 @@
 # keyboard model (selection, drag rectangle, hover card); and, in a second
 # run per theme, the device page with a virtual keyboard and mouse plugged in;
 # in a third, the firmware information dialog of three virtual devices; in a
-# fourth, the LCD window of a virtual LCD keyboard.
+# fourth, the LCD window of a virtual LCD keyboard; in a fifth, the firmware
+# upgrade window: its rows, a complete, a running and a failed upgrade.
 #   tools/screenshots/take_screenshots.sh OUTDIR [BUILDDIR]
 # BUILDDIR defaults to ./build; the target qarvix_screenshot is built there.
 # A run per theme also pictures the home page as virtual devices are plugged
@@ -61,5 +62,6 @@ for theme in 0 1 2 3 4; do
   shoot "$theme" "virtual devices" QARVIX_SHOT_VIRTUAL=1
   shoot "$theme" "firmware information" QARVIX_SHOT_FIRMWAREINFO=1
   shoot "$theme" "LCD window" QARVIX_SHOT_LCD=1
+  shoot "$theme" "firmware upgrade" QARVIX_SHOT_UPGRADE=1
 done
 exit $status

@@ -161,6 +161,16 @@ void VirtualControlWindow::refresh()
                         .arg(sleep.prohibitSleep ? QStringLiteral(", prohibited") : QString())
                         .arg(devices.at(i)->profileResetCount());
         }
+        // The firmware transfer: while the device is away in its
+        // bootloader, and once an image went over whole.
+        VirtualHidDevice *d = devices.at(i);
+        if (VirtualBootloader *boot = m_bus->bootloader(); boot && !d->isPlugged())
+            text += QStringLiteral("\nin its bootloader: %1 chunks received").arg(boot->chunksReceived());
+        if (d->upgradeChunks() > 0)
+            text += QStringLiteral("\nupgraded to %1: %2 chunks, checksum %3")
+                        .arg(d->scenario().firmwareVersion)
+                        .arg(d->upgradeChunks())
+                        .arg(d->upgradeChecksum(), 8, 16, QLatin1Char('0'));
         m_counts.at(i)->setText(text);
         if (i < m_lights.size())
             m_lights.at(i)->setText(lightText(devices.at(i)));

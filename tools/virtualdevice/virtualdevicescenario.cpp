@@ -137,6 +137,13 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
             field = std::decay_t<decltype(field)>::fromPayload(QByteArray::fromHex(v.toString().toLatin1()));
     };
     str("model", s.model);
+    num("enterBootloaderAnswer", s.enterBootloaderAnswer);
+    s.bootloaderVid = hexId(o.value(QStringLiteral("bootloaderVid")), s.bootloaderVid);
+    s.bootloaderPid = hexId(o.value(QStringLiteral("bootloaderPid")), s.bootloaderPid);
+    num("bootloaderDelayMs", s.bootloaderDelayMs);
+    s.bootloaderStatuses = intList(o.value(QStringLiteral("bootloaderStatuses")), s.bootloaderStatuses);
+    num("bootloaderLeaveAt", s.bootloaderLeaveAt);
+    s.wipeSerialOnUpgrade = o.value(QStringLiteral("wipeSerialOnUpgrade")).toBool(s.wipeSerialOnUpgrade);
     s.vid = hexId(o.value(QStringLiteral("vid")), s.vid);
     s.pid = hexId(o.value(QStringLiteral("pid")), s.pid);
     str("serial", s.serial);

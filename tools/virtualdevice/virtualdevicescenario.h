@@ -101,6 +101,23 @@ struct VirtualDeviceScenario
     QStringList interfaces{QStringLiteral("mi_00"), QStringLiteral("mi_01"),
                            QStringLiteral("mi_02")};
 
+    // Entering the bootloader (0x0B): the value answered to the request
+    // (3 ready, -1 no answer); after the confirmation the device leaves and
+    // its bootloader (these ids) arrives bootloaderDelayMs later (-1:
+    // never). The bootloader answers each data report with
+    // bootloaderStatuses[chunk] (the last entry for later chunks; -1 no
+    // answer) and leaves at chunk bootloaderLeaveAt (-1: never). After the
+    // end report the device comes back with the image's version; with
+    // wipeSerialOnUpgrade it comes back without its serial number. JSON:
+    // the same names, ids as hex text.
+    int enterBootloaderAnswer = 3;
+    unsigned short bootloaderVid = 0x0416;
+    unsigned short bootloaderPid = 0x3F00;
+    int bootloaderDelayMs = 300;
+    QList<int> bootloaderStatuses;
+    int bootloaderLeaveAt = -1;
+    bool wipeSerialOnUpgrade = false;
+
     // The text the device answers to 0x0D. A receiver without its keyboard
     // (connection 1, byte 12 = 1) calls itself "Dongle".
     QString informationText() const;

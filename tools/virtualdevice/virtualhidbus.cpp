@@ -1,6 +1,7 @@
 #include "virtualhidbus.h"
 
 #include "protocol/handshake.h"
+#include "protocol/bootloader.h"
 #include "protocol/identity.h"
 #include "protocol/lcd.h"
 #include "protocol/lighting.h"
@@ -10,6 +11,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -485,6 +487,8 @@ QList<HidDeviceEntry> VirtualHidBus::enumerate(unsigned short vendorId, unsigned
         }
     }
     QList<HidDeviceEntry> out;
+    if (VirtualBootloader *boot = bootloader())
+        out += boot->enumerate(vendorId, productId);
     for (VirtualHidDevice *d : plugged) {
         const VirtualDeviceScenario s = d->scenario();
         const QString serial = d->serial();
@@ -507,6 +511,15 @@ QList<HidDeviceEntry> VirtualHidBus::enumerate(unsigned short vendorId, unsigned
 HidHandle *VirtualHidBus::openPath(const char *path)
 {
     const QString p = QString::fromLatin1(path ? path : "");
+    if (VirtualBootloader *boot = bootloader(); boot && p == boot->path()) {
+        ++m_openCount;
+        HidHandle *h = boot->openPath(path);
+        if (h) {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_bootHandles[h] = boot;
+        }
+        return h;
+    }
     VirtualHidDevice *found = nullptr;
     for (VirtualHidDevice *d : devices()) {
         if (d->isPlugged() && d->paths().contains(p)) {
@@ -537,6 +550,8 @@ HidHandle *VirtualHidBus::openPath(const char *path)
 
 int VirtualHidBus::setNonBlocking(HidHandle *handle, int nonblock)
 {
+    if (VirtualBootloader *boot = bootOf(handle))
+        return boot->setNonBlocking(handle, nonblock);
     std::lock_guard<std::mutex> g(m_lock);
     auto *h = static_cast<VirtualHandle *>(handle);
     if (!h || h->dead)
@@ -559,6 +574,8 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
                                int milliseconds)
 {
     ++m_readCount;
+    if (VirtualBootloader *boot = bootOf(handle))
+        return boot->readTimeout(handle, data, length, milliseconds);
     auto *h = static_cast<VirtualHandle *>(handle);
     if (!h || !data)
         return -1;
@@ -597,6 +614,8 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
 
 void VirtualHidBus::interruptRead(HidHandle *handle)
 {
+    if (bootOf(handle))
+        return;
     auto *h = static_cast<VirtualHandle *>(handle);
     if (!h)
         return;
@@ -608,6 +627,8 @@ void VirtualHidBus::interruptRead(HidHandle *handle)
 int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t length)
 {
     ++m_writeCount;
+    if (VirtualBootloader *boot = bootOf(handle))
+        return boot->write(handle, data, length);
     auto *h = static_cast<VirtualHandle *>(handle);
     if (!h || !data)
         return -1;
@@ -650,12 +671,22 @@ QString VirtualHidBus::error(HidHandle *handle)
 {
     if (!handle)
         return t_openError;
+    if (VirtualBootloader *boot = bootOf(handle))
+        return boot->error(handle);
     std::lock_guard<std::mutex> g(m_lock);
     return static_cast<VirtualHandle *>(handle)->lastError;
 }
 
 void VirtualHidBus::close(HidHandle *handle)
 {
+    if (VirtualBootloader *boot = bootOf(handle)) {
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_bootHandles.erase(handle);
+        }
+        boot->close(handle);
+        return;
+    }
     auto *h = static_cast<VirtualHandle *>(handle);
     if (!h)
         return;
@@ -812,6 +843,16 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
             });
         }
         break;
+    case HidReport::CmdWirelessModule:
+        if (sub == protocol::EnterBootloader::SubRequest && s.enterBootloaderAnswer >= 0) {
+            const int value = s.enterBootloaderAnswer;
+            answer([value](unsigned char *r) {
+                protocol::beginReport(r, HidReport::CmdWirelessModule, static_cast<unsigned char>(value));
+            });
+        } else if (sub == protocol::EnterBootloader::SubConfirm) {
+            QMetaObject::invokeMethod(this, [this, d] { enterBootloader(d); }, Qt::QueuedConnection);
+        }
+        break;
     case HidReport::CmdMouseKeyData: {
         // Each key-data report, packet or end of macro, is acknowledged with
         // the button number.
@@ -868,4 +909,109 @@ void VirtualHidBus::timerLoop()
         if (t.device->m_generation == t.generation)
             deliverLocked(t.device, t.path, t.report, 64);
     }
+}
+
+// ---- The bootloader a device restarts as -------------------------------------------------
+
+VirtualBootloader *VirtualHidBus::bootloader() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_boot;
+}
+
+int VirtualHidDevice::upgradeChunks() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_upgradeChunks;
+}
+
+quint32 VirtualHidDevice::upgradeChecksum() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_upgradeChecksum;
+}
+
+VirtualBootloader *VirtualHidBus::bootOf(HidHandle *handle) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    auto it = m_bootHandles.find(handle);
+    return it == m_bootHandles.end() ? nullptr : it->second;
+}
+
+QString VirtualHidBus::bootloaderUsbPath(const VirtualBootloader *boot)
+{
+    return QStringLiteral("\\\\?\\USB#VID_%1&PID_%2#BOOT#{a5dcbf10-6530-11d2-901f-00c04fb951ed}")
+        .arg(boot->vendorId(), 4, 16, QLatin1Char('0'))
+        .arg(boot->productId(), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+void VirtualHidBus::enterBootloader(VirtualHidDevice *d)
+{
+    if (!d->isPlugged())
+        return;
+    const VirtualDeviceScenario s = d->scenario();
+    unplug(d);
+    if (s.bootloaderDelayMs >= 0)
+        QTimer::singleShot(s.bootloaderDelayMs, this, [this, d] { plugBootloader(d); });
+}
+
+void VirtualHidBus::plugBootloader(VirtualHidDevice *d)
+{
+    const VirtualDeviceScenario s = d->scenario();
+    auto boot = std::make_unique<VirtualBootloader>(s.bootloaderVid, s.bootloaderPid);
+    VirtualBootloader *b = boot.get();
+    b->setStatuses(s.bootloaderStatuses);
+    b->leaveAt(s.bootloaderLeaveAt);
+    b->expectViaReceiver(s.connectionMode == 1);
+    b->setOnEnd([this, d, b] { QMetaObject::invokeMethod(this, [this, d, b] { bootloaderDone(d, b); }, Qt::QueuedConnection); });
+    b->setOnLeave([this, b] { QMetaObject::invokeMethod(this, [this, b] { bootloaderLeft(b); }, Qt::QueuedConnection); });
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_boots.push_back(std::move(boot));
+        m_boot = b;
+    }
+    emit sigDeviceArrived(bootloaderUsbPath(b));
+}
+
+void VirtualHidBus::bootloaderLeft(VirtualBootloader *boot)
+{
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (m_boot != boot)
+            return;
+        m_boot = nullptr;
+    }
+    emit sigDeviceRemoved(bootloaderUsbPath(boot));
+}
+
+void VirtualHidBus::bootloaderDone(VirtualHidDevice *d, VirtualBootloader *boot)
+{
+    const QByteArray image = boot->image();
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        d->m_upgradeChunks = boot->chunksReceived();
+        d->m_upgradeChecksum = boot->checksum();
+    }
+    boot->setPresent(false);
+    bootloaderLeft(boot);
+
+    // The device restarts with the image's version: the last section of
+    // the identity text "family,identity1,identity2,identity3,model,version".
+    VirtualDeviceScenario s = d->scenario();
+    s.serial = d->serial();
+    const QByteArray prefix = QStringLiteral("%1,%2,%3,%4,").arg(s.chipFamily, s.identity1, s.identity2, s.identity3).toLatin1();
+    const int at = image.indexOf(prefix);
+    if (at >= 0) {
+        const int end = image.indexOf('\0', at);
+        const QList<QByteArray> sections = image.mid(at, end < 0 ? -1 : end - at).split(',');
+        if (sections.size() >= 6)
+            s.firmwareVersion = QString::fromLatin1(sections.at(5));
+    }
+    d->setScenario(s);
+    if (s.wipeSerialOnUpgrade) {
+        std::lock_guard<std::mutex> g(m_lock);
+        d->m_serial.clear();
+    }
+    plug(d);
 }

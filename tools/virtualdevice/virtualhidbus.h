@@ -15,6 +15,7 @@
 
 #include "hidbackend.h"
 #include "hidreport.h"
+#include "virtualbootloader.h"
 #include "virtualdevicescenario.h"
 #include "virtuallightframes.h"
 #include "virtuallightstate.h"
@@ -136,6 +137,11 @@ public:
     SleepTimes sleepTimes() const;
     int profileResetCount() const;
 
+    // The last image the device's bootloader took whole: its chunks and the
+    // sum of its bytes (0 before one).
+    int upgradeChunks() const;
+    quint32 upgradeChecksum() const;
+
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
     // configuration and reports it (0x07 in).
@@ -165,6 +171,8 @@ private:
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.
     bool m_lightReported = false;
+    int m_upgradeChunks = 0;
+    quint32 m_upgradeChecksum = 0;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;
@@ -191,6 +199,9 @@ public:
     // paths (as after a move to another port, or as hidraw renumbers).
     void replug(VirtualHidDevice *device, bool newPaths = false);
 
+    // The bootloader a device restarted as after its 0x0B confirmation;
+    // null while none is on the bus.
+    VirtualBootloader *bootloader() const;
     // Counters of backend calls.
     int initCount() const { return m_initCount; }
     int exitCount() const { return m_exitCount; }
@@ -230,6 +241,14 @@ private:
     };
 
     void answerLocked(VirtualHidDevice *d, const QString &path, const Report &request);
+    // The bootloader side, on the bus's thread.
+    void enterBootloader(VirtualHidDevice *d);
+    void plugBootloader(VirtualHidDevice *d);
+    void bootloaderDone(VirtualHidDevice *d, VirtualBootloader *boot);
+    void bootloaderLeft(VirtualBootloader *boot);
+    static QString bootloaderUsbPath(const VirtualBootloader *boot);
+    // The bootloader a handle belongs to, or null.
+    VirtualBootloader *bootOf(HidHandle *handle) const;
     void deliverLocked(VirtualHidDevice *d, const QString &path, const Report &report, int length);
     void killHandlesLocked(VirtualHidDevice *d);
     void timerLoop();
@@ -249,4 +268,12 @@ private:
     std::condition_variable m_timerWake;
     std::thread m_timer;
     bool m_stopping = false;
+
+    // Every bootloader that was on the bus (kept until the bus goes, since
+    // a writer may still hold a handle on one that left), the present one,
+    // and the open handles on them.
+    std::vector<std::unique_ptr<VirtualBootloader>> m_boots;
+    VirtualBootloader *m_boot = nullptr;
+    std::map<HidHandle *, VirtualBootloader *> m_bootHandles;
+
 };

@@ -59,6 +59,12 @@ QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
             appendColors(last, f.keyColors);
             appendColors(last, f.sideColors);
         }
+        if (d->upgradeChunks() > 0) {
+            o.insert(QStringLiteral("firmwareVersion"), s.firmwareVersion);
+            o.insert(QStringLiteral("firmwareUpgrade"),
+                     QJsonObject{{QStringLiteral("chunks"), d->upgradeChunks()},
+                                 {QStringLiteral("checksum"), double(d->upgradeChecksum())}});
+        }
         o.insert(QStringLiteral("lightFrames"), frames);
         o.insert(QStringLiteral("lastFrame"), last);
         out.append(o);

@@ -1,0 +1,284 @@
+// The firmware upgrade through the main window on virtual devices: the
+// window's rows, the 0x0B exchange, the bootloader's arrival and the
+// transfer to success or failure, the device's return, and the window's
+// closing rules.
+
+#include "ddevicekeyboardlink.h"
+#include "firmwaremainwindow.h"
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
+#include "hidtestsupport.h"
+#include "mainwindowonbus.h"
+#include "protocol/bootloader.h"
+#include "updatefirmwareinfoitem.h"
+#include "usersettings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+using namespace hidtest;
+using firmwaretest::settled;
+using testsupport::mainWindowOn;
+
+class TestFirmwareUpgrade : public QObject
+{
+    Q_OBJECT
+
+    static QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)
+    {
+        return row->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"));
+    }
+    static int enterRequests(VirtualHidDevice *d, int sub)
+    {
+        int n = 0;
+        for (const VirtualRecord &r : d->recordsOf(HidReport::CmdWirelessModule))
+            n += r.byte(HidReport::SubByte) == sub;
+        return n;
+    }
+    static QString versionOf(DMainWidget *w, const QString &model)
+    {
+        for (const HidDeviceInfo &i : w->scanner()->getDeviceInfoList()) {
+            if (QByteArray(i.model) == model.toLatin1())
+                return QString::fromLatin1(i.firmwareVersion);
+        }
+        return QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        firmwaretest::storeCurrentVersion();
+        setSupportedList();
+    }
+
+    // Two rows in list order; starting one disables the other and the
+    // window refuses to close; a double click sends one request; the
+    // keyboard enters its bootloader, the image arrives byte for byte,
+    // the row shows "Complete"; the keyboard returns at the image's version
+    // with its serial number (wiped by the upgrade, written back by the
+    // link); then the mouse's row upgrades too, and a new check finds
+    // nothing.
+    void upgradeToSuccess()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.wipeSerialOnUpgrade = true;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        bus.addDevice(mouse);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 2));
+
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+        const QList<UpdateFirmwareInfoItem *> rows = dia->rows();
+        QCOMPARE(rows.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(rows.at(i)->getHidPath(), QString::fromLatin1(w->upgradeState().upgradeList.at(i).hidPath));
+        UpdateFirmwareInfoItem *row = rows.at(0)->getHidName() == QLatin1String("BalmunRGB") ? rows.at(0) : rows.at(1);
+        UpdateFirmwareInfoItem *other = row == rows.at(0) ? rows.at(1) : rows.at(0);
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(), QStringLiteral("V1.03"));
+
+        // An answer before any row started changes nothing.
+        w->onQN9080Recv0x0bCmd_MainPage(3);
+        QTest::qWait(50);
+        QCOMPARE(keyboard->countOf(HidReport::CmdWirelessModule), 0);
+
+        upgradeButton(row)->click();
+        upgradeButton(row)->click();
+        QVERIFY(!dia->isClosable());
+        // A check while the transfer runs changes nothing it sends.
+        QVERIFY(w->collectUpgradeableDevices(0));
+        QCOMPARE(dia->bootloaderUpgrade()->job().imageName, QStringLiteral("BalmunRGB.hex"));
+        QCOMPARE(dia->bootloaderUpgrade()->job().imageSize, 0x8000);
+        QVERIFY(!upgradeButton(other)->isEnabled());
+        QVERIFY(upgradeButton(row)->isEnabled());
+        dia->reject(); // Escape
+        QVERIFY(w->upgradeWindow());
+        dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(w->upgradeWindow());
+
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard->upgradeChunks() == 683, 15000);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
+        auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 5000);
+        QVERIFY(dia->isClosable());
+        QVERIFY(upgradeButton(other)->isEnabled());
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
+
+        // The image as the writer sends it, byte for byte.
+        firmware::UpgradeJob job;
+        job.imageName = QStringLiteral("BalmunRGB.hex");
+        job.imageSize = 0x8000;
+        const firmware::LoadedImage image = job.load();
+        QVERIFY(image.ok());
+        quint32 sum = 0;
+        for (char c : image.bytes)
+            sum += uchar(c);
+        QCOMPARE(keyboard->upgradeChecksum(), sum);
+
+        // Back at the new version, with its serial number.
+        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
+
+        // The other row can be upgraded now: the mouse answers 0x0B too.
+        upgradeButton(other)->click();
+        auto *otherStack = other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"), 10000);
+
+        dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!w->upgradeWindow());
+        QVERIFY(settled(w.get(), 2));
+        QVERIFY(!w->collectUpgradeableDevices(1));
+        QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // Failures: a bootloader answering status 1, one pulled out in the
+    // middle, and a device whose answer is not 3: "Upgrade failed" after
+    // the retries; then only Close works, and it closes the window.
+    void upgradeFails_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("leaveAt");
+        QTest::newRow("status 1") << 3 << 1 << -1;
+        QTest::newRow("pulled out") << 3 << 0 << 200;
+        QTest::newRow("answer 2: no confirmation") << 2 << 0 << -1;
+    }
+    void upgradeFails()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, status);
+        QFETCH(int, leaveAt);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.enterBootloaderAnswer = answer;
+        kb.bootloaderStatuses = {status};
+        kb.bootloaderLeaveAt = leaveAt;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        if (answer != 3)
+            dia->bootloaderUpgrade()->setArrivalTimeout(300);
+        UpdateFirmwareInfoItem *row = dia->rows().at(0);
+        upgradeButton(row)->click();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), answer == 3 ? 1 : 0);
+        if (answer == 3)
+            QCOMPARE(dia->bootloaderUpgrade()->attemptCount(), 5);
+        QVERIFY(dia->isClosable());
+        upgradeButton(row)->click();
+        QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
+        dia->reject();
+        QVERIFY(!w->upgradeWindow());
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A row whose device went away (its link is gone) refuses the request
+    // and the upgrade fails at once: the window can be closed.
+    void rowWithoutItsLink()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualHidDevice *keyboard = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        bus.unplug(keyboard);
+        QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->getDeviceLinkMap().isEmpty(), 5000);
+        dia->bootloaderUpgrade()->setArrivalTimeout(100);
+        upgradeButton(dia->rows().at(0))->click();
+        QVERIFY(failed.count() == 1 || failed.wait(2000));
+        QVERIFY(dia->isClosable());
+        // Reported once: the wait for the bootloader ended with it.
+        QTest::qWait(300);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(keyboard->countOf(HidReport::CmdWirelessModule), 0);
+        dia->reject();
+        QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The settings dialog's check opens the window over the settings
+    // dialog's overlay, which it neither replaces nor hides.
+    void settingsOverlayKept()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        bool opened = false;
+        bool overlayDuring = false;
+        bool overlayAfter = false;
+        QPointer<QWidget> overlay;
+        QTimer::singleShot(300, w.get(), [&] {
+            auto *settings = w->findChild<DSettingsDia *>();
+            if (!settings)
+                return;
+            overlay = w->overlay();
+            settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+            opened = w->upgradeWindow() != nullptr;
+            overlayDuring = overlay && overlay == w->overlay() && !overlay->isHidden();
+            if (w->upgradeWindow())
+                w->upgradeWindow()->reject();
+            overlayAfter = overlay && !overlay->isHidden();
+            settings->reject();
+        });
+        w->on_pushButton_Setting_clicked();
+        QVERIFY(opened);
+        QVERIFY(overlayDuring);
+        QVERIFY(overlayAfter);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The delayed check dims the window while the upgrade window shows; the
+    // settings dialog's check does not; closing removes the mask.
+    void maskOnlyFromDelayedCheck()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        auto masks = [&w] {
+            int n = 0;
+            for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+                n += c->isVisibleTo(w.get());
+            return n;
+        };
+        const int before = masks();
+        QVERIFY(w->collectUpgradeableDevices(1));
+        QCOMPARE(masks(), before);
+        w->upgradeWindow()->reject();
+        QVERIFY(w->collectUpgradeableDevices(0));
+        QTRY_VERIFY_WITH_TIMEOUT(w->upgradeWindow(), 5000);
+        QCOMPARE(masks(), before + 1);
+        w->upgradeWindow()->reject();
+        QTRY_COMPARE(masks(), before);
+        w->devicePage()->stopAllDevices();
+    }
+};
+
+QTEST_MAIN(TestFirmwareUpgrade)
+#include "tst_firmwareupgrade.moc"
