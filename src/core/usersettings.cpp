@@ -23,6 +23,9 @@ const char kAppVersion[] = "AppVersion/Version";
 const char kLightSynchronize[] = "LightSynchronize/isSynchronize";
 const char kAppIndexNum[] = "AppIndexNum/CurrentAppIndexNum";
 const char kSupportAnimation[] = "SupportAnimation/isSupportAnimation";
+const char kCopyright[] = "Copyright/CopyrightStr";
+const char kCompanyLink[] = "CompanyLink/ComLink";
+const char kShowCompanyLink[] = "CompanyLinkFrame/showStatus";
 
 } // namespace
 
@@ -35,9 +38,10 @@ UserSettings::UserSettings(const QString &iniPath)
 
 UserSettings::~UserSettings() = default;
 
-void UserSettings::sync()
+bool UserSettings::sync()
 {
     m_file->sync();
+    return m_file->status() == QSettings::NoError;
 }
 
 bool UserSettings::contains(const char *key) const
@@ -164,7 +168,11 @@ void UserSettings::setVersionInfo(const QString &version)
 
 // ---- DefaultSettings ---------------------------------------------------------
 
-DefaultSettings::DefaultSettings() : m_file(new QSettings(path(), QSettings::IniFormat))
+DefaultSettings::DefaultSettings() : DefaultSettings(path())
+{
+}
+
+DefaultSettings::DefaultSettings(const QString &iniPath) : m_file(new QSettings(iniPath, QSettings::IniFormat))
 {
     m_file->setIniCodec("UTF-8");
 }
@@ -209,4 +217,19 @@ int DefaultSettings::currentAppIndexNum() const
 bool DefaultSettings::supportAnimation() const
 {
     return m_file->value(QLatin1String(kSupportAnimation), false).toBool();
+}
+
+QString DefaultSettings::copyright() const
+{
+    return m_file->value(QLatin1String(kCopyright), QStringLiteral("Copyright")).toString();
+}
+
+QString DefaultSettings::companyLink(const QString &missing) const
+{
+    return m_file->value(QLatin1String(kCompanyLink), missing).toString();
+}
+
+bool DefaultSettings::showCompanyLink() const
+{
+    return m_file->value(QLatin1String(kShowCompanyLink), false).toBool();
 }

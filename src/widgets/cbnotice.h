@@ -43,6 +43,8 @@ public:
     void setFontPixelSize(int px);
     void setBackgroundColor(QColor color);
     void setTextColor(QColor color);
+    QColor backgroundColor() const { return m_bgColor; }
+    QColor textColor() const { return m_textColor; }
     void setNoticeFont(QFont font);
     void setNoticeHeight(int height);
     void setFadeTime(int ms);
