@@ -140,9 +140,9 @@ void AppServices::setRegistersAutoStart(bool on)
     registersAutoStart = on;
 }
 
-bool AppServices::registersAutoStart()
+bool AppServices::isRegisteringAutoStart()
 {
-    return ::registersAutoStart;
+    return registersAutoStart;
 }
 
 void AppServices::writeFirstRunSettings()

@@ -393,7 +393,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     auto *dialog = new DSettingsDia(this);
     dialog->setHidDeviceMap(m_services.scanner()->getDeviceInfoMap());
     dialog->setLanguageSwitch(m_languageSwitch);
-    dialog->setWritesAutoStartEntry(AppServices::registersAutoStart());
+    dialog->setWritesAutoStartEntry(AppServices::isRegisteringAutoStart());
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);

@@ -115,6 +115,7 @@ signals:
 
 private:
     friend class TestDataManager;
+    friend class TestSettingsDia;
     DDataManager();
     ~DDataManager() override;
 

@@ -7,15 +7,6 @@
 
 namespace settingsdiastyle {
 
-// A theme colour entry "r,g,b[,a]" as an opaque-or-given-alpha colour of its
-// first three numbers.
-QColor rgbOf(const QString &entry, int alpha)
-{
-    const QStringList parts = entry.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts[i].trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
 const char kFrame16[] = "QFrame#frame_16{border: none; border: 1px solid rgb(%1);}";
 
 const char kFrameTitle[] = "QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2);}"
@@ -74,8 +65,8 @@ void DSettingsDia::updateTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     QFont titleFont = DDataManager::getInstance()->getFont(0);
 
-    m_notice->setBackgroundColor(rgbOf(c.AllBgColor, 200));
-    m_notice->setTextColor(rgbOf(c.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
+    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setNoticeFont(noticeFont);

@@ -14,7 +14,7 @@
 </context>
 <context>
     <name>DDevicePage</name>
-    <message><source>Key Custom</source><translation>Tastenbelegung</translation></message>
+    <message><source>Form</source><translation>Geraeteseite</translation></message>
 </context>
 <context>
     <name>DMacroPage</name>

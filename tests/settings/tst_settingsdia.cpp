@@ -566,18 +566,22 @@ private slots:
         QVERIFY(DDataManager::getInstance()->getBgImageIsUsing());
         QVERIFY(!d->notice()->isVisible());
 
-        const ThemeColors c = DDataManager::getInstance()->getThemeColors();
         const QString bg = child<QWidget>(d.get(), "frame_Bg")->styleSheet();
-        QVERIFY2(bg.contains(QStringLiteral("rgb(%1)").arg(c.SettingsBgColor)), qPrintable(bg));
-        const bool fourNumbers = c.SettingsBgColor.count(QLatin1Char(',')) == 3;
-        // At least one of the themes' colours carries an alpha part with the
-        // flag set; the toast takes only the first three.
-        QVERIFY2(fourNumbers || c.AllBgColor.count(QLatin1Char(',')) == 3 || c.TextCheckedColor.count(QLatin1Char(',')) == 3,
-                 qPrintable(c.SettingsBgColor));
-        const QStringList all = c.AllBgColor.split(QLatin1Char(','));
-        QCOMPARE(d->notice()->backgroundColor(), QColor(all[0].toInt(), all[1].toInt(), all[2].toInt(), 200));
-        const QStringList text = c.TextCheckedColor.split(QLatin1Char(','));
-        QCOMPARE(d->notice()->textColor(), QColor(text[0].toInt(), text[1].toInt(), text[2].toInt(), 255));
+        QVERIFY2(bg.contains(QStringLiteral("rgb(%1)").arg(DDataManager::getInstance()->getThemeColors().SettingsBgColor)),
+                 qPrintable(bg));
+
+        // Colours with an alpha part go into the sheets whole; the toast
+        // reads only the first three numbers.
+        ThemeColors &colors = DDataManager::getInstance()->themeColors;
+        colors.SettingsBgColor = QStringLiteral("10,20,30,40");
+        colors.AllBgColor = QStringLiteral("50,60,70,80");
+        colors.TextCheckedColor = QStringLiteral("90,100,110,120");
+        d->updateTheme();
+        QCOMPARE(child<QWidget>(d.get(), "frame_Bg")->styleSheet(),
+                 QStringLiteral("QFrame#frame_Bg{background-color: rgb(10,20,30,40);}"));
+        QVERIFY(child<QWidget>(d.get(), "frame_Title")->styleSheet().contains(QLatin1String("rgb(90,100,110,120)")));
+        QCOMPARE(d->notice()->backgroundColor(), QColor(50, 60, 70, 200));
+        QCOMPARE(d->notice()->textColor(), QColor(90, 100, 110, 255));
 
         box->click();
         QVERIFY(iniText().contains("BgImageIsUsing=false"));

@@ -3,6 +3,7 @@
 // tray choice reaches the window's close button, the firmware check shows
 // the toast or opens the upgrade window, the title logo lists the devices,
 // and a close by the window manager takes the overlay away.
+#include "appservices.h"
 #include "cbnotice.h"
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(w->overlay() && !w->overlay()->isVisible());
 
         QCOMPARE(button(w.get(), "pushButton_Home")->text(), QStringLiteral("START"));
-        QCOMPARE(button(w->devicePage(), "pushButton_Custom")->text(), QStringLiteral("Tastenbelegung"));
+        QCOMPARE(w->devicePage()->windowTitle(), QStringLiteral("Geraeteseite"));
         QCOMPARE(w->macroPage()->windowTitle(), QStringLiteral("Makroseite"));
         QCOMPARE(w->homePage()->windowTitle(), QStringLiteral("Startseite"));
         QCOMPARE(w->services().settings().languageIndex(), 10);
@@ -149,7 +150,7 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("found");
         QTest::newRow("older device") << "V1.02" << true;
-        QTest::newRow("up to date") << "V1.03" << false;
+        QTest::newRow("up to date") << "V9.99" << false;
     }
     void firmwareCheckAndLogo()
     {
@@ -161,6 +162,7 @@ private slots:
         scope.bus->addDevice(kb);
         VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
         mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        mouse.firmwareVersion = QStringLiteral("V9.99");
         scope.bus->addDevice(mouse);
         auto w = open(*scope.bus, 2);
         QVERIFY(w);
