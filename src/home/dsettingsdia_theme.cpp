@@ -53,7 +53,7 @@ const char kLabelColour[] = "QLabel{color: rgb(%1);}";
 const char kButtons[] =
     "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);"
     " font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
-    "QPushButton:hover{background-color: rgb(%5, 130); border: 1px solid rgb(%6);}"
+    "QPushButton:hover{background-color: rgba(%5, 130); border: 1px solid rgb(%6);}"
     "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}";
 
 } // namespace settingsdiastyle

@@ -614,7 +614,7 @@ private slots:
         QVERIFY(buttons.contains(QStringLiteral("QPushButton:hover{background-color: rgb(%1);}").arg(c.SettingsControlHoverBgColor)));
         QVERIFY(buttons.contains(QStringLiteral("background-color: rgb(%1);}").arg(c.SettingsControlSelectedBgColor)));
         const QString upgrade = child<QWidget>(d.get(), "pushButton_UpgradeCheck")->styleSheet();
-        QVERIFY(upgrade.contains(QStringLiteral("rgb(%1, 130)").arg(c.SettingsControlHoverBgColor)));
+        QVERIFY(upgrade.contains(QStringLiteral("rgba(%1, 130)").arg(c.SettingsControlHoverBgColor)));
         QCOMPARE(upgrade, child<QWidget>(d.get(), "pushButton_support02")->styleSheet());
         const QString checks = child<QWidget>(d.get(), "frame_7")->styleSheet();
         QVERIFY(checks.contains(QStringLiteral("QCheckBox:checked{color: rgb(%1);}").arg(c.TextCheckedColor)));
