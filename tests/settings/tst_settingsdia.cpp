@@ -12,6 +12,7 @@
 #include "scratch.h"
 #include "usersettings.h"
 #include "waiting.h"
+#include "whenshown.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -56,30 +57,16 @@ template <typename T> T *child(QWidget *w, const char *name)
     return c;
 }
 
-// Runs action on the first visible dialog of type T, from the nested loop
-// a modal exec() runs.
-template <typename T> struct ModalWatch
+// Notes the rows of the information window once it shows, and closes it.
+struct InfoWatch
 {
-    QTimer timer;
     int rows = -1;
-    bool ran = false;
-    ModalWatch()
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dlg = qobject_cast<T *>(top);
-                if (dlg && dlg->isVisible()) {
-                    ran = true;
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                    rows = dlg->template findChildren<DFirwareInfoItem *>().size();
-                    dlg->reject();
-                    return;
-                }
-            }
-        });
-        timer.start();
-    }
+    testsupport::WhenShown<DFirwareInfoShow> shown{[this](DFirwareInfoShow *info) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rows = info->findChildren<DFirwareInfoItem *>().size();
+        info->reject();
+    }};
+    bool ran() const { return shown.ran; }
 };
 
 // Catches the addresses the dialog opens.
@@ -313,13 +300,18 @@ private slots:
         d->show();
         auto *logo = child<QWidget>(d.get(), "frame_LogoSet");
         {
-            ModalWatch<DFirwareInfoShow> watch;
+            InfoWatch watch;
             QTest::mouseDClick(logo, Qt::LeftButton);
-            QVERIFY(!watch.ran);
+            QVERIFY(!watch.ran());
         }
         map.insert(QStringLiteral("d-Later"), QStringLiteral("V9"));
-        ModalWatch<DFirwareInfoShow> watch;
-        QTRY_VERIFY_WITH_TIMEOUT((QTest::mouseDClick(logo, Qt::LeftButton), watch.ran), 5000);
+        InfoWatch watch;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTest::mouseDClick(logo, Qt::LeftButton);
+                return watch.ran();
+            },
+            5000));
         QCOMPARE(watch.rows, 3);
 
         auto *about = child<QWidget>(d.get(), "frame_CompanyLogo");

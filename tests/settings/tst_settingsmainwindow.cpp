@@ -18,6 +18,7 @@
 #include "qtlinguist.h"
 #include "usersettings.h"
 #include "waiting.h"
+#include "whenshown.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,32 +31,9 @@
 
 using namespace hidtest;
 using testsupport::mainWindowOn;
+using testsupport::WhenShown;
 
 namespace {
-
-// Runs action once a visible top-level dialog of type T shows, polling from
-// whatever loop runs.
-template <typename T> struct WhenShown
-{
-    QTimer timer;
-    bool ran = false;
-    WhenShown(std::function<void(T *)> action)
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, action] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dlg = qobject_cast<T *>(top);
-                if (dlg && dlg->isVisible()) {
-                    timer.stop();
-                    ran = true;
-                    action(dlg);
-                    return;
-                }
-            }
-        });
-        timer.start();
-    }
-};
 
 QAbstractButton *button(QWidget *w, const char *name)
 {
