@@ -25,7 +25,7 @@ const char DSettingsDia::kSupportLink[] = "https://support.example.com/";
 namespace settingsdiamain {
 
 // Double-clicks on the title logo count only from this long after opening.
-constexpr int kLogoArmDelayMs = 500;
+constexpr int kSdLogoArmDelayMs = 500;
 
 } // namespace settingsdiamain
 
@@ -83,7 +83,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     updateTheme();
 
-    QTimer::singleShot(kLogoArmDelayMs, this, &DSettingsDia::onInstallEventFilterOpen);
+    QTimer::singleShot(kSdLogoArmDelayMs, this, &DSettingsDia::onInstallEventFilterOpen);
 }
 
 DSettingsDia::~DSettingsDia()

@@ -10,20 +10,20 @@
 namespace settingsdialang {
 
 // The Arabic name: a no-break space, the word, a blank and the Arabic comma.
-const char kArabicName[] = "\u00a0\u0639\u0631\u0628\u064a \u060c";
+const char kSdArabicName[] = "\u00a0\u0639\u0631\u0628\u064a \u060c";
 
 // Recognition order of a selected text: the first name it contains wins.
-const DSettingsDia::LanguageEntry kRecognitionOrder[] = {
+const DSettingsDia::LanguageEntry kSdRecognitionOrder[] = {
     {"English", 3},   {"简体中文", 1},   {"繁體中文", 2}, {"한국어", 5},   {"Русский", 6},
-    {"日本語", 4},    {"Español", 8},    {"Português", 9}, {kArabicName, 7}, {"Deutsch", 10},
+    {"日本語", 4},    {"Español", 8},    {"Português", 9}, {kSdArabicName, 7}, {"Deutsch", 10},
     {"Italiano", 11}, {"Polski", 12},    {"Français", 13}, {"Україна", 14}, {"Čeština", 15},
 };
 
-constexpr int kSimplifiedChinese = 1;
+constexpr int kSdSimplifiedChinese = 1;
 
 // Theme names by index; only Dark, Light and (with the user's own
 // configuration) Other are offered.
-const char *const kThemeNames[UserSettings::kThemeCount] = {
+const char *const kSdThemeNames[UserSettings::kThemeCount] = {
     QT_TRANSLATE_NOOP("DSettingsDia", "Dark"), QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
     QT_TRANSLATE_NOOP("DSettingsDia", "Blue"), QT_TRANSLATE_NOOP("DSettingsDia", "Pink"),
     QT_TRANSLATE_NOOP("DSettingsDia", "Other")};
@@ -37,18 +37,18 @@ const QVector<DSettingsDia::LanguageEntry> &DSettingsDia::languageEntries()
     static const QVector<LanguageEntry> entries = {
         {"简体中文", 1}, {"English", 3},  {"繁體中文", 2},  {"한국어", 5},     {"Русский", 6},
         {"日本語", 4},   {"Español", 8},  {"Português", 9}, {"Deutsch", 10},   {"Italiano", 11},
-        {"Polski", 12},  {"Français", 13}, {kArabicName, 7}, {"Україна", 14}, {"Čeština", 15},
+        {"Polski", 12},  {"Français", 13}, {kSdArabicName, 7}, {"Україна", 14}, {"Čeština", 15},
     };
     return entries;
 }
 
 int DSettingsDia::languageValueOf(const QString &text)
 {
-    for (const LanguageEntry &entry : kRecognitionOrder) {
+    for (const LanguageEntry &entry : kSdRecognitionOrder) {
         if (text.contains(QString::fromUtf8(entry.utf8Name)))
             return entry.value;
     }
-    return kSimplifiedChinese;
+    return kSdSimplifiedChinese;
 }
 
 void DSettingsDia::fillLanguages()
@@ -67,12 +67,12 @@ void DSettingsDia::fillLanguages()
 void DSettingsDia::fillThemes()
 {
     ui->comboBox_Theme->clear();
-    ui->comboBox_Theme->addItem(tr(kThemeNames[0]));
-    ui->comboBox_Theme->addItem(tr(kThemeNames[1]));
+    ui->comboBox_Theme->addItem(tr(kSdThemeNames[0]));
+    ui->comboBox_Theme->addItem(tr(kSdThemeNames[1]));
     if (DDataManager::getInstance()->getMyselfConfig())
-        ui->comboBox_Theme->addItem(tr(kThemeNames[4]));
+        ui->comboBox_Theme->addItem(tr(kSdThemeNames[4]));
     const bool known = m_themeIndex >= 0 && m_themeIndex < UserSettings::kThemeCount;
-    const int pos = ui->comboBox_Theme->findText(tr(kThemeNames[known ? m_themeIndex : 0]));
+    const int pos = ui->comboBox_Theme->findText(tr(kSdThemeNames[known ? m_themeIndex : 0]));
     ui->comboBox_Theme->setCurrentIndex(pos < 0 ? 0 : pos);
 }
 
@@ -99,7 +99,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
     qCDebug(lcHome) << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
     int index = 0;
     for (int i = 0; i < UserSettings::kThemeCount; ++i) {
-        if (text.contains(tr(kThemeNames[i]))) {
+        if (text.contains(tr(kSdThemeNames[i]))) {
             index = i;
             break;
         }
