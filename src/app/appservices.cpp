@@ -140,6 +140,11 @@ void AppServices::setRegistersAutoStart(bool on)
     registersAutoStart = on;
 }
 
+bool AppServices::isRegisteringAutoStart()
+{
+    return registersAutoStart;
+}
+
 void AppServices::writeFirstRunSettings()
 {
     // Written once, at the first start; later starts keep what the user

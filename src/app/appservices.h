@@ -52,6 +52,7 @@ public:
     // Whether the first start writes the session's autostart entry (on by
     // default); set before the services are built.
     static void setRegistersAutoStart(bool on);
+    static bool isRegisteringAutoStart();
 
 private:
     void openMacroLibrary();

@@ -5,6 +5,7 @@
 #include "apptray.h"
 #include "cbnotice.h"
 #include "dailylog.h"
+#include "dappllication.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
@@ -53,6 +54,10 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), ui(new Ui::DMainWidget), m_frame(this)
 {
     ui->setupUi(this);
+    m_languageSwitch = [](int language) {
+        DAppllication *app = DAppllication::instance();
+        return app && app->setLanguage(language);
+    };
     // The window's layout frames draw no panel of their own (frame_Bg draws
     // the window's border from its sheet). Set on each frame, so that nothing
     // reaches the frames, labels and lists of the hosted pages.
@@ -383,6 +388,8 @@ void DMainWidget::on_pushButton_Setting_clicked()
 
     auto *dialog = new DSettingsDia(this);
     dialog->setHidDeviceMap(m_services.scanner()->getDeviceInfoMap());
+    dialog->setLanguageSwitch(m_languageSwitch);
+    dialog->setWritesAutoStartEntry(AppServices::isRegisteringAutoStart());
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
@@ -393,6 +400,11 @@ void DMainWidget::on_pushButton_Setting_clicked()
     dialog->activateWindow();
     dialog->setFocus();
     dialog->exec();
+}
+
+void DMainWidget::setLanguageSwitch(std::function<bool(int language)> languageSwitch)
+{
+    m_languageSwitch = std::move(languageSwitch);
 }
 
 void DMainWidget::onSettingsWindowClose()

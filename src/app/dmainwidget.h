@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class AppServices;
@@ -89,6 +90,9 @@ public:
     MainHidInterFace *scanner() const;
     AppServices &services() const { return m_services; }
     QWidget *overlay() const { return m_overlay; }
+    // How the settings dialog switches the language: the application
+    // object's translator unless replaced (a test's own files).
+    void setLanguageSwitch(std::function<bool(int language)> languageSwitch);
     // The toast that tells, at the window's first showing, what went wrong
     // at start (a damaged macro library set aside, a data folder that
     // cannot be written); null when nothing did.
@@ -227,4 +231,5 @@ private:
     CbNotice *m_startupNotice = nullptr;
     QString m_startupNoticeText;
     bool m_startupNoticeShown = false;
+    std::function<bool(int language)> m_languageSwitch;
 };

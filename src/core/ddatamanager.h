@@ -116,6 +116,7 @@ signals:
 
 private:
     friend class TestDataManager;
+    friend class TestSettingsDia;
     DDataManager();
     ~DDataManager() override;
 

@@ -34,6 +34,9 @@ const char kCompanyLinkEn[] = "MainPageCompanyLinkEN/ComLink";
 const char kDefaultWebUrl[] = "https://www.example.com/";
 const char kDefaultShopUrl[] = "https://shop.example.com/";
 const char kDefaultCompanyUrl[] = "https://www.example.com/";
+const char kCopyright[] = "Copyright/CopyrightStr";
+const char kAboutCompanyLink[] = "CompanyLink/ComLink";
+const char kShowCompanyLink[] = "CompanyLinkFrame/showStatus";
 
 } // namespace
 
@@ -46,9 +49,10 @@ UserSettings::UserSettings(const QString &iniPath)
 
 UserSettings::~UserSettings() = default;
 
-void UserSettings::sync()
+bool UserSettings::sync()
 {
     m_file->sync();
+    return m_file->status() == QSettings::NoError;
 }
 
 bool UserSettings::contains(const char *key) const
@@ -264,4 +268,19 @@ QString DefaultSettings::companyLink() const
 QString DefaultSettings::companyLinkEn() const
 {
     return m_file->value(QLatin1String(kCompanyLinkEn), QLatin1String(kDefaultCompanyUrl)).toString();
+}
+
+QString DefaultSettings::copyright() const
+{
+    return m_file->value(QLatin1String(kCopyright), QStringLiteral("Copyright")).toString();
+}
+
+QString DefaultSettings::aboutCompanyLink(const QString &missing) const
+{
+    return m_file->value(QLatin1String(kAboutCompanyLink), missing).toString();
+}
+
+bool DefaultSettings::showCompanyLink() const
+{
+    return m_file->value(QLatin1String(kShowCompanyLink), false).toBool();
 }

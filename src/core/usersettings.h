@@ -22,8 +22,9 @@ public:
     UserSettings &operator=(const UserSettings &) = default;
 
     QString path() const { return m_path; }
-    // Writes what was set and reads what others wrote to the file.
-    void sync();
+    // Writes what was set and reads what others wrote to the file. False
+    // when the file could not be written or read.
+    bool sync();
 
     // Language/selectLanguageIndex: a QtLinguist::Language value; -1 when
     // none is stored.
@@ -106,6 +107,13 @@ public:
     int currentAppIndexNum() const;
     // SupportAnimation/isSupportAnimation: pages slide in. False when missing.
     bool supportAnimation() const;
+    // Copyright/CopyrightStr: "Copyright" when missing.
+    QString copyright() const;
+    // CompanyLink/ComLink: the company's web address; `missing` when absent.
+    QString aboutCompanyLink(const QString &missing) const;
+    // CompanyLinkFrame/showStatus: the About page shows the company link.
+    // False when missing.
+    bool showCompanyLink() const;
 
     // The home page's links. HomeLinkFrame/showStatus: the column of link
     // buttons is shown; MainPageCompanyLinkFrame/showStatus: the company

@@ -1,41 +1,89 @@
 #include "dsettingsdia.h"
 
+#include "autostart.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "dfirwareinfoshow.h"
 #include "homelog.h"
 #include "ui_dsettingsdia.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDebug>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
+// Reserved example addresses: the program names no real site of its own.
+const char DSettingsDia::kDefaultCompanyLink[] = "https://www.example.com/";
+const char DSettingsDia::kShopLink[] = "https://shop.example.com/";
+const char DSettingsDia::kDownloadLink[] = "https://download.example.com/";
+const char DSettingsDia::kFeedbackLink[] = "https://feedback.example.com/";
+const char DSettingsDia::kSupportLink[] = "https://support.example.com/";
+
+namespace settingsdiamain {
+
+// Double-clicks on the title logo count only from this long after opening.
+constexpr int kSdLogoArmDelayMs = 500;
+
+} // namespace settingsdiamain
+
+using namespace settingsdiamain;
 
 DSettingsDia::DSettingsDia(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DSettingsDia), m_settings(DDataManager::getInstance()->userSettings())
+    : QDialog(parent), ui(new Ui::DSettingsDia), m_aboutSource(DefaultSettings::path()),
+      m_settings(DDataManager::getInstance()->userSettings())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setFixedSize(700, 460);
     setAttribute(Qt::WA_DeleteOnClose);
+
+    ui->frame_CompanyLogo->installEventFilter(this);
+    const QString logo = QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/qarvixLogo.png"));
+    ui->frame_CompanyLogo->setStyleSheet(logo);
+    ui->frame_LogoSet->setStyleSheet(logo);
+
     if (parent)
         move((parent->width() - 700) / 2, (parent->height() - 460) / 2);
-
-    ui->checkBox_Minimize->hide();
-    ui->checkBox_UsingBgImage->hide();
-    ui->frame_6->hide();
-
-    ui->checkBox_Minimize->setChecked(m_settings.minimizeToTray());
-    ui->checkBox_Close->setChecked(m_settings.closeToTray());
-
-    ui->comboBox_Theme->blockSignals(true);
-    m_themeIndex = m_settings.themeIndex();
-    fillThemes();
-    ui->comboBox_Theme->blockSignals(false);
-    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);
 
+    ui->frame_15->hide();
+    ui->checkBox_Minimize->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+
+    ui->checkBox_AutoStart->setChecked(m_settings.autoStart());
+    ui->checkBox_Minimize->setChecked(m_settings.minimizeToTray());
+    ui->checkBox_Close->setChecked(m_settings.closeToTray());
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->addButton(ui->pushButton_General, 0);
+    m_pageButtons->addButton(ui->pushButton_About, 1);
+    connect(m_pageButtons, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DSettingsDia::onCurIndexChanged);
+
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Theme->blockSignals(true);
+    fillLanguages();
+    m_themeIndex = m_settings.themeIndex();
+    fillThemes();
+    ui->comboBox_Language->blockSignals(false);
+    ui->comboBox_Theme->blockSignals(false);
+    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
+
+    loadAboutInfo();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited);
+
     updateTheme();
+
+    QTimer::singleShot(kSdLogoArmDelayMs, this, &DSettingsDia::onInstallEventFilterOpen);
 }
 
 DSettingsDia::~DSettingsDia()
@@ -48,22 +96,99 @@ void DSettingsDia::setHidDeviceMap(QMap<QString, QString> map)
     m_hidDeviceMap = map;
 }
 
-void DSettingsDia::fillThemes()
+void DSettingsDia::setLanguageSwitch(LanguageSwitch languageSwitch)
 {
-    ui->comboBox_Theme->clear();
-    ui->comboBox_Theme->addItem(tr("Dark"));
-    ui->comboBox_Theme->addItem(tr("Light"));
-    if (DDataManager::getInstance()->getMyselfConfig())
-        ui->comboBox_Theme->addItem(tr("Other"));
-    static const char *const names[] = {"Dark", "Light", "Blue", "Pink", "Other"};
-    const QString current = tr(names[m_themeIndex >= 0 && m_themeIndex <= 4 ? m_themeIndex : 0]);
-    const int pos = ui->comboBox_Theme->findText(current);
-    ui->comboBox_Theme->setCurrentIndex(pos < 0 ? 0 : pos);
+    m_languageSwitch = std::move(languageSwitch);
+}
+
+void DSettingsDia::setWritesAutoStartEntry(bool on)
+{
+    m_writesAutoStartEntry = on;
+}
+
+void DSettingsDia::setAboutSource(const QString &iniPath)
+{
+    m_aboutSource = iniPath;
+}
+
+// ---- Pages --------------------------------------------------------------------------
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+        return;
+    }
+    loadAboutInfo();
+    ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+}
+
+void DSettingsDia::loadAboutInfo()
+{
+    const DefaultSettings defaults(m_aboutSource);
+    ui->label_AppVersion->setText(defaults.appVersion());
+    m_companyName = defaults.companyName();
+    ui->label_AppName->setText(m_companyName);
+    ui->label_Copyright->setText(defaults.copyright().replace(QLatin1Char('*'), QLatin1Char(',')));
+    m_companyLink = defaults.aboutCompanyLink(QString::fromLatin1(kDefaultCompanyLink));
+    ui->label_Link->setVisible(defaults.showCompanyLink());
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(linkText());
+}
+
+QString DSettingsDia::linkText() const
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span "
+              "style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
+        .arg(m_companyName, c.TextCheckedColor, c.TextFont);
+}
+
+// The link's own target is not trusted: the click opens the stored address.
+void DSettingsDia::onLickActivited(QString str)
+{
+    Q_UNUSED(str)
+    QDesktopServices::openUrl(QUrl(m_companyLink));
+}
+
+void DSettingsDia::on_pushButton_CheckUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::on_pushButton_feedbock_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kShopLink)));
+}
+
+void DSettingsDia::on_pushButton_support_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDownloadLink)));
+}
+
+void DSettingsDia::on_pushButton_feedbock02_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kFeedbackLink)));
+}
+
+void DSettingsDia::on_pushButton_support02_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSupportLink)));
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+void DSettingsDia::emitClosedOnce()
+{
+    if (m_closeSignalled)
+        return;
+    m_closeSignalled = true;
+    emit sigSettingsWindowClose();
 }
 
 void DSettingsDia::on_pushButton_Close_clicked()
 {
-    emit sigSettingsWindowClose();
+    emitClosedOnce();
     close();
 }
 
@@ -76,50 +201,76 @@ void DSettingsDia::closeEvent(QCloseEvent *event)
 {
     qCDebug(lcHome) << "------------------------- *** closeEvent [DSettingsDia] *** -------------------------";
     event->accept();
+    emitClosedOnce();
+}
+
+// ---- Title logo -----------------------------------------------------------------------
+
+void DSettingsDia::onInstallEventFilterOpen()
+{
+    ui->frame_LogoSet->installEventFilter(this);
+}
+
+bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_CompanyLogo && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        return true;
+    if (watched == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showFirmwareInfo();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DSettingsDia::showFirmwareInfo()
+{
+    auto *info = new DFirwareInfoShow(this);
+    info->setFirmwareInfo(m_hidDeviceMap);
+    info->exec();
+}
+
+// ---- Tray and autostart -----------------------------------------------------------------
+
+void DSettingsDia::saveCheckChoice(QAbstractButton *box, void (UserSettings::*setter)(bool), bool writesEntry)
+{
+    const bool on = box->isChecked();
+    (m_settings.*setter)(on);
+    bool saved = m_settings.sync();
+    if (saved && writesEntry) {
+        saved = AutoStart::setEnabled(on);
+        if (!saved)
+            qCWarning(lcHome) << "---------- autostart entry not changed:" << AutoStart::entryPath();
+    } else if (!saved) {
+        qCWarning(lcHome) << "---------- settings not written:" << m_settings.path();
+    }
+    if (!saved) {
+        (m_settings.*setter)(!on);
+        m_settings.sync();
+        box->setChecked(!on);
+        m_notice->showNotice(tr("Set config failed"), rect().center());
+        return;
+    }
+    m_notice->showNotice(tr("Set config success"), rect().center());
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    saveCheckChoice(ui->checkBox_AutoStart, &UserSettings::setAutoStart, m_writesAutoStartEntry);
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    m_settings.setMinimizeToTray(ui->checkBox_Minimize->isChecked());
-    m_settings.sync();
+    saveCheckChoice(ui->checkBox_Minimize, &UserSettings::setMinimizeToTray, false);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    m_settings.setCloseToTray(ui->checkBox_Close->isChecked());
-    m_settings.sync();
+    saveCheckChoice(ui->checkBox_Close, &UserSettings::setCloseToTray, false);
 }
 
-void DSettingsDia::on_checkBox_UsingBgImage_clicked()
-{
-    const bool on = ui->checkBox_UsingBgImage->isChecked();
-    m_settings.setBgImageIsUsing(on);
-    m_settings.sync();
-    DDataManager::getInstance()->setBgImageIsUsing(on);
-    DDataManager::getInstance()->loadThemeColors(m_themeIndex);
-    updateTheme();
-    emit sigChangAppTheme(m_themeIndex);
-}
-
-void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
-{
-    qCDebug(lcHome) << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
-    static const char *const names[] = {"Dark", "Light", "Blue", "Pink", "Other"};
-    int index = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (text.contains(tr(names[i]))) {
-            index = i;
-            break;
-        }
-    }
-    m_settings.setThemeIndex(index);
-    m_settings.sync();
-    m_themeIndex = index;
-    DDataManager::getInstance()->loadThemeColors(index);
-    updateTheme();
-    qCDebug(lcHome) << "---------- Theme ----------AAA222:" << QDateTime::currentMSecsSinceEpoch();
-    emit sigChangAppTheme(index);
-}
+// ---- Firmware -----------------------------------------------------------------------------
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
 {
@@ -130,27 +281,4 @@ void DSettingsDia::showNoUpgradeableDevice()
 {
     qCDebug(lcHome) << "--------------------------- None of them ------------------------";
     m_notice->showNotice(tr("No upgradeable devices found"), rect().center());
-}
-
-void DSettingsDia::updateTheme()
-{
-    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    const QString family = c.TextFont;
-    setStyleSheet(
-        QStringLiteral(
-            "QFrame{border: none;}"
-            "QFrame#frame_16{border: 1px solid rgb(%1); background-color: rgb(%2);}"
-            "QFrame#frame_Title{border: none; background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
-            "x2:0.446909, y2:0, stop:0 rgba(%3, 255), stop:1 rgba(%4, 255));}"
-            "QFrame#frame_Bg{border: none; background-color: rgb(%2);}"
-            "QLabel{color: rgb(%5); font-family: \"%6\";}"
-            "QLabel#label_Title{color: rgb(%7); font-weight: bold;}"
-            "QCheckBox{color: rgb(%5);}"
-            "QPushButton#pushButton_UpgradeCheck{border: 1px solid rgb(%8); border-radius: 4px; color: rgb(%5);"
-            " background-color: rgb(%9);}"
-            "QPushButton#pushButton_UpgradeCheck:hover{background-color: rgb(%10);}")
-            .arg(c.SettingsBorderColor, c.SettingsBgColor, c.SettingsTitleColorStart, c.SettingsTitleColorStop,
-                 c.TextDefaultColor, family, c.TextCheckedColor, c.SettingsControlBorderColor,
-                 c.SettingsControlDefaultColor)
-            .arg(c.SettingsControlHoverBgColor));
 }

@@ -624,6 +624,18 @@ private slots:
         QVERIFY(second);
         QVERIFY(second != firstOverlay);
         QVERIFY(!second->isVisible());
+
+        // A close by the window manager takes the overlay away as well.
+        QPointer<QWidget> third;
+        ran = whenModal([&](QDialog *dlg) {
+            third = w->overlay();
+            QCloseEvent wmClose;
+            QCoreApplication::sendEvent(dlg->windowHandle(), &wmClose);
+        });
+        nav(w.get(), "pushButton_Setting")->click();
+        QVERIFY(ran->ran);
+        QVERIFY(third);
+        QVERIFY(!third->isVisible());
     }
 
     void lcdWindowRunsOverOverlayAndRelaysOnlyWhileOpen()

@@ -259,7 +259,7 @@ private slots:
             QCOMPARE(p.exitCode(), 0);
         }
         const QStringList names = QDir(out).entryList({"*.png"}, QDir::Files, QDir::Name);
-        QCOMPARE(names.size(), 20);
+        QCOMPARE(names.size(), 25);
         for (const QString &name : names) {
             const QImage image(out + "/" + name);
             QVERIFY2(!image.isNull() && image.width() >= 1280 && image.height() >= 715, qPrintable(name));
@@ -273,6 +273,10 @@ private slots:
                                                          QDir::Files, QDir::Name);
             QCOMPARE(pair.size(), 2);
             QVERIFY2(QImage(out + "/" + pair[0]) != QImage(out + "/" + pair[1]), qPrintable(pair.join(' ')));
+            // The About page differs from the General page.
+            const QStringList about = QDir(out).entryList({QString("%1-*-settings-about.png").arg(theme)}, QDir::Files);
+            QCOMPARE(about.size(), 1);
+            QVERIFY(QImage(out + "/" + about[0]) != QImage(out + "/" + pair[1]));
         }
         // Each theme looks different.
         const QList<QImage> images = homes.values();

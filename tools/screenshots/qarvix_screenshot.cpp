@@ -33,6 +33,7 @@
 //                          upgrade-rows, upgrade-complete, upgrade-running,
 //                          upgrade-failed)
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
+// settings-about,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
 // device-virtual-light, device-virtual-charging, device-virtual-full,
@@ -514,9 +515,16 @@ void run(DMainWidget *w)
     // then close it through its own close button.
     QTimer::singleShot(400, w, [w] {
         save(w, QStringLiteral("settings"));
-        if (auto *dlg = w->findChild<QDialog *>())
-            if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
-                close->click();
+        auto *dlg = w->findChild<QDialog *>();
+        if (!dlg)
+            return;
+        if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
+            about->click();
+            settle();
+            save(w, QStringLiteral("settings-about"));
+        }
+        if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+            close->click();
     });
     clickNav(w, "pushButton_Setting");
     QCoreApplication::exit(g_status);

@@ -1,0 +1,180 @@
+// The settings dialog opened by the real main window on virtual devices:
+// a language switch retranslates the window and its pages, the close-to-
+// tray choice reaches the window's close button, the firmware check shows
+// the toast or opens the upgrade window, the title logo lists the devices,
+// and a close by the window manager takes the overlay away.
+#include "appservices.h"
+#include "cbnotice.h"
+#include "ddevicepage.h"
+#include "dfirwareinfoitem.h"
+#include "dfirwareinfoshow.h"
+#include "dhomepage.h"
+#include "dmacropage.h"
+#include "dmainwidget.h"
+#include "dsettingsdia.h"
+#include "hidtestsupport.h"
+#include "mainhidinterface.h"
+#include "mainwindowonbus.h"
+#include "qtlinguist.h"
+#include "usersettings.h"
+#include "waiting.h"
+#include "whenshown.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <functional>
+#include <memory>
+
+using namespace hidtest;
+using testsupport::mainWindowOn;
+using testsupport::WhenShown;
+
+namespace {
+
+QAbstractButton *button(QWidget *w, const char *name)
+{
+    return w->findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestSettingsMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QtLinguist m_linguist;
+
+    static bool settled(DMainWidget *w, int n)
+    {
+        return testsupport::waitUntil([&] {
+            return !w->scanner()->isScanning() && w->scanner()->getDeviceInfoList().size() == n
+                && w->devicePage()->getDeviceLinkMap().size() == n;
+        });
+    }
+
+    std::unique_ptr<DMainWidget> open(VirtualHidBus &bus, int devices)
+    {
+        auto w = mainWindowOn(bus);
+        w->setLanguageSwitch([this](int language) {
+            const QString file = QStringLiteral(FIXTURE_QM_DIR "/") + m_linguist.fileNameOf(language);
+            return QFile::exists(file) && m_linguist.loadTranslationFile(language, file);
+        });
+        w->resize(1300, 760);
+        w->show();
+        if (!settled(w.get(), devices))
+            return nullptr;
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The settings of an earlier run of this version: no delayed checks.
+        QSettings ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          + QStringLiteral("/UserConfig/QarvixConfig.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
+        ini.sync();
+        setSupportedList();
+    }
+
+    void cleanup() { m_linguist.loadTranslationFile(0, QStringLiteral("/nonexistent.qm")); }
+
+    // German from the dialog: the main window, the device page, the macro
+    // page and the home page come back translated; the dialog's close by
+    // the window manager removes the overlay. Close to tray reaches the
+    // window at once.
+    void languageAndTrayThroughTheWindow()
+    {
+        BusScope scope;
+        scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = open(*scope.bus, 1);
+        QVERIFY(w);
+        const bool trayBefore = w->services().settings().closeToTray();
+        int closedSignals = 0;
+        WhenShown<DSettingsDia> inDialog([&](DSettingsDia *d) {
+            connect(d, &DSettingsDia::sigSettingsWindowClose, [&] { ++closedSignals; });
+            d->findChild<QComboBox *>(QStringLiteral("comboBox_Language"))->setCurrentIndex(8);
+            d->findChild<QCheckBox *>(QStringLiteral("checkBox_Close"))->click();
+            QCloseEvent wmClose;
+            QCoreApplication::sendEvent(d->windowHandle(), &wmClose);
+        });
+        button(w.get(), "pushButton_Setting")->click();
+        QVERIFY(inDialog.ran);
+        QCOMPARE(closedSignals, 1);
+        QVERIFY(w->overlay() && !w->overlay()->isVisible());
+
+        QCOMPARE(button(w.get(), "pushButton_Home")->text(), QStringLiteral("START"));
+        QCOMPARE(w->devicePage()->windowTitle(), QStringLiteral("Geraeteseite"));
+        QCOMPARE(w->macroPage()->windowTitle(), QStringLiteral("Makroseite"));
+        QCOMPARE(w->homePage()->windowTitle(), QStringLiteral("Startseite"));
+        QCOMPARE(w->services().settings().languageIndex(), 10);
+
+        // The window's close button reads the new choice.
+        QCOMPARE(w->services().settings().closeToTray(), !trayBefore);
+        QCOMPARE(w->closeHidesToTray(), !trayBefore && w->canHideToTray());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The firmware check from the dialog: an older device opens the upgrade
+    // window, an up-to-date one gives the toast; the logo lists the devices
+    // the window knew at opening.
+    void firmwareCheckAndLogo_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("older device") << "V1.02" << true;
+        QTest::newRow("up to date") << "V9.99" << false;
+    }
+    void firmwareCheckAndLogo()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, found);
+        BusScope scope;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.firmwareVersion = version;
+        scope.bus->addDevice(kb);
+        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        mouse.firmwareVersion = QStringLiteral("V9.99");
+        scope.bus->addDevice(mouse);
+        auto w = open(*scope.bus, 2);
+        QVERIFY(w);
+
+        bool toast = false;
+        QString toastText;
+        int rows = -1;
+        WhenShown<DSettingsDia> inDialog([&](DSettingsDia *d) {
+            button(d, "pushButton_UpgradeCheck")->click();
+            toast = d->notice()->isVisible();
+            toastText = d->notice()->text();
+            WhenShown<DFirwareInfoShow> info([&](DFirwareInfoShow *i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                rows = i->findChildren<DFirwareInfoItem *>().size();
+                i->reject();
+            });
+            QWidget *logo = d->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
+            QTest::qWaitFor([&] {
+                QTest::mouseDClick(logo, Qt::LeftButton);
+                return info.ran;
+            }, 5000);
+            d->reject();
+        });
+        button(w.get(), "pushButton_Setting")->click();
+        QVERIFY(inDialog.ran);
+        QCOMPARE(w->upgradeWindowOpenCount(), found ? 1 : 0);
+        QCOMPARE(toast, !found);
+        if (!found)
+            QCOMPARE(toastText, QStringLiteral("No upgradeable devices found"));
+        QCOMPARE(rows, w->scanner()->getDeviceInfoMap().size());
+        QCOMPARE(rows, 2);
+        w->devicePage()->stopAllDevices();
+    }
+};
+
+QTEST_MAIN(TestSettingsMainWindow)
+#include "tst_settingsmainwindow.moc"
