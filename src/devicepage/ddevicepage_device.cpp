@@ -826,12 +826,24 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         m_xml->removeBindMacro(file, configKey, index, name);
         m_xml->addBindMacro(file, configKey, steps, index, name);
     };
+    // Every configuration of the file that binds the macro gets the new
+    // steps, not only the one shown: a later switch plays them too.
+    auto rebindAll = [&](const QString &file) {
+        if (file.isEmpty())
+            return;
+        QList<IndexNamePair> configs;
+        m_xml->getConfigList(file, configs);
+        for (const IndexNamePair &config : qAsConst(configs))
+            rebind(file, QByteArray(config.index));
+    };
     if (m_onboardMode == 1) {
-        const QByteArray configKey = QByteArray::number(m_onboardConfigIndex);
         for (const QString &layerFile : m_onboardXmlPath)
-            rebind(layerFile, configKey);
+            rebindAll(layerFile);
     } else {
-        rebind(m_profileXmlPath, m_strCurrentProfileIndex.toUtf8());
+        rebindAll(m_profileXmlPath);
+        // A mouse keeps its own copy of each button's macro.
+        if (m_currentHidInfo.type == 1)
+            resendMouseButtonsBoundTo(index);
     }
 }
 

@@ -124,6 +124,24 @@ void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey
     });
 }
 
+void xmlInterface::removeMacroItemsByMark(const QString &path, const XmlText &macroKey,
+                                          const XmlText &mark)
+{
+    if (!*mark.c_str())
+        return;
+    changeDocument(d.get(), path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr;
+        while (e) {
+            TiXmlElement *next = e->NextSiblingElement();
+            const char *value = e->Attribute("mark");
+            if (value && sameText(value, mark.c_str()))
+                macro->RemoveChild(e);
+            e = next;
+        }
+    });
+}
+
 void xmlInterface::modifyMacroItem(const QString &path, const XmlText &macroKey,
                                    const XmlText &mark, int secondOfPair, const MacroStepInfo &step)
 {
