@@ -144,6 +144,7 @@ protected:
 private:
     friend class TestMacroPage;
     friend class TestMacroEndToEnd;
+    friend class TestMacroRecord;
 
     // The restyle of updateTheme with the given colours.
     void applyTheme(const ThemeColors &c);

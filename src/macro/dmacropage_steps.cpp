@@ -86,7 +86,6 @@ void DMacroPage::showStepHighlight(DCatchKeyAndMouseItem *clicked)
     for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList)) {
         row->setSelected(row->getMark() == clicked->getMark()
                          && row->getOperateExplain() != clicked->getOperateExplain());
-        row->setCurrent(false);
     }
     clicked->setSelected(true);
     for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList)) {
