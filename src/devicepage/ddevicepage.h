@@ -387,6 +387,7 @@ private:
     friend class TestAssignmentTexts;
     friend class TestDevicePageLight;
     friend class TestMacroEndToEnd;
+    friend class TestMacroRecordX11;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

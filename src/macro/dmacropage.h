@@ -144,6 +144,7 @@ protected:
 private:
     friend class TestMacroPage;
     friend class TestMacroEndToEnd;
+    friend class TestMacroRecordX11;
     friend class TestMacroRecord;
 
     // The restyle of updateTheme with the given colours.
