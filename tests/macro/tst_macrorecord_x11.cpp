@@ -11,6 +11,7 @@
 #include "dmacropage.h"
 #include "hidtestsupport.h"
 #include "keypagetests.h"
+#include "macrodevicepages.h"
 #include "mainhidinterface.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
@@ -89,23 +90,12 @@ private slots:
 
     void recordBindPlayModify()
     {
-        const QString configDir = DDataManager::getInstance()->getUserConfigDir();
-        QDir(configDir).removeRecursively();
-        QVERIFY(QDir().mkpath(configDir));
-        BusScope scope;
-        xmlInterface store;
-        const QString library = configDir + QStringLiteral("/qarvixMacro.xml");
-        store.createXmlFile(library);
-        DDevicePage devicePage;
-        devicePage.setMacroStore(library.toLocal8Bit().constData(), &store);
-        DMacroPage macroPage;
-        macroPage.setMacroFile(library.toLocal8Bit().constData(), &store);
-        connect(&macroPage, &DMacroPage::sigMacroListHaveChanged, &devicePage,
-                &DDevicePage::sigMacroListHaveChangedSendToDevice);
-
-        VirtualHidDevice *kb = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 37));
-        if (!devicePage.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0)}))
-            devicePage.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        MacroDevicePages pages(37);
+        xmlInterface &store = pages.store;
+        const QString &library = pages.library;
+        DDevicePage &devicePage = pages.devicePage;
+        DMacroPage &macroPage = pages.macroPage;
+        VirtualHidDevice *kb = pages.keyboard;
         QVERIFY(testsupport::waitUntil([&devicePage] {
             return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
                    && devicePage.m_currentHid->isLoopRunning();

@@ -15,6 +15,7 @@
 //    (renames of the stores' atomic saves, watched with inotify).
 
 #include "../benchstats.h"
+#include "../macrolibrary.h"
 
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
@@ -38,8 +39,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -48,61 +47,6 @@
 namespace {
 
 using namespace benchstats;
-
-QList<MacroStepInfo> makeSteps(int count)
-{
-    QList<MacroStepInfo> steps;
-    for (int i = 0; i < count; ++i) {
-        MacroStepInfo s;
-        const QByteArray mark = QByteArray::number(0x1000000000000000LL + i / 2, 16);
-        setFixedText(s.mark, mark.constData());
-        setFixedText(s.delay, QByteArray::number(10 + i).constData());
-        setFixedText(s.type, "key");
-        setFixedText(s.keyCode, QByteArray::number(4 + (i / 2) % 26).constData());
-        setFixedText(s.codeName, "A");
-        setFixedText(s.operateExplain, i % 2 ? "up" : "down");
-        steps << s;
-    }
-    return steps;
-}
-
-// Renames onto watched file names since the last call, per name.
-class RewriteCounter
-{
-public:
-    int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ~RewriteCounter()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    // Close-writes of the temporary files keep inotify from merging two
-    // renames onto one name into one event.
-    void watch(const QString &folder)
-    {
-        inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    // (library, profile) rewrites.
-    std::pair<int, int> take(const QByteArray &library, const QByteArray &profile)
-    {
-        std::pair<int, int> n{0, 0};
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t got = read(fd, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            for (ssize_t at = 0; at < got;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(buffer + at);
-                if (e->len && library == e->name)
-                    ++n.first;
-                if (e->len && profile == e->name)
-                    ++n.second;
-                at += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
-        return n;
-    }
-};
 
 // The longest gap between the ticks of a 1 ms timer while it runs.
 class StallMeter : public QObject
@@ -169,18 +113,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     QApplication app(argc, argv);
     quietQtMessages();
-    int macros = 200;
-    int stepsPerMacro = 40;
-    int runs = 40;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--macros"))
-            macros = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--steps"))
-            stepsPerMacro = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--runs"))
-            runs = args[i + 1].toInt();
-    }
+    const benchmacros::LibraryOptions options(app.arguments());
 
     WindowsHookInterface::setCaptureSource(WindowsHookInterface::CaptureSource::Injected);
     DDataManager *data = DDataManager::getInstance();
@@ -191,10 +124,10 @@ int main(int argc, char *argv[])
     const QString library = configDir + QStringLiteral("/qarvixMacro.xml");
     xmlInterface store;
     store.createXmlFile(library);
-    const QList<MacroStepInfo> steps = makeSteps(stepsPerMacro);
+    const QList<MacroStepInfo> steps = benchmacros::makeSteps(options.stepsPerMacro);
     // The edited macro has two rows free, so that Insert is not refused.
-    const QList<MacroStepInfo> edited = makeSteps(stepsPerMacro - 2);
-    for (int i = 1; i <= macros; ++i)
+    const QList<MacroStepInfo> edited = benchmacros::makeSteps(options.stepsPerMacro - 2);
+    for (int i = 1; i <= options.macros; ++i)
         store.addMacro(library, QByteArray::number(i), QStringLiteral("Macro %1").arg(i), i == 1 ? edited : steps);
 
     auto bus = std::make_unique<VirtualHidBus>();
@@ -246,7 +179,7 @@ int main(int argc, char *argv[])
     // ---- Recording: event to row shown -----------------------------------
     // A fresh empty macro for each run; key strokes and clicks alternate.
     std::vector<double> toRow;
-    for (int r = 0; r < std::max(1, runs / 8); ++r) {
+    for (int r = 0; r < std::max(1, options.runs / 8); ++r) {
         store.addMacro(library, "9999", "Recorded");
         page.loadMacroList();
         QApplication::processEvents();
@@ -276,11 +209,9 @@ int main(int argc, char *argv[])
     // ---- Editing macro 1 --------------------------------------------------
     page.onMacroItemMouseClicked(QStringLiteral("1"), QStringLiteral("Macro 1"));
     QApplication::processEvents();
-    RewriteCounter counter;
-    counter.watch(QFileInfo(library).path());
-    counter.watch(QFileInfo(profile).path());
-    const QByteArray libraryName = QFileInfo(library).fileName().toUtf8();
-    const QByteArray profileName = QFileInfo(profile).fileName().toUtf8();
+    benchmacros::RewriteCounter counter;
+    counter.watch(library);
+    counter.watch(profile);
     StallMeter stalls;
     const auto rowAt = [&page](int i) {
         auto *layout = page.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_3"))->layout();
@@ -302,7 +233,8 @@ int main(int argc, char *argv[])
     Edit edits[4] = {{"Insert", {}, {}, {}, {}}, {"Modify", {}, {}, {}, {}}, {"Move", {}, {}, {}, {}},
                      {"Delete", {}, {}, {}, {}}};
     const auto measure = [&](Edit &edit, const std::function<void()> &action) {
-        counter.take(libraryName, profileName);
+        counter.take(library);
+        counter.take(profile);
         stalls.reset();
         const qint64 start = nowNs();
         action();
@@ -310,12 +242,11 @@ int main(int argc, char *argv[])
         edit.wall.push_back(elapsedMs(start));
         QApplication::processEvents();
         edit.stall.push_back(stalls.longestMs());
-        const auto writes = counter.take(libraryName, profileName);
-        edit.libraryWrites.push_back(writes.first);
-        edit.profileWrites.push_back(writes.second);
+        edit.libraryWrites.push_back(counter.take(library));
+        edit.profileWrites.push_back(counter.take(profile));
     };
     page.findChild<QRadioButton *>(QStringLiteral("radioButton_InsertAfter"))->click();
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < options.runs; ++r) {
         QTest::mousePress(rowAt(10), Qt::LeftButton);
         measure(edits[0], [&] { button("pushButton_InsertMacro")->click(); }); // 42 rows
         QTest::mousePress(rowAt(12), Qt::LeftButton);
@@ -329,10 +260,10 @@ int main(int argc, char *argv[])
     }
 
     std::printf("library of %d macros of %d steps (%lld KiB), profile file of 5 profiles binding macro 1 (%lld KiB)\n",
-                macros, stepsPerMacro, QFileInfo(library).size() / 1024, QFileInfo(profile).size() / 1024);
+                options.macros, options.stepsPerMacro, QFileInfo(library).size() / 1024, QFileInfo(profile).size() / 1024);
     print("recording: event to its row shown (rows 1 to 40)", toRow);
     for (Edit &e : edits) {
-        std::printf("%s of a step of a %d-step macro:\n", e.name, stepsPerMacro - 2);
+        std::printf("%s of a step of a %d-step macro:\n", e.name, options.stepsPerMacro - 2);
         print("  wall time (page, library, bound copies)", e.wall);
         print("  longest GUI stall", e.stall);
         std::printf("  whole-file rewrites: library median %.0f (max %.0f), profile median %.0f (max %.0f)\n",
