@@ -184,6 +184,10 @@ void DMacroPage::clearShownSteps()
 
 void DMacroPage::on_pushButton_Add_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     QList<IndexNamePair> list;
     if (xmlStore)
         xmlStore->getMacroList(macroFilePath, list);
@@ -256,6 +260,10 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     if (macroName.isEmpty()) {
         notify(tr("Please select a macro first"));
         return;
@@ -308,6 +316,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 
 void DMacroPage::on_pushButton_Import_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     const QString file = chooseFile(tr("Open macro file"), tr("Macro files(*.xml)"));
     if (file.isEmpty() || !xmlStore)
         return;

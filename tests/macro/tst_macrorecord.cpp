@@ -195,6 +195,12 @@ private slots:
         QCOMPARE(key(kVkLCtrl, kScCtrl, true, 5000), LRESULT(0));
         QCOMPARE(key(kVkA, kScA, true, 5100), LRESULT(1));
         key(kVkA, kScA, false, 5250);
+        // Add, Clear and Import wait for the recording: it stays with its
+        // macro.
+        rig.press("pushButton_Add");
+        rig.press("pushButton_ClearMacroLst");
+        rig.press("pushButton_Import");
+        QCOMPARE(rig.page.currentMacroIndex(), QStringLiteral("1"));
         key(kVkLCtrl, kScCtrl, false, 5300);
         QCOMPARE(rig.total(), QStringLiteral("300 MS"));
         rig.page.toggleRecord();
@@ -216,6 +222,7 @@ private slots:
         QCOMPARE(rig.page.m_recordMacroListDownOperateNum, 2);
         QCOMPARE(rig.changed.count(), 1);
         QCOMPARE(rig.changed.first().at(0).toString(), QStringLiteral("1"));
+        QCOMPARE(rig.fileOrder(), (QStringList{"1", "2"}));
     }
 
     void delayModes_data()
