@@ -224,6 +224,11 @@ public:
     void removeBindMacro(const QString &path, const XmlText &key, const XmlText &macroKey);
     void getBindMacroItems(const QString &path, const XmlText &key, const XmlText &macroKey,
                            QList<MacroStepInfo> &list);
+    // In every profile of the file with a key bound to the macro, replaces
+    // the bound copy (`bindMacro`) with the steps; one save, none when no
+    // profile binds it.
+    void rebindMacro(const QString &path, const XmlText &macroIndex, const XmlText &macroName,
+                     const QList<MacroStepInfo> &steps);
 
     // ---- Function settings and sleep times --------------------------------
 
