@@ -91,11 +91,8 @@ private slots:
     void recordBindPlayModify()
     {
         MacroDevicePages pages(37);
-        xmlInterface &store = pages.store;
-        const QString &library = pages.library;
         DDevicePage &devicePage = pages.devicePage;
         DMacroPage &macroPage = pages.macroPage;
-        VirtualHidDevice *kb = pages.keyboard;
         QVERIFY(testsupport::waitUntil([&devicePage] {
             return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
                    && devicePage.m_currentHid->isLoopRunning();
@@ -120,7 +117,7 @@ private slots:
         QTRY_COMPARE(macroPage.m_CatchKeyAndMouseItemList.size(), 6);
         macroPage.toggleRecord();
         QList<MacroStepInfo> steps;
-        store.getMacroItems(library, "1", steps);
+        pages.store.getMacroItems(pages.library, "1", steps);
         QStringList got;
         for (const MacroStepInfo &s : steps)
             got << QString::fromLatin1(s.keyCode) + QLatin1Char(' ') + QString::fromLatin1(s.operateExplain);
@@ -136,13 +133,13 @@ private slots:
         QCOMPARE(devicePage.m_notice->text(), QStringLiteral("Operate successful"));
 
         const auto playOnce = [&](int usage) {
-            const int from = kb->recordsOf(0x04).size();
-            kb->injectInput(vr::keyState(0, {0x1D}));
-            kb->injectInput(vr::keyState(0, {}));
+            const int from = pages.keyboard->recordsOf(0x04).size();
+            pages.keyboard->injectInput(vr::keyState(0, {0x1D}));
+            pages.keyboard->injectInput(vr::keyState(0, {}));
             // Ctrl, Ctrl+key, Ctrl, nothing: the key steps in order.
             QList<Played> seen;
             const bool done = testsupport::waitUntil([&] {
-                seen = playedFrom(kb, from);
+                seen = playedFrom(pages.keyboard, from);
                 for (int i = 0; i + 3 < seen.size(); ++i) {
                     if (seen.at(i).state.at(0) && holds(seen.at(i + 1).state, usage) && seen.at(i + 2).state.at(0)
                         && !holds(seen.at(i + 2).state, usage) && seen.at(i + 3).state == QByteArray(8, 0))
@@ -177,7 +174,7 @@ private slots:
         namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Modify successful"));
         QList<MacroStepInfo> bound;
-        store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(), "1", bound);
+        pages.store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(), "1", bound);
         QCOMPARE(bound.size(), 6);
         QCOMPARE(QByteArray(bound.at(1).keyCode), QByteArray("5"));
         QCOMPARE(QByteArray(bound.at(2).keyCode), QByteArray("5"));
