@@ -31,6 +31,7 @@ struct MacroDevicePages
         return configDir + QStringLiteral("/qarvixMacro.xml");
     }
 
+    // A keyboard serial below 0: no device is loaded.
     explicit MacroDevicePages(int keyboardSerial) : library(freshLibrary())
     {
         store.createXmlFile(library);
@@ -38,6 +39,8 @@ struct MacroDevicePages
         macroPage.setMacroFile(library.toLocal8Bit().constData(), &store);
         QObject::connect(&macroPage, &DMacroPage::sigMacroListHaveChanged, &devicePage,
                          &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        if (keyboardSerial < 0)
+            return;
         keyboard = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), keyboardSerial));
         if (!devicePage.updateHidDeviceList({hidtest::recordOf(keyboard, "BalmunRGB", 0)}))
             devicePage.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));

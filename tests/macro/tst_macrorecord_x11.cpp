@@ -1,7 +1,8 @@
 // A macro recorded from the keys and clicks of its own X display (XTest),
 // bound to a key of a virtual keyboard with the macro key page and played
 // in driver mode; a step modified with a key captured from the display
-// plays the new key at the next press.
+// plays the new key at the next press, and reaches a mouse button bound to
+// the macro.
 
 #include "cbnotice.h"
 #include "dcatchkeyandmouseitem.h"
@@ -179,6 +180,71 @@ private slots:
         QCOMPARE(QByteArray(bound.at(1).keyCode), QByteArray("5"));
         QCOMPARE(QByteArray(bound.at(2).keyCode), QByteArray("5"));
         playOnce(5);
+    }
+
+    // A mouse button bound to a recorded macro: modifying a step sends the
+    // button's 0x47 reports again, with the new key.
+    void aModifiedStepReachesTheMouse()
+    {
+        MacroDevicePages pages(-1);
+        DDevicePage &devicePage = pages.devicePage;
+        DMacroPage &macroPage = pages.macroPage;
+        VirtualDeviceScenario scenario = VirtualDeviceScenario::mouse();
+        scenario.serial = QStringLiteral("%1").arg(39, 32, 10, QLatin1Char('0'));
+        VirtualHidDevice *mouse = pages.scope.bus->addDevice(scenario);
+        if (!devicePage.updateHidDeviceList({recordOf(mouse, "MalvenRGB", 1)}))
+            devicePage.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        QVERIFY(testsupport::waitUntil([&devicePage] {
+            return devicePage.m_currentHidInfo.type == 1 && devicePage.m_currentHid
+                   && devicePage.m_currentHid->isLoopRunning() && !devicePage.m_profileXmlPath.isEmpty();
+        }));
+
+        macroPage.show();
+        QApplication::setActiveWindow(&macroPage);
+        QVERIFY(QTest::qWaitForWindowActive(&macroPage));
+        macroPage.setPageShowing(true);
+        namedChild<QPushButton>(macroPage, "pushButton_Add")->click();
+        macroPage.toggleRecord();
+        m_inject.key(kInA, true);
+        m_inject.key(kInA, false);
+        QTRY_COMPARE(macroPage.m_CatchKeyAndMouseItemList.size(), 2);
+        macroPage.toggleRecord();
+
+        devicePage.onMouseButtonClicked(4); // Right Click
+        devicePage.onCurIndexChanged_Key(1);
+        DMacroCmdPage *cmdPage = devicePage.m_macroCmdPage;
+        QCOMPARE(namedChild<QComboBox>(*cmdPage, "comboBox_Macro")->currentText(), QStringLiteral("Macro1"));
+        namedChild<QRadioButton>(*cmdPage, "radioButton_playOne")->click();
+        namedChild<QPushButton>(*cmdPage, "pushButton_OK")->click();
+        QTRY_VERIFY(!reportsOf(mouse, 0x47).isEmpty());
+        QTRY_VERIFY(!devicePage.m_isMouse0x47Sending);
+        const QList<QByteArray> first = reportsOf(mouse, 0x47);
+
+        QTest::mousePress(macroPage.m_CatchKeyAndMouseItemList.at(0), Qt::LeftButton);
+        auto *field = namedChild<QLineEdit>(macroPage, "lineEdit_PressKey");
+        field->setFocus();
+        QTRY_VERIFY(WindowsHookInterface::isInstalled());
+        m_inject.key(kInB, true);
+        m_inject.key(kInB, false);
+        QTRY_COMPARE(field->text(), QStringLiteral("B"));
+        field->clearFocus();
+        namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
+
+        QTRY_COMPARE(reportsOf(mouse, 0x47).size(), 2 * first.size());
+        QTRY_VERIFY(!devicePage.m_isMouse0x47Sending);
+        const QList<QByteArray> again = reportsOf(mouse, 0x47).mid(first.size());
+        // The same transfer for the same button, A (4) now B (5).
+        int changed = 0;
+        for (int i = 0; i < first.size(); ++i) {
+            for (int b = 0; b < first.at(i).size(); ++b) {
+                if (first.at(i).at(b) == again.at(i).at(b))
+                    continue;
+                QCOMPARE(int(first.at(i).at(b)), 4);
+                QCOMPARE(int(again.at(i).at(b)), 5);
+                ++changed;
+            }
+        }
+        QCOMPARE(changed, 2);
     }
 
 private:
