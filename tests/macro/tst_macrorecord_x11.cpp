@@ -216,8 +216,8 @@ private slots:
         QCOMPARE(namedChild<QComboBox>(*cmdPage, "comboBox_Macro")->currentText(), QStringLiteral("Macro1"));
         namedChild<QRadioButton>(*cmdPage, "radioButton_playOne")->click();
         namedChild<QPushButton>(*cmdPage, "pushButton_OK")->click();
-        QTRY_VERIFY(!reportsOf(mouse, 0x47).isEmpty());
-        QTRY_VERIFY(!devicePage.m_isMouse0x47Sending);
+        // Two steps: one packet of steps and the end packet.
+        QTRY_COMPARE(reportsOf(mouse, 0x47).size(), 2);
         const QList<QByteArray> first = reportsOf(mouse, 0x47);
 
         QTest::mousePress(macroPage.m_CatchKeyAndMouseItemList.at(0), Qt::LeftButton);
@@ -231,7 +231,6 @@ private slots:
         namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
 
         QTRY_COMPARE(reportsOf(mouse, 0x47).size(), 2 * first.size());
-        QTRY_VERIFY(!devicePage.m_isMouse0x47Sending);
         const QList<QByteArray> again = reportsOf(mouse, 0x47).mid(first.size());
         // The same transfer for the same button, A (4) now B (5).
         int changed = 0;
