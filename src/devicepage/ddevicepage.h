@@ -413,6 +413,7 @@ private:
     friend class TestMacroEndToEnd;
     friend class TestDevicePageProfiles;
     friend class TestUserFaults;
+    friend class TestMacroRecordX11;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -479,6 +480,9 @@ private:
     // Sends a mouse button's stored function to the mouse (0x47); buttonIndex
     // is the mouse view's 0 to 7.
     void sendMouseKeyData(int buttonIndex);
+    // Sends again the buttons of the current mouse profile bound to the
+    // macro of that index.
+    void resendMouseButtonsBoundTo(const QByteArray &macroIndex);
     // Waits until the mouse answered a 0x47 report or 100 ms passed; false
     // when the device went away meanwhile.
     bool waitForMouse0x47Answer(MainHidInterFace *hid);

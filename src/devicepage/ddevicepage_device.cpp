@@ -798,27 +798,27 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     if (!m_xml)
         return;
     const QByteArray index = strMacroIndex.toUtf8();
-    const QByteArray name = strMacroName.toUtf8();
-    auto rebind = [&](const QString &file, const QByteArray &configKey) {
-        if (file.isEmpty() || m_xml->getMacroBindingCount(file, configKey, index) <= 0)
-            return;
-        // The steps are read first: a macro the library no longer holds
-        // leaves the bound copy as it is.
-        if (!m_xml->findElementByIndex(m_macroXmlPath, index)) {
-            qCWarning(lcDevicePage) << "changed macro" << strMacroIndex << "is not in the library; bound copy kept";
-            return;
-        }
-        QList<MacroStepInfo> steps;
-        m_xml->getMacroItems(m_macroXmlPath, index, steps);
-        m_xml->removeBindMacro(file, configKey, index, name);
-        m_xml->addBindMacro(file, configKey, steps, index, name);
-    };
+    // The steps are read first: a macro the library no longer holds leaves
+    // the bound copies as they are.
+    if (!m_xml->findElementByIndex(m_macroXmlPath, index)) {
+        qCWarning(lcDevicePage) << "changed macro" << strMacroIndex << "is not in the library; bound copies kept";
+        return;
+    }
+    QList<MacroStepInfo> steps;
+    m_xml->getMacroItems(m_macroXmlPath, index, steps);
+    // Every configuration of the file that binds the macro gets the new
+    // steps, not only the one shown: a later switch plays them too.
     if (m_onboardMode == 1) {
-        const QByteArray configKey = QByteArray::number(m_onboardConfigIndex);
-        for (const QString &layerFile : m_onboardXmlPath)
-            rebind(layerFile, configKey);
+        for (const QString &layerFile : m_onboardXmlPath) {
+            if (!layerFile.isEmpty())
+                m_xml->rebindMacro(layerFile, index, strMacroName.toUtf8(), steps);
+        }
     } else {
-        rebind(m_profileXmlPath, m_strCurrentProfileIndex.toUtf8());
+        if (!m_profileXmlPath.isEmpty())
+            m_xml->rebindMacro(m_profileXmlPath, index, strMacroName.toUtf8(), steps);
+        // A mouse keeps its own copy of each button's macro.
+        if (m_currentHidInfo.type == 1)
+            resendMouseButtonsBoundTo(index);
     }
 }
 

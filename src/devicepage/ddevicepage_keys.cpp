@@ -587,6 +587,17 @@ void DDevicePage::sendMouseKeyData(int buttonIndex)
         sendMouseKeyData(index);
 }
 
+void DDevicePage::resendMouseButtonsBoundTo(const QByteArray &macroIndex)
+{
+    for (int i = 0; i < 8; ++i) {
+        const CustomKeyInfo info = readProfileKeyInfo(kMouseButtons[i].keyCode);
+        if (textToInt(info.keyCode) == -1 || textToInt(info.operateType) != 1
+            || QByteArray(info.Value) != macroIndex)
+            continue;
+        sendMouseKeyData(i);
+    }
+}
+
 // ---- On-board keys ----------------------------------------------------------
 
 QVector<int> DDevicePage::combinationToOnboardKeys(const CustomKeyInfo &info) const

@@ -44,6 +44,19 @@ public:
 
     static constexpr int kHeldKeyCapacity = 128;
 
+    // Where installHook takes its events from. Desktop: the X display's
+    // RECORD extension. Injected: no X connection; the capture counts as
+    // installed and events come only through keyboardHookProc and
+    // mouseHookProc (tests, benchmarks). Unavailable: installing fails, as on
+    // a display without RECORD.
+    enum class CaptureSource { Desktop, Injected, Unavailable };
+    static void setCaptureSource(CaptureSource source);
+
+    // The time stamp (milliseconds, wrapping at 32 bits) of the key event
+    // being delivered through sigKeyboardRecviveStreamEX: the time the
+    // event happened, not when the receiver runs.
+    static quint32 deliveredKeyTime();
+
     // The held-key table: the virtual-key codes of the keys down, in the
     // order they went down.
     static QByteArray heldKeys();

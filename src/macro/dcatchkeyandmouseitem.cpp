@@ -113,7 +113,9 @@ void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *event)
 
 void DCatchKeyAndMouseItem::enterEvent(QEvent *event)
 {
-    ui->pushButton_Delete->show();
+    // No delete offered while the list is disabled (a recording runs).
+    if (isEnabled())
+        ui->pushButton_Delete->show();
     QWidget::enterEvent(event);
 }
 

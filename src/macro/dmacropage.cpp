@@ -93,6 +93,17 @@ DMacroPage::DMacroPage(QWidget *parent) : QWidget(parent), ui(new Ui::DMacroPage
     hookInterface = new WindowsHookInterface(this);
     connect(hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
             &DMacroPage::onKeyboardRecviveStream);
+    connect(hookInterface, &WindowsHookInterface::sigMouseRecviveStream, this, &DMacroPage::onMouseRecviveStream);
+
+    // The key fields show the captured key only: nothing typed, pasted or
+    // dropped becomes their text.
+    for (QLineEdit *edit : {ui->lineEdit_EnterKey, ui->lineEdit_PressKey}) {
+        edit->setReadOnly(true);
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->installEventFilter(this);
+    }
+    ui->frame_Record->installEventFilter(this);
 }
 
 DMacroPage::~DMacroPage()
@@ -133,11 +144,6 @@ QString DMacroPage::chooseFile(const QString &caption, const QString &filter)
 void DMacroPage::setPageShowing(bool showing)
 {
     pageShowing = showing;
-}
-
-void DMacroPage::toggleRecord()
-{
-    recording = !recording;
 }
 
 void DMacroPage::loadKeyboardInfo()
@@ -228,8 +234,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         emit sigHookKeyboardRecviveStream(0, keyDecMap.value(code, -1), flag);
         return;
     }
-    // While the page shows, keys belong to recording and the page's key
-    // fields, which come with the step editor.
+    handleShownKey(code, flag, WindowsHookInterface::deliveredKeyTime());
 }
 
 void DMacroPage::initPageState()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "themecolors.h"
+#include "winhooktypes.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
@@ -84,11 +85,26 @@ public:
     void updateTheme();
     void updataAllUI();
 
+    // A new step mark: 16 lower-case hexadecimal characters of a random
+    // UUID.
+    static QString createMark();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     // A key event of the desktop capture: keyCode the virtual-key code,
     // scCode the scan code, flag 1 press / 0 release, hookFlag the LLKHF_
     // flags word.
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    // A mouse event of the desktop capture: wParam the WM_ message, lParam
+    // the address of its MSLLHOOKSTRUCT (valid during the call only).
+    void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // A step row was pressed (the row is the sender).
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    // A step row's delete button (the row is the sender).
+    void onDeleteKeyAndMouseEvent();
 
     void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void onModifyMacroItemNameIsEmpty();
@@ -111,6 +127,14 @@ private slots:
     void on_pushButton_Add_clicked();
     void on_pushButton_Import_clicked();
     void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
 
 protected:
     void enterEvent(QEvent *event) override;
@@ -120,6 +144,8 @@ protected:
 private:
     friend class TestMacroPage;
     friend class TestMacroEndToEnd;
+    friend class TestMacroRecordX11;
+    friend class TestMacroRecord;
 
     // The restyle of updateTheme with the given colours.
     void applyTheme(const ThemeColors &c);
@@ -137,6 +163,39 @@ private:
     void notifyMacroChanged();
     QString chooseFolder(const QString &caption);
     QString chooseFile(const QString &caption, const QString &filter);
+
+    // Recording: the steps of one key or button, timed by the events' own
+    // time stamps.
+    // A key event (program key code) while the page shows: recorded or
+    // captured into a key field.
+    void handleShownKey(int code, int flag, quint32 time);
+    void keyBoardPress(const QString &name, int dec, quint32 time);
+    void keyBoardRelease(quint32 time);
+    void mousePress(const QString &text, int message, quint32 time);
+    void mouseRelease(const QString &text, int message, quint32 time);
+    // The time since the previous recorded event (0 for the first).
+    int takeStepDelay(quint32 time);
+    // Whether a press may be recorded: its release needs a row too.
+    bool roomForPress();
+    void addCatchItem(const QString &mark, int delay, const QString &type, int keyCode, const QString &codeName,
+                      const QString &operateExplain);
+    void saveRecordedSteps();
+    void applyRecordLook();
+    // Step rows shown (the layout's items without the spacer).
+    int shownStepCount() const;
+
+    // Editing.
+    DCatchKeyAndMouseItem *newStepRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                      const QString &codeName, const QString &operateExplain);
+    void insertCatchItem(const QString &mark, int delay, const QString &type, int keyCode, const QString &codeName,
+                         const QString &operateExplain, int position);
+    void rewriteCurrentMacro();
+    // The other half of the row's pair, null when it has none.
+    DCatchKeyAndMouseItem *partnerOf(DCatchKeyAndMouseItem *row) const;
+    // 0 when the row is the first row with its mark, 1 when the second...
+    int markOrdinal(DCatchKeyAndMouseItem *row) const;
+    void moveSelectedStep(int offset);
+    void showStepHighlight(DCatchKeyAndMouseItem *clicked);
 
     Ui::DMacroPage *ui;
     QString fileDialogDir;
@@ -168,4 +227,25 @@ private:
     QButtonGroup *delayGroup = nullptr;
     FolderChooser folderChooser;
     FileChooser fileChooser;
+
+    // Recording and key capture.
+    bool ignoreMouseHook = false;
+    // Whether m_dwStart holds the time of a recorded event.
+    bool hasPreviousEvent = false;
+    int lastKeyDec = -1;
+    QString lastKeyName;
+    QString currentMark;
+    // Usage code of a key whose press was recorded -> the press's mark.
+    QMap<int, QString> pressedKeyMarks;
+    // Message of a button press recorded -> its mark.
+    QMap<int, QString> pressedButtonMarks;
+    QString captureKeyName;
+    int captureKeyDec = -1;
+    // A key was captured into the press-key field since the last step click.
+    bool pressKeyCaptured = false;
+
+    // Step editing.
+    DCatchKeyAndMouseItem *selectedStepItem = nullptr;
+    QString selectedMark;
+    int selectedHalf = 0;
 };

@@ -146,10 +146,10 @@ void DMacroPage::selectMacro(DMacroListItem *row, const QString &index, const QS
         const QString explain = QString::fromLatin1(step.operateExplain);
         if (explain == QLatin1String("down"))
             ++m_recordMacroListDownOperateNum;
-        auto *item = new DCatchKeyAndMouseItem(QString::fromLatin1(step.mark), ui->scrollAreaWidgetContents_3);
         const int delay = QByteArray(step.delay).toInt();
-        item->setEventInfo(delay, QString::fromLatin1(step.type), QByteArray(step.keyCode).toInt(),
-                           QString::fromUtf8(step.codeName), explain);
+        DCatchKeyAndMouseItem *item =
+            newStepRow(QString::fromLatin1(step.mark), delay, QString::fromLatin1(step.type),
+                       QByteArray(step.keyCode).toInt(), QString::fromUtf8(step.codeName), explain);
         stepListLayout->insertWidget(stepListLayout->count() - 1, item);
         m_CatchKeyAndMouseItemList.append(item);
         stepDelay = delay;
@@ -172,6 +172,7 @@ void DMacroPage::forgetCurrentMacro()
 void DMacroPage::clearShownSteps()
 {
     stepSelected = false;
+    selectedStepItem = nullptr;
     m_recordMacroListDownOperateNum = 0;
     m_dwStart = 0;
     stepDelay = 0;
@@ -183,6 +184,10 @@ void DMacroPage::clearShownSteps()
 
 void DMacroPage::on_pushButton_Add_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     QList<IndexNamePair> list;
     if (xmlStore)
         xmlStore->getMacroList(macroFilePath, list);
@@ -255,6 +260,10 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     if (macroName.isEmpty()) {
         notify(tr("Please select a macro first"));
         return;
@@ -307,6 +316,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 
 void DMacroPage::on_pushButton_Import_clicked()
 {
+    // The recording belongs to the macro shown; the library stays as it is
+    // until it stops.
+    if (recording)
+        return;
     const QString file = chooseFile(tr("Open macro file"), tr("Macro files(*.xml)"));
     if (file.isEmpty() || !xmlStore)
         return;

@@ -160,6 +160,9 @@ public:
     // value contains text (with a mark: both steps of a stroke). An empty
     // text is refused, since it would match every step.
     void removeMacroItems(const QString &path, const XmlText &macroKey, const XmlText &text);
+    // Removes from the matching macro the steps whose `mark` equals mark
+    // byte for byte (an empty mark removes nothing).
+    void removeMacroItemsByMark(const QString &path, const XmlText &macroKey, const XmlText &mark);
     // Sets `delay`, `type`, `keyCode` and `codeName` of the step chosen by its
     // mark: the first step with an attribute equal to mark, or the second
     // when secondOfPair is 1.
@@ -220,6 +223,11 @@ public:
     void removeBindMacro(const QString &path, const XmlText &key, const XmlText &macroKey);
     void getBindMacroItems(const QString &path, const XmlText &key, const XmlText &macroKey,
                            QList<MacroStepInfo> &list);
+    // In every profile of the file with a key bound to the macro, replaces
+    // the bound copy (`bindMacro`) with the steps; one save, none when no
+    // profile binds it.
+    void rebindMacro(const QString &path, const XmlText &macroIndex, const XmlText &macroName,
+                     const QList<MacroStepInfo> &steps);
 
     // ---- Function settings and sleep times --------------------------------
 

@@ -51,6 +51,23 @@ TiXmlElement *previousElement(TiXmlElement *e)
     return nullptr;
 }
 
+// Removes from the macro matching macroKey every step for which remove()
+// holds, in one save.
+template<class Predicate>
+void removeSteps(xmlInterface::Private *d, const QString &path, const XmlText &macroKey, Predicate remove)
+{
+    changeDocument(d, path, [&](TiXmlElement *root) {
+        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
+        TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr;
+        while (e) {
+            TiXmlElement *next = e->NextSiblingElement();
+            if (remove(e))
+                macro->RemoveChild(e);
+            e = next;
+        }
+    });
+}
+
 } // namespace
 
 void xmlInterface::getMacroList(const QString &path, QList<IndexNamePair> &list)
@@ -108,19 +125,23 @@ void xmlInterface::removeMacroItems(const QString &path, const XmlText &macroKey
                                     .arg(path);
         return;
     }
-    changeDocument(d.get(), path, [&](TiXmlElement *root) {
-        TiXmlElement *macro = findByAnyAttribute(root, macroKey.c_str());
-        TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr;
-        while (e) {
-            TiXmlElement *next = e->NextSiblingElement();
-            for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
-                if (strstr(a->Value(), text.c_str())) {
-                    macro->RemoveChild(e);
-                    break;
-                }
-            }
-            e = next;
+    removeSteps(d.get(), path, macroKey, [&text](const TiXmlElement *e) {
+        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+            if (strstr(a->Value(), text.c_str()))
+                return true;
         }
+        return false;
+    });
+}
+
+void xmlInterface::removeMacroItemsByMark(const QString &path, const XmlText &macroKey,
+                                          const XmlText &mark)
+{
+    if (!*mark.c_str())
+        return;
+    removeSteps(d.get(), path, macroKey, [&mark](const TiXmlElement *e) {
+        const char *value = e->Attribute("mark");
+        return value && sameText(value, mark.c_str());
     });
 }
 

@@ -224,13 +224,12 @@ void xmlInterface::getCustomKeyCodeList(const QString &path, const XmlText &key,
     }
 }
 
-int xmlInterface::getMacroBindingCount(const QString &path, const XmlText &key,
-                                       const XmlText &macroIndex)
+namespace {
+
+// Items of the profile's `macro` with `operateType` "1" followed by `Value`
+// == macroIndex.
+int macroBindings(const TiXmlElement *config, const char *macroIndex)
 {
-    LockedFrame f(d.get(), path);
-    const TiXmlElement *config = f.top(key.c_str());
-    if (!config)
-        return -1;
     const TiXmlElement *macro = config->FirstChildElement("macro");
     if (!macro)
         return 0;
@@ -241,13 +240,45 @@ int xmlInterface::getMacroBindingCount(const QString &path, const XmlText &key,
         for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
             if (!strcmp(a->Name(), "operateType") && !strcmp(a->Value(), "1")) {
                 armed = true;
-            } else if (armed && !strcmp(a->Name(), "Value") && sameText(a->Value(), macroIndex.c_str())) {
+            } else if (armed && !strcmp(a->Name(), "Value") && sameText(a->Value(), macroIndex)) {
                 ++count;
                 armed = false;
             }
         }
     }
     return count;
+}
+
+} // namespace
+
+int xmlInterface::getMacroBindingCount(const QString &path, const XmlText &key,
+                                       const XmlText &macroIndex)
+{
+    LockedFrame f(d.get(), path);
+    const TiXmlElement *config = f.top(key.c_str());
+    return config ? macroBindings(config, macroIndex.c_str()) : -1;
+}
+
+void xmlInterface::rebindMacro(const QString &path, const XmlText &macroIndex, const XmlText &macroName,
+                               const QList<MacroStepInfo> &steps)
+{
+    LockedFrame f(d.get(), path);
+    TiXmlElement *root = f.root();
+    bool changed = false;
+    for (TiXmlElement *config = root ? root->FirstChildElement() : nullptr; config;
+         config = config->NextSiblingElement()) {
+        TiXmlElement *bind = config->FirstChildElement("bindMacro");
+        if (!bind || macroBindings(config, macroIndex.c_str()) <= 0)
+            continue;
+        if (TiXmlElement *old = findByAnyAttribute(bind, macroIndex.c_str()))
+            bind->RemoveChild(old);
+        TiXmlElement *macro = newMacroElement(macroIndex.c_str(), macroName.c_str());
+        appendSteps(macro, steps);
+        bind->LinkEndChild(macro);
+        changed = true;
+    }
+    if (changed)
+        f.save();
 }
 
 void xmlInterface::addBindMacro(const QString &path, const XmlText &key,

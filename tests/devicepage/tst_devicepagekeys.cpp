@@ -711,6 +711,47 @@ private slots:
         QCOMPARE(keyDataOf(mouse), reports);
     }
 
+    // A macro changed in the library: the copies bound in every profile of
+    // the file take the new steps, and the mouse gets the buttons bound to
+    // it again.
+    void aChangedMacroReachesEveryProfileAndTheMouse()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *mouse = loadMouse(rig);
+        addMacro(rig.store, rig.macroPath, "3", 2);
+        AnyOkPage *any = useAnyOkPage(page);
+        page.onMouseButtonClicked(4);
+        page.onCurIndexChanged_Key(1);
+        QVERIFY(any->ok(1, "3", "1", "2"));
+        QTRY_COMPARE(keyDataOf(mouse).size(), 2);
+
+        const QString profile = profileOf(page);
+        QList<MacroStepInfo> old;
+        rig.store.getMacroItems(rig.macroPath, "3", old);
+        rig.store.addConfig(profile, "2", "Second", "", "", 0);
+        rig.store.addCustomKeyInfo(profile, "2", "2", "K", "1", "1", "2", "3");
+        rig.store.addBindMacro(profile, "2", old, "3", "M");
+
+        QList<MacroStepInfo> changed = old;
+        changed << old << old;
+        for (MacroStepInfo &step : changed)
+            setFixedText(step.keyCode, "5");
+        rig.store.replaceMacro(rig.macroPath, "3", "3", "M", changed);
+        emit page.sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("M"));
+
+        for (const char *config : {"1", "2"}) {
+            QList<MacroStepInfo> bound;
+            rig.store.getBindMacroItems(profile, config, "3", bound);
+            QCOMPARE(bound.size(), 6);
+            QCOMPARE(QByteArray(bound.first().keyCode), QByteArray("5"));
+        }
+        QTRY_COMPARE(keyDataOf(mouse).size(), 4);
+        const QByteArray resent = keyDataOf(mouse).at(2);
+        QCOMPARE(resent.left(3), bytesOf({1, 0x47, 1}).left(3));
+        QCOMPARE(resent.mid(9, 1), bytesOf({6 * 4}).left(1));
+    }
+
     // A mouse that does not answer costs about 100 ms per packet; the
     // transfer is not repeated.
     void unansweredPacketsWaitAboutAHundredMsEach()

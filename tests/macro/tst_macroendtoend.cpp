@@ -12,6 +12,7 @@
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "keypagetests.h"
+#include "macrodevicepages.h"
 #include "scratch.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
@@ -75,19 +76,12 @@ private slots:
 
     void importRenameBindPlayClearExport()
     {
-        const QString configDir = DDataManager::getInstance()->getUserConfigDir();
-        QDir(configDir).removeRecursively();
-        QVERIFY(QDir().mkpath(configDir));
-        BusScope scope;
-        xmlInterface store;
-        const QString library = configDir + QStringLiteral("/qarvixMacro.xml");
-        store.createXmlFile(library);
-        DDevicePage devicePage;
-        devicePage.setMacroStore(library.toLocal8Bit().constData(), &store);
-        DMacroPage macroPage;
-        macroPage.setMacroFile(library.toLocal8Bit().constData(), &store);
-        connect(&macroPage, &DMacroPage::sigMacroListHaveChanged, &devicePage,
-                &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        MacroDevicePages pages(31);
+        xmlInterface &store = pages.store;
+        const QString &library = pages.library;
+        DDevicePage &devicePage = pages.devicePage;
+        DMacroPage &macroPage = pages.macroPage;
+        VirtualHidDevice *kb = pages.keyboard;
         QStringList chosenFiles;
         QStringList chosenFolders;
         macroPage.setFileChooser([&chosenFiles](QWidget *, const QString &, const QString &, const QString &) {
@@ -97,9 +91,6 @@ private slots:
             return chosenFolders.isEmpty() ? QString() : chosenFolders.takeFirst();
         });
 
-        VirtualHidDevice *kb = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 31));
-        if (!devicePage.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0)}))
-            devicePage.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
         QVERIFY(testsupport::waitUntil([&devicePage] {
             return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
                    && devicePage.m_currentHid->isLoopRunning();

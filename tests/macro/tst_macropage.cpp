@@ -13,6 +13,7 @@
 #include "keypagetests.h"
 #include "scratch.h"
 #include "waiting.h"
+#include "windowshookinterface.h"
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
@@ -140,6 +141,7 @@ class TestMacroPage : public QObject
 private slots:
     void initTestCase()
     {
+        WindowsHookInterface::setCaptureSource(WindowsHookInterface::CaptureSource::Injected);
         DDataManager::getInstance()->setUseFontStatus(false);
         DDataManager::getInstance()->loadThemeColors(0);
     }

@@ -15,6 +15,7 @@
 #include "hidscanscheduler.h"
 #include "scratch.h"
 #include "waiting.h"
+#include "windowshookinterface.h"
 #include "windowframe.h"
 
 #include <QAbstractButton>
@@ -415,14 +416,22 @@ private slots:
 
     void switchingStopsRecordingButActiveButtonDoesNothing()
     {
+        // A macro to record into, and a capture that needs no X server.
+        WindowsHookInterface::setCaptureSource(WindowsHookInterface::CaptureSource::Injected);
         auto w = make();
+        nav(w.get(), "pushButton_Macro")->click();
+        w->macroPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+        nav(w.get(), "pushButton_Home")->click();
         w->macroPage()->toggleRecord();
         QVERIFY(w->macroPage()->isRecording());
+        QVERIFY(WindowsHookInterface::isInstalled());
         // The active button: nothing happens, the recording goes on.
         nav(w.get(), "pushButton_Home")->click();
         QVERIFY(w->macroPage()->isRecording());
         nav(w.get(), "pushButton_Macro")->click();
         QVERIFY(!w->macroPage()->isRecording());
+        QVERIFY(!WindowsHookInterface::isInstalled());
+        WindowsHookInterface::setCaptureSource(WindowsHookInterface::CaptureSource::Desktop);
     }
 
     void leavingDeviceWithUnsavedLight_data()

@@ -403,6 +403,28 @@ private slots:
             QCOMPARE(readFile(path), kLibrary);
     }
 
+    void removeMacroItemsByMark_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("both steps of a stroke") << QByteArray("aaaa") << "30,40";
+        QTest::newRow("part of a mark") << QByteArray("bb") << "10,20,30,40";
+        QTest::newRow("another attribute's value") << QByteArray("up") << "10,20,30,40";
+        QTest::newRow("empty mark") << QByteArray("") << "10,20,30,40";
+    }
+    void removeMacroItemsByMark()
+    {
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, left);
+        ScratchDir dir;
+        const QString path = dir.path(QStringLiteral("lib.xml"));
+        writeFile(path, kLibrary);
+        xmlInterface xml;
+        xml.removeMacroItemsByMark(path, "1", mark);
+        QCOMPARE(delays(xml, path, "1"), left);
+        QCOMPARE(delays(xml, path, "Second"), QStringLiteral("50"));
+    }
+
     void modifyMacroItem_data()
     {
         QTest::addColumn<QByteArray>("mark");

@@ -400,6 +400,31 @@ private slots:
         xml.getBindMacroItems(path, "9", "9", steps);
         QCOMPARE(steps.size(), 1);
     }
+
+    // Every profile binding the macro gets the new copy in one save; a
+    // macro no key plays changes nothing.
+    void rebindMacro()
+    {
+        ScratchDir dir;
+        const QString path = dir.path(QStringLiteral("pro.xml"));
+        writeFile(path, kTwoProfiles);
+        xmlInterface xml;
+        const QList<MacroStepInfo> changed{makeStep("n1", "5", "key", "6", "C", "down"),
+                                           makeStep("n1", "6", "key", "6", "C", "up"),
+                                           makeStep("n2", "7", "key", "7", "D", "down")};
+        xml.rebindMacro(path, "7", "Seven", changed);
+        QList<MacroStepInfo> steps;
+        xml.getBindMacroItems(path, "1", "7", steps);
+        QCOMPARE(steps.size(), 3);
+        QCOMPARE(QByteArray(steps[2].mark), QByteArray("n2"));
+        steps.clear();
+        xml.getBindMacroItems(path, "Second", "7", steps);
+        QVERIFY(steps.isEmpty());
+
+        const QByteArray before = readFile(path);
+        xml.rebindMacro(path, "3", "Three", changed);
+        QCOMPARE(readFile(path), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoreProfiles)

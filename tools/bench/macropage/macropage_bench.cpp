@@ -13,6 +13,7 @@
 //    atomic saves make in the library's folder, watched with inotify).
 
 #include "../benchstats.h"
+#include "../macrolibrary.h"
 
 #include "ddatamanager.h"
 #include "dmacropage.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -34,61 +33,6 @@
 namespace {
 
 using namespace benchstats;
-
-QList<MacroStepInfo> makeSteps(int count)
-{
-    QList<MacroStepInfo> steps;
-    for (int i = 0; i < count; ++i) {
-        MacroStepInfo s;
-        const QByteArray mark = QByteArray::number(0x1000000000000000LL + i / 2, 16);
-        setFixedText(s.mark, mark.constData());
-        setFixedText(s.delay, QByteArray::number(10 + i).constData());
-        setFixedText(s.type, i % 8 < 6 ? "key" : "mouse");
-        setFixedText(s.keyCode, i % 8 < 6 ? QByteArray::number(4 + (i / 2) % 26).constData() : "513");
-        setFixedText(s.codeName, i % 8 < 6 ? "A" : "Left Click Down");
-        setFixedText(s.operateExplain, i % 2 ? "up" : "down");
-        steps << s;
-    }
-    return steps;
-}
-
-// Renames onto the library's name in its folder since the last call.
-class RewriteCounter
-{
-public:
-    RewriteCounter(const QString &folder, const QString &fileName) : name(fileName.toUtf8())
-    {
-        fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd >= 0)
-            inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~RewriteCounter()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    int take()
-    {
-        int n = 0;
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t got = read(fd, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            for (ssize_t at = 0; at < got;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(buffer + at);
-                if (e->len && name == e->name)
-                    ++n;
-                at += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
-        return n;
-    }
-
-private:
-    int fd = -1;
-    QByteArray name;
-};
 
 void print(const char *what, const std::vector<double> &ms)
 {
@@ -108,18 +52,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quietQtMessages();
-    int macros = 200;
-    int stepsPerMacro = 40;
-    int runs = 40;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--macros"))
-            macros = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--steps"))
-            stepsPerMacro = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--runs"))
-            runs = args[i + 1].toInt();
-    }
+    const benchmacros::LibraryOptions options(app.arguments());
+    const int macros = options.macros;
+    const int stepsPerMacro = options.stepsPerMacro;
+    const int runs = options.runs;
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -129,7 +65,7 @@ int main(int argc, char *argv[])
     const QString library = dir.path() + QStringLiteral("/qarvixMacro.xml");
     xmlInterface store;
     store.createXmlFile(library);
-    const QList<MacroStepInfo> steps = makeSteps(stepsPerMacro);
+    const QList<MacroStepInfo> steps = benchmacros::makeSteps(stepsPerMacro);
     for (int i = 1; i <= macros; ++i)
         store.addMacro(library, QByteArray::number(i), QStringLiteral("Macro %1").arg(i), steps);
     const QString importFile = dir.path() + QStringLiteral("/Imported.xml");
@@ -164,21 +100,22 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
     }
 
-    RewriteCounter counter(dir.path(), QStringLiteral("qarvixMacro.xml"));
+    benchmacros::RewriteCounter counter;
+    counter.watch(library);
     auto *clearButton = page.findChild<QPushButton *>(QStringLiteral("pushButton_ClearMacroLst"));
     auto *importButton = page.findChild<QPushButton *>(QStringLiteral("pushButton_Import"));
     for (int r = 0; r < runs; ++r) {
-        counter.take();
+        counter.take(library);
         qint64 t = nowNs();
         importButton->click();
         import.push_back(elapsedMs(t));
-        importWrites.push_back(counter.take());
+        importWrites.push_back(counter.take(library));
         QApplication::processEvents();
 
         t = nowNs();
         clearButton->click();
         clear.push_back(elapsedMs(t));
-        clearWrites.push_back(counter.take());
+        clearWrites.push_back(counter.take(library));
         QApplication::processEvents();
     }
 
