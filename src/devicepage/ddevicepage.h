@@ -440,6 +440,7 @@ private:
     friend class TestDevicePageLight;
     friend class TestMacroEndToEnd;
     friend class TestDevicePageProfiles;
+    friend class TestDevicePageOnboard;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

@@ -606,7 +606,7 @@ void DDevicePage::applyFastConfig(int layout)
         if (!isFn1Key(info) || (balsar && code == QLatin1String("251")))
             continue;
         for (int layer = 0; layer < 3; ++layer) {
-            if (layer != partner) {
+            if (layer != m_onboardLayer) {
                 while (m_xml->hasCustomKeyInfo(m_onboardXmlPath[layer], idx, code.toLatin1()))
                     m_xml->removeCustomKeyInfo(m_onboardXmlPath[layer], idx, code.toLatin1());
             }
@@ -679,7 +679,7 @@ void DDevicePage::onConfigCleanLayer()
             addOnboardKeyItem(layerPath, idx, info.keyCode, info.keyChar, "-20");
         } else if (!(balsar && code == QLatin1String("-10"))) {
             for (int layer = 0; layer < 3; ++layer) {
-                if (layer != partner) {
+                if (layer != m_onboardLayer) {
                     while (m_xml->hasCustomKeyInfo(m_onboardXmlPath[layer], idx, code.toLatin1()))
                         m_xml->removeCustomKeyInfo(m_onboardXmlPath[layer], idx, code.toLatin1());
                 }

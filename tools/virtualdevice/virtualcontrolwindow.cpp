@@ -160,6 +160,9 @@ void VirtualControlWindow::refresh()
                         .arg(sleep.keyboardSeconds)
                         .arg(sleep.prohibitSleep ? QStringLiteral(", prohibited") : QString())
                         .arg(devices.at(i)->profileResetCount());
+            const int mode = devices.at(i)->onboardMode();
+            text += QStringLiteral("   mode: %1")
+                        .arg(mode == 1 ? QStringLiteral("on-board") : mode == 0 ? QStringLiteral("APP") : QStringLiteral("-"));
         }
         m_counts.at(i)->setText(text);
         if (i < m_lights.size())

@@ -135,6 +135,9 @@ public:
     };
     SleepTimes sleepTimes() const;
     int profileResetCount() const;
+    // The mode of the last handshake: 1 the keyboard runs its own table
+    // (on-board), 0 the program does (APP mode); -1 before any.
+    int onboardMode() const;
 
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
@@ -165,6 +168,7 @@ private:
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.
     bool m_lightReported = false;
+    int m_onboardMode = -1;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;
