@@ -14,6 +14,7 @@
 #include "dresetdefaultpage.h"
 #include "donboardpage.h"
 #include "mainhidinterface.h"
+#include "modeltraits.h"
 #include "onboardexplaindia.h"
 #include "onboardprofilemenutoolwidget.h"
 #include "pathsafetext.h"
@@ -30,15 +31,14 @@ namespace {
 const char *const kOnboardFileNames[] = {"/OnboardDefaultProFile.xml", "/OnboardFN1ProFile.xml",
                                          "/OnboardNewFNProFile.xml"};
 const char kOnboardListFileName[] = "/qarvixOnboardProFile.xml";
-const char kBalsar[] = "BalsarRGB";
 
 struct KeyItem
 {
     const char *keyCode, *keyChar, *value;
 };
 const KeyItem kFnItem = {"-10", "Fn", "-10"};
-const KeyItem kBalsarFn1Item = {"251", "FN1", "-20"};
-const KeyItem kBalsarEscItem = {"41", "Esc", "41"};
+const KeyItem kFn1KeyItem = {"251", "FN1", "-20"};
+const KeyItem kEscKeyItem = {"41", "Esc", "41"};
 
 bool isFn1Key(const CustomKeyInfo &info)
 {
@@ -88,9 +88,9 @@ void DDevicePage::createOnboardConfigDefaults(int index)
     const QByteArray name = QByteArray("Profile") + idx;
     for (const QString &path : m_onboardXmlPath)
         m_xml->addConfig(path, idx, name, "", "", 0);
-    if (onboardModel() == QLatin1String(kBalsar)) {
+    if (modelTraits(onboardModel()).onboardFn1Key) {
         for (int layer : {0, 1}) {
-            for (const KeyItem &item : {kBalsarFn1Item, kBalsarEscItem})
+            for (const KeyItem &item : {kFn1KeyItem, kEscKeyItem})
                 addOnboardKeyItem(m_onboardXmlPath[layer], idx, item.keyCode, item.keyChar, item.value);
         }
     } else {
@@ -132,8 +132,8 @@ void DDevicePage::createMissingLayerConfig(int layer, int index)
         return;
     }
     m_xml->addConfig(path, idx, QByteArray("Profile") + idx, "", "", 0);
-    if (onboardModel() == QLatin1String(kBalsar)) {
-        for (const KeyItem &item : {kBalsarFn1Item, kBalsarEscItem})
+    if (modelTraits(onboardModel()).onboardFn1Key) {
+        for (const KeyItem &item : {kFn1KeyItem, kEscKeyItem})
             addOnboardKeyItem(path, idx, item.keyCode, item.keyChar, item.value);
     } else {
         addOnboardKeyItem(path, idx, kFnItem.keyCode, kFnItem.keyChar, kFnItem.value);
@@ -190,7 +190,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->toolButton_KBLightAbout->setVisible(functionKeys);
         ui->toolButton_KeyConfigFunction->setVisible(functionKeys);
         if (functionKeys)
-            m_keyConfigFunctionPage->setOnboardMode(model == QLatin1String("BurmetBTRGB"));
+            m_keyConfigFunctionPage->setOnboardMode(modelTraits(model).onboardKeyConfig);
         ui->toolButton_SideLightAbout->setVisible(functionKeys && m_currentLink
                                                   && !m_currentLink->getSideLightTypeList().ids.isEmpty());
     }
@@ -596,7 +596,7 @@ void DDevicePage::applyFastConfig(int layout)
     m_xml->removeElementByIndex(layerPath, idx);
     m_xml->copyConfigWithIndex(layerPath, m_onboardConfigIndex, source, presets.first().index);
 
-    const bool balsar = model == QLatin1String(kBalsar);
+    const bool balsar = modelTraits(model).onboardFn1Key;
     const int partner = m_onboardLayer == 1 ? 0 : 1;
     QStringList codes;
     m_xml->getCustomKeyCodeList(m_onboardXmlPath[partner], idx, codes);
@@ -614,7 +614,7 @@ void DDevicePage::applyFastConfig(int layout)
     }
     if (balsar && m_onboardLayer != 2) {
         const QString &other = m_onboardXmlPath[m_onboardLayer == 0 ? 1 : 0];
-        for (const KeyItem &item : {kBalsarFn1Item, kBalsarEscItem})
+        for (const KeyItem &item : {kFn1KeyItem, kEscKeyItem})
             addOnboardKeyItem(other, idx, item.keyCode, item.keyChar, item.value);
     }
     refreshOnboardKeyCaptions();
@@ -647,7 +647,7 @@ void DDevicePage::onConfigCleanLayer()
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [CleanLayer] *** -------------";
     const QString model = onboardModel();
-    const bool balsar = model == QLatin1String(kBalsar);
+    const bool balsar = modelTraits(model).onboardFn1Key;
     bool keep = false;
     if (m_onboardInteractive)
         keep = askQuestion(balsar ? tr("Do you want to keep the FN key setting?")
@@ -659,10 +659,10 @@ void DDevicePage::onConfigCleanLayer()
     if (balsar) {
         for (int layer : {0, 1}) {
             if (keep)
-                addOnboardKeyItem(m_onboardXmlPath[layer], idx, kBalsarFn1Item.keyCode, kBalsarFn1Item.keyChar,
-                                  kBalsarFn1Item.value);
-            addOnboardKeyItem(m_onboardXmlPath[layer], idx, kBalsarEscItem.keyCode, kBalsarEscItem.keyChar,
-                              kBalsarEscItem.value);
+                addOnboardKeyItem(m_onboardXmlPath[layer], idx, kFn1KeyItem.keyCode, kFn1KeyItem.keyChar,
+                                  kFn1KeyItem.value);
+            addOnboardKeyItem(m_onboardXmlPath[layer], idx, kEscKeyItem.keyCode, kEscKeyItem.keyChar,
+                              kEscKeyItem.value);
         }
     } else {
         addOnboardKeyItem(layerPath, idx, kFnItem.keyCode, kFnItem.keyChar, kFnItem.value);
@@ -719,7 +719,7 @@ void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 
 int DDevicePage::onboardLayoutMenuType(const QString &model, int hidDeviceType, int *height)
 {
-    const bool small = model == QLatin1String(kBalsar) || model == QLatin1String("BulpinRGB");
+    const bool small = modelTraits(model).shortLayoutMenu;
     if (height)
         *height = hidDeviceType == 3 ? 210 : (small ? 110 : 180);
     return small ? 2 : 0;

@@ -2,6 +2,7 @@
 
 #include "arrowwidget.h"
 #include "ddatamanager.h"
+#include "modeltraits.h"
 #include "profileslog.h"
 #include "softkeyboardbutcustom.h"
 
@@ -22,35 +23,6 @@ constexpr int kLogoKey = 765;
 constexpr int kEscKey = 41;
 constexpr int kEnterKey = 40;
 constexpr int kValueWidth = 140;
-
-struct ViewSize
-{
-    int width, height;
-    const char *models;
-};
-
-// Views drawn at another size than the default 700 x 210.
-const ViewSize kViewSizes[] = {
-    {571, 210,
-     " DavellRGB BovellRGB BavrinRGB BoskelRGB DolvenRGB BumbryRGB BathelRGB BambryRGB BandorRGB DothelRGB "
-     "BuvoskRGB DoraskRGB BarmetRGB DoglinRGB DanwelRGB DulmunRGB ButhelRGB BuglinRGB BortunBTRGB BuraskBTRGB "
-     "BulmunRGB BalmunRGB BolpinRGB BoraskUKRGB BaskelUKRGB BodrovJPRGB "},
-    {549, 210, " BurtunRGB "},
-    {678, 241, " DavoskUKRGB "},
-    {594, 210, " DaskelRGB DolpinRGB DuvrinRGB DandorRGB DolmunRGB BadrovRGB "},
-    {521, 210,
-     " DortunRGB DunwelBTRGB DuvoskRGB DuraskBTRGB BuskelRGB BundorRGB DulpinBTRGB DudrovBTRGB BolvenRGB "
-     "DaraskBTRGB DalpinBTRGB BastelBTRGB BuvellBTRGB BudrovBTRGB "},
-    {678, 230, " DulvenRGB BalpinUKRGB "},
-    {661, 235, " BalvenRGB "},
-    {587, 210,
-     " DonwelRGB DuthelRGB DolsarRGB BustelRGB Doskel DunnikRGB Dormet DostelRGB DodrovRGB DumbryRGB "
-     "DulsarRGB DundorRGB DonnikRGB "},
-    {580, 210, " BunnikUKRGB BuvrinJPRGB DurtunRGB DuskelRGB DuvellRGB DuglinRGB "},
-    {245, 210, " BalsarRGB "},
-    {145, 210, " BulpinRGB DambryBTRGB "},
-    {553, 208, " BannikBTRGB "},
-};
 
 // A caption as the layout file prints it, without its double quotes: an
 // escaped quote before a bar reads as a backslash and a bar.
@@ -135,17 +107,13 @@ DOnboardPage::~DOnboardPage()
 
 QSize DOnboardPage::viewSizeFor(const QString &model)
 {
-    const QString word = QLatin1Char(' ') + model + QLatin1Char(' ');
-    for (const ViewSize &size : kViewSizes) {
-        if (!model.isEmpty() && QLatin1String(size.models).contains(word))
-            return QSize(size.width, size.height);
-    }
-    return QSize(700, 210);
+    const ModelViewSize size = modelTraits(model).onboardViewSize;
+    return QSize(size.width, size.height);
 }
 
 bool DOnboardPage::isFixedKey(const QString &model, int keyDec)
 {
-    return keyDec == kFnKey || keyDec == kLogoKey || (keyDec == kEscKey && model == QLatin1String("BalsarRGB"));
+    return keyDec == kFnKey || keyDec == kLogoKey || (keyDec == kEscKey && modelTraits(model).onboardFn1Key);
 }
 
 void DOnboardPage::setDeviceModel(const QString &model, int keyCount)
