@@ -66,11 +66,14 @@ void onboardKeyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const 
 {
     m_keyName->setText(keyName);
     m_type->setText(typeName);
-    QString shown = DOnboardPage::isFixedKey(model, keyDec) ? tr("Cannot be remapped") : value;
+    const bool fixed = DOnboardPage::isFixedKey(model, keyDec);
+    QString shown = fixed ? tr("Cannot be remapped") : value;
     m_isElided = false;
     m_value->ensurePolished();
     const QFontMetrics metrics(m_value->font());
-    if (metrics.horizontalAdvance(shown) >= kValueWidth) {
+    // The card's own text fits its 200-pixel label whole; an assignment is
+    // cut at 140 pixels.
+    if (!fixed && metrics.horizontalAdvance(shown) >= kValueWidth) {
         shown = metrics.elidedText(shown, Qt::ElideRight, kValueWidth);
         m_isElided = true;
     }
