@@ -1,6 +1,7 @@
 // On-board editing on the device page against a virtual keyboard: entering
 // and leaving, the on-board files, configurations, presets, clean layer and
 // the key view.
+#include "arrowwidget.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -12,6 +13,7 @@
 #include "xmlinterface.h"
 
 #include <QDir>
+#include <cstring>
 #include <QFile>
 #include <QtTest>
 
@@ -305,6 +307,121 @@ private slots:
         QVERIFY(QFile::remove(page.onboardLayerPath(1)));
         page.onCurIndexChangedSelMode(1);
         QCOMPARE(keyValue(rig, 1, "-10"), QStringLiteral("-10"));
+    }
+
+    // Refusals and their messages: no on-board support, one configuration
+    // left, an empty name, nothing chosen, an import without configurations.
+    void refusals()
+    {
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.m_isSupportOnboard = false;
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(notice(page), pageText("The device is not support On-board"));
+        QVERIFY(page.ui->pushButton_AppMode->isChecked());
+        QCOMPARE(page.onboardMode(), 0);
+        QCOMPARE(page.m_currentHid->getDriverMode(), true);
+
+        page.m_isSupportOnboard = true;
+        page.onCurIndexChangedSelMode(1);
+        page.onProfileDelete();
+        QCOMPARE(notice(page), pageText("Need keep at least one config"));
+        page.onProfileModifyName();
+        page.ui->lineEdit_OnboardModifyProfileName->clear();
+        page.on_pushButton_OnboardSave_clicked();
+        QCOMPARE(notice(page), pageText("Config name can't be empty"));
+        QCOMPARE(page.ui->stackedWidget_Onboard->currentWidget(), page.ui->page_OnboardModifyName);
+        page.on_pushButton_OnboardCancel_clicked();
+        page.onProfileExport();
+        QCOMPARE(notice(page), pageText("Please select save directory first"));
+        page.onProfileImport();
+        QCOMPARE(notice(page), pageText("Please select import file first"));
+
+        QTemporaryDir dir;
+        rig.file = dir.filePath(QStringLiteral("empty.xml"));
+        rig.store.createXmlFile(rig.file);
+        page.onProfileImport();
+        QCOMPARE(notice(page), pageText("Import profile failed"));
+        QCOMPARE(page.onboardConfigs().size(), 1);
+    }
+
+    // A list naming a configuration it does not hold selects the first,
+    // written back; a taken "NewConfig" name gets the next free number.
+    void listIndexAndFreeNames()
+    {
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedSelMode(1);
+        page.ui->lineEdit_OnboardModifyProfileName->setText(QStringLiteral("NewConfig2"));
+        page.on_pushButton_OnboardSave_clicked();
+        page.onProfileCreateNew();
+        QCOMPARE(page.onboardConfigIndex(), 2);
+        QCOMPARE(page.onboardConfigName(), QStringLiteral("NewConfig3"));
+
+        page.onCurIndexChangedSelMode(0);
+        rig.store.setProfileIndex(page.onboardListPath(), 9);
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.onboardConfigIndex(), 1);
+        QCOMPARE(rig.store.getProfileIndex(page.onboardListPath()), 1);
+        QCOMPARE(page.ui->comboBox_OnboardProfile->currentText(), QStringLiteral("NewConfig2"));
+    }
+
+    // Every device load puts the transport back in driver mode: a keyboard
+    // left in on-board editing does not stay on its own table.
+    void loadRestoresDriverMode()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_currentHid->getDriverMode(), false);
+        page.onInitLoadHid(QStringLiteral("BalmunRGB"), 0);
+        QCOMPARE(page.m_currentHid->getDriverMode(), true);
+        QCOMPARE(page.onboardMode(), 0);
+        page.m_currentHid->onShakeHandsRuning();
+        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 0; }));
+    }
+
+    // A model with the fixed FN1 and Esc items: cleaning a layer puts them
+    // into both layers, and the other layer, which has them, keeps one each.
+    void oneItemPerKey()
+    {
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedSelMode(1);
+        std::strcpy(page.m_currentHidInfo.hidName, "BalsarRGB");
+        const QByteArray idx = QByteArray::number(page.onboardConfigIndex());
+        rig.store.addCustomKeyInfo(page.onboardLayerPath(1), idx, "251", "FN1", "0", "1", "1", "-20");
+        rig.store.addCustomKeyInfo(page.onboardLayerPath(1), idx, "41", "Esc", "0", "1", "1", "41");
+        rig.answer = true;
+        page.onConfigCleanLayer();
+        QCOMPARE(rig.asked.last(), pageText("Do you want to keep the FN key setting?"));
+        for (int layer : {0, 1}) {
+            QStringList codes;
+            rig.store.getCustomKeyCodeList(page.onboardLayerPath(layer), idx, codes);
+            QCOMPARE(codes.count(QStringLiteral("251")), 1);
+            QCOMPARE(codes.count(QStringLiteral("41")), 1);
+        }
+        rig.answer = false;
+        page.onConfigCleanLayer();
+        QStringList codes;
+        rig.store.getCustomKeyCodeList(page.onboardLayerPath(0), idx, codes);
+        QCOMPARE(codes, QStringList{QStringLiteral("41")});
+    }
+
+    // The hover card goes with the view.
+    void hoverCardGoesWithTheView()
+    {
+        auto *view = new DOnboardPage;
+        view->setDeviceModel(QStringLiteral("BalmunRGB"), 0);
+        emit view->getKeyButtonMap().value(4)->sigCustomButMouseEnter();
+        QPointer<ArrowWidget> bubble = view->hoverBubble();
+        QVERIFY(bubble);
+        delete view;
+        QVERIFY(!bubble);
     }
 
 private:
