@@ -7,6 +7,7 @@
 #include "softkeyboardbutcustom.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -99,6 +100,9 @@ DOnboardPage::DOnboardPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_frame);
     setFixedSize(700, 210);
     m_keyFont = font();
+    const QString family = keyFontFamily();
+    if (!family.isEmpty())
+        m_keyFont.setFamily(family);
     m_keyFont.setPointSize(12);
     updateTheme();
 }
@@ -106,6 +110,17 @@ DOnboardPage::DOnboardPage(QWidget *parent) : QWidget(parent)
 DOnboardPage::~DOnboardPage()
 {
     removeHoverBubble();
+}
+
+QString DOnboardPage::keyFontFamily()
+{
+    // Added to the font database once for the program's life.
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/images/fonts/keyfont.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
 }
 
 QSize DOnboardPage::viewSizeFor(const QString &model)

@@ -43,6 +43,8 @@ public:
     explicit DOnboardPage(QWidget *parent = nullptr);
     ~DOnboardPage() override;
 
+    // The family of the key font; empty when the resource lacks it.
+    static QString keyFontFamily();
     // The fixed size of the view for a model.
     static QSize viewSizeFor(const QString &model);
     // Keys that cannot be picked or remapped on a model.

@@ -7,6 +7,7 @@
 #include "onboardprofilemenutoolwidget.h"
 #include "softkeyboardbutcustom.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -106,6 +107,15 @@ private slots:
         hover(view, -10);
         QVERIFY(!first);
         QVERIFY(!view.hoverTool()->isValueElided());
+    }
+
+    // The key font comes from the resources into the font database.
+    void keyFont()
+    {
+        const QString family = DOnboardPage::keyFontFamily();
+        QVERIFY(!family.isEmpty());
+        QVERIFY(QFontDatabase().families().contains(family));
+        QCOMPARE(DOnboardPage::keyFontFamily(), family);
     }
 
     // Fn gives no right click; Logo and (on BalsarRGB) Esc pass it on.
