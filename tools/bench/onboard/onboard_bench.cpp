@@ -11,13 +11,12 @@
 // Run it with its own XDG_DATA_HOME and QT_QPA_PLATFORM=offscreen (the
 // tools/bench/run script does).
 
+#include "../benchkeyboard.h"
 #include "../benchstats.h"
 
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "hidbackend.h"
-#include "hidstructinfo.h"
-#include "mainhidinterface.h"
 #include "virtualhidbus.h"
 #include "xmlinterface.h"
 
@@ -54,37 +53,12 @@ int main(int argc, char *argv[])
     VirtualHidBus bus;
     HidBackend::install(&bus);
     DDataManager::getInstance()->loadThemeColors(0);
-    const QString model = QStringLiteral("BormetRGB");
-    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = QStringLiteral("%1").arg(1, 32, 10, QLatin1Char('0'));
-    SupportedHidInfo supported;
-    setFixedText(supported.hidType, "keyboard");
-    setFixedText(supported.Vid, QByteArray::number(s.vid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.Pid, QByteArray::number(s.pid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.nucName, "bench");
-    supported.type = 0;
-    DDataManager::getInstance()->setSupportHidList({supported});
-
     xmlInterface store;
     DDevicePage page;
-    page.setMacroStore("", &store);
-    page.setQuestionAsker([](QWidget *, const QString &, const QString &) { return true; });
-    page.resize(1400, 900);
-    page.show();
-    VirtualHidDevice *kb = bus.addDevice(s);
-    hidStructInfo info;
-    info.vid = s.vid;
-    info.pid = s.pid;
-    setFixedText(info.hidPath, kb->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, model.toLatin1().constData());
-    info.type = 0;
-    page.updateHidDeviceList({info});
-    if (!benchstats::waitFor(
-            [&] { return page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning(); }, 10000)) {
+    if (!benchkeyboard::load(page, store, bus, benchkeyboard::scenario(QStringLiteral("BormetRGB")))) {
         std::fprintf(stderr, "the keyboard was not loaded\n");
         return 3;
     }
-    benchstats::runEventLoop(300);
 
     std::vector<double> entry, switches, presets;
     for (int i = 0; i < kRounds; ++i) {
