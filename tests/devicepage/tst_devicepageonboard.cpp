@@ -424,6 +424,35 @@ private slots:
         QVERIFY(!bubble);
     }
 
+    // A keyboard without the FN preset keeps its FN layer's default Fn item;
+    // a layer number out of range captions nothing; one bubble at a time.
+    void fnCatchUpCaptionsAndBubbles()
+    {
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedSelMode(1);
+        QVERIFY(page.ui->pushButton_FN->isHidden());
+        QCOMPARE(keyValue(rig, 2, "-10"), QStringLiteral("-10"));
+        QVERIFY(!page.onboardPage()->getKeyButtonMap().value(4)->getAssignedCaption().isEmpty());
+        QCOMPARE(page.onboardPage()->getKeyButtonMap().value(36)->text(), QStringLiteral("7&&"));
+
+        page.onCurIndexChangedOn_board(3);
+        page.m_onboardLayer = 3;
+        page.resetOnboardKeyView();
+        for (SoftKeyboardButCustom *button : page.onboardPage()->getKeyButtonList())
+            QVERIFY(button->getAssignedCaption().isEmpty());
+
+        page.on_pushButton_OnboardMoreOperate_clicked();
+        QPointer<ArrowWidget> first = page.popupBubble();
+        page.on_pushButton_OnboardConfigMoreOperate_clicked();
+        QTRY_VERIFY(!first);
+        QPointer<ArrowWidget> menu = page.popupBubble();
+        page.showOnboardExplain();
+        QTRY_VERIFY(!menu);
+        QVERIFY(page.popupBubble()->isVisible());
+    }
+
 private:
     static QString pageText(const char *text) { return DDevicePage::tr(text); }
 };
