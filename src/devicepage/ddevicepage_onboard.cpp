@@ -237,6 +237,14 @@ void DDevicePage::leaveOnboardMode()
 void DDevicePage::enterOnboardMode()
 {
     const QString model = onboardModel();
+    // The files live beside the device's profile file: a device without one
+    // stays in APP mode.
+    const QString profilePath = profilePathFor(model, m_currentDeviceSnInfo);
+    if (!m_xml || profilePath.isEmpty()) {
+        qCWarning(lcDevicePage) << "no folder for the on-board files of" << model;
+        ui->pushButton_AppMode->setChecked(true);
+        return;
+    }
     ui->pushButton_FN->setVisible(m_hidDeviceType == 3);
     ui->label_LogMsg->hide();
     if (m_currentHid)
@@ -247,11 +255,6 @@ void DDevicePage::enterOnboardMode()
         m_currentLink->setOnboardMode(1);
     m_onboardLayer = 0;
 
-    const QString profilePath = profilePathFor(model, m_currentDeviceSnInfo);
-    if (!m_xml || profilePath.isEmpty()) {
-        qCWarning(lcDevicePage) << "no folder for the on-board files of" << model;
-        return;
-    }
     if (!m_onboardPage) {
         m_onboardPage = new DOnboardPage(ui->onboardFrame);
         if (QLayout *layout = ui->onboardFrame->layout())
@@ -263,7 +266,6 @@ void DDevicePage::enterOnboardMode()
     }
     m_onboardPage->clearSelectedKey();
 
-    // The on-board files live beside the device's profile file.
     const QString folder = QFileInfo(profilePath).path();
     QDir().mkpath(folder);
     m_onboardListPath = folder + QLatin1String(kOnboardListFileName);
