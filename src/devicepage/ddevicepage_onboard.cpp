@@ -13,6 +13,7 @@
 #include "dperformancepage.h"
 #include "dresetdefaultpage.h"
 #include "donboardpage.h"
+#include "keyboardpage.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 #include "onboardexplaindia.h"
@@ -229,9 +230,14 @@ void DDevicePage::leaveOnboardMode()
                             static_cast<QWidget *>(ui->pushButton_CustomList)})
         button->show();
     ui->pushButton_AppMode->setChecked(true);
+    ui->pushButton_CustomList->setChecked(true);
+    onCurIndexChangedOperate(1);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
         keyPageOfFunction(id)->setProfileIndex(m_currentProfileIndex);
     m_performancePage->setProfileIndex(m_currentProfileIndex);
+    if (m_keyboardPage)
+        m_keyboardPage->clearCurrentKey();
+    onCurIndexChangedMainPage(0);
 }
 
 void DDevicePage::enterOnboardMode()
@@ -326,6 +332,8 @@ void DDevicePage::enterOnboardMode()
                             static_cast<QWidget *>(ui->pushButton_Performance),
                             static_cast<QWidget *>(ui->pushButton_CustomList)})
         button->hide();
+    ui->pushButton_SoftKeyboard->setChecked(true);
+    onCurIndexChangedOperate(2);
     ui->pushButton_OnboardMode->setChecked(true);
 }
 
