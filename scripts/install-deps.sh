@@ -12,7 +12,7 @@ packages=(
   libxtst-dev libx11-dev libpulse-dev libgif-dev
   pulseaudio pulseaudio-utils libqt5multimedia5-plugins
   xvfb xauth xdotool dbus-daemon
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei fonts-font-awesome
   clang-14 libclang-rt-14-dev
 )
 

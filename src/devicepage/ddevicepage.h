@@ -59,6 +59,8 @@ class lightDealMain;
 class mouseLightDealMain;
 class profileListItem;
 class xmlInterface;
+class onboardProfileMenuToolWidget;
+class QPushButton;
 
 namespace Ui {
 class DDevicePage;
@@ -213,6 +215,36 @@ public:
     // model and its key count.
     static QString customLightDefaultFile(const QString &model, int keyCount);
     void showOnboardExplain();
+
+    // ---- On-board mode, layers and configurations (ddevicepage_onboard.cpp)
+    // The configuration's default key items in the three layer files.
+    void createOnboardConfigDefaults(int index);
+    void removeOnboardConfig(int index);
+    // The FN layer file's entry of a configuration, with the Fn item.
+    void createFnLayerConfig(int index);
+    // A layer file (or its entry of the configuration) lost: made again
+    // with the configuration's defaults.
+    void createMissingLayerConfig(int layer, int index);
+    void resetOnboardKeyView();
+    // Fills the current layer of the current configuration with a preset
+    // (1 QWERTY, 2 Mac, 3 Dvorak, 100 FN); a missing preset changes nothing.
+    void applyFastConfig(int layout);
+    // The index a new configuration gets: 1, else the first gap, else the
+    // highest + 1 (indexes ascending).
+    static int nextFreeOnboardIndex(const QList<int> &sortedIndexes);
+    static QString onboardPresetResource(const QString &model, int layout);
+    // The layout menu's type for a model and device type; height the bubble's.
+    static int onboardLayoutMenuType(const QString &model, int hidDeviceType, int *height);
+    bool isOnboardInteractive() const { return m_onboardInteractive; }
+    int onboardConfigIndex() const { return m_onboardConfigIndex; }
+    QString onboardConfigName() const { return m_onboardConfigName; }
+    int onboardLayer() const { return m_onboardLayer; }
+    int onboardMode() const { return m_onboardMode; }
+    QString onboardLayerPath(int layer) const { return layer >= 0 && layer < 3 ? m_onboardXmlPath[layer] : QString(); }
+    QString onboardListPath() const { return m_onboardListPath; }
+    QMap<int, QString> onboardConfigs() const { return m_onboardListMap; }
+    DOnboardPage *onboardPage() const { return m_onboardPage; }
+    ArrowWidget *popupBubble() const { return m_arrowWidget; }
     void initDpiValueMap();
 
     // ---- Caption texts of on-board keys (ddevicepage_captions.cpp) ----
@@ -414,6 +446,7 @@ private:
     friend class TestDevicePageProfiles;
     friend class TestUserFaults;
     friend class TestMacroRecordX11;
+    friend class TestDevicePageOnboard;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -701,4 +734,20 @@ private:
     QuestionAsker m_questionAsker;
     // A sleep-time request waits for its device.
     bool m_isSleepTimeWaiting = false;
+    // False while the first entry into on-board editing builds the files:
+    // the on-board operations then show no toast and ask nothing.
+    bool m_onboardInteractive = false;
+
+    QString onboardModel() const;
+    void enterOnboardMode();
+    void leaveOnboardMode();
+    void fillOnboardSelector();
+    int onboardIndexOfName(const QString &name) const;
+    QString freeOnboardName(int index) const;
+    void showOnboardNotice(const QString &text);
+    // Adds a key's item after removing every item of that key.
+    void addOnboardKeyItem(const QString &path, const QByteArray &idx, const char *keyCode, const char *keyChar,
+                           const char *value);
+    void setPopupBubble(ArrowWidget *bubble);
+    void showOnboardMenu(QPushButton *button, onboardProfileMenuToolWidget *menu, int height);
 };

@@ -89,6 +89,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_isSupportOnboard = m_keyboardPage && m_keyboardPage->isSupportOnboard();
         m_onboardMode = 0;
         m_currentLink->setOnboardMode(0);
+        // APP mode: the program carries out the keys, not the keyboard's table.
+        if (m_currentHid)
+            m_currentHid->setDriverMode(true);
         delete m_onboardPage;
         m_onboardPage = nullptr;
         ui->pushButton_Performance->show();
@@ -119,6 +122,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_isSupportOnboard = false;
         m_onboardMode = 0;
         m_currentLink->setOnboardMode(0);
+        // APP mode: the program carries out the keys, not the keyboard's table.
+        if (m_currentHid)
+            m_currentHid->setDriverMode(true);
         m_isMouseLoadOver = false;
         m_selectMouseButtonIndex = 0;
         ui->pushButton_MousePerformance->show();

@@ -785,10 +785,6 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     showProfileNotice(tr("Sleep time has been set"));
 }
 
-void DDevicePage::showOnboardExplain()
-{
-}
-
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 {
     emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
@@ -797,55 +793,6 @@ void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
 {
     emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
-}
-
-void DDevicePage::onProfileCreateNew()
-{
-}
-
-void DDevicePage::onProfileExport()
-{
-}
-
-void DDevicePage::onProfileImport()
-{
-}
-
-void DDevicePage::onProfileDelete()
-{
-}
-
-void DDevicePage::onProfileRestore()
-{
-}
-
-void DDevicePage::onProfileModifyName()
-{
-}
-
-void DDevicePage::onConfigQWERTY()
-{
-}
-
-void DDevicePage::onConfigMac()
-{
-}
-
-void DDevicePage::onConfigDvorak()
-{
-}
-
-void DDevicePage::onConfigFN()
-{
-}
-
-void DDevicePage::onConfigCleanLayer()
-{
-}
-
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
-{
-    Q_UNUSED(strCurrentText)
 }
 
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
@@ -900,58 +847,6 @@ void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
 {
     // The link stored the times the keyboard reported in the profile.
     m_performancePage->loadPerformanceInfo();
-}
-
-void DDevicePage::onCurIndexChangedSelMode(int selIndex)
-{
-    m_onboardMode = selIndex == 1 ? 1 : 0;
-    m_onboardLayer = 0;
-    const bool onboard = m_onboardMode == 1;
-    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                            static_cast<QWidget *>(ui->toolButton_OpenApp),
-                            static_cast<QWidget *>(ui->toolButton_Shortcuts),
-                            static_cast<QWidget *>(ui->toolButton_SwitchProfile)})
-        button->setVisible(!onboard);
-    ui->toolButton_Rotate->hide();
-    if (onboard) {
-        const bool functionKeys = m_currentHidInfo.type == 0 && m_hidDeviceType == 3;
-        ui->toolButton_KeyConfigFunction->setVisible(functionKeys);
-        ui->toolButton_KBLightAbout->setVisible(functionKeys);
-        ui->toolButton_SideLightAbout->setVisible(functionKeys && m_currentLink
-                                                  && !m_currentLink->getSideLightTypeList().ids.isEmpty());
-    } else {
-        ui->pushButton_Performance->show();
-        ui->pushButton_CustomList->show();
-        ui->toolButton_KeyConfigFunction->hide();
-        ui->toolButton_KBLightAbout->hide();
-        ui->toolButton_SideLightAbout->hide();
-    }
-    const int configuration = onboard ? m_onboardConfigIndex : m_currentProfileIndex;
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30})
-        keyPageOfFunction(id)->setProfileIndex(configuration);
-    m_performancePage->setProfileIndex(configuration);
-    m_resetDefaultPage->setCurrentKey(-1, tr("Empty"));
-}
-
-void DDevicePage::onCurIndexChangedOn_board(int selIndex)
-{
-    Q_UNUSED(selIndex)
-}
-
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_OnboardSave_clicked()
-{
-}
-
-void DDevicePage::on_pushButton_OnboardCancel_clicked()
-{
 }
 
 void DDevicePage::on_pushButton_Fn1Key_clicked()

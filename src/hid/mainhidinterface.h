@@ -72,6 +72,7 @@ public:
     int closeHid();
 
     void setDriverMode(bool on);
+    bool getDriverMode() const { return m_driverMode.load(); }
     void setLightSynchronousStatus(bool on);
     void setDeviceType(int type);
     void setSerialNumber(const QString &serial);

@@ -22,6 +22,13 @@ struct ModelEnterNotch
     int y;
 };
 
+// Size of the on-board key view, in pixels.
+struct ModelViewSize
+{
+    int width;
+    int height;
+};
+
 struct ModelTraits
 {
     // Hid name, compared exactly (case-sensitive); empty for the defaults.
@@ -77,6 +84,14 @@ struct ModelTraits
     // A profile added or reset on the device page gets Breath as its side
     // light (sideDefaultEffect is the first profile's).
     bool addedProfileSideBreath;
+    ModelViewSize onboardViewSize;
+    // On-board layers keep the FN1 key (251) and Esc (41) as fixed items,
+    // and Esc cannot be picked or remapped.
+    bool onboardFn1Key;
+    // The on-board layout menu offers no Mac or Dvorak preset.
+    bool shortLayoutMenu;
+    // The keyboard-function page runs in its on-board form while editing.
+    bool onboardKeyConfig;
 };
 
 extern const ModelTraits defaultModelTraits;

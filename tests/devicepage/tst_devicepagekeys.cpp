@@ -489,10 +489,13 @@ private slots:
         loadKeyboard(rig);
         const QString layers[3] = {userConfigDir() + "/Default.xml", userConfigDir() + "/FN1.xml",
                                    userConfigDir() + "/FN.xml"};
+        // Entering makes the device's own on-board files; configuration 2,
+        // created there, is current; the layers are then the test's files.
+        page.onCurIndexChangedSelMode(1);
+        page.onProfileCreateNew();
+        QCOMPARE(page.m_onboardConfigIndex, 2);
         for (int i = 0; i < 3; ++i)
             page.m_onboardXmlPath[i] = layers[i];
-        page.m_onboardConfigIndex = 2;
-        page.onCurIndexChangedSelMode(1);
         page.m_onboardLayer = 1;
         page.onOnboardKeyboardClicked(4, QStringLiteral("A"));
         QVERIFY(form(page)->toolButton_Text->isHidden());
@@ -541,10 +544,11 @@ private slots:
             layers[i] = userConfigDir() + QStringLiteral("/layer%1.xml").arg(i);
             QVERIFY(QFile::copy(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"), layers[i]));
             QFile::setPermissions(layers[i], QFile::ReadOwner | QFile::WriteOwner);
-            page.m_onboardXmlPath[i] = layers[i];
             rig.store.addCustomKeyInfo(layers[i], "1", "7", "D", "0", "1", "1", "-20");
         }
         page.onCurIndexChangedSelMode(1);
+        for (int i = 0; i < 3; ++i)
+            page.m_onboardXmlPath[i] = layers[i];
         page.m_onboardLayer = 1;
         page.m_onboardConfigIndex = 1;
         page.onOnboardKeyboardClicked(7, QStringLiteral("D"));

@@ -291,6 +291,31 @@ private slots:
         QCOMPARE(d->countOf(HidReport::CmdSystemSetting), 3);
     }
 
+    // A keyboard follows the mode byte of the program's handshake (1 its own
+    // table, 0 APP mode), not a 0x01 report carrying sleep times, and the
+    // record file tells it.
+    void handshakeMode()
+    {
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.serial = kSerial;
+        VirtualHidDevice *d = scope.bus->addDevice(s);
+        QCOMPARE(d->onboardMode(), -1);
+        Handle h(*scope.bus, d);
+        h.write([](unsigned char *r) { protocol::Handshake{false}.encode(r); });
+        QCOMPARE(d->onboardMode(), 1);
+        h.write([](unsigned char *r) { protocol::StatusSleepTimes{600, 1800}.encode(r); });
+        QCOMPARE(d->onboardMode(), 1);
+        testsupport::ScratchDir dir(QStringLiteral("mode"));
+        const QString file = dir.filePath(QStringLiteral("record.json"));
+        QVERIFY(writeVirtualRecord(*scope.bus, file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(f.readAll()).array().at(0).toObject().value("onboardMode").toInt(-1), 1);
+        h.write([](unsigned char *r) { protocol::Handshake{true}.encode(r); });
+        QCOMPARE(d->onboardMode(), 0);
+    }
+
     // A 0x01 report with sleep times is kept and acknowledged in the status
     // that answers it (or not, as the scenario says); a profile reset is
     // counted, a knob-mode report is not.

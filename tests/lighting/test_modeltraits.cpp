@@ -43,6 +43,11 @@ struct Expected
     int sideDefaultEffect = -1;
     bool factoryResetButton = false;
     bool twinKeys = false;
+    int onboardWidth = 700;
+    int onboardHeight = 210;
+    bool onboardFn1Key = false;
+    bool shortLayoutMenu = false;
+    bool onboardKeyConfig = false;
 };
 
 using Rule = std::function<void(Expected &)>;
@@ -175,6 +180,37 @@ QMap<QString, Expected> expectedModels()
     notch(8, 23, {"BaskelUKRGB"});
     notch(7, 23, {"DavoskUKRGB"});
 
+    // On-board editing: the key view's size, the model with the fixed FN1
+    // and Esc items, the short layout menu, the on-board key-config page.
+    auto onboardSize = [&](int width, int height, const QStringList &models) {
+        apply(models, [width, height](Expected &e) {
+            e.onboardWidth = width;
+            e.onboardHeight = height;
+        });
+    };
+    onboardSize(571, 210, {"DavellRGB", "BovellRGB", "BavrinRGB", "BoskelRGB", "DolvenRGB", "BumbryRGB",
+                           "BathelRGB", "BambryRGB", "BandorRGB", "DothelRGB", "BuvoskRGB", "DoraskRGB",
+                           "BarmetRGB", "DoglinRGB", "DanwelRGB", "DulmunRGB", "ButhelRGB", "BuglinRGB",
+                           "BortunBTRGB", "BuraskBTRGB", "BulmunRGB", "BalmunRGB", "BolpinRGB", "BoraskUKRGB",
+                           "BaskelUKRGB", "BodrovJPRGB"});
+    onboardSize(549, 210, {"BurtunRGB"});
+    onboardSize(678, 241, {"DavoskUKRGB"});
+    onboardSize(594, 210, {"DaskelRGB", "DolpinRGB", "DuvrinRGB", "DandorRGB", "DolmunRGB", "BadrovRGB"});
+    onboardSize(521, 210, {"DortunRGB", "DunwelBTRGB", "DuvoskRGB", "DuraskBTRGB", "BuskelRGB", "BundorRGB",
+                           "DulpinBTRGB", "DudrovBTRGB", "BolvenRGB", "DaraskBTRGB", "DalpinBTRGB", "BastelBTRGB",
+                           "BuvellBTRGB", "BudrovBTRGB"});
+    onboardSize(678, 230, {"DulvenRGB", "BalpinUKRGB"});
+    onboardSize(661, 235, {"BalvenRGB"});
+    onboardSize(587, 210, {"DonwelRGB", "DuthelRGB", "DolsarRGB", "BustelRGB", "Doskel", "DunnikRGB", "Dormet",
+                           "DostelRGB", "DodrovRGB", "DumbryRGB", "DulsarRGB", "DundorRGB", "DonnikRGB"});
+    onboardSize(580, 210, {"BunnikUKRGB", "BuvrinJPRGB", "DurtunRGB", "DuskelRGB", "DuvellRGB", "DuglinRGB"});
+    onboardSize(245, 210, {"BalsarRGB"});
+    onboardSize(145, 210, {"BulpinRGB", "DambryBTRGB"});
+    onboardSize(553, 208, {"BannikBTRGB"});
+    apply({"BalsarRGB"}, [](Expected &e) { e.onboardFn1Key = true; });
+    apply({"BalsarRGB", "BulpinRGB"}, [](Expected &e) { e.shortLayoutMenu = true; });
+    apply({"BurmetBTRGB"}, [](Expected &e) { e.onboardKeyConfig = true; });
+
     // Mice: only their kind differs from the defaults.
     for (const char *m : {"MalvenRGB"})
         out[QString::fromLatin1(m)].kind = ModelKind::Mouse;
@@ -235,6 +271,11 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.roundedSideSegments, e.roundedSideSegments);
     QCOMPARE(t.enterNotch.x, e.notchX);
     QCOMPARE(t.enterNotch.y, e.notchY);
+    QCOMPARE(t.onboardViewSize.width, e.onboardWidth);
+    QCOMPARE(t.onboardViewSize.height, e.onboardHeight);
+    QCOMPARE(t.onboardFn1Key, e.onboardFn1Key);
+    QCOMPARE(t.shortLayoutMenu, e.shortLayoutMenu);
+    QCOMPARE(t.onboardKeyConfig, e.onboardKeyConfig);
     QCOMPARE(&modelTraits(QLatin1String(model.toLatin1())), &t);
 
     // The functions that ask the table.

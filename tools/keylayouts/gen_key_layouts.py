@@ -287,6 +287,106 @@ def generate():
     return files
 
 
+# ---- On-board editing data ----------------------------------------------
+# The on-board view draws each keyboard at a fixed size; its layout file is
+# the model's key arrangement scaled to that size, with the same rows.
+ONBOARD_DIR = 'onboardDeviceConfig'
+ONBOARD_SIZES = {'BalmunRGB': (571, 210), 'BormetRGB': (700, 210)}
+# Usage codes swapped by the Mac preset (Alt and GUI keys, left and right).
+MAC_SWAP = {226: 227, 227: 226, 230: 231, 231: 230}
+# The Dvorak preset: the QWERTY key (its code) sends the Dvorak letter.
+DVORAK = dict(zip('qwertyuiopasdfghjkl;zxcvbnm,./-=[]\'', "',.pyfgcrl" + 'aoeuidhtns' + ';qjkxbmwvz' + '[]/=-'))
+LETTER_CODES = dict([(chr(ord('a') + i), 4 + i) for i in range(26)] + [
+    (';', 51), (',', 54), ('.', 55), ('/', 56), ('-', 45), ('=', 46), ('[', 47), (']', 48), ("'", 52)])
+# The FN preset of F1 to F12: (operateType, Value) media keys, then two light keys.
+FN_PRESET = [(3, 8), (3, 1), (3, 0), (3, 2), (3, 6), (3, 5), (3, 3), (3, 4), (3, 12), (3, 10), (20, 0), (21, 0)]
+FN_ITEM = ('-10', 'Fn', '0', '1', '1', '-10')
+
+
+def onboard_layout_text(model, template, keys):
+    """The on-board layout: the template's keys scaled to the fixed size.
+    The backslash key's caption is written as an escaped quote and a bar:
+    the view prints each caption as JSON text and drops the quotes."""
+    width, height = ONBOARD_SIZES[model.name]
+    tw, th = template.size
+    rows = key_rows(template, keys)
+    doc = entry([('Keyboard', entry([
+        ('specialEnterKey', 1 if model.specialenter else 0),
+        ('specialEnterKeyShape', model.header.get('specialEnterKeyShape', 0)),
+        ('flag', 'true')]))])
+    for number, row in enumerate(rows, 1):
+        out = []
+        for key in row:
+            if key['Dec'] == 0:
+                out.append(entry(PLACEHOLDER.items()))
+                continue
+            x, y = key['PosX'] * width // tw, key['PosY'] * height // th
+            w = max(1, (key['PosX'] + key['Width']) * width // tw - x)
+            h = max(1, (key['PosY'] + key['Height']) * height // th - y)
+            caption = '"|' if key['Dec'] == 49 else key['Character']
+            out.append(entry([('PosX', x), ('PosY', y), ('Width', w), ('Height', h),
+                              ('Dec', key['Dec']), ('qtDec', key['qtDec']), ('Character', caption)]))
+        doc['EveryKeyInfo_Row%02d' % number] = out
+    return json.dumps(doc, indent='\t', ensure_ascii=False) + '\n'
+
+
+def preset_text(model_keys, layout):
+    """A one-configuration profile file: the layer's preset key table."""
+    from xml.sax.saxutils import quoteattr
+    items = []
+    by_code = {k.dec: k for k in model_keys}
+    if layout == 100:
+        for n, (kind, value) in enumerate(FN_PRESET):
+            code = 58 + n
+            if code in by_code:
+                items.append((str(code), by_code[code].caption, str(kind), '1', '1', str(value)))
+    else:
+        for key in model_keys:
+            if key.dec <= 0:
+                continue
+            target = key.dec
+            if layout == 2:
+                target = MAC_SWAP.get(key.dec, key.dec)
+            elif layout == 3:
+                letter = next((c for c, code in LETTER_CODES.items() if code == key.dec), None)
+                if letter in DVORAK:
+                    target = LETTER_CODES[DVORAK[letter]]
+            items.append((str(key.dec), key.caption, '0', '1', '1', str(target)))
+    items.append(FN_ITEM)
+    names = ('keyCode', 'keyChar', 'operateType', 'repeatNum', 'mode', 'Value')
+    lines = ['<?xml version="1.0" encoding="UTF-8" ?>', '<Parameters profileIndex="1">',
+             '    <config index="1" name="Profile1" proFileAppName="" proFileAppIco="">', '        <macro>']
+    for item in items:
+        lines.append('            <item %s />' % ' '.join('%s=%s' % (n, quoteattr(v)) for n, v in zip(names, item)))
+    lines += ['        </macro>', '        <bindMacro />', '    </config>', '</Parameters>', '']
+    return '\n'.join(lines)
+
+
+PRESET_SUFFIXES = {1: '_DefQWERTY.xml', 2: '_DefMac.xml', 3: '_DefDvorak.xml', 100: '_DefFN_Windows.xml'}
+
+
+def generate_onboard():
+    """File name under onboardDeviceConfig -> text, for the on-board models."""
+    keys, templates, models = parse(DATA)
+    files = {}
+    for model in models:
+        if model.name not in ONBOARD_SIZES:
+            continue
+        template = templates[model.template]
+        files['KeyInfo_%s.config' % model.name] = onboard_layout_text(model, template, keys)
+        model_keys = []
+        seen = set()
+        for number in sorted(template.rows):
+            for name, _, _, _ in template.rows[number]:
+                if keys[name].dec not in seen:
+                    seen.add(keys[name].dec)
+                    model_keys.append(keys[name])
+        layouts = [1, 2, 3] + ([100] if model.header.get('hidDeviceType', 1) == 3 else [])
+        for layout in layouts:
+            files[model.name + PRESET_SUFFIXES[layout]] = preset_text(model_keys, layout)
+    return files
+
+
 def write_or_check(files, output, check):
     """Writes each named text into the output folder, or with check only
     compares; returns the paths whose file differs from its text."""
@@ -317,6 +417,7 @@ def main():
     except (DataError, gen_model_traits.DataError, ValueError) as e:
         sys.exit('gen_key_layouts: %s' % e)
     stale = write_or_check(files, args.output, args.check)
+    stale += write_or_check(generate_onboard(), os.path.join(args.output, ONBOARD_DIR), args.check)
     if stale:
         sys.exit('gen_key_layouts: out of date: %s' % ', '.join(stale))
 

@@ -70,6 +70,13 @@ def notch(value, where):
     return '{%s, %s}' % (m.group(1), m.group(2))
 
 
+def view_size(value, where):
+    m = re.match(r'^(\d+)x(\d+)$', value or '')
+    if not m:
+        raise DataError('%s: not a size WxH: %r' % (where, value))
+    return '{%s, %s}' % (m.group(1), m.group(2))
+
+
 def side_group(value, where):
     m = re.match(r'^S(\d+)$', value or '')
     if not m or int(m.group(1)) < 1:
@@ -106,6 +113,10 @@ TRAITS = [
     ('homePictureWidth', 'cardwidth', number, None),
     ('homeMousePictureWidth', 'mousecardwidth', number, None),
     ('addedProfileSideBreath', 'addedsidebreath', 'flag', 'false'),
+    ('onboardViewSize', 'onboardsize', view_size, None),
+    ('onboardFn1Key', 'onboardfn1', 'flag', 'false'),
+    ('shortLayoutMenu', 'shortlayoutmenu', 'flag', 'false'),
+    ('onboardKeyConfig', 'onboardkeyconfig', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 

@@ -160,6 +160,9 @@ void VirtualControlWindow::refresh()
                         .arg(sleep.keyboardSeconds)
                         .arg(sleep.prohibitSleep ? QStringLiteral(", prohibited") : QString())
                         .arg(devices.at(i)->profileResetCount());
+            const int mode = devices.at(i)->onboardMode();
+            text += QStringLiteral("   mode: %1")
+                        .arg(mode == 1 ? QStringLiteral("on-board") : mode == 0 ? QStringLiteral("APP") : QStringLiteral("-"));
         }
         // The firmware transfer: while the device is away in its
         // bootloader, and once an image went over whole.

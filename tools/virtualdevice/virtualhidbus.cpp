@@ -269,6 +269,12 @@ VirtualHidDevice::SleepTimes VirtualHidDevice::sleepTimes() const
     return SleepTimes{m_scenario.lightSleepSeconds, m_scenario.keyboardSleepSeconds, m_scenario.prohibitSleep};
 }
 
+int VirtualHidDevice::onboardMode() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_onboardMode;
+}
+
 int VirtualHidDevice::profileResetCount() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -730,6 +736,8 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     switch (cmd) {
     case HidReport::CmdHandshake: {
         QByteArray status = d->statusReportLocked();
+        if (sub == 0 && s.kind == VirtualDeviceScenario::Keyboard && !protocol::StatusSleepTimes::isSleepReport(request.data()))
+            d->m_onboardMode = protocol::Handshake::decode(request.data()).driverMode ? 0 : 1;
         if (protocol::StatusSleepTimes::isSleepReport(request.data())) {
             // The keyboard keeps the times and acknowledges them in its
             // status, at once, late or never.

@@ -136,6 +136,9 @@ public:
     };
     SleepTimes sleepTimes() const;
     int profileResetCount() const;
+    // The mode of the last handshake: 1 the keyboard runs its own table
+    // (on-board), 0 the program does (APP mode); -1 before any.
+    int onboardMode() const;
 
     // The last image the device's bootloader took whole: its chunks and the
     // sum of its bytes (0 before one).
@@ -173,6 +176,7 @@ private:
     bool m_lightReported = false;
     int m_upgradeChunks = 0;
     quint32 m_upgradeChecksum = 0;
+    int m_onboardMode = -1;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;

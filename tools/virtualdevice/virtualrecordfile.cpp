@@ -42,6 +42,7 @@ QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
                                                                {QStringLiteral("keyboard"), sleep.keyboardSeconds},
                                                                {QStringLiteral("prohibit"), sleep.prohibitSleep}});
             o.insert(QStringLiteral("profileResets"), d->profileResetCount());
+            o.insert(QStringLiteral("onboardMode"), d->onboardMode());
         }
 
         const VirtualLightFrames f = d->lightFrames();

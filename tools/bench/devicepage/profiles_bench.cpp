@@ -15,6 +15,7 @@
 // Run it with its own XDG_DATA_HOME and QT_QPA_PLATFORM=offscreen (the
 // tools/bench/run script does).
 
+#include "../benchkeyboard.h"
 #include "../benchstats.h"
 #include "../profilefilegen.h"
 #include "profilefilewrites.h"
@@ -100,16 +101,8 @@ int main(int argc, char *argv[])
     HidBackend::install(&bus);
     DDataManager::getInstance()->loadThemeColors(0);
     const QString model = QStringLiteral("BalmunRGB");
-    const QString serial = QStringLiteral("%1").arg(1, 32, 10, QLatin1Char('0'));
-    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = serial;
-    SupportedHidInfo supported;
-    setFixedText(supported.hidType, "keyboard");
-    setFixedText(supported.Vid, QByteArray::number(s.vid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.Pid, QByteArray::number(s.pid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.nucName, "bench");
-    supported.type = 0;
-    DDataManager::getInstance()->setSupportHidList({supported});
+    const VirtualDeviceScenario s = benchkeyboard::scenario(model);
+    const QString serial = s.serial;
 
     // The device's file: ten used profiles, written before the device comes.
     const QString folder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + pathSafeText(model)
@@ -123,24 +116,11 @@ int main(int argc, char *argv[])
 
     xmlInterface store;
     DDevicePage page;
-    page.setMacroStore("", &store);
-    page.setQuestionAsker([](QWidget *, const QString &, const QString &) { return true; });
-    page.resize(1400, 900);
-    page.show();
-    VirtualHidDevice *kb = bus.addDevice(s);
-    hidStructInfo info;
-    info.vid = s.vid;
-    info.pid = s.pid;
-    setFixedText(info.hidPath, kb->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, model.toLatin1().constData());
-    info.type = 0;
-    page.updateHidDeviceList({info});
-    if (!benchstats::waitFor([&] { return page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning(); },
-                             10000)) {
+    VirtualHidDevice *kb = benchkeyboard::load(page, store, bus, s);
+    if (!kb) {
         std::fprintf(stderr, "the keyboard was not loaded\n");
         return 3;
     }
-    benchstats::runEventLoop(300);
 
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
