@@ -91,8 +91,9 @@ void keyboardPage::paintEvent(QPaintEvent *event)
                            QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // The window moved the view (a resize of the window, a panel
-        // opened beside it): the picture is taken again.
-        if (window() && mapTo(window(), QPoint()) != m_backdropOrigin)
+        // opened beside it) or a sibling was raised over it or lowered
+        // under it: the picture is taken again.
+        if (mapTo(window(), QPoint()) != m_backdropOrigin || stackIndex() != m_backdropStackIndex)
             scheduleBackdrop();
     }
     // The keys, all in one pass, in their stacking order (the order they
@@ -122,6 +123,11 @@ void keyboardPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     scheduleBackdrop();
+}
+
+int keyboardPage::stackIndex() const
+{
+    return parentWidget() ? parentWidget()->children().indexOf(const_cast<keyboardPage *>(this)) : 0;
 }
 
 void keyboardPage::scheduleBackdrop()
@@ -156,7 +162,11 @@ void keyboardPage::refreshBackdrop()
         chain.prepend(w);
     for (QWidget *w : qAsConst(chain)) {
         const QPoint at = mapTo(w, QPoint());
-        w->render(&backdrop, QPoint(), QRegion(QRect(at, size())), QWidget::DrawWindowBackground);
+        // Only an opaque window fills its palette's background; the widgets
+        // in between draw what their sheets and paint events draw.
+        const bool fill = w->isWindow() && !w->testAttribute(Qt::WA_TranslucentBackground);
+        w->render(&backdrop, QPoint(), QRegion(QRect(at, size())),
+                  fill ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
     }
     if (QWidget *parent = parentWidget()) {
         for (QObject *child : parent->children()) {
@@ -171,6 +181,7 @@ void keyboardPage::refreshBackdrop()
     }
     m_backdrop = backdrop;
     m_backdropOrigin = mapTo(top, QPoint());
+    m_backdropStackIndex = stackIndex();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     update();
 }

@@ -104,6 +104,8 @@ private:
     // event loop, once the sheets of a theme change are all in place.
     void scheduleBackdrop();
     void refreshBackdrop();
+    // The view's place among its siblings (raise and lower change it).
+    int stackIndex() const;
     keyboardButCustom *createKey(const KeyLayoutInfo &key, const QString &caption, int row, int column);
     void applyKeyColors();
     void deleteKeyToolBubble();
@@ -141,6 +143,7 @@ private:
     // What lies behind the view, and where in the window it was taken.
     QPixmap m_backdrop;
     QPoint m_backdropOrigin;
+    int m_backdropStackIndex = -1;
     bool m_backdropPending = false;
     // The keys the view paints, in stacking order, and their frame's
     // repaint batch.
