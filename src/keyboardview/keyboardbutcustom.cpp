@@ -263,6 +263,30 @@ void keyboardButCustom::paintKey(QPainter &painter)
     }
 }
 
+bool keyboardButCustom::paintPreviewInView(QPainter &painter)
+{
+    if (m_lightDisplay || m_showKeyFace || isRingKey() || m_specialEnter)
+        return false;
+    const QRect area = geometry();
+    if (m_outlineArea != area) {
+        // The outline as paintKey strokes it, cut to the key and placed in
+        // the view once: a frame only fills it.
+        QPainterPath shape;
+        shape.addRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        QPainterPath inKey;
+        inKey.addRect(0, 0, m_keyWidth, m_keyHeight);
+        m_outlineInView = stroker.createStroke(shape).intersected(inKey).translated(area.topLeft());
+        m_outlineArea = area;
+    }
+    painter.fillRect(area.adjusted(1, 1, -1, -1), m_lightColor);
+    painter.fillPath(m_outlineInView, m_lightColor);
+    return true;
+}
+
 void keyboardButCustom::drawWith(QPainter &painter, const QColor &fill, const QColor &outline)
 {
     if (m_specialEnter)

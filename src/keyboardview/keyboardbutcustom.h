@@ -75,6 +75,11 @@ public:
     // Paints the key's look for its state into a painter whose origin is
     // the key's top-left corner (clipped to the key by the caller).
     void paintKey(QPainter &painter);
+    // The preview look of a plain rectangular key (no key face, no per-key
+    // light editing), painted with a painter of the view in the view's
+    // coordinates, antialiased: what paintKey paints clipped to the key.
+    // False, painting nothing, for any other look.
+    bool paintPreviewInView(QPainter &painter);
     // The L-shaped Enter, clipped to its mask when painted.
     bool hasEnterShape() const { return m_specialEnter && m_enterShapeType == 1; }
     // The batch of the view the key lies in (owned by the view); without
@@ -141,4 +146,7 @@ private:
     // The outline's stroke and the key size it was made for.
     QPainterPath m_outlinePath;
     QSize m_outlineSize;
+    // The outline cut to the key, in the view, and the key's place it fits.
+    QPainterPath m_outlineInView;
+    QRect m_outlineArea;
 };

@@ -98,9 +98,10 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     }
     // The keys, all in one pass, in their stacking order (the order they
     // were made in; none is raised or lowered).
+    painter.setRenderHint(QPainter::Antialiasing);
     for (keyboardButCustom *key : qAsConst(m_paintedKeys)) {
         const QRect area = key->geometry();
-        if (key->isHidden() || !dirty.intersects(area))
+        if (key->isHidden() || !dirty.intersects(area) || key->paintPreviewInView(painter))
             continue;
         painter.save();
         painter.translate(area.topLeft());

@@ -734,6 +734,10 @@ void TestKeyboardPage::previewFramesOnScreen()
             keyboardButCustom *k = key(*view, decs.at(i));
             QTRY_VERIFY2(testsupport::near(screenPixel(k), frame.at(i), 6), testsupport::describe(screenPixel(k)));
         }
+        // The outline's straight top edge in the key's colour too.
+        const QPoint edge = key(*view, 5)->mapTo(&window, QPoint(17, 0));
+        const QRgb top = window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(edge);
+        QVERIFY2(testsupport::near(top, frame.at(1), 6), testsupport::describe(top));
         // Between the keys A and B the window shows through.
         const QPoint gap = key(*view, 4)->mapTo(&window, QPoint(36, 19));
         const QRgb between = window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(gap);
