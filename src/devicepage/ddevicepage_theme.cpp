@@ -139,8 +139,10 @@ void DDevicePage::applyTheme()
     ui->checkBox_LightSynchronize->setFont(switchFont);
     ui->label_2->setFont(switchFont);
     ui->widget_4->setStyleSheet(fill(ThinScrollBar, {colors.HomeScrollBarBgColor}));
-    ui->scrollArea_3->setStyleSheet(fill(CustomLightScrollArea, {kNearlyTransparent}));
-    ui->scrollAreaWidgetContents_3->setStyleSheet(fill(CustomLightContents, {kNearlyTransparent}));
+    // The lists take their panel's own opaque colour: over the translucent
+    // window anything see-through shows black without a compositor.
+    ui->scrollArea_3->setStyleSheet(fill(CustomLightScrollArea, {colors.DeviceCenterBgColor}));
+    ui->scrollAreaWidgetContents_3->setStyleSheet(fill(CustomLightContents, {colors.DeviceCenterBgColor}));
 
     if (m_selectLedIndex == 11)
         for (DCustomLightListItem *row : qAsConst(m_customLightItems))
@@ -151,8 +153,8 @@ void DDevicePage::applyTheme()
     ui->frame_22->setStyleSheet(fill(plainFrame("frame_22"), {colors.DeviceCenterBgColor}));
     ui->frame_27->setStyleSheet(fill(ProfileListHeaderLine, {colors.DeviceBorderColor}));
     ui->widget_profile->setStyleSheet(fill(ThinScrollBar, {colors.HomeScrollBarBgColor}));
-    ui->scrollArea_2->setStyleSheet(fill(ProfileScrollArea, {kNearlyTransparent}));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(fill(ProfileContents, {kNearlyTransparent}));
+    ui->scrollArea_2->setStyleSheet(fill(ProfileScrollArea, {colors.DeviceCenterBgColor}));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(fill(ProfileContents, {colors.DeviceCenterBgColor}));
     ui->frame_13->setStyleSheet(fill(plainFrame("frame_13"), {colors.DeviceRightBgColor}));
     ui->page_profileModify->setStyleSheet(fill(ProfileEditor, {colors.TextDefaultColor, colors.DeviceRightBgColor,
                                                                colors.TextCheckedColor, colors.TextFont}));

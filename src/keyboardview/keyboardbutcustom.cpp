@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygon>
 #include <QRegion>
@@ -141,6 +143,22 @@ void keyboardButCustom::repaintLight()
         update();
         return;
     }
+    if (m_repaintBatch) {
+        const bool first = m_repaintBatch->pending.isNull();
+        m_repaintBatch->pending |= geometry();
+        if (!first)
+            return;
+        KeyRepaintBatch *batch = m_repaintBatch;
+        QMetaObject::invokeMethod(
+            view,
+            [view, batch] {
+                const QRect area = batch->pending;
+                batch->pending = QRect();
+                view->update(area);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     static const char *const pending = "qarvixLightRepaint";
     const QRect dirty = view->property(pending).toRect();
     view->setProperty(pending, dirty.united(geometry()));
@@ -206,7 +224,14 @@ void keyboardButCustom::leaveEvent(QEvent *event)
 
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
+    if (m_paintedByView)
+        return;
     QPainter painter(this);
+    paintKey(painter);
+}
+
+void keyboardButCustom::paintKey(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (m_lightDisplay) {
@@ -238,6 +263,30 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     }
 }
 
+bool keyboardButCustom::paintPreviewInView(QPainter &painter)
+{
+    if (m_lightDisplay || m_showKeyFace || isRingKey() || m_specialEnter)
+        return false;
+    const QRect area = geometry();
+    if (m_outlineArea != area) {
+        // The outline as paintKey strokes it, cut to the key and placed in
+        // the view once: a frame only fills it.
+        QPainterPath shape;
+        shape.addRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        QPainterPath inKey;
+        inKey.addRect(0, 0, m_keyWidth, m_keyHeight);
+        m_outlineInView = stroker.createStroke(shape).intersected(inKey).translated(area.topLeft());
+        m_outlineArea = area;
+    }
+    painter.fillRect(area.adjusted(1, 1, -1, -1), m_lightColor);
+    painter.fillPath(m_outlineInView, m_lightColor);
+    return true;
+}
+
 void keyboardButCustom::drawWith(QPainter &painter, const QColor &fill, const QColor &outline)
 {
     if (m_specialEnter)
@@ -265,11 +314,29 @@ void keyboardButCustom::drawKeyShape(QPainter &painter, const QColor &fill, cons
             }
         }
     }
-    painter.setPen(QPen(outline, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    if (isRingKey())
+    if (isRingKey()) {
+        painter.setPen(QPen(outline, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawEllipse(2, 2, m_keyWidth - 3, m_keyHeight - 3);
-    else
-        painter.drawRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
+        return;
+    }
+    // The outline is the same shape every frame: its stroke is worked out
+    // once per key size and only filled with the frame's colour.
+    const QSize shapeSize(m_keyWidth, m_keyHeight);
+    if (m_outlineSize != shapeSize) {
+        QPainterPath shape;
+        shape.addRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
+        QPainterPathStroker stroker;
+        stroker.setWidth(penWidth);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        // Flattened to polygons once, so that a frame fills straight edges only.
+        m_outlinePath = QPainterPath();
+        m_outlinePath.setFillRule(Qt::WindingFill);
+        for (const QPolygonF &polygon : stroker.createStroke(shape).toSubpathPolygons())
+            m_outlinePath.addPolygon(polygon);
+        m_outlineSize = shapeSize;
+    }
+    painter.fillPath(m_outlinePath, outline);
 }
 
 void keyboardButCustom::drawEnterShape(QPainter &painter, const QColor &fill, const QColor &outline)

@@ -10,9 +10,19 @@
 #include "lightbuttons.h"
 
 #include <QColor>
+#include <QPainterPath>
+#include <QSize>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
+
+// The keys of one view whose light colours changed in a frame: the view
+// repaints the one rectangle round them when the frame is done.
+struct KeyRepaintBatch
+{
+    QRect pending;
+};
 
 class keyboardButCustom : public QToolButton, public LightKeyButton
 {
@@ -56,6 +66,25 @@ public:
     bool isAssigned() const { return m_assigned; }
     bool isLivePreview() const { return m_livePreview; }
     QColor getLightColor() const override { return m_lightColor; }
+
+    // A key placed in a keyboard view is painted by the view, with all its
+    // keys in one pass (paintKey), and paints nothing itself: a hundred key
+    // widgets painting apart cost far more than one view painting them.
+    void setPaintedByView(bool byView) { m_paintedByView = byView; }
+    bool isPaintedByView() const { return m_paintedByView; }
+    // Paints the key's look for its state into a painter whose origin is
+    // the key's top-left corner (clipped to the key by the caller).
+    void paintKey(QPainter &painter);
+    // The preview look of a plain rectangular key (no key face, no per-key
+    // light editing), painted with a painter of the view in the view's
+    // coordinates, antialiased: what paintKey paints clipped to the key.
+    // False, painting nothing, for any other look.
+    bool paintPreviewInView(QPainter &painter);
+    // The L-shaped Enter, clipped to its mask when painted.
+    bool hasEnterShape() const { return m_specialEnter && m_enterShapeType == 1; }
+    // The batch of the view the key lies in (owned by the view); without
+    // one the batch is kept in a property of the parent.
+    void setRepaintBatch(KeyRepaintBatch *batch) { m_repaintBatch = batch; }
 
 signals:
     void sigCustomButMouseEnter();
@@ -112,4 +141,12 @@ private:
     QColor m_lightColor = QColor(0, 0, 0, 0);
     QColor m_highlightColor = QColor(255, 49, 53, 255);
     bool m_multiMarked = false;
+    bool m_paintedByView = false;
+    KeyRepaintBatch *m_repaintBatch = nullptr;
+    // The outline's stroke and the key size it was made for.
+    QPainterPath m_outlinePath;
+    QSize m_outlineSize;
+    // The outline cut to the key, in the view, and the key's place it fits.
+    QPainterPath m_outlineInView;
+    QRect m_outlineArea;
 };

@@ -12,6 +12,9 @@
 #include "themecolors.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QStringList>
 
 namespace {
@@ -76,8 +79,112 @@ keyboardPage::~keyboardPage()
     delete ui;
 }
 
-void keyboardPage::paintEvent(QPaintEvent *)
+void keyboardPage::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (!m_backdrop.isNull()) {
+        // Copied as it is, see-through pixels of a translucent window too.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const qreal ratio = m_backdrop.devicePixelRatio();
+        painter.drawPixmap(dirty, m_backdrop,
+                           QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // The window moved the view (a resize of the window, a panel
+        // opened beside it) or a sibling was raised over it or lowered
+        // under it: the picture is taken again.
+        if (mapTo(window(), QPoint()) != m_backdropOrigin || stackIndex() != m_backdropStackIndex)
+            scheduleBackdrop();
+    }
+    // The keys, all in one pass, in their stacking order (the order they
+    // were made in; none is raised or lowered).
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (keyboardButCustom *key : qAsConst(m_paintedKeys)) {
+        const QRect area = key->geometry();
+        if (key->isHidden() || !dirty.intersects(area) || key->paintPreviewInView(painter))
+            continue;
+        painter.save();
+        painter.translate(area.topLeft());
+        if (key->hasEnterShape())
+            painter.setClipRegion(key->mask());
+        else
+            painter.setClipRect(key->rect());
+        key->paintKey(painter);
+        painter.restore();
+    }
+}
+
+void keyboardPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    scheduleBackdrop();
+}
+
+void keyboardPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleBackdrop();
+}
+
+int keyboardPage::stackIndex() const
+{
+    return parentWidget() ? parentWidget()->children().indexOf(const_cast<keyboardPage *>(this)) : 0;
+}
+
+void keyboardPage::scheduleBackdrop()
+{
+    if (m_backdropPending)
+        return;
+    m_backdropPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_backdropPending = false;
+        refreshBackdrop();
+    });
+}
+
+void keyboardPage::refreshBackdrop()
+{
+    QWidget *top = window();
+    if (!isVisible() || !top || top == this || size().isEmpty()) {
+        // Nothing behind to take: transparent again, the parents paint.
+        m_backdrop = QPixmap();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QPixmap backdrop(size() * ratio);
+    backdrop.setDevicePixelRatio(ratio);
+    backdrop.fill(Qt::transparent);
+    // The backgrounds of the window and of each widget between it and the
+    // view, then the siblings under the view (the keyboard picture), each
+    // over the view's area only; the view and its children are left out.
+    QList<QWidget *> chain;
+    for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        chain.prepend(w);
+    for (QWidget *w : qAsConst(chain)) {
+        const QPoint at = mapTo(w, QPoint());
+        // Only an opaque window fills its palette's background; the widgets
+        // in between draw what their sheets and paint events draw.
+        const bool fill = w->isWindow() && !w->testAttribute(Qt::WA_TranslucentBackground);
+        w->render(&backdrop, QPoint(), QRegion(QRect(at, size())),
+                  fill ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
+    }
+    if (QWidget *parent = parentWidget()) {
+        for (QObject *child : parent->children()) {
+            if (child == this)
+                break;
+            auto *sibling = qobject_cast<QWidget *>(child);
+            if (!sibling || sibling->isHidden() || !sibling->geometry().intersects(geometry()))
+                continue;
+            const QPoint at = pos() - sibling->pos();
+            sibling->render(&backdrop, QPoint(), QRegion(QRect(at, size())), QWidget::DrawChildren);
+        }
+    }
+    m_backdrop = backdrop;
+    m_backdropOrigin = mapTo(top, QPoint());
+    m_backdropStackIndex = stackIndex();
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    update();
 }
 
 void keyboardPage::setDeviceModel(const QString &model, int keyCount)
@@ -183,6 +290,9 @@ void keyboardPage::parseKeyboardInfo(const char *text)
 keyboardButCustom *keyboardPage::createKey(const KeyLayoutInfo &entry, const QString &caption, int row, int column)
 {
     auto *key = new keyboardButCustom(this);
+    key->setPaintedByView(true);
+    key->setRepaintBatch(&m_repaintBatch);
+    m_paintedKeys.append(key);
     key->setKeySize(entry.width, entry.height);
     const int x = entry.posX + m_keyOffsetX;
     const int y = entry.posY + m_keyOffsetY;
@@ -301,6 +411,9 @@ void keyboardPage::updateTheme()
     m_dragArea->setRectColor(rect.red(), rect.green(), rect.blue());
     if (!m_keyButtonMap.isEmpty())
         applyKeyColors();
+    // The backgrounds behind the view change with the theme.
+    if (isVisible())
+        scheduleBackdrop();
 }
 
 void keyboardPage::setProfileContext(const char *profilePath, const char *secondPath, xmlInterface *store)

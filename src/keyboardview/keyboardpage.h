@@ -8,11 +8,14 @@
 // describes the key under the mouse; selected keys take the per-key light
 // colour. GUI thread only.
 
+#include "keyboardbutcustom.h"
 #include "keylayoutfile.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -80,8 +83,13 @@ signals:
     void sigUpdateCustomLight();
 
 protected:
-    // Paints nothing: the view is transparent over the keyboard picture.
+    // Paints what lies behind the view (a picture of it taken once, see
+    // refreshBackdrop), then the keys. With that picture the view is opaque,
+    // so that a preview frame repaints only the view, not the window, the
+    // frames and the keyboard picture behind it.
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void onKeyButtonClicked(int typeMode);
@@ -91,6 +99,13 @@ private slots:
     void onDragArea(int startX, int startY, int endX, int endY);
 
 private:
+    // Takes the picture of what lies behind the view (the window's and the
+    // frames' backgrounds and the keyboard picture) on the next turn of the
+    // event loop, once the sheets of a theme change are all in place.
+    void scheduleBackdrop();
+    void refreshBackdrop();
+    // The view's place among its siblings (raise and lower change it).
+    int stackIndex() const;
     keyboardButCustom *createKey(const KeyLayoutInfo &key, const QString &caption, int row, int column);
     void applyKeyColors();
     void deleteKeyToolBubble();
@@ -125,4 +140,13 @@ private:
     keyboardButCustom *m_extraKey = nullptr;
     // A layout has been built; the view takes no second one.
     bool m_loaded = false;
+    // What lies behind the view, and where in the window it was taken.
+    QPixmap m_backdrop;
+    QPoint m_backdropOrigin;
+    int m_backdropStackIndex = -1;
+    bool m_backdropPending = false;
+    // The keys the view paints, in stacking order, and their frame's
+    // repaint batch.
+    QList<keyboardButCustom *> m_paintedKeys;
+    KeyRepaintBatch m_repaintBatch;
 };

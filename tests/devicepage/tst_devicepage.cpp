@@ -401,7 +401,13 @@ private slots:
         QTest::newRow("black profile name")
             << 0 << "label_currentProfileName" << "QLabel#label_currentProfileName { color: rgb(120, 120, 120); }";
         QTest::newRow("light scroll area") << 1 << "scrollArea_2"
-                                           << "QScrollArea#scrollArea_2{ background-color: rgb(0,0,0,1); }";
+                                           << "QScrollArea#scrollArea_2{ background-color: rgb(%1); }";
+        QTest::newRow("black profile list") << 0 << "scrollAreaWidgetContents_2"
+                                            << "QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1); }";
+        QTest::newRow("light custom-light list") << 1 << "scrollArea_3"
+                                                 << "QScrollArea#scrollArea_3{ background-color: rgb(%1); }";
+        QTest::newRow("black custom-light rows") << 0 << "scrollAreaWidgetContents_3"
+                                                 << "QWidget#scrollAreaWidgetContents_3{ background-color: rgb(%1); }";
         QTest::newRow("black key list frame") << 0 << "frame_2" << "QFrame#frame_2{ background-color: rgb(%1); }";
         QTest::newRow("light tab buttons")
             << 1 << "frame_19"

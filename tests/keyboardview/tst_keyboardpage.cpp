@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -148,6 +150,7 @@ private slots:
     void layout91Captions();
     void colourStrip();
     void keyboardPicture();
+    void previewFramesOnScreen();
 
 private:
     // A view of the model (which has no layout file) built from the text.
@@ -691,6 +694,55 @@ void TestKeyboardPage::keyboardPicture()
     // A missing one afterwards takes the earlier picture away.
     page.setDeviceModel(QStringLiteral("NoSuchModelRGB"), 87);
     QCOMPARE(frame->styleSheet(), QString());
+}
+
+// What the screen shows of a previewed frame: each key in its frame colour
+// over what lies behind the view, the gaps between keys showing that, and a
+// next frame replacing the last one.
+void TestKeyboardPage::previewFramesOnScreen()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    const QColor behind(60, 90, 120);
+    palette.setColor(QPalette::Window, behind);
+    window.setPalette(palette);
+    window.resize(420, 320);
+    auto *view = new keyboardPage(&window);
+    view->setGeometry(0, 0, 420, 320);
+    load(*view, QStringLiteral("FixtureRGB"), fixture(false));
+    const QList<int> decs = {4, 5, 6, 7};
+    for (int dec : decs) {
+        key(*view, dec)->setLivePreview(true);
+        key(*view, dec)->setShowKeyFace(false);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto screenPixel = [&window](keyboardButCustom *k) {
+        const QPoint centre = k->mapTo(&window, k->rect().center());
+        return window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(centre);
+    };
+    const QList<QList<QColor>> frames = {
+        {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(250, 250, 0)},
+        {QColor(0, 200, 200), QColor(200, 0, 200), QColor(255, 128, 0), QColor(10, 10, 10)},
+    };
+    for (const QList<QColor> &frame : frames) {
+        for (int i = 0; i < decs.size(); ++i)
+            key(*view, decs.at(i))->setLightColor(frame.at(i));
+        for (int i = 0; i < decs.size(); ++i) {
+            keyboardButCustom *k = key(*view, decs.at(i));
+            QTRY_VERIFY2(testsupport::near(screenPixel(k), frame.at(i), 6), testsupport::describe(screenPixel(k)));
+        }
+        // The outline's straight top edge in the key's colour too.
+        const QPoint edge = key(*view, 5)->mapTo(&window, QPoint(17, 0));
+        const QRgb top = window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(edge);
+        QVERIFY2(testsupport::near(top, frame.at(1), 6), testsupport::describe(top));
+        // Between the keys A and B the window shows through.
+        const QPoint gap = key(*view, 4)->mapTo(&window, QPoint(36, 19));
+        const QRgb between = window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(gap);
+        QVERIFY2(testsupport::near(between, behind, 6), testsupport::describe(between));
+    }
 }
 
 QTEST_MAIN(TestKeyboardPage)
