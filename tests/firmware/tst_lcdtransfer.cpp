@@ -801,7 +801,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("headersSent");
         QTest::newRow("unacknowledged block header") << "silent 3" << 3;
-        QTest::newRow("failed write") << "write 5000" << 2;
+        QTest::newRow("failed write in the second block of phase 1") << "write 5000" << 3;
         QTest::newRow("no answer to the start") << "nostart" << 0;
         QTest::newRow("a picture's acknowledgement is not the header's") << "wrongack" << 1;
     }
