@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -170,6 +171,7 @@ struct Window
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qarvix.*.debug=false"));
     int runs = 20;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!strcmp(argv[i], "--runs"))
@@ -195,8 +197,14 @@ int main(int argc, char *argv[])
     {
         Window win;
         QList<QImage> frames;
-        for (int i = 0; i < 101; ++i)
-            frames << picture(QSize(320, 192), i).convertToFormat(QImage::Format_ARGB32);
+        // Few colours in all (a GIF palette holds 255): a moving bar.
+        for (int i = 0; i < 101; ++i) {
+            QImage f(320, 192, QImage::Format_ARGB32);
+            f.fill(QColor::fromHsv((i % 16) * 22, 200, 220));
+            QPainter p(&f);
+            p.fillRect((i * 3) % 320, 0, 20, 192, Qt::black);
+            frames << f;
+        }
         QString error;
         const QByteArray gif = gifData(frames, 40, &error);
         const QString path = dir.filePath(QStringLiteral("anim.gif"));
