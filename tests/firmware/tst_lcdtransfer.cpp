@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <vector>
@@ -309,6 +310,20 @@ private slots:
         QVERIFY(t.open());
         QTRY_COMPARE(t.w->lcdWidth(), width);
         QVERIFY(t.openPicture(t.picture(QStringLiteral("photo.png"), pattern(400, 300))));
+        // Zoomed in and dragged: what goes out is the crop the editor handed
+        // over last.
+        WidgetImageOperate *editor = t.w->imageEditor();
+        const QPixmap first = t.w->dealPixmap();
+        const QPointF centre(editor->width() / 2, editor->height() / 2);
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(centre, editor->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(editor, &wheel);
+        }
+        QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseMove(editor, centre.toPoint() + QPoint(-20, 12));
+        QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, centre.toPoint() + QPoint(-20, 12));
+        QVERIFY(t.w->dealPixmap().toImage() != first.toImage());
         if (background)
             t.child<QRadioButton>("radioButton_Background")->click();
         const int target = background ? 1 : 0;
