@@ -163,7 +163,8 @@ private:
     void clearFolder(const QString &dir, const char *tag);
     void runLcdFirmwareUpgrade();
     bool sendLcdFirmware(int phase);
-    QByteArray readLcdFirmware(qint64 offset, qint64 length, bool *ok) const;
+    enum LoadResult { LoadOk, LoadFailed, LoadGone };
+    LoadResult loadLcdFirmware(bool withMainPart, QByteArray *first, QByteArray *main);
     void showToast(const QString &text);
     // Waits in place for done or the time limit. False when the window or
     // its transport went away meanwhile: the caller then stops.
@@ -226,6 +227,8 @@ private:
     static constexpr int m_firmwareBlockSize = 0x20000;
     static constexpr int m_firmwareMainLength = 0x568000;
     static constexpr int m_firmwareMainOffset = 0x400000;
+    QByteArray m_lcdFirmwareFirst; // the image's two parts during an upgrade
+    QByteArray m_lcdFirmwareMain;
     FileChooser m_fileChooser;
     QString m_lcdFirmwareDir = QStringLiteral(":/images/UpdateHex/");
     int m_transferWaitMs = 10000;

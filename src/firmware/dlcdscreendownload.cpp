@@ -23,9 +23,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -473,21 +476,58 @@ QString DLcdScreenAbout::lcdFirmwarePath() const
     return m_lcdFirmwareDir + QStringLiteral("%1_Lcd.bin").arg(m_strModelName);
 }
 
-// length bytes from offset; what the file does not supply is 0. ok: the
-// file could be opened and read.
-QByteArray DLcdScreenAbout::readLcdFirmware(qint64 offset, qint64 length, bool *ok) const
+namespace {
+
+// length bytes of the file from offset; what the file does not supply is 0.
+// ok: the file could be opened and read.
+QByteArray readFilePart(const QString &path, qint64 offset, qint64 length, bool *ok)
 {
     QByteArray out(int(length), '\0');
-    QFile file(lcdFirmwarePath());
+    QFile file(path);
     *ok = file.open(QIODevice::ReadOnly);
     if (!*ok)
         return out;
-    if (offset < file.size() && file.seek(offset)) {
-        const qint64 got = file.read(out.data(), length);
-        if (got < 0)
-            *ok = false;
-    }
+    if (offset < file.size() && file.seek(offset) && file.read(out.data(), length) < 0)
+        *ok = false;
     return out;
+}
+
+} // namespace
+
+// The image is read (and, from the resources, unpacked) on a worker thread
+// while the window keeps taking events: some 10 MB would stall it.
+DLcdScreenAbout::LoadResult DLcdScreenAbout::loadLcdFirmware(bool withMainPart, QByteArray *first, QByteArray *main)
+{
+    struct Shared
+    {
+        QByteArray first;
+        QByteArray main;
+        bool ok = false;
+        std::atomic<bool> done{false};
+    };
+    auto shared = std::make_shared<Shared>();
+    const QString path = lcdFirmwarePath();
+    QThread *reader = QThread::create([shared, path, withMainPart] {
+        bool ok = false;
+        shared->first = readFilePart(path, 0, m_firmwareBlockSize, &ok);
+        if (ok && withMainPart)
+            shared->main = readFilePart(path, m_firmwareMainOffset, m_firmwareMainLength, &ok);
+        shared->ok = ok;
+        shared->done.store(true);
+    });
+    // It ends on its own, also when the window went away meanwhile.
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+    QPointer<DLcdScreenAbout> self(this);
+    const bool alive = waitFor(60000, [shared] { return shared->done.load(); });
+    if (!self || !alive)
+        return LoadGone;
+    if (!shared->done.load() || !shared->ok)
+        return LoadFailed;
+    *first = std::move(shared->first);
+    if (main)
+        *main = std::move(shared->main);
+    return LoadOk;
 }
 
 void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
@@ -529,9 +569,11 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
             showToast(tr("Latest version, no update required"));
             return;
         }
-        bool ok = false;
-        const QByteArray first = readLcdFirmware(0, m_firmwareBlockSize, &ok);
-        if (!ok) {
+        QByteArray first;
+        const LoadResult loaded = loadLcdFirmware(false, &first, nullptr);
+        if (loaded == LoadGone)
+            return;
+        if (loaded != LoadOk) {
             qCWarning(lcFirmware) << "Open hex file error";
             showToast(tr("Failed to start the upgrade, Please try again"));
             return;
@@ -597,6 +639,8 @@ void DLcdScreenAbout::runLcdFirmwareUpgrade()
             return;
         ok = alive && m_bBlockWritten && m_bTransferOk;
     }
+    m_lcdFirmwareFirst.clear();
+    m_lcdFirmwareMain.clear();
     showToast(ok ? tr("Upgrade successful") : tr("Upgrade failed"));
     m_transferKind = NoTransfer;
     emit sigCurrentFileDownloadStatus_LCD(1);
@@ -632,10 +676,21 @@ bool DLcdScreenAbout::sendLcdFirmware(int phase)
     m_bReplyReceived = false;
 
     const qint64 length = phase == 0 ? m_firmwareBlockSize : m_firmwareMainLength;
-    bool readOk = false;
-    const QByteArray image = readLcdFirmware(phase == 0 ? 0 : m_firmwareMainOffset, length, &readOk);
-    if (!readOk) {
-        qCWarning(lcFirmware) << "Open file error !";
+    // Both parts are read once, before phase 0 is sent.
+    if (phase == 0) {
+        m_lcdFirmwareFirst.clear();
+        m_lcdFirmwareMain.clear();
+        const LoadResult loaded = loadLcdFirmware(true, &m_lcdFirmwareFirst, &m_lcdFirmwareMain);
+        if (loaded == LoadGone)
+            return false;
+        if (loaded != LoadOk) {
+            qCWarning(lcFirmware) << "Open file error !";
+            m_bTransferOk = false;
+            return false;
+        }
+    }
+    const QByteArray image = phase == 0 ? m_lcdFirmwareFirst : m_lcdFirmwareMain;
+    if (image.size() != length) {
         m_bTransferOk = false;
         return false;
     }
