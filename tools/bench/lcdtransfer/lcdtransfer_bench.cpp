@@ -39,18 +39,6 @@ using namespace benchstats;
 
 namespace {
 
-long statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 QImage picture(QSize size, int seed)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -234,7 +222,7 @@ int main(int argc, char *argv[])
             ok = win.run("pushButton_LcdFirmwareUpgrade", f, watch) && ok;
         }
         f.print("LCD firmware upgrade");
-        std::printf("%-30s process peak resident %.1f MB\n", "LCD firmware upgrade", statusKb("VmHWM:") / 1024.0);
+        std::printf("%-30s process peak resident %.1f MB\n", "LCD firmware upgrade", procStatusKb("VmHWM:") / 1024.0);
     }
     if (!ok)
         std::fprintf(stderr, "a transfer failed\n");
