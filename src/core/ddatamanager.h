@@ -107,12 +107,14 @@ public:
     {
         emit sigLcdFirmwareDownloadRuning(packetHigh, packetLow);
     }
+    void lcdPacketWriteFailed(int cmd) override { emit sigLcdPacketWriteFailed(cmd); }
 
     static constexpr int kDefaultLanguageNum = 31;
 
 signals:
     void sigLcdImageDownloadRuning();
     void sigLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
+    void sigLcdPacketWriteFailed(int cmd);
 
 private:
     friend class TestDataManager;

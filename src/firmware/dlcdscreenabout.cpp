@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,11 +53,13 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent) : QDialog(parent), ui(new Ui::
             Qt::QueuedConnection);
     connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, this,
             &DLcdScreenAbout::onLcdFirmwareDownloadRuning, Qt::QueuedConnection);
+    connect(data, &DDataManager::sigLcdPacketWriteFailed, this, &DLcdScreenAbout::onLcdPacketWriteFailed,
+            Qt::QueuedConnection);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);
     ui->frame_Right->setFixedWidth(420);
-    m_desktopDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopDir = startFolder();
     m_gifFrameDir = data->getUserGifTempDir();
 
     m_speedSlider = new SliderToolArea(ui->frame_SliderGifSpeed);
@@ -183,7 +186,10 @@ void DLcdScreenAbout::recvedLcdScreenBackResponse(int cmd, int backStatus)
         break;
     case HidReport::CmdLcdFirmware:
     case HidReport::CmdLcdImage:
-        m_bAckReceived = backStatus == 0 || backStatus == 3;
+        // Only the awaited header's command acknowledges it: a late reply
+        // to a picture header must not release a firmware header.
+        if (cmd == m_awaitedAckCmd)
+            m_bAckReceived = backStatus == 0 || backStatus == 3;
         break;
     case HidReport::CmdLcdProductInfo:
         m_bNeedLcdFirmware = backStatus == 2;
@@ -308,13 +314,6 @@ void DLcdScreenAbout::onUiInitOver()
     qCDebug(lcFirmware) << "--------------- *** Get lcd product info struct *** ------------------";
 }
 
-void DLcdScreenAbout::reopenLastDownload()
-{
-    // The kept picture of the last download is reopened by the picture
-    // download, which is not part of this window yet.
-    qCDebug(lcFirmware) << "reopening the last download is not available";
-}
-
 // ---- Settings -------------------------------------------------------------------------
 
 void DLcdScreenAbout::sendSetting(int selector, int value, int green, int blue)
@@ -437,66 +436,6 @@ void DLcdScreenAbout::onBackDealAfterImageGif(QList<QPixmap> pixmapList)
     }
 }
 
-void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
-{
-    // GIF frames are extracted by the GIF download, which is not part of
-    // this window yet.
-    qCDebug(lcFirmware) << "GIF frame" << frameNumber << "ignored";
-}
-
-void DLcdScreenAbout::onGitFrameDealFinish()
-{
-    qCDebug(lcFirmware) << "-------------------- Gif Finish --------------------------";
-}
-
-// ---- Transfers ------------------------------------------------------------------------
-
-void DLcdScreenAbout::onLcdImageDownloadRuning()
-{
-    // The picture download counts and paces its reports here; it is not part
-    // of this window yet.
-    qCDebug(lcFirmware) << "LCD picture report written";
-}
-
-void DLcdScreenAbout::onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum)
-{
-    // The screen's firmware download counts its reports here; it is not part
-    // of this window yet.
-    qCDebug(lcFirmware) << "LCD firmware report written" << higPkeNum << lowPkgNum;
-}
-
-void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
-{
-    qCDebug(lcFirmware) << "Open Picture: not available yet";
-}
-
-void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
-{
-    qCDebug(lcFirmware) << "Open Gif: not available yet";
-}
-
-void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
-{
-    if (m_bTransferRunning)
-        return;
-    if (m_keyboardMode == 1) {
-        showToast(tr("Is not support download image in 2.4G mode"));
-        return;
-    }
-    qCDebug(lcFirmware) << "Download: not available yet";
-}
-
-void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
-{
-    if (m_bTransferRunning)
-        return;
-    if (m_keyboardMode == 1) {
-        showToast(tr("Is not support firmware upgrade in 2.4G mode"));
-        return;
-    }
-    qCDebug(lcFirmware) << "Lcd Firmware Upgrade: not available yet";
-}
-
 // ---- Firmware information -------------------------------------------------------------
 
 void DLcdScreenAbout::onInstallEventFilterOpen()
@@ -535,6 +474,14 @@ void DLcdScreenAbout::closeOnDeviceLost()
 {
     m_bAckReceived = false;
     m_bTransferOk = false;
+    // The device page waits for the final status to resume its clock and
+    // light: it comes before the window goes.
+    if (m_bTransferRunning) {
+        const int status = m_transferKind == FirmwareTransfer ? 1 : 2;
+        m_bTransferRunning = false;
+        m_transferKind = NoTransfer;
+        emit sigCurrentFileDownloadStatus_LCD(status);
+    }
     m_maskWidget->hide();
     on_pushButton_Close_clicked();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hidreport.h"
 #include "mainhidinterface.h"
 
 #include <QDialog>
@@ -11,10 +12,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CbNotice;
 class QButtonGroup;
-class QMovie;
+class QImageReader;
 class SliderToolArea;
 class WidgetImageOperate;
 
@@ -64,6 +66,36 @@ public:
 
     // Time limit of the waits for a reply (800 ms); tests shorten it.
     void setReplyWaitMs(int ms) { m_replyWaitMs = ms; }
+    // Time limit of a transfer's waits: a header's acknowledgement, the last
+    // image or block handed to the device (10 s); tests shorten it.
+    void setTransferWaitMs(int ms) { m_transferWaitMs = ms; }
+    // Time limit of the product information wait before a firmware upgrade
+    // (1500 ms) and of the upgrade start's reply (8 s).
+    void setUpgradeReplyWaitMs(int infoMs, int startMs)
+    {
+        m_upgradeInfoWaitMs = infoMs;
+        m_upgradeStartWaitMs = startMs;
+    }
+
+    // Asks the user for a file: (parent, caption, start folder, filter) to
+    // the chosen path, empty when cancelled. Null: the toolkit's dialog.
+    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // Where the open dialogs start: the desktop folder, home when none.
+    static QString startFolder();
+    // The folder holding "<model>_Lcd.bin" screen firmware images (the
+    // resources' ":/images/UpdateHex/"); tests point it elsewhere.
+    void setLcdFirmwareDir(const QString &dir) { m_lcdFirmwareDir = dir; }
+    QString lcdFirmwarePath() const;
+
+    int contentType() const { return m_contentType; }
+    int downloadTarget() const { return m_downloadTarget; }
+    QString sourceFile() const { return m_strSourceFile; }
+    bool isFromLastDownload() const { return m_bFromLastDownload; }
+    int gifFrameCount() const { return m_gifFramePixmaps.size(); }
+    QStringList gifFrameFiles() const { return m_gifFrameFiles; }
+    QPixmap dealPixmap() const { return m_dealPixmap; }
+    int maxProgress() const { return m_maxProgress; }
 
 signals:
     void sigSettingsWindowClose();
@@ -82,6 +114,8 @@ public slots:
     void onBackDealAfterImageGif(QList<QPixmap> pixmapList);
     void onLcdImageDownloadRuning();
     void onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
+    // The transport could not write a 0x24 or 0x23 report.
+    void onLcdPacketWriteFailed(int cmd);
     void onInstallEventFilterOpen();
     void on_lineEdit_R_textChanged(QString arg1);
     void on_lineEdit_G_textChanged(QString arg1);
@@ -112,6 +146,25 @@ private:
     void showLcdFirmwareInfo();
     void clearGifFrameFolder();
     void reopenLastDownload();
+    // Transfers (dlcdscreendownload.cpp).
+    QString chooseFile(const QString &filter);
+    void openPictureFile(const QString &path);
+    void openGifFile(const QString &path);
+    void decodeNextGifFrame();
+    void gifDecodeFailed();
+    void resetImageProgress();
+    void sendLcdImage(const QString &path, int width, int height, int totalImages, int imageIndex);
+    // Queues one 0x24 or 0x23 report; a header waits for its acknowledgement.
+    // Nothing is queued once the transfer was given up.
+    void writeLcdTransferReport(const unsigned char *report);
+    void failTransfer();
+    void finishImageTransfer(bool ok);
+    void keepSourceFile();
+    void clearFolder(const QString &dir, const char *tag);
+    void runLcdFirmwareUpgrade();
+    bool sendLcdFirmware(int phase);
+    enum LoadResult { LoadOk, LoadFailed, LoadGone };
+    LoadResult loadLcdFirmware(bool withMainPart, QByteArray *first, QByteArray *main);
     void showToast(const QString &text);
     // Waits in place for done or the time limit. False when the window or
     // its transport went away meanwhile: the caller then stops.
@@ -134,7 +187,9 @@ private:
     int m_lcdHeight = 96;
     float m_lcdRatio = 160.0f / 96.0f;
     int m_contentType = 0;
-    QMovie *m_movie = nullptr;
+    std::unique_ptr<QImageReader> m_movie; // the GIF being decoded
+    int m_gifNextFrame = 0;
+    QImage m_gifCurrentImage;
     int m_gifLastFrame = 0;
     QStringList m_gifFrameFiles;
     QPixmap m_dealPixmap;
@@ -154,6 +209,31 @@ private:
     bool m_bAskForFile = true;
     QString m_strReopenFile;
     bool m_bFromLastDownload = true;
+
+    // The running transfer.
+    enum TransferKind { NoTransfer, ImageTransfer, FirmwareTransfer };
+    TransferKind m_transferKind = NoTransfer;
+    int m_awaitedAckCmd = 0; // the header's command an acknowledgement must carry
+    bool m_bImageTransferStarted = false;
+    bool m_bImageWritten = true;
+    int m_counterADD = 0;
+    int m_chunkCount = 0;
+    int m_totalImages = 0;
+    int m_imageIndex = 0;
+    unsigned char m_lastReport[HidReport::Size] = {};
+    bool m_bBlockWritten = true;
+    int m_firstPartPackets = 0;
+    int m_mainPartPackets = 0;
+    static constexpr int m_firmwareBlockSize = 0x20000;
+    static constexpr int m_firmwareMainLength = 0x568000;
+    static constexpr int m_firmwareMainOffset = 0x400000;
+    QByteArray m_lcdFirmwareFirst; // the image's two parts during an upgrade
+    QByteArray m_lcdFirmwareMain;
+    FileChooser m_fileChooser;
+    QString m_lcdFirmwareDir = QStringLiteral(":/images/UpdateHex/");
+    int m_transferWaitMs = 10000;
+    int m_upgradeInfoWaitMs = 1500;
+    int m_upgradeStartWaitMs = 8000;
 
     int m_replyWaitMs = 800;
     int m_waitDepth = 0;

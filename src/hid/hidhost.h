@@ -45,6 +45,9 @@ public:
     // signal).
     virtual void lcdImagePacketSending() = 0;
     virtual void lcdFirmwarePacketSending(int packetHigh, int packetLow) = 0;
+    // Transport thread, just after the write of such a packet (cmd 0x24 or
+    // 0x23) failed: the transfer it belongs to cannot succeed.
+    virtual void lcdPacketWriteFailed(int cmd) = 0;
 
     // The installed host, or the one that keeps nothing; never null. Any
     // thread.

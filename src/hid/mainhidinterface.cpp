@@ -357,6 +357,9 @@ void MainHidInterFace::run()
                 QARVIX_TSAN_RELEASE(this);
                 emit sigHidWriteErrorInfo(text);
             } else {
+                const unsigned char cmd = report[HidReport::CmdByte];
+                if (cmd == HidReport::CmdLcdImage || cmd == HidReport::CmdLcdFirmware)
+                    HidHost::instance()->lcdPacketWriteFailed(cmd);
                 qCDebug(lcHid).noquote() << QStringLiteral("USB serial port [Write 0x%1] Failed ... %2")
                                                 .arg(report[HidReport::CmdByte], 2, 16, QLatin1Char('0'))
                                                 .arg(error);

@@ -484,6 +484,19 @@ private slots:
         QTest::newRow("mouse state: buttons in byte 6, wheel in byte 11")
             << encoded([](unsigned char *r) { MouseStateReport{0x05, 0xFF}.encode(r, HidReport::CmdMouseKey); })
             << reportOf({1, 0x13, 0, 0, 0, 6, 0x05, 0, 0, 0, 0, 0xFF});
+        QByteArray header = reportOf({1, 0x24, 2, 0, 0, 58});
+        header[LcdTransfer::CountByte] = char(101);
+        header[LcdTransfer::IndexByte] = char(100);
+        QTest::newRow("lcd picture header: count and index in bytes 56 and 57")
+            << encoded([](unsigned char *r) { LcdTransfer::encodeHeader(r, HidReport::CmdLcdImage, 2, 101, 100); })
+            << header;
+        const unsigned char data[3] = {0x00, 0x0F, 0xFF};
+        QTest::newRow("lcd firmware data 256: number high byte first, bytes inverted")
+            << encoded([&data](unsigned char *r) { LcdTransfer::encodeData(r, HidReport::CmdLcdFirmware, 1, 256, data, 3); })
+            << reportOf({1, 0x23, 1, 1, 0, 3, 0xFF, 0xF0, 0x00});
+        QTest::newRow("lcd end report")
+            << encoded([](unsigned char *r) { LcdTransfer::encodeEnd(r, HidReport::CmdLcdImage, 0); })
+            << reportOf({1, 0x24, 0, 0xFF, 0xFF, 58});
     }
     void encodedBytes()
     {

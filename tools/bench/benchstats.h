@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -97,6 +99,25 @@ inline void quietQtMessages()
         if (type != QtDebugMsg && type != QtInfoMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
+}
+
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"); 0 when absent.
+inline long procStatusKb(const char *key)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    long value = 0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, n) == 0) {
+            value = std::atol(line + n);
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
 }
 
 } // namespace benchstats

@@ -106,6 +106,21 @@ QByteArray intelHex(const QByteArray &image, const HexOptions &o)
     return text;
 }
 
+QByteArray lcdFirmwareImage(const QByteArray &version, int size)
+{
+    QByteArray image(size, '\0');
+    const QList<QPair<int, int>> marked{{0, 0x100},           {0x1FF00, 0x20000},     {0x400000, 0x400100},
+                                        {0x41FFC0, 0x420040}, {0x967F00, kLcdImageSize}};
+    for (const auto &r : marked) {
+        for (int a = r.first; a < r.second && a < size; ++a)
+            image[a] = static_cast<char>(patternByte(a));
+    }
+    const QByteArray text = "GD32,TA,K75,L1,BudrovBTRGB LCD," + version;
+    if (size >= 0x1CE82 + 50)
+        image.replace(0x1CE82, text.size(), text);
+    return image;
+}
+
 namespace {
 
 const char kBuiltIn[] = "/images/UpdateHex";
@@ -144,6 +159,14 @@ QList<Entry> entries()
     // and the raw-image model's own, told apart by their versions.
     raw(kBuiltIn, "Dongle.bin", imageBytes(qn, identityOf(qn, "TA,K87,R1,Dongle,V1.03")));
     raw(kBuiltIn, "DandorRGB.bin", imageBytes(qn, identityOf(qn, "TA,K87,R1,DandorRGB,V1.04")));
+
+    // The LCD keyboard's screen firmware and its variants.
+    raw(kBuiltIn, "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("V1.06"));
+    raw("/firmwaretest/lcdolder", "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("V1.04"));
+    raw("/firmwaretest/lcdequal", "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("v1.05"));
+    raw("/firmwaretest/lcdten", "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("V1.10"));
+    raw("/firmwaretest/lcdshort", "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("V1.06", 0x10000));
+    raw("/firmwaretest/lcdpartial", "BudrovBTRGB_Lcd.bin", lcdFirmwareImage("V1.06", 0x500000));
 
     // Variants: each names itself as the model (a device record of that
     // model, "NUC121,TA,K87,R1,<name>,V1.02", checks against it), newer

@@ -56,6 +56,18 @@ struct HexOptions
 };
 QByteArray intelHex(const QByteArray &image, const HexOptions &options = HexOptions());
 
+// A screen firmware image of an LCD keyboard: size bytes (0x968000 a whole
+// one), zero but for pattern bytes at the start and end of its first part
+// (0x0 .. 0x1FFFF) and of its main part (0x400000 .. 0x967FFF), and the
+// version text "GD32,TA,K75,L1,BudrovBTRGB LCD,<version>" at 0x1CE82.
+constexpr int kLcdImageSize = 0x968000;
+QByteArray lcdFirmwareImage(const QByteArray &version, int size = kLcdImageSize);
+// The LCD images: "BudrovBTRGB_Lcd.bin" under ":/images/UpdateHex/" (V1.06,
+// newer than the virtual LCD keyboard's V1.05) and one variant per folder
+// under ":/firmwaretest/": "lcdolder" (V1.04), "lcdequal" (v1.05),
+// "lcdten" (V1.10), "lcdshort" (0x10000 bytes), "lcdpartial" (0x500000
+// bytes, V1.06).
+
 struct GeneratedFile
 {
     QString prefix; // the resource prefix: "/images/UpdateHex" or "/firmwaretest"

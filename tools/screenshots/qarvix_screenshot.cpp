@@ -49,6 +49,7 @@
 #include "devicenotifier.h"
 #include "dfirwareinfoshow.h"
 #include "dlcdscreenabout.h"
+#include "hidreport.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "updatefirmwareinfoitem.h"
@@ -380,6 +381,8 @@ void firmwareInfoShot(DMainWidget *w)
 
 // The LCD window runs modally: each picture is taken from inside its loop,
 // then it is closed through its own close button.
+bool settleUntil(const std::function<bool()> &done, int timeoutMs);
+
 void lcdWindowShots(DMainWidget *w)
 {
     clickNav(w, "pushButton_Device");
@@ -412,6 +415,29 @@ void lcdWindowShots(DMainWidget *w)
         page->inquireLcdConfig();
         settle(500);
         save(w, QStringLiteral("lcd-128x128"));
+        // A GIF with its frame strip, then its download in progress (the
+        // keyboard answers each frame's header late) and its end.
+        s.lcdConfig.width = 160;
+        s.lcdConfig.height = 96;
+        keyboard->setScenario(s);
+        page->inquireLcdConfig();
+        settle(300);
+        const QString gif = QDir::temp().filePath(QStringLiteral("qarvix-shot-lcd.gif"));
+        QFile::remove(gif);
+        QFile::copy(QStringLiteral(":/images/Loading.gif"), gif);
+        lcd->setFileChooser([gif](QWidget *, const QString &, const QString &, const QString &) { return gif; });
+        if (auto *open = lcd->findChild<QAbstractButton *>(QStringLiteral("pushButton_OpenGif")))
+            open->click();
+        settleUntil([lcd] { return lcd->gifFrameCount() > 0; }, 10000);
+        settle(300);
+        save(w, QStringLiteral("lcd-gif"));
+        keyboard->setAnswerDelay(HidReport::CmdLcdImage, 400);
+        QTimer::singleShot(1500, w, [w] { save(w, QStringLiteral("lcd-gif-downloading")); });
+        if (auto *download = lcd->findChild<QAbstractButton *>(QStringLiteral("pushButton_DownloadImage")))
+            download->click();
+        keyboard->setAnswerDelay(HidReport::CmdLcdImage, 0);
+        settle(200);
+        save(w, QStringLiteral("lcd-gif-downloaded"));
         if (auto *close = lcd->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
             close->click();
     });

@@ -173,6 +173,12 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     str("lcdInfoText", s.lcdInfoText);
     str("lcdDateText", s.lcdDateText);
     num("lcdInfoStatus", s.lcdInfoStatus);
+    num("lcdImageAck", s.lcdImageAck);
+    num("lcdFirmwareAck", s.lcdFirmwareAck);
+    num("lcdUpgradeStartStatus", s.lcdUpgradeStartStatus);
+    num("lcdFailWriteAt", s.lcdFailWriteAt);
+    num("lcdSilentHeader", s.lcdSilentHeader);
+    num("lcdUnplugAt", s.lcdUnplugAt);
     if (o.contains(QStringLiteral("lightReportOnConnect")))
         s.lightReportOnConnect = o.value(QStringLiteral("lightReportOnConnect")).toBool();
     num("charging", s.charging);

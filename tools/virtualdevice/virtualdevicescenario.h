@@ -71,6 +71,20 @@ struct VirtualDeviceScenario
     QString lcdInfoText = QStringLiteral("GD32,TA,K75,L1,BudrovBTRGB LCD,V1.05");
     QString lcdDateText = QStringLiteral("Mar 18 2024,09:30:00");
     int lcdInfoStatus = 0;
+    // The screen's transfers. A picture (0x24) or firmware (0x23) header is
+    // answered with its command and lcdImageAck or lcdFirmwareAck (0 or 3:
+    // go on; -1: no answer); the upgrade start (0x22) with
+    // lcdUpgradeStartStatus (-1: no answer; late through answerDelays).
+    // Faults (0: none): the write of 0x23/0x24 report lcdFailWriteAt fails;
+    // header lcdSilentHeader gets no answer; the keyboard is unplugged when
+    // report lcdUnplugAt arrives (reports and headers counted from 1).
+    // After a whole firmware upgrade the 0x26 answers give the new version.
+    int lcdImageAck = 0;
+    int lcdFirmwareAck = 0;
+    int lcdUpgradeStartStatus = 0;
+    int lcdFailWriteAt = 0;
+    int lcdSilentHeader = 0;
+    int lcdUnplugAt = 0;
 
     // Status (0x01 answer and sendStatus), byte by byte.
     int keyFilter = 0; // byte 6

@@ -281,6 +281,26 @@ int VirtualHidDevice::profileResetCount() const
     return m_profileResets;
 }
 
+VirtualLcdReceiver VirtualHidDevice::lcdReceived() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_lcd;
+}
+
+int VirtualHidDevice::lcdReportCount() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_lcdReports;
+}
+
+void VirtualHidDevice::clearLcdReceived()
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_lcd.clear();
+    m_lcdReports = 0;
+    m_lcdHeaders = 0;
+}
+
 QList<VirtualRecord> VirtualHidDevice::records() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -649,6 +669,13 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
         h->lastError = QStringLiteral("write failed (injected)");
         return -1;
     }
+    const bool lcdTransfer = length > HidReport::CmdByte
+                             && (data[HidReport::CmdByte] == HidReport::CmdLcdImage
+                                 || data[HidReport::CmdByte] == HidReport::CmdLcdFirmware);
+    if (lcdTransfer && ++d->m_lcdReports == d->m_scenario.lcdFailWriteAt) {
+        h->lastError = QStringLiteral("write failed (injected)");
+        return -1;
+    }
     Report request{};
     memcpy(request.data(), data, std::min(length, request.size()));
     VirtualRecord rec;
@@ -667,6 +694,24 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
         else if (request[HidReport::CmdByte] == HidReport::CmdSideLightConfig
                  && request[HidReport::SubByte] == protocol::LightConfig::SubWrite)
             d->m_scenario.sideLight = d->m_lightState.side;
+    }
+    if (lcdTransfer) {
+        if (d->m_lcd.receive(request.data()))
+            ++d->m_lcdHeaders;
+        if (request[HidReport::CmdByte] == HidReport::CmdLcdFirmware && protocol::LcdTransfer::isEnd(request.data())) {
+            // The screen runs the new firmware: its information says so.
+            const QByteArray version = d->m_lcd.upgradedVersion();
+            if (!version.isEmpty()) {
+                QList<QByteArray> sections = d->m_scenario.lcdInfoText.toLatin1().split(',');
+                while (sections.size() < 6)
+                    sections.append(QByteArray());
+                sections[5] = version;
+                d->m_scenario.lcdInfoText = QString::fromLatin1(sections.join(','));
+                d->m_scenario.lcdInfoStatus = 0;
+            }
+        }
+        if (d->m_lcdReports == d->m_scenario.lcdUnplugAt)
+            QMetaObject::invokeMethod(this, [this, d] { unplug(d); }, Qt::QueuedConnection);
     }
     answerLocked(d, h->path, request);
     m_changed.notify_all();
@@ -851,6 +896,24 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
             });
         }
         break;
+    case HidReport::CmdLcdImage:
+    case HidReport::CmdLcdFirmware: {
+        const int ack = cmd == HidReport::CmdLcdImage ? s.lcdImageAck : s.lcdFirmwareAck;
+        if (protocol::LcdTransfer::isHeader(request.data()) && ack >= 0 && d->m_lcdHeaders != s.lcdSilentHeader) {
+            answer([cmd, ack](unsigned char *r) {
+                protocol::beginReport(r, static_cast<unsigned char>(cmd), static_cast<unsigned char>(ack));
+            });
+        }
+        break;
+    }
+    case HidReport::CmdLcdTransfer22:
+        if (s.lcdUpgradeStartStatus >= 0) {
+            const int status = s.lcdUpgradeStartStatus;
+            answer([status](unsigned char *r) {
+                protocol::beginReport(r, HidReport::CmdLcdTransfer22, static_cast<unsigned char>(status));
+            });
+        }
+        break;
     case HidReport::CmdWirelessModule:
         if (sub == protocol::EnterBootloader::SubRequest && s.enterBootloaderAnswer >= 0) {
             const int value = s.enterBootloaderAnswer;
@@ -869,7 +932,7 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     }
     default:
-        break; // recorded only (0x25 clock, the LCD transfers, writes of settings, key reports)
+        break; // recorded only (0x25 clock, writes of settings, key reports)
     }
     if (out.empty())
         return;

@@ -17,6 +17,7 @@
 #include "hidreport.h"
 #include "virtualbootloader.h"
 #include "virtualdevicescenario.h"
+#include "virtuallcdreceiver.h"
 #include "virtuallightframes.h"
 #include "virtuallightstate.h"
 
@@ -145,6 +146,12 @@ public:
     int upgradeChunks() const;
     quint32 upgradeChecksum() const;
 
+    // What the screen took of the picture and firmware transfers, and how
+    // many 0x23 and 0x24 reports arrived (the fault counters count these).
+    VirtualLcdReceiver lcdReceived() const;
+    int lcdReportCount() const;
+    void clearLcdReceived();
+
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
     // configuration and reports it (0x07 in).
@@ -177,6 +184,9 @@ private:
     int m_upgradeChunks = 0;
     quint32 m_upgradeChecksum = 0;
     int m_onboardMode = -1;
+    VirtualLcdReceiver m_lcd;
+    int m_lcdReports = 0;
+    int m_lcdHeaders = 0;
     int m_openFailures = 0;
     int m_readFailures = 0;
     bool m_writeFails = false;

@@ -2,6 +2,7 @@
 
 #include "virtualhidbus.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -65,6 +66,26 @@ QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
             o.insert(QStringLiteral("firmwareUpgrade"),
                      QJsonObject{{QStringLiteral("chunks"), d->upgradeChunks()},
                                  {QStringLiteral("checksum"), double(d->upgradeChecksum())}});
+        }
+        const VirtualLcdReceiver lcd = d->lcdReceived();
+        if (!lcd.images.isEmpty() || lcd.firmwareBlocks[0] > 0 || !lcd.faults.isEmpty()) {
+            auto sum = [](const QByteArray &bytes) {
+                return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+            };
+            QJsonArray images;
+            for (auto it = lcd.images.cbegin(); it != lcd.images.cend(); ++it)
+                images.append(QJsonObject{{QStringLiteral("target"), it.key().first},
+                                          {QStringLiteral("index"), it.key().second},
+                                          {QStringLiteral("bytes"), it.value().size()},
+                                          {QStringLiteral("sha1"), sum(it.value())}});
+            QJsonArray firmware;
+            for (int phase = 0; phase < 2; ++phase)
+                firmware.append(QJsonObject{{QStringLiteral("blocks"), lcd.firmwareBlocks[phase]},
+                                            {QStringLiteral("bytes"), lcd.firmware[phase].size()},
+                                            {QStringLiteral("sha1"), sum(lcd.firmware[phase])}});
+            o.insert(QStringLiteral("lcd"), QJsonObject{{QStringLiteral("images"), images},
+                                                        {QStringLiteral("firmware"), firmware},
+                                                        {QStringLiteral("faults"), QJsonArray::fromStringList(lcd.faults)}});
         }
         o.insert(QStringLiteral("lightFrames"), frames);
         o.insert(QStringLiteral("lastFrame"), last);

@@ -173,4 +173,64 @@ struct LcdProductText
     }
 };
 
+// 0x24 out (a picture for the screen) and 0x23 out (the screen's firmware):
+// a transfer of bytes in reports of 58 data bytes. A header (packet number
+// 0, length 58) carries the number of images or blocks in byte 56 and the
+// index (0x24, from 0) or block number (0x23, from 1) in byte 57; data
+// report k (from 1, big-endian in bytes 3 and 4) carries bytes
+// (k - 1) x 58 .. of the image or block, each inverted, and its length; the
+// end report carries 0xFF, 0xFF as its number. The sub-command byte holds
+// the download target (0x24) or the phase (0x23). The keyboard answers a
+// header with its command and a status (0 or 3: go on).
+struct LcdTransfer
+{
+    enum Byte : int { CountByte = 56, IndexByte = 57 };
+    static constexpr int ChunkBytes = HidReport::MaxPayload; // 58
+    static constexpr int EndPacket = 0xFFFF;
+
+    // Data reports of a transfer of bytes bytes (0 for none).
+    static int chunkCount(qint64 bytes) { return bytes <= 0 ? 0 : int((bytes + ChunkBytes - 1) / ChunkBytes); }
+
+    static void encodeHeader(unsigned char *report, unsigned char cmd, int sub, int count, int index)
+    {
+        beginReport(report, cmd, static_cast<unsigned char>(sub), ChunkBytes);
+        report[CountByte] = static_cast<unsigned char>(count & 0xFF);
+        report[IndexByte] = static_cast<unsigned char>(index & 0xFF);
+    }
+    // Data report k (from 1) of length bytes (1 .. 58) taken from data.
+    static void encodeData(unsigned char *report, unsigned char cmd, int sub, int k, const unsigned char *data,
+                           int length)
+    {
+        beginReport(report, cmd, static_cast<unsigned char>(sub), length);
+        writeU16(report, HidReport::PacketHighByte, k);
+        for (int i = 0; i < length && i < ChunkBytes; ++i)
+            report[PayloadStart + i] = static_cast<unsigned char>(~data[i]);
+    }
+    static void encodeEnd(unsigned char *report, unsigned char cmd, int sub)
+    {
+        beginReport(report, cmd, static_cast<unsigned char>(sub), ChunkBytes);
+        writeU16(report, HidReport::PacketHighByte, EndPacket);
+    }
+
+    static int packet(const unsigned char *report) { return readU16(report, HidReport::PacketHighByte); }
+    static bool isHeader(const unsigned char *report) { return packet(report) == 0; }
+    static bool isEnd(const unsigned char *report) { return packet(report) == EndPacket; }
+    // The data bytes of a data report, inverted back; at most 58.
+    static QByteArray dataOf(const unsigned char *report)
+    {
+        const int length = std::min(int(report[HidReport::LengthByte]), int(ChunkBytes));
+        QByteArray out(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i)
+            out[i] = static_cast<char>(~report[PayloadStart + i]);
+        return out;
+    }
+};
+
+// 0x22 out: starts the screen's firmware upgrade (encodeInquiry); the
+// keyboard answers with 0x22 and a status.
+struct LcdUpgradeStart
+{
+    static constexpr unsigned char Command = HidReport::CmdLcdTransfer22;
+};
+
 } // namespace protocol

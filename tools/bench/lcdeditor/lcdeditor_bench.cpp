@@ -69,18 +69,6 @@ void mouse(QWidget *w, QEvent::Type type, QPoint at)
     QApplication::sendEvent(w, &e);
 }
 
-long statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 void measure(const char *label, WidgetImageOperate &editor, int runs)
 {
     std::vector<double> wheelMs;
@@ -138,8 +126,8 @@ int main(int argc, char *argv[])
             wheel(&editor, 120);
         std::printf("%-34s scale %.1f: editor holds %lld pixels (%.1f MB); process resident %.1f MB, peak %.1f MB\n",
                     "memory at the largest zoom", double(editor.scale()), editor.heldPixels(),
-                    double(editor.heldPixels()) * 4 / 1048576.0, statusKb("VmRSS:") / 1024.0,
-                    statusKb("VmHWM:") / 1024.0);
+                    double(editor.heldPixels()) * 4 / 1048576.0, procStatusKb("VmRSS:") / 1024.0,
+                    procStatusKb("VmHWM:") / 1024.0);
     }
     {
         WidgetImageOperate editor;
