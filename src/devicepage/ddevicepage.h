@@ -708,6 +708,17 @@ private:
     bool m_isOnboardDownloadOver = true;
     QByteArray m_onboardReport;
     bool m_isOnboardDownloading = false;
+    // The on-board download: m_onboardDownloadStep is the last macro slot
+    // given out, m_onboardReport the last 0x19 report (resent on a timeout),
+    // m_isOnboardDownloading guards against a second download.
+    bool m_isOnboardDownloadRunning = false;
+    bool m_isOnboard0x19Acked = true;
+    bool m_isOnboard0x18Acked = true;
+    int m_onboardDownloadStatus = -1;
+    int m_onboardPacketCounter = -1;
+    // The transport the download started on: another one fails the attempt.
+    MainHidInterFace *m_onboardDownloadHid = nullptr;
+    QElapsedTimer m_onboardDownloadTimer;
     bool m_isHidUpgrading = false;
     QString m_upgradeHidPath;
     QString m_upgradeSN;
@@ -750,4 +761,25 @@ private:
                            const char *value);
     void setPopupBubble(ArrowWidget *bubble);
     void showOnboardMenu(QPushButton *button, onboardProfileMenuToolWidget *menu, int height);
+    // The on-board download (ddevicepage_download.cpp).
+    struct OnboardDownloadKey
+    {
+        int layer = 0;
+        int keyCode = 0;
+        CustomKeyInfo info;
+        QList<MacroStepInfo> steps; // a macro key's macro
+    };
+    QList<OnboardDownloadKey> collectOnboardDownloadKeys(const QList<int> &keyCodes, int *keysPerLayer);
+    QString onboardDownloadRefusal(const QList<OnboardDownloadKey> &keys) const;
+    bool runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &keys, int keysPerLayer);
+    bool isOnboardDownloadDeviceGone() const;
+    void sendOnboardKeyPacket(int layer, int packetNumber, const QByteArray &bytes);
+    int downloadBoundMacro(const OnboardDownloadKey &key);
+    void sendOnboardMacro(const OnboardDownloadKey &key, int slot);
+    void sendOnboardMacroPacket(const QByteArray &report);
+    bool writeOnboardReport(QByteArray report);
+    void setOnboardDownloadLocked(bool locked);
+    // The Default and FN1 layers get the FN1 and Esc keys of the models that
+    // keep them there.
+    void restoreOnboardFn1Keys();
 };

@@ -825,19 +825,6 @@ void DDevicePage::onEmptyForKey()
 {
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    Q_UNUSED(statusNun)
-}
-
 void DDevicePage::onRuningMouse0x47Cmd()
 {
     m_isMouse0x47Acked = true;
@@ -850,14 +837,6 @@ void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
 }
 
 void DDevicePage::on_pushButton_Fn1Key_clicked()
-{
-}
-
-void DDevicePage::on_toolButton_OnboardDownload_clicked()
-{
-}
-
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
 }
 
