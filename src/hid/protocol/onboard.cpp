@@ -274,8 +274,14 @@ bool OnboardMacroSlot::take(const unsigned char *report)
         data = QByteArray(OnboardMacroData::SlotBytes, '\0');
         partsTaken = 0;
     }
-    if (part != partsTaken || part >= OnboardMacroData::Parts || data.size() != OnboardMacroData::SlotBytes)
+    // A part sent again (its answer was lost) is taken again; one out of
+    // order is ignored.
+    const bool again = part == partsTaken - 1 && part > 0;
+    if ((part != partsTaken && !again) || part >= OnboardMacroData::Parts
+        || data.size() != OnboardMacroData::SlotBytes)
         return false;
+    if (again)
+        --partsTaken;
     memcpy(data.data() + OnboardMacroData::dataOffset(part), report + OnboardMacroData::dataByte(part),
            size_t(OnboardMacroData::dataLength(part)));
     ++partsTaken;

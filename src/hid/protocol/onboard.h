@@ -107,7 +107,8 @@ struct OnboardMacroSlot
     int repeat = 0;
     int steps = 0;
     QByteArray data; // 248 bytes
-    // Takes one part; true once all five parts arrived in order.
+    // Takes one part; true once all five parts arrived in order (a part
+    // sent twice counts once).
     bool take(const unsigned char *report);
     int partsTaken = 0;
 };
