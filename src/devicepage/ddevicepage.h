@@ -447,6 +447,7 @@ private:
     friend class TestUserFaults;
     friend class TestMacroRecordX11;
     friend class TestDevicePageOnboard;
+    friend class TestDevicePageDownload;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -777,6 +778,7 @@ private:
     int downloadBoundMacro(const OnboardDownloadKey &key);
     void sendOnboardMacro(const OnboardDownloadKey &key, int slot);
     void sendOnboardMacroPacket(const QByteArray &report);
+    void waitOnboardMacroAck();
     bool writeOnboardReport(QByteArray report);
     void setOnboardDownloadLocked(bool locked);
     // The Default and FN1 layers get the FN1 and Esc keys of the models that

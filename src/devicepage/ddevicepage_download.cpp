@@ -158,7 +158,7 @@ void DDevicePage::sendOnboardKeyPacket(int layer, int packetNumber, const QByteA
     writeOnboardReport(report);
 }
 
-void DDevicePage::sendOnboardMacroPacket(const QByteArray &report)
+void DDevicePage::waitOnboardMacroAck()
 {
     int tries = 0;
     while (m_isOnboardDownloadRunning) {
@@ -182,6 +182,11 @@ void DDevicePage::sendOnboardMacroPacket(const QByteArray &report)
                               << "  index:" << uchar(m_onboardReport.at(protocol::OnboardMacroData::PartByte));
         writeOnboardReport(m_onboardReport);
     }
+}
+
+void DDevicePage::sendOnboardMacroPacket(const QByteArray &report)
+{
+    waitOnboardMacroAck();
     if (!m_isOnboardDownloadRunning)
         return;
     m_onboardReport = report;
@@ -253,6 +258,9 @@ bool DDevicePage::runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &key
         for (const QByteArray &report : protocol::OnboardMacroData::emptyReports(slot))
             sendOnboardMacroPacket(report);
     }
+    // The last report is confirmed too: its answer must not arrive late and
+    // pass for the answer to a report of the next download.
+    waitOnboardMacroAck();
     qCDebug(lcDevicePage) << "-------------------------- *** End Onboard Download *** --------------------------";
 
     if (m_hidDeviceType != 3 || !m_isOnboardDownloadRunning)
