@@ -196,6 +196,9 @@ public:
     // The program bound to a profile, chosen as on the launch page.
     void setProgramChooser(FileChooser chooser) { m_programChooser = std::move(chooser); }
     void setQuestionAsker(QuestionAsker asker) { m_questionAsker = std::move(asker); }
+    // Shows the on-board key menu at the pointer until it closes (null: exec).
+    using MenuRunner = std::function<void(QMenu *menu, const QPoint &pos)>;
+    void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
     // ---- Custom light sets (ddevicepage_customlight.cpp) ----------------
     // Rebuilds the rows of the current profile's sets and shows the set in
     // use on the keyboard picture.
@@ -744,6 +747,7 @@ private:
     FileChooser m_fileChooser;
     FileChooser m_programChooser;
     QuestionAsker m_questionAsker;
+    MenuRunner m_menuRunner;
     // A sleep-time request waits for its device.
     bool m_isSleepTimeWaiting = false;
     // False while the first entry into on-board editing builds the files:
@@ -784,4 +788,6 @@ private:
     // The Default and FN1 layers get the FN1 and Esc keys of the models that
     // keep them there.
     void restoreOnboardFn1Keys();
+    // Writes the FN1 item of the picked key into the three layers.
+    void setOnboardFn1Key();
 };

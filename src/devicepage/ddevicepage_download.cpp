@@ -9,7 +9,9 @@
 #include "cbnotice.h"
 #include "devicepagelog.h"
 #include "dkeypage.h"
+#include "donboardkeypage.h"
 #include "donboardpage.h"
+#include "dkeycombinationpage.h"
 #include "eventwait.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
@@ -17,6 +19,10 @@
 #include "protocol/systemsettings.h"
 #include "softkeyboardbutcustom.h"
 #include "xmlinterface.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
 
 #include <cstring>
 
@@ -347,4 +353,125 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
             qCDebug(lcDevicePage) << "---------- *** [Reset] Successful *** ---------- ";
     }
     showProfileNotice(tr("Restore the factory settings successful"));
+}
+
+// ---- Keys picked on the on-board view --------------------------------------------
+
+void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    if (m_isOnboardDownloading)
+        return;
+    qCDebug(lcDevicePage) << "------------------------------------------------------Mouse button press (Left) keyDec:"
+                          << keyDec << " keyCharacter:" << keyCharacter;
+    const QString caption = keyNameOnLayout(keyDec, keyCharacter);
+    m_onboardSelectKeyDec = keyDec;
+    m_onboardSelectKeyChar = caption;
+    const QString layerPath = keyPageTargetPath();
+    // The open page (as m_selectPage records it) gets the key; any other
+    // page only has it remembered.
+    int id = -1;
+    switch (m_selectPage) {
+    case 0: id = 1; break;   // macro
+    case 1: id = 2; break;   // remap
+    case 2: id = 7; break;   // combination
+    case 3: id = 6; break;   // multimedia
+    case 4: id = 3; break;   // mouse
+    case 10: id = 0; break;  // default
+    case 19: id = 19; break; // device function
+    default:
+        if (m_selectPage >= 20 && m_selectPage <= 27)
+            id = 20;
+        else if (m_selectPage >= 30 && m_selectPage <= 33)
+            id = 30;
+        break;
+    }
+    if (id == 19 || id == 20 || id == 30) {
+        auto *page = static_cast<DOnboardKeyPage *>(keyPageOfFunction(id));
+        page->setHidAndXml(m_currentHid, m_xml);
+        page->setKeyInfo(keyDec, caption);
+        page->setConfigPaths(m_macroXmlPath.toLocal8Bit().constData(), layerPath.toLocal8Bit().constData());
+    } else if (id >= 0) {
+        feedKeyPage(id, keyDec, id == 0 ? tr("Empty") : caption, layerPath, 1);
+        if (id == 7)
+            m_keyCombinationPage->clearKeyText();
+    }
+}
+
+void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
+{
+    if (m_isOnboardDownloading)
+        return;
+    m_onboardSelectKeyDec = keyDec;
+    m_onboardSelectKeyChar = keyCharacter;
+    m_onboardMenu = new QMenu;
+    m_onboardMenuAction = new QAction(tr("Empty"), this);
+    connect(m_onboardMenuAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    m_onboardMenu->addAction(m_onboardMenuAction);
+    if (m_menuRunner)
+        m_menuRunner(m_onboardMenu, QCursor::pos());
+    else
+        m_onboardMenu->exec(QCursor::pos());
+    delete m_onboardMenuAction;
+    delete m_onboardMenu;
+    m_onboardMenuAction = nullptr;
+    m_onboardMenu = nullptr;
+}
+
+void DDevicePage::onEmptyForKey()
+{
+    qCDebug(lcDevicePage) << "--------------------------- Menu [Empty key operate] ---------------------------";
+    if (m_isOnboardDownloading || !m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
+        return;
+    const QByteArray idx = QByteArray::number(m_onboardConfigIndex);
+    const QByteArray code = QByteArray::number(m_onboardSelectKeyDec);
+    CustomKeyInfo info;
+    qstrncpy(info.keyCode, "-1", sizeof info.keyCode);
+    m_xml->getCustomKeyInfo(m_onboardXmlPath[m_onboardLayer], idx, code, info);
+    if (QByteArray(info.keyCode) == "-1")
+        return;
+    const bool fn1 = QByteArray(info.operateType).trimmed() == "0" && QByteArray(info.Value).trimmed() == "-20";
+    for (int layer = 0; layer < 3; ++layer) {
+        if (fn1 || layer == m_onboardLayer)
+            m_xml->removeCustomKeyInfo(m_onboardXmlPath[layer], idx, code);
+    }
+    if (m_onboardPage) {
+        if (SoftKeyboardButCustom *button = m_onboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
+            button->setAssignedKey(-1, -1, QString());
+    }
+    showProfileNotice(tr("Empty the key successful"));
+}
+
+void DDevicePage::setOnboardFn1Key()
+{
+    const QByteArray idx = QByteArray::number(m_onboardConfigIndex);
+    const QByteArray code = QByteArray::number(m_onboardSelectKeyDec);
+    for (int layer = 0; layer < 3; ++layer) {
+        m_xml->removeCustomKeyInfo(m_onboardXmlPath[layer], idx, code);
+        m_xml->addCustomKeyInfo(m_onboardXmlPath[layer], idx, code, m_onboardSelectKeyChar, "0", "1", "1", "-20");
+    }
+    if (m_onboardPage) {
+        if (SoftKeyboardButCustom *button = m_onboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
+            button->setAssignedKey(0, 1, QStringLiteral("FN1"));
+    }
+    showProfileNotice(modelTraits(onboardModel()).onboardFn1Key ? tr("Set FN key successful")
+                                                               : tr("Set FN1 key successful"));
+}
+
+void DDevicePage::on_pushButton_Fn1Key_clicked()
+{
+    if (m_isOnboardDownloading || !m_xml)
+        return;
+    if (m_onboardSelectKeyDec == -1) {
+        showProfileNotice(tr("Please select one Key first!"));
+        return;
+    }
+    setOnboardFn1Key();
+    // The keyboards with twin keys get the twin too (a key without one is
+    // simply written again); the twin stays picked.
+    if (modelTraits(onboardModel()).twinKeys) {
+        const int twin = DKeyPage::twinKeyOf(m_onboardSelectKeyDec);
+        if (twin != m_onboardSelectKeyDec && m_onboardSelectKeyDec != -1)
+            m_onboardSelectKeyDec = twin;
+        setOnboardFn1Key();
+    }
 }

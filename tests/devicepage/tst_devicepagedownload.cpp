@@ -3,6 +3,7 @@
 // keyboard's verdict and its one retry, the refusals, a second click, a
 // refused write; the device acknowledgements; the factory reset.
 #include "cbnotice.h"
+#include "dkeypage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "donboardpage.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
@@ -154,6 +157,140 @@ private slots:
         QVERIFY(page.m_isOnboard0x18Acked);
         QCOMPARE(page.m_onboardDownloadStatus, 2);
         QVERIFY(!page.m_isOnboardDownloading);
+    }
+
+    // A left click feeds the open page (as m_selectPage says) with the key,
+    // its caption and the current layer file; any other page only keeps it.
+    void leftClickFeedsOpenPage_data()
+    {
+        QTest::addColumn<int>("selectPage");
+        QTest::addColumn<int>("function"); // keyPageOfFunction id, -1: none
+        QTest::addColumn<int>("keyDec");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("macro") << 0 << 1 << 30 << 31 << "3#";
+        QTest::newRow("remap") << 1 << 2 << 30 << 31 << "3#";
+        QTest::newRow("combination") << 2 << 7 << 30 << 31 << "3#";
+        QTest::newRow("multimedia") << 3 << 6 << 30 << 31 << "3#";
+        QTest::newRow("mouse") << 4 << 3 << 30 << 31 << "3#";
+        QTest::newRow("default: Empty") << 10 << 0 << 30 << 31 << "Empty";
+        QTest::newRow("device function") << 19 << 19 << 30 << 31 << "3#";
+        QTest::newRow("backlight 23") << 23 << 20 << 30 << 31 << "3#";
+        QTest::newRow("side light 32") << 32 << 30 << 30 << 31 << "3#";
+        QTest::newRow("other") << 5 << -1 << 30 << 31 << "3#";
+        QTest::newRow("key 52") << 1 << 2 << 52 << 31 << "' \"";
+        QTest::newRow("key 52 layout 91") << 1 << 2 << 52 << 91 << "~^";
+    }
+    void leftClickFeedsOpenPage()
+    {
+        QFETCH(int, selectPage);
+        QFETCH(int, function);
+        QFETCH(int, keyDec);
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 50));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedOn_board(1);
+        page.m_selectPage = selectPage;
+        page.m_languageNum = language;
+        for (int id : {0, 1, 2, 3, 6, 7, 19, 20, 30})
+            page.keyPageOfFunction(id)->setCurrentKey(-7, QStringLiteral("none"));
+        page.onOnboardKeyboardClicked(keyDec, keyDec == 52 ? QStringLiteral("'\"") : QStringLiteral("3\"#"));
+        QCOMPARE(page.m_onboardSelectKeyDec, keyDec);
+        for (int id : {0, 1, 2, 3, 6, 7, 19, 20, 30}) {
+            DKeyPage *keyPage = page.keyPageOfFunction(id);
+            if (id != function) {
+                QCOMPARE(keyPage->currentKeyDec(), -7);
+                continue;
+            }
+            QCOMPARE(keyPage->currentKeyDec(), keyDec);
+            QCOMPARE(keyPage->currentKeyName(), caption == QLatin1String("Empty") ? pageText("Empty") : caption);
+            QCOMPARE(QString::fromLocal8Bit(keyPage->targetXmlPath()), page.onboardLayerPath(1));
+        }
+    }
+
+    // "Empty" takes an FN1 key out of all three layers, any other key out of
+    // the current layer; a key without an item changes nothing, silently.
+    void emptyKey()
+    {
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 51));
+        DDevicePage &page = rig.page;
+        for (int layer = 0; layer < 3; ++layer)
+            setKey(rig, layer, "57", "0", "1", "-20");
+        setKey(rig, 1, "30", "0", "0", "20");
+        setKey(rig, 0, "30", "0", "0", "21");
+        page.onCurIndexChangedOn_board(1);
+        page.setMenuRunner([](QMenu *menu, const QPoint &) {
+            QCOMPARE(menu->actions().size(), 1);
+            menu->actions().first()->trigger();
+        });
+        page.onKeyboardMouseRightKeyClicked(57, QStringLiteral("Caps"));
+        QVERIFY(!page.m_onboardMenu);
+        QCOMPARE(notice(page), pageText("Empty the key successful"));
+        for (int layer = 0; layer < 3; ++layer)
+            QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(layer), idx(rig), "57"));
+        page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
+        QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "30"));
+        QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
+        page.m_notice->showNotice(QString(), QPoint());
+        page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
+        QVERIFY(notice(page).isEmpty());
+        QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
+    }
+
+    // "Set FN1" needs a key; it writes one FN1 item per layer; a keyboard
+    // with twin keys gets the twin too and keeps it picked.
+    void setFn1_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("BormetRGB") << QStringLiteral("BormetRGB") << 30;
+        QTest::newRow("BalvenRGB twin") << QStringLiteral("BalvenRGB") << 995;
+    }
+    void setFn1()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, picked);
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 52));
+        DDevicePage &page = rig.page;
+        qstrncpy(page.m_currentHidInfo.hidName, model.toLatin1().constData(), sizeof page.m_currentHidInfo.hidName);
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(notice(page), pageText("Please select one Key first!"));
+        const int key = picked == 995 ? 5 : picked;
+        page.onOnboardKeyboardClicked(key, QStringLiteral("K"));
+        setKey(rig, 1, QByteArray::number(key).constData(), "0", "0", "20");
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(notice(page), pageText("Set FN1 key successful"));
+        QCOMPARE(page.m_onboardSelectKeyDec, picked);
+        for (int layer = 0; layer < 3; ++layer) {
+            for (int code : {key, picked}) {
+                QStringList codes;
+                rig.store.getCustomKeyCodeList(page.onboardLayerPath(layer), idx(rig), codes);
+                QCOMPARE(codes.count(QString::number(code)), 1);
+                CustomKeyInfo info;
+                rig.store.getCustomKeyInfo(page.onboardLayerPath(layer), idx(rig), QByteArray::number(code), info);
+                QCOMPARE(QByteArray(info.Value), QByteArray("-20"));
+            }
+        }
+        QCOMPARE(page.onboardPage()->getKeyButtonMap().value(key)->getAssignedCaption(), QStringLiteral("FN1"));
+    }
+
+    // The firmware and LCD replies reach the main window's signals.
+    void repliesPassedOn()
+    {
+        Rig rig;
+        QSignalSpy firmware(&rig.page, &DDevicePage::sigQN9080Recv0x0bCmd_MainPage);
+        QSignalSpy lcd(&rig.page, &DDevicePage::sigRecvedLcdScreenBack_Response02);
+        rig.page.onQN9080Recv0x0bCmd(3);
+        rig.page.onRecvedLcdScreenBack_Response01(0x20, 1);
+        QCOMPARE(firmware.size(), 1);
+        QCOMPARE(firmware.first().first().toInt(), 3);
+        QCOMPARE(lcd.size(), 1);
+        QCOMPARE(lcd.first().at(0).toInt(), 0x20);
+        QCOMPARE(lcd.first().at(1).toInt(), 1);
     }
 
     // Type 3: a remap, a macro on FN1, an FN1 key; the keyboard fails the
