@@ -196,6 +196,9 @@ public:
     // The program bound to a profile, chosen as on the launch page.
     void setProgramChooser(FileChooser chooser) { m_programChooser = std::move(chooser); }
     void setQuestionAsker(QuestionAsker asker) { m_questionAsker = std::move(asker); }
+    // Shows the on-board key menu at the pointer until it closes (null: exec).
+    using MenuRunner = std::function<void(QMenu *menu, const QPoint &pos)>;
+    void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
     // ---- Custom light sets (ddevicepage_customlight.cpp) ----------------
     // Rebuilds the rows of the current profile's sets and shows the set in
     // use on the keyboard picture.
@@ -447,6 +450,7 @@ private:
     friend class TestUserFaults;
     friend class TestMacroRecordX11;
     friend class TestDevicePageOnboard;
+    friend class TestDevicePageDownload;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -708,6 +712,17 @@ private:
     bool m_isOnboardDownloadOver = true;
     QByteArray m_onboardReport;
     bool m_isOnboardDownloading = false;
+    // The on-board download: m_onboardDownloadStep is the last macro slot
+    // given out, m_onboardReport the last 0x19 report (resent on a timeout),
+    // m_isOnboardDownloading guards against a second download.
+    bool m_isOnboardDownloadRunning = false;
+    bool m_isOnboard0x19Acked = true;
+    bool m_isOnboard0x18Acked = true;
+    int m_onboardDownloadStatus = -1;
+    int m_onboardPacketCounter = -1;
+    // The transport the download started on: another one fails the attempt.
+    MainHidInterFace *m_onboardDownloadHid = nullptr;
+    QElapsedTimer m_onboardDownloadTimer;
     bool m_isHidUpgrading = false;
     QString m_upgradeHidPath;
     QString m_upgradeSN;
@@ -732,6 +747,7 @@ private:
     FileChooser m_fileChooser;
     FileChooser m_programChooser;
     QuestionAsker m_questionAsker;
+    MenuRunner m_menuRunner;
     // A sleep-time request waits for its device.
     bool m_isSleepTimeWaiting = false;
     // False while the first entry into on-board editing builds the files:
@@ -750,4 +766,28 @@ private:
                            const char *value);
     void setPopupBubble(ArrowWidget *bubble);
     void showOnboardMenu(QPushButton *button, onboardProfileMenuToolWidget *menu, int height);
+    // The on-board download (ddevicepage_download.cpp).
+    struct OnboardDownloadKey
+    {
+        int layer = 0;
+        int keyCode = 0;
+        CustomKeyInfo info;
+        QList<MacroStepInfo> steps; // a macro key's macro
+    };
+    QList<OnboardDownloadKey> collectOnboardDownloadKeys(const QList<int> &keyCodes, int *keysPerLayer);
+    QString onboardDownloadRefusal(const QList<OnboardDownloadKey> &keys) const;
+    bool runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &keys, int keysPerLayer);
+    bool isOnboardDownloadDeviceGone() const;
+    void sendOnboardKeyPacket(int layer, int packetNumber, const QByteArray &bytes);
+    int downloadBoundMacro(const OnboardDownloadKey &key);
+    void sendOnboardMacro(const OnboardDownloadKey &key, int slot);
+    void sendOnboardMacroPacket(const QByteArray &report);
+    void waitOnboardMacroAck();
+    bool writeOnboardReport(QByteArray report);
+    void setOnboardDownloadLocked(bool locked);
+    // The Default and FN1 layers get the FN1 and Esc keys of the models that
+    // keep them there.
+    void restoreOnboardFn1Keys();
+    // Writes the FN1 item of the picked key into the three layers.
+    void setOnboardFn1Key();
 };

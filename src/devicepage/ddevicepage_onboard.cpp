@@ -700,6 +700,17 @@ void DDevicePage::onConfigCleanLayer()
     showOnboardNotice(tr("Clean layer successful"));
 }
 
+void DDevicePage::restoreOnboardFn1Keys()
+{
+    if (!m_xml)
+        return;
+    const QByteArray idx = QByteArray::number(m_onboardConfigIndex);
+    for (const KeyItem &item : {kFn1KeyItem, kEscKeyItem}) {
+        for (int layer : {0, 1})
+            addOnboardKeyItem(m_onboardXmlPath[layer], idx, item.keyCode, item.keyChar, item.value);
+    }
+}
+
 // ---- Menus ------------------------------------------------------------------------
 
 void DDevicePage::showOnboardMenu(QPushButton *button, onboardProfileMenuToolWidget *menu, int height)

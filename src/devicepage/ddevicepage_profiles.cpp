@@ -795,49 +795,6 @@ void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
     emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
 }
 
-void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
-{
-    m_onboardSelectKeyDec = keyDec;
-    m_onboardSelectKeyChar = keyCharacter;
-    // The pages that open on a layer follow the clicked key without opening.
-    const QString layerPath = keyPageTargetPath();
-    const QByteArray macroPath = m_macroXmlPath.toLocal8Bit();
-    const QByteArray targetPath = layerPath.toLocal8Bit();
-    for (DKeyPage *page : {static_cast<DKeyPage *>(m_changeKeyPage), static_cast<DKeyPage *>(m_keyCombinationPage),
-                           static_cast<DKeyPage *>(m_macroCmdPage), static_cast<DKeyPage *>(m_resetDefaultPage),
-                           static_cast<DKeyPage *>(m_multimediaPage), static_cast<DKeyPage *>(m_mouseKeyPage)}) {
-        page->setHidAndXmlInterface(m_currentHid, m_xml);
-        page->setCurrentKey(keyDec, keyCharacter);
-        page->setXmlPaths(macroPath.constData(), targetPath.constData());
-    }
-    m_changeKeyPage->setKeyNameMap(m_keyNameMap);
-    m_keyCombinationPage->setKeyNameMap(m_keyNameMap);
-    m_keyCombinationPage->clearKeyText();
-}
-
-void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
-{
-    Q_UNUSED(keyDec)
-    Q_UNUSED(keyCharacter)
-}
-
-void DDevicePage::onEmptyForKey()
-{
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    Q_UNUSED(statusNun)
-}
-
 void DDevicePage::onRuningMouse0x47Cmd()
 {
     m_isMouse0x47Acked = true;
@@ -847,18 +804,6 @@ void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
 {
     // The link stored the times the keyboard reported in the profile.
     m_performancePage->loadPerformanceInfo();
-}
-
-void DDevicePage::on_pushButton_Fn1Key_clicked()
-{
-}
-
-void DDevicePage::on_toolButton_OnboardDownload_clicked()
-{
-}
-
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
-{
 }
 
 void DDevicePage::on_pushButton_Test_clicked()

@@ -163,6 +163,7 @@ void VirtualControlWindow::refresh()
             const int mode = devices.at(i)->onboardMode();
             text += QStringLiteral("   mode: %1")
                         .arg(mode == 1 ? QStringLiteral("on-board") : mode == 0 ? QStringLiteral("APP") : QStringLiteral("-"));
+            text += onboardText(devices.at(i));
         }
         // The firmware transfer: while the device is away in its
         // bootloader, and once an image went over whole.
@@ -178,6 +179,33 @@ void VirtualControlWindow::refresh()
         if (i < m_lights.size())
             m_lights.at(i)->setText(lightText(devices.at(i)));
     }
+}
+
+QString VirtualControlWindow::onboardText(VirtualHidDevice *device)
+{
+    QStringList layers;
+    for (int layer = 0; layer < 3; ++layer) {
+        const QByteArray table = device->onboardKeyTable(layer);
+        int set = 0;
+        for (int key = 0; key + 4 <= table.size(); key += 4)
+            set += table.mid(key, 4) != QByteArray(4, '\0') ? 1 : 0;
+        if (!table.isEmpty())
+            layers.append(QStringLiteral("layer %1: %2 of %3 keys set").arg(layer).arg(set).arg(table.size() / 4));
+    }
+    const QMap<int, protocol::OnboardMacroSlot> slotMap = device->onboardMacroSlots();
+    QStringList macros;
+    for (const protocol::OnboardMacroSlot &slot : slotMap) {
+        if (slot.steps > 0)
+            macros.append(QStringLiteral("slot %1: %2 steps, mode %3").arg(slot.slot).arg(slot.steps).arg(slot.playMode));
+    }
+    if (layers.isEmpty() && slotMap.isEmpty() && device->factoryResetCount() == 0)
+        return QString();
+    return QStringLiteral("\non-board: %1\nmacro slots received: %2%3   verdicts told: %4   factory resets: %5")
+        .arg(layers.isEmpty() ? QStringLiteral("no key table") : layers.join(QStringLiteral(", ")))
+        .arg(slotMap.size())
+        .arg(macros.isEmpty() ? QString() : QStringLiteral(" (") + macros.join(QStringLiteral("; ")) + QLatin1Char(')'))
+        .arg(device->onboardDownloadVerdicts())
+        .arg(device->factoryResetCount());
 }
 
 QString VirtualControlWindow::lightText(VirtualHidDevice *device)

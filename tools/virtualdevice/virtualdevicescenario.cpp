@@ -197,6 +197,14 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
         if (cmd >= 0 && it.value().isDouble())
             s.answerDelays.insert(cmd, it.value().toInt());
     }
+    const QJsonObject drops = o.value(QStringLiteral("droppedAnswers")).toObject();
+    for (auto it = drops.begin(); it != drops.end(); ++it) {
+        const int cmd = commandOf(it.key());
+        if (cmd >= 0 && it.value().isDouble())
+            s.droppedAnswers.insert(cmd, it.value().toInt());
+    }
+    for (const QJsonValue &v : o.value(QStringLiteral("downloadVerdicts")).toArray())
+        s.downloadVerdicts.append(v.toInt());
     for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
         const int cmd = commandOf(v);
         if (cmd >= 0 && !s.silent.contains(cmd))

@@ -108,6 +108,14 @@ struct VirtualDeviceScenario
     // "answerDelays": {"0x15": 800}, "silent": ["0x02"].
     QMap<int, int> answerDelays;
     QList<int> silent;
+    // The n-th answer (from 1) to a command is lost. JSON:
+    // "droppedAnswers": {"0x19": 3}.
+    QMap<int, int> droppedAnswers;
+    // The verdicts of on-board downloads, one per download, told in the
+    // status (byte 13) after the last macro slot while the keyboard is in
+    // on-board mode: 1 successful, 2 failed, 0 none; the last one stays.
+    // JSON: "downloadVerdicts": [2, 1].
+    QList<int> downloadVerdicts;
 
     // Interface suffixes after "vid_xxxx&pid_xxxx&", e.g. "mi_00",
     // "mi_02", "mi_01&col06". The device answers on the first one that

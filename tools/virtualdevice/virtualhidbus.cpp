@@ -68,6 +68,10 @@ void VirtualHidDevice::takeAnswerTimingLocked(const VirtualDeviceScenario &scena
 {
     for (auto it = scenario.answerDelays.cbegin(); it != scenario.answerDelays.cend(); ++it)
         m_delays[it.key()] = it.value();
+    for (auto it = scenario.droppedAnswers.cbegin(); it != scenario.droppedAnswers.cend(); ++it) {
+        m_dropAt[it.key()] = it.value();
+        m_answersCounted[it.key()] = 0;
+    }
     for (int cmd : scenario.silent) {
         if (!m_missing.contains(cmd))
             m_missing.append(cmd);
@@ -242,6 +246,13 @@ void VirtualHidDevice::setAnswerMissing(int cmd, bool missing)
         m_missing.append(cmd);
 }
 
+void VirtualHidDevice::setAnswerDropped(int cmd, int n)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_dropAt[cmd] = n;
+    m_answersCounted[cmd] = 0;
+}
+
 bool VirtualHidDevice::isAnswerMissing(int cmd) const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -273,6 +284,30 @@ int VirtualHidDevice::onboardMode() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     return m_onboardMode;
+}
+
+QByteArray VirtualHidDevice::onboardKeyTable(int layer) const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_onboardTables.value(layer);
+}
+
+QMap<int, protocol::OnboardMacroSlot> VirtualHidDevice::onboardMacroSlots() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_onboardSlots;
+}
+
+int VirtualHidDevice::onboardDownloadVerdicts() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_verdictsTold;
+}
+
+int VirtualHidDevice::factoryResetCount() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_factoryResets;
 }
 
 int VirtualHidDevice::profileResetCount() const
@@ -803,7 +838,9 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     }
     case HidReport::CmdSystemSetting:
-        if (protocol::ResetProfile::isReset(request.data())) {
+        if (protocol::FactoryReset::isFactoryReset(request.data())) {
+            ++d->m_factoryResets;
+        } else if (protocol::ResetProfile::isReset(request.data())) {
             ++d->m_profileResets;
         } else if (sub == protocol::SubSleepTimesSet) {
             const protocol::SleepTimes times = protocol::SleepTimes::decode(request.data());
@@ -931,10 +968,44 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         answer([button](unsigned char *r) { protocol::MouseKeyDataReport{button, 0, 0, {}}.encode(r); });
         break;
     }
+    case HidReport::CmdOnboardData: {
+        // The key table of a layer: packet 0 starts it again.
+        const protocol::OnboardKeyData data = protocol::OnboardKeyData::decode(request.data());
+        QByteArray &table = d->m_onboardTables[data.layer];
+        if (data.packet == 0)
+            table.clear();
+        table.append(data.entries);
+        answer([](unsigned char *r) { protocol::beginReport(r, HidReport::CmdOnboardData); });
+        break;
+    }
+    case HidReport::CmdOnboardMacroList: {
+        // Each part is answered; a slot counts once its five parts came in
+        // order (a resent part is taken again).
+        const int part = request[protocol::OnboardMacroData::PartByte];
+        if (d->m_onboardSlotInTransit.take(request.data()))
+            d->m_onboardSlots.insert(d->m_onboardSlotInTransit.slot, d->m_onboardSlotInTransit);
+        const int slot = request[protocol::OnboardMacroData::SlotByte];
+        answer([slot](unsigned char *r) { protocol::beginReport(r, HidReport::CmdOnboardMacroList, slot); });
+        const bool lastSlot = slot == protocol::OnboardMacroData::SlotsWithVerdict - 1
+                              && part == protocol::OnboardMacroData::Parts - 1;
+        if (lastSlot && d->m_onboardMode == 1 && !s.downloadVerdicts.isEmpty()) {
+            const int verdict = s.downloadVerdicts.value(d->m_verdictsTold, s.downloadVerdicts.last());
+            ++d->m_verdictsTold;
+            if (verdict != 0) {
+                QByteArray status = d->statusReportLocked();
+                status[protocol::DeviceStatus::DownloadStatusByte] = char(verdict);
+                answer([&status](unsigned char *r) { memcpy(r, status.constData(), HidReport::Size); });
+            }
+        }
+        break;
+    }
     default:
         break; // recorded only (0x25 clock, writes of settings, key reports)
     }
     if (out.empty())
+        return;
+    auto drop = d->m_dropAt.find(cmd);
+    if (drop != d->m_dropAt.end() && drop->second > 0 && ++d->m_answersCounted[cmd] == drop->second)
         return;
     auto stray = d->m_strays.find(cmd);
     if (stray != d->m_strays.end()) {

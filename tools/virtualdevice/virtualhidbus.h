@@ -15,6 +15,7 @@
 
 #include "hidbackend.h"
 #include "hidreport.h"
+#include "protocol/onboard.h"
 #include "virtualbootloader.h"
 #include "virtualdevicescenario.h"
 #include "virtuallcdreceiver.h"
@@ -99,6 +100,8 @@ public:
     bool isAnswerMissing(int cmd) const;
     // Answers go out (default) or not at all.
     void setAnswering(bool on);
+    // The n-th answer (from 1, counted from now) to cmd is lost; 0: none.
+    void setAnswerDropped(int cmd, int n);
     // Before its answer to cmd the device sends this report (a stray key or
     // status report); an empty report removes it.
     void setStrayBeforeAnswer(int cmd, const QByteArray &report);
@@ -137,6 +140,13 @@ public:
     };
     SleepTimes sleepTimes() const;
     int profileResetCount() const;
+    // The keyboard's own tables as the 0x18 reports left them: per layer
+    // four bytes a key in view order; the macro slots the 0x19 reports
+    // filled whole; the factory resets asked for (0x14, no length, byte 6 = 1).
+    QByteArray onboardKeyTable(int layer) const;
+    QMap<int, protocol::OnboardMacroSlot> onboardMacroSlots() const;
+    int onboardDownloadVerdicts() const;
+    int factoryResetCount() const;
     // The mode of the last handshake: 1 the keyboard runs its own table
     // (on-board), 0 the program does (APP mode); -1 before any.
     int onboardMode() const;
@@ -177,6 +187,13 @@ private:
     QList<VirtualRecord> m_records;
     std::map<int, long> m_commandCounts;
     int m_profileResets = 0;
+    int m_factoryResets = 0;
+    QMap<int, QByteArray> m_onboardTables;
+    QMap<int, protocol::OnboardMacroSlot> m_onboardSlots;
+    protocol::OnboardMacroSlot m_onboardSlotInTransit;
+    int m_verdictsTold = 0;
+    std::map<int, int> m_dropAt; // cmd -> answer number lost
+    std::map<int, int> m_answersCounted;
     VirtualLightReceiver m_light;
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.

@@ -22,6 +22,40 @@ void appendColors(QJsonArray &out, const QByteArray &rgb)
 
 } // namespace
 
+// What the on-board downloads left in the keyboard: the entries that are
+// not 0 as (layer, key position, entry), the macro slots in use with their
+// steps (code, flags, delay of the next step), and the counts.
+static QJsonObject onboardSummary(const VirtualHidDevice *d)
+{
+    QJsonArray entries;
+    for (int layer = 0; layer < 3; ++layer) {
+        const QByteArray table = d->onboardKeyTable(layer);
+        for (int key = 0; key + 4 <= table.size(); key += 4) {
+            const QByteArray entry = table.mid(key, 4);
+            if (entry != QByteArray(4, '\0'))
+                entries.append(QJsonArray{layer, key / 4, QString::fromLatin1(entry.toHex(' '))});
+        }
+    }
+    QJsonArray slotList;
+    const QMap<int, protocol::OnboardMacroSlot> slotMap = d->onboardMacroSlots();
+    for (const protocol::OnboardMacroSlot &slot : slotMap) {
+        if (slot.steps == 0)
+            continue;
+        QJsonArray steps;
+        for (int i = 0; i < slot.steps && 4 * i + 4 <= slot.data.size(); ++i)
+            steps.append(QString::fromLatin1(slot.data.mid(4 * i, 4).toHex(' ')));
+        slotList.append(QJsonObject{{QStringLiteral("slot"), slot.slot},
+                                    {QStringLiteral("playMode"), slot.playMode},
+                                    {QStringLiteral("repeat"), slot.repeat},
+                                    {QStringLiteral("steps"), steps}});
+    }
+    return QJsonObject{{QStringLiteral("keys"), entries},
+                       {QStringLiteral("macroSlots"), slotList},
+                       {QStringLiteral("slotsReceived"), slotMap.size()},
+                       {QStringLiteral("verdicts"), d->onboardDownloadVerdicts()},
+                       {QStringLiteral("factoryResets"), d->factoryResetCount()}};
+}
+
 QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
 {
     QJsonArray out;
@@ -44,6 +78,7 @@ QJsonArray virtualDeviceSummary(const VirtualHidBus &bus)
                                                                {QStringLiteral("prohibit"), sleep.prohibitSleep}});
             o.insert(QStringLiteral("profileResets"), d->profileResetCount());
             o.insert(QStringLiteral("onboardMode"), d->onboardMode());
+            o.insert(QStringLiteral("onboard"), onboardSummary(d));
         }
 
         const VirtualLightFrames f = d->lightFrames();

@@ -84,4 +84,24 @@ struct ResetProfile
     }
 };
 
+// 0x14 sub 0 (out) with no length: the keyboard restores its factory
+// settings. Told from ResetProfile by its length byte 0.
+struct FactoryReset
+{
+    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
+    enum Byte : int { ResetByte = PayloadStart };
+
+    // Byte 0 = 1, byte 1 = 0x14, byte 6 = 1, all else 0.
+    static void encode(unsigned char *report)
+    {
+        beginReport(report, Command, SubResetProfile, 0);
+        report[ResetByte] = 1;
+    }
+    static bool isFactoryReset(const unsigned char *report)
+    {
+        return report[HidReport::CmdByte] == Command && report[HidReport::SubByte] == SubResetProfile
+               && report[HidReport::LengthByte] == 0 && report[ResetByte] == 1;
+    }
+};
+
 } // namespace protocol

@@ -1,0 +1,534 @@
+// The on-board download against a virtual keyboard: the key tables and
+// macro slots the keyboard ends with, stop and wait with lost answers, the
+// keyboard's verdict and its one retry, the refusals, a second click, a
+// refused write; the device acknowledgements; the factory reset.
+#include "cbnotice.h"
+#include "dkeypage.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "donboardpage.h"
+#include "hidtestsupport.h"
+#include "mainhidinterface.h"
+#include "protocol/onboard.h"
+#include "softkeyboardbutcustom.h"
+#include "ui_ddevicepage.h"
+#include "xmlinterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace hidtest;
+
+namespace {
+
+struct Rig
+{
+    BusScope scope;
+    xmlInterface store;
+    DDevicePage page;
+    bool answer = true;
+    QStringList asked;
+
+    Rig()
+    {
+        const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
+        store.createXmlFile(macroPath);
+        page.setMacroStore(macroPath.toUtf8().constData(), &store);
+        page.setQuestionAsker([this](QWidget *, const QString &, const QString &text) {
+            asked << text;
+            return answer;
+        });
+    }
+};
+
+MacroStepInfo step(const char *type, const char *code, const char *explain, const char *delay)
+{
+    MacroStepInfo s;
+    qstrncpy(s.type, type, sizeof s.type);
+    qstrncpy(s.keyCode, code, sizeof s.keyCode);
+    qstrncpy(s.operateExplain, explain, sizeof s.operateExplain);
+    qstrncpy(s.delay, delay, sizeof s.delay);
+    return s;
+}
+
+QList<MacroStepInfo> keyMacro(int pairs, const char *delay = "30")
+{
+    QList<MacroStepInfo> steps;
+    for (int i = 0; i < pairs; ++i) {
+        steps << step("key", "5", "down", delay) << step("key", "5", "up", delay);
+    }
+    return steps;
+}
+
+} // namespace
+
+class TestDevicePageDownload : public QObject
+{
+    Q_OBJECT
+
+    static QString pageText(const char *text) { return DDevicePage::tr(text); }
+    static QString notice(DDevicePage &page) { return page.m_notice->text(); }
+
+    // A keyboard in on-board mode, the keyboard told so.
+    static VirtualHidDevice *onboardKeyboard(Rig &rig, VirtualDeviceScenario s)
+    {
+        VirtualHidDevice *kb = rig.scope.bus->addDevice(s);
+        rig.page.updateHidDeviceList({recordOf(kb, s.model.toLatin1().constData(), 0)});
+        testsupport::waitUntil([&rig] {
+            return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
+                   && rig.page.m_currentHid->isLoopRunning();
+        });
+        rig.page.onCurIndexChangedSelMode(1);
+        rig.page.m_currentHid->onShakeHandsRuning();
+        testsupport::waitUntil([kb] { return kb->onboardMode() == 1; });
+        kb->clearRecords();
+        return kb;
+    }
+
+    static QByteArray idx(Rig &rig) { return QByteArray::number(rig.page.onboardConfigIndex()); }
+
+    static void bindMacro(Rig &rig, int layer, const char *keyCode, const char *macroIndex,
+                          const QList<MacroStepInfo> &steps, const char *mode = "2", const char *repeat = "3")
+    {
+        const QString path = rig.page.onboardLayerPath(layer);
+        rig.store.removeCustomKeyInfo(path, idx(rig), keyCode);
+        rig.store.addCustomKeyInfo(path, idx(rig), keyCode, "K", "1", repeat, mode, macroIndex);
+        rig.store.addBindMacro(path, idx(rig), steps, macroIndex, "M");
+    }
+
+    static void setKey(Rig &rig, int layer, const char *keyCode, const char *type, const char *mode,
+                       const char *value)
+    {
+        const QString path = rig.page.onboardLayerPath(layer);
+        rig.store.removeCustomKeyInfo(path, idx(rig), keyCode);
+        rig.store.addCustomKeyInfo(path, idx(rig), keyCode, "K", type, "1", mode, value);
+    }
+
+    // What the layer files say the keyboard should hold: the table of each
+    // layer, macro slots given out in key order.
+    static QList<QByteArray> expectedTables(Rig &rig, int layers)
+    {
+        QList<QByteArray> tables;
+        int slot = -1;
+        for (int layer = 0; layer < layers; ++layer) {
+            QByteArray table;
+            for (SoftKeyboardButCustom *button : rig.page.onboardPage()->getKeyButtonList()) {
+                CustomKeyInfo info;
+                qstrncpy(info.operateType, "-1", sizeof info.operateType);
+                const int code = button->getKeyDec();
+                if (code != 0)
+                    rig.store.getCustomKeyInfo(rig.page.onboardLayerPath(layer), idx(rig), QByteArray::number(code),
+                                               info);
+                const bool macro = code != 0 && QByteArray(info.operateType) == "1";
+                const protocol::OnboardEntry e = protocol::onboardKeyEntry(code, info, macro ? ++slot : 0);
+                table.append(reinterpret_cast<const char *>(e.data()), 4);
+            }
+            tables << table;
+        }
+        return tables;
+    }
+
+private slots:
+    void initTestCase() { DDataManager::getInstance()->loadThemeColors(0); }
+
+    void init()
+    {
+        const QString dir = DDataManager::getInstance()->getUserConfigDir();
+        QDir(dir).removeRecursively();
+        QVERIFY(QDir().mkpath(dir));
+    }
+
+    // The acknowledgement slots only set what the waits read.
+    void acknowledgements()
+    {
+        Rig rig;
+        DDevicePage &page = rig.page;
+        page.m_isOnboard0x19Acked = false;
+        page.m_isOnboard0x18Acked = false;
+        page.onRuningOnboard0x19Cmd();
+        page.onRuningOnboard0x18Cmd();
+        page.onRuningOnboardDownloadStatus(2);
+        QVERIFY(page.m_isOnboard0x19Acked);
+        QVERIFY(page.m_isOnboard0x18Acked);
+        QCOMPARE(page.m_onboardDownloadStatus, 2);
+        QVERIFY(!page.m_isOnboardDownloading);
+    }
+
+    // A left click feeds the open page (as m_selectPage says) with the key,
+    // its caption and the current layer file; any other page only keeps it.
+    void leftClickFeedsOpenPage_data()
+    {
+        QTest::addColumn<int>("selectPage");
+        QTest::addColumn<int>("function"); // keyPageOfFunction id, -1: none
+        QTest::addColumn<int>("keyDec");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("macro") << 0 << 1 << 30 << 31 << "3#";
+        QTest::newRow("remap") << 1 << 2 << 30 << 31 << "3#";
+        QTest::newRow("combination") << 2 << 7 << 30 << 31 << "3#";
+        QTest::newRow("multimedia") << 3 << 6 << 30 << 31 << "3#";
+        QTest::newRow("mouse") << 4 << 3 << 30 << 31 << "3#";
+        QTest::newRow("default: Empty") << 10 << 0 << 30 << 31 << "Empty";
+        QTest::newRow("device function") << 19 << 19 << 30 << 31 << "3#";
+        QTest::newRow("backlight 23") << 23 << 20 << 30 << 31 << "3#";
+        QTest::newRow("side light 32") << 32 << 30 << 30 << 31 << "3#";
+        QTest::newRow("other") << 5 << -1 << 30 << 31 << "3#";
+        QTest::newRow("key 52") << 1 << 2 << 52 << 31 << "' \"";
+        QTest::newRow("key 52 layout 91") << 1 << 2 << 52 << 91 << "~^";
+    }
+    void leftClickFeedsOpenPage()
+    {
+        QFETCH(int, selectPage);
+        QFETCH(int, function);
+        QFETCH(int, keyDec);
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 50));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedOn_board(1);
+        page.m_selectPage = selectPage;
+        page.m_languageNum = language;
+        for (int id : {0, 1, 2, 3, 6, 7, 19, 20, 30})
+            page.keyPageOfFunction(id)->setCurrentKey(-7, QStringLiteral("none"));
+        page.onOnboardKeyboardClicked(keyDec, keyDec == 52 ? QStringLiteral("'\"") : QStringLiteral("3\"#"));
+        QCOMPARE(page.m_onboardSelectKeyDec, keyDec);
+        for (int id : {0, 1, 2, 3, 6, 7, 19, 20, 30}) {
+            DKeyPage *keyPage = page.keyPageOfFunction(id);
+            if (id != function) {
+                QCOMPARE(keyPage->currentKeyDec(), -7);
+                continue;
+            }
+            QCOMPARE(keyPage->currentKeyDec(), keyDec);
+            QCOMPARE(keyPage->currentKeyName(), caption == QLatin1String("Empty") ? pageText("Empty") : caption);
+            QCOMPARE(QString::fromLocal8Bit(keyPage->targetXmlPath()), page.onboardLayerPath(1));
+        }
+    }
+
+    // "Empty" takes an FN1 key out of all three layers, any other key out of
+    // the current layer; a key without an item changes nothing, silently.
+    void emptyKey()
+    {
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 51));
+        DDevicePage &page = rig.page;
+        for (int layer = 0; layer < 3; ++layer)
+            setKey(rig, layer, "57", "0", "1", "-20");
+        setKey(rig, 1, "30", "0", "0", "20");
+        setKey(rig, 0, "30", "0", "0", "21");
+        page.onCurIndexChangedOn_board(1);
+        page.setMenuRunner([](QMenu *menu, const QPoint &) {
+            QCOMPARE(menu->actions().size(), 1);
+            menu->actions().first()->trigger();
+        });
+        page.onKeyboardMouseRightKeyClicked(57, QStringLiteral("Caps"));
+        QVERIFY(!page.m_onboardMenu);
+        QCOMPARE(notice(page), pageText("Empty the key successful"));
+        for (int layer = 0; layer < 3; ++layer)
+            QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(layer), idx(rig), "57"));
+        page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
+        QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "30"));
+        QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
+        page.m_notice->showNotice(QString(), QPoint());
+        page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
+        QVERIFY(notice(page).isEmpty());
+        QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
+    }
+
+    // "Set FN1" needs a key; it writes one FN1 item per layer; a keyboard
+    // with twin keys gets the twin too and keeps it picked.
+    void setFn1_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("BormetRGB") << QStringLiteral("BormetRGB") << 30;
+        QTest::newRow("BalvenRGB twin") << QStringLiteral("BalvenRGB") << 995;
+    }
+    void setFn1()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, picked);
+        Rig rig;
+        onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 52));
+        DDevicePage &page = rig.page;
+        qstrncpy(page.m_currentHidInfo.hidName, model.toLatin1().constData(), sizeof page.m_currentHidInfo.hidName);
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(notice(page), pageText("Please select one Key first!"));
+        const int key = picked == 995 ? 5 : picked;
+        page.onOnboardKeyboardClicked(key, QStringLiteral("K"));
+        setKey(rig, 1, QByteArray::number(key).constData(), "0", "0", "20");
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(notice(page), pageText("Set FN1 key successful"));
+        QCOMPARE(page.m_onboardSelectKeyDec, picked);
+        for (int layer = 0; layer < 3; ++layer) {
+            for (int code : {key, picked}) {
+                QStringList codes;
+                rig.store.getCustomKeyCodeList(page.onboardLayerPath(layer), idx(rig), codes);
+                QCOMPARE(codes.count(QString::number(code)), 1);
+                CustomKeyInfo info;
+                rig.store.getCustomKeyInfo(page.onboardLayerPath(layer), idx(rig), QByteArray::number(code), info);
+                QCOMPARE(QByteArray(info.Value), QByteArray("-20"));
+            }
+        }
+        QCOMPARE(page.onboardPage()->getKeyButtonMap().value(key)->getAssignedCaption(), QStringLiteral("FN1"));
+    }
+
+    // The firmware and LCD replies reach the main window's signals.
+    void repliesPassedOn()
+    {
+        Rig rig;
+        QSignalSpy firmware(&rig.page, &DDevicePage::sigQN9080Recv0x0bCmd_MainPage);
+        QSignalSpy lcd(&rig.page, &DDevicePage::sigRecvedLcdScreenBack_Response02);
+        rig.page.onQN9080Recv0x0bCmd(3);
+        rig.page.onRecvedLcdScreenBack_Response01(0x20, 1);
+        QCOMPARE(firmware.size(), 1);
+        QCOMPARE(firmware.first().first().toInt(), 3);
+        QCOMPARE(lcd.size(), 1);
+        QCOMPARE(lcd.first().at(0).toInt(), 0x20);
+        QCOMPARE(lcd.first().at(1).toInt(), 1);
+    }
+
+    // Type 3: a remap, a macro on FN1, an FN1 key; the keyboard fails the
+    // first download, the retry succeeds. Its tables and slot equal the
+    // layer files; every other slot is sent empty.
+    void type3DownloadWithRetry()
+    {
+        Rig rig;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 42);
+        s.downloadVerdicts = {2, 1};
+        VirtualHidDevice *kb = onboardKeyboard(rig, s);
+        DDevicePage &page = rig.page;
+        QCOMPARE(page.m_hidDeviceType, 3);
+        setKey(rig, 0, "4", "0", "0", "20");
+        setKey(rig, 0, "57", "0", "1", "-20");
+        const QList<MacroStepInfo> steps = {step("key", "6", "down", "0"), step("key", "6", "up", "250"),
+                                            step("mouse", "516", "down", "40"), step("mouse", "517", "up", "10")};
+        bindMacro(rig, 1, "30", "4", steps);
+
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(notice(page), pageText("Download config successful"));
+        QCOMPARE(page.ui->label_LogMsg->text(), QStringLiteral("Write Over"));
+        QVERIFY(page.ui->label_Loading->isHidden());
+        QCOMPARE(kb->onboardDownloadVerdicts(), 2);
+        const QList<QByteArray> tables = expectedTables(rig, 3);
+        for (int layer = 0; layer < 3; ++layer)
+            QCOMPARE(kb->onboardKeyTable(layer).toHex(), tables.at(layer).toHex());
+        const int keys = page.onboardPage()->getKeyButtonList().size();
+        QCOMPARE(kb->countOf(0x18), 2 * 3 * ((keys + 13) / 14));
+        QCOMPARE(kb->countOf(0x19), 2 * 32 * 5);
+        const QMap<int, protocol::OnboardMacroSlot> slotMap = kb->onboardMacroSlots();
+        QCOMPARE(slotMap.size(), 32);
+        const protocol::OnboardMacroSlot slot0 = slotMap.value(0);
+        QCOMPARE(slot0.steps, 4);
+        QCOMPARE(slot0.playMode, 2);
+        QCOMPARE(slot0.repeat, 3);
+        QByteArray data;
+        QVERIFY(protocol::onboardMacroBytes(steps, &data).isEmpty());
+        QCOMPARE(slot0.data, data);
+        QCOMPARE(slotMap.value(31).steps, 0);
+        QVERIFY(page.ui->frame_OnboardProfile->isEnabled());
+    }
+
+    // No verdict at all: one retry, then the failure.
+    void type3WithoutVerdictFails()
+    {
+        Rig rig;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 43);
+        s.downloadVerdicts = {0};
+        VirtualHidDevice *kb = onboardKeyboard(rig, s);
+        rig.page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(notice(rig.page), pageText("Download config failed, Please try again"));
+        QCOMPARE(kb->countOf(0x19), 2 * 32 * 5);
+    }
+
+    // BalmunRGB: two layers, ten slots, no verdict. One lost answer costs
+    // one resend; no answers at all stop after the third resend, and the
+    // key walk still ends.
+    void stopAndWait()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 44));
+        DDevicePage &page = rig.page;
+        QCOMPARE(page.m_hidDeviceType, 1);
+        bindMacro(rig, 0, "30", "1", keyMacro(2));
+        bindMacro(rig, 1, "31", "1", keyMacro(1));
+        kb->setAnswerDropped(0x19, 3);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(notice(page), pageText("Download config successful"));
+        QCOMPARE(kb->countOf(0x19), 10 * 5 + 1);
+        QCOMPARE(kb->onboardMacroSlots().size(), 10);
+        QCOMPARE(kb->onboardMacroSlots().value(1).steps, 2);
+        const QList<QByteArray> tables = expectedTables(rig, 2);
+        QCOMPARE(kb->onboardKeyTable(0), tables.at(0));
+        QCOMPARE(kb->onboardKeyTable(1), tables.at(1));
+        QVERIFY(kb->onboardKeyTable(2).isEmpty());
+
+        kb->clearRecords();
+        kb->setAnswerDropped(0x19, 0);
+        kb->setAnswering(false);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(notice(page), pageText("Download config failed, Please try again"));
+        QCOMPARE(page.ui->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
+        // The first report at once, the second never: three resends of the first.
+        QCOMPARE(kb->countOf(0x19), 4);
+        const int keys = page.onboardPage()->getKeyButtonList().size();
+        // The key walk stopped sending at the first macro key, in the Default layer.
+        QVERIFY(kb->countOf(0x18) < (keys + 13) / 14);
+    }
+
+    // A click while a download runs does nothing; the page is locked
+    // meanwhile and free again after.
+    void secondClickIgnored()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 45));
+        DDevicePage &page = rig.page;
+        bool locked = false;
+        QTimer::singleShot(20, &page, [&page, &locked] {
+            locked = !page.ui->frame_OnboardProfile->isEnabled() && !page.ui->frame_ModeSelect->isEnabled()
+                     && !page.onboardPage()->isEnabled();
+            page.on_toolButton_OnboardDownload_clicked();
+            page.on_toolButton_RestoreFactorySettings_clicked();
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QVERIFY(locked);
+        QVERIFY(rig.asked.isEmpty());
+        QCOMPARE(kb->countOf(0x19), 50);
+        QVERIFY(page.onboardPage()->isEnabled());
+        QVERIFY(page.ui->frame_ModeSelect->isEnabled());
+    }
+
+    // What cannot be sent whole is refused before anything is sent, with
+    // the key named.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("63 steps") << 0;
+        QTest::newRow("delay 65536") << 1;
+        QTest::newRow("pressing time 65536") << 2;
+        QTest::newRow("three modifiers") << 3;
+        QTest::newRow("eleven macro keys") << 4;
+        QTest::newRow("step neither key nor mouse") << 5;
+    }
+    void refusals()
+    {
+        QFETCH(int, kind);
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 46));
+        DDevicePage &page = rig.page;
+        QList<MacroStepInfo> odd = keyMacro(1);
+        qstrncpy(odd[1].type, "text", sizeof odd[1].type);
+        switch (kind) {
+        case 0: bindMacro(rig, 0, "30", "1", keyMacro(31) << step("key", "5", "down", "1")); break;
+        case 1: bindMacro(rig, 0, "30", "1", keyMacro(1, "65536")); break;
+        case 2: setKey(rig, 0, "30", "19", "3", "65536"); break;
+        case 3: setKey(rig, 0, "30", "2", "0", "7,4"); break;
+        case 4:
+            for (int code = 4; code < 10; ++code)
+                bindMacro(rig, 0, QByteArray::number(code).constData(), "1", keyMacro(1));
+            for (int code = 4; code < 9; ++code)
+                bindMacro(rig, 1, QByteArray::number(code).constData(), "1", keyMacro(1));
+            break;
+        default: bindMacro(rig, 0, "30", "1", odd); break;
+        }
+        page.on_toolButton_OnboardDownload_clicked();
+        QVERIFY(notice(page).startsWith(pageText("Download refused: %1").section(QLatin1Char(':'), 0, 0)));
+        if (kind != 4)
+            QVERIFY2(notice(page).contains(page.m_keyNameMap.value(30)), qPrintable(notice(page)));
+        QCOMPARE(kb->countOf(0x18) + kb->countOf(0x19), 0);
+        QVERIFY(!page.m_isOnboardDownloading);
+    }
+
+    // A write the transport refuses fails the download at once.
+    void refusedWriteFails()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 47));
+        kb->setWriteFails(true);
+        rig.page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(notice(rig.page), pageText("Download config failed, Please try again"));
+        QCOMPARE(rig.page.ui->label_LogMsg->text(), QStringLiteral("Onboard Download [Failed]"));
+    }
+
+    // "No" changes nothing; "Yes" rebuilds the current configuration only,
+    // with no other toast or question, and tells the keyboard once.
+    void factoryReset_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("BalmunRGB") << QStringLiteral("BalmunRGB");
+        QTest::newRow("BalsarRGB") << QStringLiteral("BalsarRGB");
+    }
+    void factoryReset()
+    {
+        QFETCH(QString, model);
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 48));
+        DDevicePage &page = rig.page;
+        // The model with fixed FN1 and Esc keys, on the keyboard at hand.
+        qstrncpy(page.m_currentHidInfo.hidName, model.toLatin1().constData(), sizeof page.m_currentHidInfo.hidName);
+        page.onProfileCreateNew(); // configuration 2, kept as it is
+        const QByteArray other = "1";
+        QVERIFY2(page.onboardConfigIndex() != 1, qPrintable(notice(page)));
+        rig.store.removeCustomKeyInfo(page.onboardLayerPath(0), other, "4");
+        rig.store.addCustomKeyInfo(page.onboardLayerPath(0), other, "4", "A", "0", "1", "0", "20");
+        setKey(rig, 0, "4", "0", "0", "22");
+        setKey(rig, 1, "5", "0", "1", "-20");
+        setKey(rig, 1, "6", "3", "0", "2");
+        page.onCurIndexChangedOn_board(1);
+
+        rig.answer = false;
+        const QByteArray before = [&] {
+            QFile f(page.onboardLayerPath(0));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        QCOMPARE(rig.asked, QStringList{pageText("Whether to restore the factory settings?")});
+        QFile f0(page.onboardLayerPath(0));
+        QVERIFY(f0.open(QIODevice::ReadOnly));
+        QCOMPARE(f0.readAll(), before);
+
+        rig.answer = true;
+        rig.asked.clear();
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        QCOMPARE(rig.asked.size(), 1);
+        QCOMPARE(notice(page), pageText("Restore the factory settings successful"));
+        QVERIFY(testsupport::waitUntil([kb] { return kb->factoryResetCount() == 1; }));
+        QCOMPARE(kb->profileResetCount(), 0);
+        const QList<QByteArray> reports = reportsOf(kb, 0x14);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().left(8).toHex(), QByteArray("0114000000000100"));
+        QCOMPARE(page.onboardLayer(), 0);
+        QVERIFY(page.ui->pushButton_Default->isChecked());
+
+        CustomKeyInfo info;
+        rig.store.getCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "4", info);
+        // The template's own assignment (no template ships for BalsarRGB:
+        // its Default layer stays).
+        if (model == QLatin1String("BalmunRGB"))
+            QCOMPARE(QByteArray(info.Value), QByteArray("4"));
+        QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "5"));
+        QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "6"));
+        CustomKeyInfo kept;
+        rig.store.getCustomKeyInfo(page.onboardLayerPath(0), other, "4", kept);
+        QCOMPARE(QByteArray(kept.Value), QByteArray("20"));
+
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        for (int layer : {0, 1}) {
+            QStringList codes;
+            rig.store.getCustomKeyCodeList(page.onboardLayerPath(layer), idx(rig), codes);
+            const bool balsar = model == QLatin1String("BalsarRGB");
+            QCOMPARE(codes.count(QStringLiteral("251")), balsar ? 1 : 0);
+            QCOMPARE(codes.count(QStringLiteral("41")), balsar || layer == 0 ? 1 : 0);
+        }
+        QVERIFY(testsupport::waitUntil([kb] { return kb->factoryResetCount() == 2; }));
+    }
+};
+
+QTEST_MAIN(TestDevicePageDownload)
+#include "tst_devicepagedownload.moc"
