@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -641,6 +642,9 @@ private:
     bool m_isLogoLink = false;
     int m_mouseLightZone = 0;
     bool m_isSniperActive = false;
+    // The link whose sniper key set the flag: the flag counts only while
+    // that link is the current one.
+    QPointer<QObject> m_sniperLink;
     bool m_isMouse0x47Acked = true;
     // Times the waits for the mouse's 0x47 answers; set while a transfer runs.
     QElapsedTimer m_mouse0x47Timer;

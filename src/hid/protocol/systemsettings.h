@@ -84,4 +84,19 @@ struct ResetProfile
     }
 };
 
+// 0x14 sub 0 (out): a factory reset of the device's current profile. As
+// ResetProfile but with length byte 0: bytes 2 to 5 are 0, byte 6 is 1.
+struct FactoryReset
+{
+    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
+    enum Byte : int { ResetByte = PayloadStart };
+    static constexpr int LengthValue = 0;
+
+    static void encode(unsigned char *report)
+    {
+        beginReport(report, Command, SubResetProfile, LengthValue);
+        report[ResetByte] = 1;
+    }
+};
+
 } // namespace protocol
