@@ -409,6 +409,8 @@ private:
     friend class TestDevicePageLight;
     friend class TestMacroEndToEnd;
     friend class TestDevicePageProfiles;
+    friend class TestDevicePageMouse;
+    friend class MouseSettingsBench;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.

@@ -55,6 +55,8 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
     connect(m_basicColorArea, &BasicColorArea::sigDeleteColor, this, &DmouseConfigView::onDeleteColor);
 
     ui->frame_Y->hide();
+    // Separate X and Y values are offered once the mouse's layout says so.
+    setSupportEnableXY(false);
     ui->label_XYminNUM->setText(QString::number(kSliderMin * kDpiStep));
     ui->label_XYmaxNUM->setText(QString::number(kSliderMax * kDpiStep));
     for (QSlider *slider : {ui->horizontalSlider_X, ui->horizontalSlider_Y}) {

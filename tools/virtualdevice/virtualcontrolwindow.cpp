@@ -160,11 +160,34 @@ void VirtualControlWindow::refresh()
                         .arg(sleep.keyboardSeconds)
                         .arg(sleep.prohibitSleep ? QStringLiteral(", prohibited") : QString())
                         .arg(devices.at(i)->profileResetCount());
+        } else if (devices.at(i)->scenario().kind == VirtualDeviceScenario::Mouse) {
+            text += QLatin1Char('\n') + mouseSettingsText(devices.at(i));
         }
         m_counts.at(i)->setText(text);
         if (i < m_lights.size())
             m_lights.at(i)->setText(lightText(devices.at(i)));
     }
+}
+
+QString VirtualControlWindow::mouseSettingsText(VirtualHidDevice *device)
+{
+    const VirtualHidDevice::MouseSettings m = device->mouseSettings();
+    QString text = m.dpiReceived ? QStringLiteral("DPI stage %1 of %2:").arg(m.dpi.current + 1).arg(m.dpi.stages.size())
+                                 : QStringLiteral("DPI: nothing received");
+    int n = 1;
+    for (const protocol::DpiStagesReport::Stage &st : m.dpi.stages)
+        text += QStringLiteral("  %1%2 %3/%4 #%5%6%7")
+                    .arg(n++)
+                    .arg(st.enabled ? QString() : QStringLiteral("(off)"))
+                    .arg(st.codeX)
+                    .arg(st.codeY)
+                    .arg(st.red, 2, 16, QLatin1Char('0'))
+                    .arg(st.green, 2, 16, QLatin1Char('0'))
+                    .arg(st.blue, 2, 16, QLatin1Char('0'));
+    text += QStringLiteral("\nreport interval %1   profile resets: %2")
+                .arg(m.reportIntervalMs ? QStringLiteral("%1 ms").arg(m.reportIntervalMs) : QStringLiteral("not set"))
+                .arg(device->profileResetCount());
+    return text;
 }
 
 QString VirtualControlWindow::lightText(VirtualHidDevice *device)

@@ -19,6 +19,7 @@ public:
 
 private:
     void refresh();
+    static QString mouseSettingsText(VirtualHidDevice *device);
     static QString lightText(VirtualHidDevice *device);
 
     VirtualHidBus *m_bus;

@@ -273,6 +273,12 @@ int VirtualHidDevice::profileResetCount() const
     return m_profileResets;
 }
 
+VirtualHidDevice::MouseSettings VirtualHidDevice::mouseSettings() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_mouseSettings;
+}
+
 QList<VirtualRecord> VirtualHidDevice::records() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -780,6 +786,13 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     case HidReport::CmdLcdConfig:
         answer([&s](unsigned char *r) { s.lcdConfig.encode(r); });
+        break;
+    case HidReport::CmdDpiStages:
+        d->m_mouseSettings.dpi = protocol::DpiStagesReport::decode(request.data());
+        d->m_mouseSettings.dpiReceived = true;
+        break;
+    case HidReport::CmdReportRate:
+        d->m_mouseSettings.reportIntervalMs = protocol::ReportRate::decode(request.data()).intervalMs;
         break;
     case HidReport::CmdMouseKeyData: {
         // Each key-data report, packet or end of macro, is acknowledged with

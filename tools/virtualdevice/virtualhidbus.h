@@ -15,6 +15,7 @@
 
 #include "hidbackend.h"
 #include "hidreport.h"
+#include "protocol/mousesettings.h"
 #include "virtualdevicescenario.h"
 #include "virtuallightframes.h"
 #include "virtuallightstate.h"
@@ -135,6 +136,16 @@ public:
     };
     SleepTimes sleepTimes() const;
     int profileResetCount() const;
+    // What a mouse keeps of its settings writes: the last 0x41 (current
+    // stage, each stage's enable byte, codes and colour; no stages before
+    // the first) and the report interval of the last 0x46 (0 before it).
+    struct MouseSettings
+    {
+        protocol::DpiStagesReport dpi;
+        bool dpiReceived = false;
+        int reportIntervalMs = 0;
+    };
+    MouseSettings mouseSettings() const;
 
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
@@ -161,6 +172,7 @@ private:
     QList<VirtualRecord> m_records;
     std::map<int, long> m_commandCounts;
     int m_profileResets = 0;
+    MouseSettings m_mouseSettings;
     VirtualLightReceiver m_light;
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.
