@@ -29,7 +29,8 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->page_Select->setStyleSheet(QString::fromLatin1(kDpiRowIndicators));
 
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    m_idleBg = QStringLiteral("0,0,0,1");
+    // Nearly transparent: the list's background shows through.
+    m_idleBg = QStringLiteral("transparent");
     m_hoverBg = c.DeviceMouseDpiConfigItemHoverColor;
     m_selectedBg = c.DeviceMouseDpiConfigItemSelectedColor;
     m_textColor = c.TextDefaultColor;
@@ -86,7 +87,7 @@ void DDpiConfigListItem::setSelected(bool selected)
         ui->frame_DpiMain->setStyleSheet(
             QStringLiteral("#frame_DpiMain { background-color: rgb(%1); border-radius: 5px; }").arg(m_selectedBg));
     else
-        ui->frame_DpiMain->setStyleSheet(QStringLiteral("#frame_DpiMain { background-color: rgba(%1); border-radius: 5px; }"
+        ui->frame_DpiMain->setStyleSheet(QStringLiteral("#frame_DpiMain { background-color: %1; border-radius: 5px; }"
                                                         "#frame_DpiMain:hover { background-color: rgb(%2); }")
                                              .arg(m_idleBg, m_hoverBg));
 }

@@ -423,14 +423,16 @@ void DmouseConfigView::updateTheme()
     m_colorArea->setKnobColor(colourOfTheme(c.TextCheckedColor));
     ui->frame->setStyleSheet(
         QStringLiteral("#frame { background-color: rgb(%1); border-radius: 8px; border: none; }").arg(c.DeviceBottomBgColor));
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents_2->setAutoFillBackground(false);
     ui->scrollArea_2->setStyleSheet(
-        QStringLiteral("#scrollArea_2 { background-color: rgba(0,0,0,1); }"
+        QStringLiteral("#scrollArea_2, #qt_scrollarea_viewport { background-color: transparent; }"
                        "QScrollBar:vertical { width: 4px; background: transparent; }"
                        "QScrollBar::handle:vertical { min-height: 20px; border-radius: 2px;"
                        " background: rgba(200, 200, 200, 90); }"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("#scrollAreaWidgetContents_2 { background-color: rgba(0,0,0,1); }"));
+        QStringLiteral("#scrollAreaWidgetContents_2 { background-color: transparent; }"));
     ui->frame_DpiColor->setStyleSheet(
         QStringLiteral("#frame_DpiColor { border: none; border-left: 1px solid rgb(%1); }").arg(c.DeviceControlDefaultColor));
     const QString checkBox = QStringLiteral(

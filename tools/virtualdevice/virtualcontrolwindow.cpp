@@ -120,6 +120,26 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
             keyRow->addWidget(press);
             keyRow->addWidget(release);
             keyRow->addStretch();
+        } else if (s.kind == VirtualDeviceScenario::Mouse) {
+            // A mouse button by its value (1 left ... 32 the DPI button),
+            // pressed and released as the mouse reports it (0x40).
+            keyRow = new QHBoxLayout;
+            auto *button = new QSpinBox;
+            button->setObjectName(QStringLiteral("mouseButton"));
+            button->setRange(1, 128);
+            button->setValue(32);
+            auto *press = new QPushButton(QStringLiteral("Press"));
+            press->setObjectName(QStringLiteral("mouseButtonPress"));
+            auto *release = new QPushButton(QStringLiteral("Release"));
+            release->setObjectName(QStringLiteral("mouseButtonRelease"));
+            connect(press, &QPushButton::clicked, this,
+                    [d, button] { d->injectInput(virtualreports::mouseButtons(button->value())); });
+            connect(release, &QPushButton::clicked, this, [d] { d->injectInput(virtualreports::mouseButtons(0)); });
+            keyRow->addWidget(new QLabel(QStringLiteral("Button")));
+            keyRow->addWidget(button);
+            keyRow->addWidget(press);
+            keyRow->addWidget(release);
+            keyRow->addStretch();
         }
 
         auto *counts = new QLabel;
