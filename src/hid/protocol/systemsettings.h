@@ -88,14 +88,12 @@ struct ResetProfile
 // ResetProfile but with length byte 0: bytes 2 to 5 are 0, byte 6 is 1.
 struct FactoryReset
 {
-    static constexpr unsigned char Command = HidReport::CmdSystemSetting;
-    enum Byte : int { ResetByte = PayloadStart };
     static constexpr int LengthValue = 0;
 
     static void encode(unsigned char *report)
     {
-        beginReport(report, Command, SubResetProfile, LengthValue);
-        report[ResetByte] = 1;
+        ResetProfile::encode(report);
+        report[HidReport::LengthByte] = LengthValue;
     }
 };
 

@@ -15,6 +15,7 @@
 // Run it with its own XDG_DATA_HOME and QT_QPA_PLATFORM=offscreen (the
 // tools/bench/run script does).
 
+#include "../benchdevices.h"
 #include "../benchstats.h"
 #include "../profilefilegen.h"
 #include "profilefilewrites.h"
@@ -103,18 +104,10 @@ int main(int argc, char *argv[])
     const QString serial = QStringLiteral("%1").arg(1, 32, 10, QLatin1Char('0'));
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
     s.serial = serial;
-    SupportedHidInfo supported;
-    setFixedText(supported.hidType, "keyboard");
-    setFixedText(supported.Vid, QByteArray::number(s.vid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.Pid, QByteArray::number(s.pid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.nucName, "bench");
-    supported.type = 0;
-    DDataManager::getInstance()->setSupportHidList({supported});
+    benchdevices::registerSupported(s, "keyboard", 0);
 
     // The device's file: ten used profiles, written before the device comes.
-    const QString folder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + pathSafeText(model)
-                           + QLatin1Char('/') + pathSafeText(serial);
-    QDir().mkpath(folder);
+    const QString folder = benchdevices::profileFolder(model, serial);
     const QString profilePath = folder + QLatin1Char('/') + QLatin1String(kProfileFileName);
     if (!benchprofile::writeProfileFile(profilePath, 10)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(profilePath));
@@ -128,13 +121,7 @@ int main(int argc, char *argv[])
     page.resize(1400, 900);
     page.show();
     VirtualHidDevice *kb = bus.addDevice(s);
-    hidStructInfo info;
-    info.vid = s.vid;
-    info.pid = s.pid;
-    setFixedText(info.hidPath, kb->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, model.toLatin1().constData());
-    info.type = 0;
-    page.updateHidDeviceList({info});
+    page.updateHidDeviceList({benchdevices::recordOf(kb, model, 0)});
     if (!benchstats::waitFor([&] { return page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning(); },
                              10000)) {
         std::fprintf(stderr, "the keyboard was not loaded\n");

@@ -16,6 +16,7 @@
 // Run it with its own XDG_DATA_HOME and QT_QPA_PLATFORM=offscreen (the
 // tools/bench/run script does).
 
+#include "../benchdevices.h"
 #include "../benchstats.h"
 #include "../devicepage/profilefilewrites.h"
 #include "../profilefilegen.h"
@@ -79,17 +80,9 @@ int MouseSettingsBench::run(int argc, char *argv[])
     const QString serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
     VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
     s.serial = serial;
-    SupportedHidInfo supported;
-    setFixedText(supported.hidType, "mouse");
-    setFixedText(supported.Vid, QByteArray::number(s.vid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.Pid, QByteArray::number(s.pid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.nucName, "bench");
-    supported.type = 1;
-    DDataManager::getInstance()->setSupportHidList({supported});
+    benchdevices::registerSupported(s, "mouse", 1);
 
-    const QString folder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + pathSafeText(model)
-                           + QLatin1Char('/') + pathSafeText(serial);
-    QDir().mkpath(folder);
+    const QString folder = benchdevices::profileFolder(model, serial);
     const QString profilePath = folder + QLatin1Char('/') + QLatin1String(kProfileFileName);
     xmlInterface store;
     if (!benchprofile::writeProfileFile(profilePath, 10)) {
@@ -110,13 +103,7 @@ int MouseSettingsBench::run(int argc, char *argv[])
     page.resize(1400, 900);
     page.show();
     VirtualHidDevice *mouse = bus.addDevice(s);
-    hidStructInfo info;
-    info.vid = s.vid;
-    info.pid = s.pid;
-    setFixedText(info.hidPath, mouse->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, model.toLatin1().constData());
-    info.type = 1;
-    page.updateHidDeviceList({info});
+    page.updateHidDeviceList({benchdevices::recordOf(mouse, model, 1)});
     if (!benchstats::waitFor(
             [&] { return page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning(); }, 10000)) {
         std::fprintf(stderr, "the mouse was not loaded\n");
