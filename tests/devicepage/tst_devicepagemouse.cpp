@@ -14,6 +14,7 @@
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSlider>
@@ -79,6 +80,8 @@ class TestDevicePageMouse : public QObject
         // A profile file of its own for every test.
         static int serial = 3800;
         s.serial = QStringLiteral("%1").arg(++serial, 32, 10, QLatin1Char('0'));
+        QDir(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/MalvenRGB/") + s.serial)
+            .removeRecursively();
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         testsupport::waitUntil([&rig] {
@@ -235,9 +238,11 @@ private slots:
     {
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
+        clearAfterQueued(rig.page, mouse);
         rig.page.onMouseActivatesSniperKey(true);
-        QVERIFY(waitForCmd(mouse, HidReport::CmdDpiStages));
-        QCOMPARE(int(reportsOf(mouse, HidReport::CmdDpiStages).last().at(6)), 5);
+        const QList<QByteArray> held = settled(rig.page, mouse, HidReport::CmdDpiStages);
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(int(held.first().at(6)), 5);
         rig.page.m_sniperLink = new QObject(&rig.page); // another device's link
         clearAfterQueued(rig.page, mouse);
         rig.page.onMouseDpiInfoSet();
