@@ -4,6 +4,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "ddpiconfiglistitem.h"
 #include "dmouseconfigview.h"
@@ -282,10 +283,11 @@ private slots:
         clearAfterQueued(rig.page, mouse);
         const QByteArray before = readFile(path(rig));
         // The DPI button (code 32) without an assignment of its own.
+        QSignalSpy key(rig.page.m_currentLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
         mouse->injectInput(virtualreports::mouseButtons(32));
         mouse->injectInput(virtualreports::mouseButtons(0));
+        QVERIFY(key.count() || key.wait());
         if (next == 0) {
-            QTest::qWait(50);
             QVERIFY(settled(rig.page, mouse, HidReport::CmdDpiStages).isEmpty());
             QCOMPARE(readFile(path(rig)), before);
             QCOMPARE(editor(rig)->currentIndex(), current);
