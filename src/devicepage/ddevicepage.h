@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -451,6 +452,8 @@ private:
     friend class TestMacroRecordX11;
     friend class TestDevicePageOnboard;
     friend class TestDevicePageDownload;
+    friend class TestDevicePageMouse;
+    friend class MouseSettingsBench;
 
     void buildButtonGroup(int index);
     // Captions and normal icons of a group of panel buttons, none selected.
@@ -683,6 +686,9 @@ private:
     bool m_isLogoLink = false;
     int m_mouseLightZone = 0;
     bool m_isSniperActive = false;
+    // The link whose sniper key set the flag: the flag counts only while
+    // that link is the current one.
+    QPointer<QObject> m_sniperLink;
     bool m_isMouse0x47Acked = true;
     // Times the waits for the mouse's 0x47 answers; set while a transfer runs.
     QElapsedTimer m_mouse0x47Timer;

@@ -175,8 +175,3 @@ void DDevicePage::sendDpiColorsToMouseLight()
                              qBound(0, stage.dpiColorB, 255), 255));
     m_mouseLightDealMain->setDpiColorList(colors, m_xml->getDpiUsingIndex(m_profileXmlPath, idx));
 }
-
-// The DPI view steps its stages itself when the mouse reports its DPI key.
-void DDevicePage::onMouseTriggeredDPIkey()
-{
-}

@@ -214,6 +214,20 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
+
+    // DPI stages and report rate: the editor's load ends with one DPI
+    // report; the stored rate goes to the slider and to the mouse.
+    m_mouseConfigView->setProfileIndex(profileIndex);
+    m_mouseConfigView->loadDpiAndColorList();
+    m_mousePerformanceView->setProfileIndex(profileIndex);
+    int rateIndex = m_xml->getFunctionFeature(path, idx, 0);
+    if (rateIndex < 0 || rateIndex > 3) {
+        qCWarning(lcDevicePage) << "profile" << profileIndex << "holds report rate" << rateIndex
+                                << "; 125 Hz is used";
+        rateIndex = 0;
+    }
+    m_mousePerformanceView->setRateIndex(rateIndex);
+    onCurIndexChanged_MouseRateNumIndex(rateIndex);
 }
 
 // ---- Default records of new profiles --------------------------------------
@@ -326,8 +340,10 @@ bool DDevicePage::appendDefaultProfile(int profileIndex, const QByteArray &name,
     m_profileXmlPath = target;
     if (!m_xml->findElementByIndex(built, idx))
         return false;
+    // A reset puts the new profile in the old one's place in one save: a
+    // failed save leaves the old profile whole.
     if (replace)
-        m_xml->removeElementByIndex(target, idx);
+        return m_xml->replaceConfig(built, target, idx);
     return m_xml->exportConfig(built, target, idx, false, 0);
 }
 

@@ -171,4 +171,10 @@ QMap<int, int> dpiCodeTable()
     return table;
 }
 
+int dpiCodeOf(const QMap<int, int> &table, int dpi)
+{
+    const int bounded = qBound(200, dpi, 5000);
+    return table.value((bounded + 50) / 100 * 100);
+}
+
 } // namespace DevicePageTables

@@ -60,5 +60,8 @@ const QVector<PanelButton> &scrollLogoEffectButtons();
 
 // DPI value (200 to 5000 in steps of 100) to the code the mouse expects.
 QMap<int, int> dpiCodeTable();
+// The code of a DPI value: values off the table (a hand-edited profile) are
+// taken as the nearest step of 100 within 200 to 5000.
+int dpiCodeOf(const QMap<int, int> &table, int dpi);
 
 } // namespace DevicePageTables

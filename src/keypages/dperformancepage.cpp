@@ -1,6 +1,7 @@
 #include "dperformancepage.h"
 
 #include "ddatamanager.h"
+#include "desktopsettingslauncher.h"
 #include "keypagestyle.h"
 #include "keypageslog.h"
 #include "mainhidinterface.h"
@@ -12,8 +13,6 @@
 
 #include <QIntValidator>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -31,21 +30,13 @@ DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent), ui(new Ui
     ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, ui->lineEdit_KeyboardSleep));
     ui->frame_10->hide();
     ui->frame_ProhibitSleep->hide();
+    m_keyboardLauncher = new DesktopSettingsLauncher(QStringLiteral("keyboard"), this);
     setKeyboardPropertiesCommands(defaultKeyboardPropertiesCommands());
     updateTheme();
 }
 
 DPerformancePage::~DPerformancePage()
 {
-    // The settings program may outlive the page: it is left running.
-    if (m_keyboardProcess) {
-        m_keyboardProcess->disconnect(this);
-        if (m_keyboardProcess->state() != QProcess::NotRunning) {
-            m_keyboardProcess->setParent(nullptr);
-            connect(m_keyboardProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
-                    m_keyboardProcess, &QObject::deleteLater);
-        }
-    }
     delete ui;
 }
 
@@ -153,73 +144,18 @@ void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
 
 QList<QStringList> DPerformancePage::defaultKeyboardPropertiesCommands()
 {
-    return {
-        {QStringLiteral("gnome-control-center"), QStringLiteral("keyboard")},
-        {QStringLiteral("systemsettings"), QStringLiteral("kcm_keyboard")},
-        {QStringLiteral("systemsettings5"), QStringLiteral("kcm_keyboard")},
-        {QStringLiteral("cinnamon-settings"), QStringLiteral("keyboard")},
-        {QStringLiteral("xfce4-keyboard-settings")},
-        {QStringLiteral("mate-keyboard-properties")},
-        {QStringLiteral("lxqt-config-input")},
-    };
+    return DesktopSettingsLauncher::keyboardCommands();
 }
 
 void DPerformancePage::setKeyboardPropertiesCommands(const QList<QStringList> &commands)
 {
-    m_keyboardCommands.clear();
-    for (QStringList command : commands) {
-        if (command.isEmpty())
-            continue;
-        const QString program = QStandardPaths::findExecutable(command.first());
-        if (program.isEmpty())
-            continue;
-        command.first() = program;
-        m_keyboardCommands.append(command);
-    }
-    ui->pushButton_keyboardProperties->setVisible(!m_keyboardCommands.isEmpty());
-    if (m_keyboardCommands.isEmpty()) {
-        QStringList names;
-        for (const QStringList &command : commands)
-            if (!command.isEmpty())
-                names.append(command.first());
-        qCInfo(lcKeyPages).noquote() << "performance page: no desktop keyboard settings installed (looked for"
-                                     << names.join(QStringLiteral(", ")) + "); the button is hidden";
-    }
+    m_keyboardLauncher->setCommands(commands);
+    ui->pushButton_keyboardProperties->setVisible(m_keyboardLauncher->isAvailable());
 }
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    if (m_keyboardProcess && m_keyboardProcess->state() != QProcess::NotRunning) {
-        qCDebug(lcKeyPages) << "performance page: the keyboard settings are running already";
-        return;
-    }
-    startKeyboardProperties(0);
-}
-
-void DPerformancePage::startKeyboardProperties(int from)
-{
-    if (from >= m_keyboardCommands.size()) {
-        qCWarning(lcKeyPages) << "performance page: none of the keyboard settings programs started";
-        return;
-    }
-    delete m_keyboardProcess;
-    auto *process = new QProcess(this);
-    m_keyboardProcess = process;
-    const QStringList command = m_keyboardCommands.at(from);
-    connect(process, &QProcess::errorOccurred, this, [this, process, from, command](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || process != m_keyboardProcess)
-            return;
-        qCWarning(lcKeyPages) << "performance page:" << command.first() << "did not start:" << process->errorString();
-        // Started from the event loop: the failed process is deleted there.
-        QMetaObject::invokeMethod(this, [this, from] { startKeyboardProperties(from + 1); }, Qt::QueuedConnection);
-    });
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [process, command](int exitCode) {
-                const QString errors = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-                qCDebug(lcKeyPages) << "performance page:" << command.first() << "ended with" << exitCode
-                                    << errors;
-            });
-    process->start(command.first(), command.mid(1));
+    m_keyboardLauncher->launch();
 }
 
 void DPerformancePage::updateTheme()

@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class DesktopSettingsLauncher;
 class MainHidInterFace;
-class QProcess;
 class xmlInterface;
 
 namespace Ui {
@@ -39,8 +39,8 @@ public:
     void loadPerformanceInfo();
 
     // The desktop keyboard-settings commands, program first, tried in this
-    // order; the first whose program is installed is started, the next one
-    // when it fails to start. Without an installed one the button is hidden.
+    // order (DesktopSettingsLauncher); without an installed one the button
+    // is hidden.
     static QList<QStringList> defaultKeyboardPropertiesCommands();
     void setKeyboardPropertiesCommands(const QList<QStringList> &commands);
 
@@ -64,8 +64,6 @@ private slots:
 
 private:
     void storeWinLockOptions(const char *which);
-    // Starts the installed commands from the given position on.
-    void startKeyboardProperties(int from);
 
     Ui::DPerformancePage *ui;
     MainHidInterFace *m_hid = nullptr;
@@ -73,7 +71,5 @@ private:
     QString m_macroXmlPath;
     QString m_profileXmlPath;
     int m_profileIndex = 1;
-    // The installed keyboard-settings commands, program resolved.
-    QList<QStringList> m_keyboardCommands;
-    QProcess *m_keyboardProcess = nullptr;
+    DesktopSettingsLauncher *m_keyboardLauncher = nullptr;
 };

@@ -196,6 +196,10 @@ public:
     // As exportConfig with `index` = one more than the target's largest
     // numeric index (0 for a target without profiles).
     bool importConfig(const QString &targetPath, const QString &sourcePath, const XmlText &key);
+    // Puts a copy of the source's profile in the place of the target's
+    // profile with the same index, in one save. False, with nothing written,
+    // when either profile is missing or the save failed.
+    bool replaceConfig(const QString &sourcePath, const QString &targetPath, const XmlText &key);
     void copyConfigWithIndex(const QString &targetPath, int newIndex,
                              const QString &sourcePath, const XmlText &key);
     void appendElementFromFile(const QString &targetPath, const QString &sourcePath,

@@ -112,6 +112,23 @@ bool xmlInterface::exportConfig(const QString &sourcePath, const QString &target
     return appendTop(d.get(), targetPath, std::move(config));
 }
 
+bool xmlInterface::replaceConfig(const QString &sourcePath, const QString &targetPath,
+                                 const XmlText &key)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_ptr<TiXmlElement> config = copyTop(d.get(), sourcePath, key.c_str());
+    if (!config)
+        return false;
+    Frame f(d.get(), targetPath);
+    if (!f.root())
+        return false;
+    TiXmlElement *old = findByAttribute(f.root(), nullptr, "index", key.c_str());
+    if (!old)
+        return false;
+    f.root()->ReplaceChild(old, *config);
+    return f.save();
+}
+
 bool xmlInterface::importConfig(const QString &targetPath, const QString &sourcePath,
                                 const XmlText &key)
 {

@@ -13,6 +13,7 @@
 #include "protocol/lighting.h"
 #include "protocol/mousekeydata.h"
 #include "protocol/mouselight.h"
+#include "protocol/mousesettings.h"
 #include "protocol/systemsettings.h"
 #include "xmlrecords.h"
 
@@ -130,6 +131,17 @@ QString describe(const KnobMode &k)
 {
     return QStringLiteral("knob mode %1").arg(k.mode);
 }
+QString describe(const DpiStagesReport &d)
+{
+    QStringList stages;
+    for (const DpiStagesReport::Stage &s : d.stages)
+        stages.append(QStringLiteral("%1/%2/%3/%4,%5,%6").arg(s.enabled).arg(s.codeX).arg(s.codeY).arg(s.red).arg(s.green).arg(s.blue));
+    return QStringLiteral("dpi current %1 stages %2").arg(d.current).arg(stages.join(QLatin1Char(' ')));
+}
+QString describe(const ReportRate &r)
+{
+    return QStringLiteral("report interval %1 ms").arg(r.intervalMs);
+}
 // The data bytes the length byte counts (at most 58; missing ones are 0).
 QString describe(const MouseKeyDataReport &k)
 {
@@ -183,6 +195,10 @@ QString decodeFields(const unsigned char *r)
         return describe(SleepTimes::decode(r));
     case HidReport::CmdMouseKeyData:
         return describe(MouseKeyDataReport::decode(r));
+    case HidReport::CmdDpiStages:
+        return describe(DpiStagesReport::decode(r));
+    case HidReport::CmdReportRate:
+        return describe(ReportRate::decode(r));
     default:
         return QStringLiteral("no layout");
     }
@@ -358,6 +374,16 @@ private slots:
         const MouseKeyDataReport packet{2, 152, 58, QByteArray(58, char(0x7F))};
         roundTripRow("mouse key data, full last macro packet", packet,
                      [packet](unsigned char *r) { packet.encode(r); });
+        DpiStagesReport dpi;
+        dpi.current = 5;
+        dpi.stages = {{1, 18, 18, 255, 0, 0}, {0, 115, 4, 0, 0, 1}};
+        roundTripRow("dpi stages", dpi, [dpi](unsigned char *r) { dpi.encode(r); });
+        DpiStagesReport nine;
+        for (int i = 0; i < 9; ++i)
+            nine.stages.append({1, 4 + i, 5 + i, i, 2 * i, 3 * i});
+        roundTripRow("dpi stages, nine fill the report", nine, [nine](unsigned char *r) { nine.encode(r); });
+        const ReportRate rate{2};
+        roundTripRow("report rate", rate, [rate](unsigned char *r) { rate.encode(r); });
     }
     void roundTrip()
     {
@@ -395,6 +421,11 @@ private slots:
             return encoded([=](unsigned char *r) { encodeInquiry(r, cmd, sub); });
         };
         QTest::newRow("inquiry") << inquiry(HidReport::CmdLightModeList, 0) << reportOf({1, 0x0A});
+        QTest::newRow("factory reset: length byte 0, byte 6 is 1")
+            << encoded([](unsigned char *r) { FactoryReset::encode(r); }) << reportOf({1, 0x14, 0, 0, 0, 0, 1});
+        QTest::newRow("report rate 1000 Hz")
+            << encoded([](unsigned char *r) { ReportRate{ReportRate::intervalOfRateIndex(3)}.encode(r); })
+            << reportOf({1, 0x46, 0, 0, 0, 1, 1});
         QTest::newRow("light configuration inquiry")
             << inquiry(HidReport::CmdSideLightConfig, LightConfig::SubInquiry) << reportOf({1, 0x08, 1});
         QTest::newRow("handshake, driver mode")

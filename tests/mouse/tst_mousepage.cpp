@@ -292,14 +292,18 @@ private slots:
         DmouseConfigView view;
         auto *choice = view.findChild<QCheckBox *>(QStringLiteral("checkBox_EnableXY"));
         QVERIFY(choice);
-        QCOMPARE(choice->text(), QStringLiteral("Enable X/Y"));
+        auto *caption = view.findChild<QLabel *>(QStringLiteral("label_EnableXY"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("Enable X/Y"));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QVERIFY(!choice->isVisible());
         view.setSupportEnableXY(page.getSupportEnableXY() == 1);
         QCOMPARE(choice->isVisible(), supported == 1);
+        QCOMPARE(caption->isVisible(), supported == 1);
         view.setSupportEnableXY(false);
         QVERIFY(!choice->isVisible());
+        QVERIFY(!caption->isVisible());
     }
 
     // After loading, a click on an offered caption reports its number and

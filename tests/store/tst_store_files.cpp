@@ -2,6 +2,7 @@
 // made by others, damaged files, field limits, and the lock shared by the
 // macro player's thread and the GUI thread.
 
+#include "readonlyfolder.h"
 #include "storetestutil.h"
 
 #include <QAtomicInt>
@@ -26,47 +27,6 @@ const QByteArray kProfile =
     "    </config>\n"
     "</Parameters>\n";
 
-// Makes a folder unwritable for this thread, also when the tests run as
-// root: the thread's file-system user becomes "nobody", which drops the
-// capability to write anywhere.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &dir) : dir(QFile::encodeName(dir))
-    {
-        ::chmod(this->dir.constData(), 0555);
-        if (geteuid() == 0) {
-            setfsuid(65534);
-            asNobody = setfsuid(65534) == 65534;
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (asNobody)
-            setfsuid(0);
-        ::chmod(dir.constData(), 0755);
-    }
-    // True when a file really cannot be created there but files can be read.
-    bool effective(const QString &readable) const
-    {
-        const QByteArray probe = dir + "/probe";
-        const int fd = ::open(probe.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.constData());
-            return false;
-        }
-        const int rd = ::open(QFile::encodeName(readable).constData(), O_RDONLY);
-        if (rd < 0)
-            return false;
-        ::close(rd);
-        return true;
-    }
-
-private:
-    QByteArray dir;
-    bool asNobody = false;
-};
 
 QStringList filesIn(const QString &dir)
 {
@@ -132,6 +92,7 @@ private slots:
         QTest::newRow("create over existing file") << "createXmlFile";
         QTest::newRow("export") << "exportConfig";
         QTest::newRow("import") << "importConfig";
+        QTest::newRow("replace") << "replaceConfig";
     }
     void failedSaveKeepsTheOldFile()
     {
@@ -164,6 +125,8 @@ private slots:
                 QVERIFY(!xml.exportConfig(source, path, "1", true, 2));
             else if (operation == QLatin1String("importConfig"))
                 QVERIFY(!xml.importConfig(path, source, "1"));
+            else if (operation == QLatin1String("replaceConfig"))
+                QVERIFY(!xml.replaceConfig(source, path, "1"));
         }
         QCOMPARE(readFile(path), kProfile);
         QCOMPARE(filesIn(roDir), QStringList{"pro.xml"});

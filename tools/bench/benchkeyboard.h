@@ -3,6 +3,7 @@
 // A virtual keyboard on a device page for the benchmarks: the model listed
 // as supported, the page shown, the device loaded.
 
+#include "benchdevices.h"
 #include "benchstats.h"
 
 #include "ddatamanager.h"
@@ -19,13 +20,7 @@ inline VirtualDeviceScenario scenario(const QString &model)
 {
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
     s.serial = QStringLiteral("%1").arg(1, 32, 10, QLatin1Char('0'));
-    SupportedHidInfo supported;
-    setFixedText(supported.hidType, "keyboard");
-    setFixedText(supported.Vid, QByteArray::number(s.vid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.Pid, QByteArray::number(s.pid, 16).rightJustified(4, '0').constData());
-    setFixedText(supported.nucName, "bench");
-    supported.type = 0;
-    DDataManager::getInstance()->setSupportHidList({supported});
+    benchdevices::registerSupported(s, "keyboard", 0);
     return s;
 }
 
@@ -39,13 +34,7 @@ inline VirtualHidDevice *load(DDevicePage &page, xmlInterface &store, VirtualHid
     page.resize(1400, 900);
     page.show();
     VirtualHidDevice *kb = bus.addDevice(s);
-    hidStructInfo info;
-    info.vid = s.vid;
-    info.pid = s.pid;
-    setFixedText(info.hidPath, kb->vendorPath().toLatin1().constData());
-    setFixedText(info.hidName, s.model.toLatin1().constData());
-    info.type = 0;
-    page.updateHidDeviceList({info});
+    page.updateHidDeviceList({benchdevices::recordOf(kb, s.model, 0)});
     if (!benchstats::waitFor(
             [&] { return page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning(); }, 10000))
         return nullptr;

@@ -354,6 +354,24 @@ void virtualDeviceShots(DMainWidget *w)
     }
 }
 
+// The mouse's DPI tab and performance page.
+void virtualMouseShots(DMainWidget *w)
+{
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    VirtualHidDevice *mouse = g_bus->devices().value(1);
+    if (!page || !mouse)
+        return;
+    clickNav(w, "pushButton_Device");
+    page->onHomePageDeviceItemClicked(mouse->vendorPath());
+    settle(800);
+    clickNav(w, "pushButton_MouseDpiConfig");
+    settle(400);
+    save(w, QStringLiteral("device-virtual-mouse-dpi"));
+    clickNav(w, "pushButton_MousePerformance");
+    settle(400);
+    save(w, QStringLiteral("device-virtual-mouse-performance"));
+}
+
 // The firmware information dialog over the settings dialog, with the
 // device map the settings dialog was given: both run modally, so each is
 // pictured and closed from inside the loop of the one above it.
@@ -520,6 +538,7 @@ void run(DMainWidget *w)
     }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
         virtualDeviceShots(w);
+        virtualMouseShots(w);
         QCoreApplication::exit(g_status);
         return;
     }

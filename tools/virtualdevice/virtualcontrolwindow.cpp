@@ -120,6 +120,26 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
             keyRow->addWidget(press);
             keyRow->addWidget(release);
             keyRow->addStretch();
+        } else if (s.kind == VirtualDeviceScenario::Mouse) {
+            // A mouse button by its value (1 left ... 32 the DPI button),
+            // pressed and released as the mouse reports it (0x40).
+            keyRow = new QHBoxLayout;
+            auto *button = new QSpinBox;
+            button->setObjectName(QStringLiteral("mouseButton"));
+            button->setRange(1, 128);
+            button->setValue(32);
+            auto *press = new QPushButton(QStringLiteral("Press"));
+            press->setObjectName(QStringLiteral("mouseButtonPress"));
+            auto *release = new QPushButton(QStringLiteral("Release"));
+            release->setObjectName(QStringLiteral("mouseButtonRelease"));
+            connect(press, &QPushButton::clicked, this,
+                    [d, button] { d->injectInput(virtualreports::mouseButtons(button->value())); });
+            connect(release, &QPushButton::clicked, this, [d] { d->injectInput(virtualreports::mouseButtons(0)); });
+            keyRow->addWidget(new QLabel(QStringLiteral("Button")));
+            keyRow->addWidget(button);
+            keyRow->addWidget(press);
+            keyRow->addWidget(release);
+            keyRow->addStretch();
         }
 
         auto *counts = new QLabel;
@@ -164,6 +184,8 @@ void VirtualControlWindow::refresh()
             text += QStringLiteral("   mode: %1")
                         .arg(mode == 1 ? QStringLiteral("on-board") : mode == 0 ? QStringLiteral("APP") : QStringLiteral("-"));
             text += onboardText(devices.at(i));
+        } else if (devices.at(i)->scenario().kind == VirtualDeviceScenario::Mouse) {
+            text += QLatin1Char('\n') + mouseSettingsText(devices.at(i));
         }
         // The firmware transfer: while the device is away in its
         // bootloader, and once an image went over whole.
@@ -206,6 +228,27 @@ QString VirtualControlWindow::onboardText(VirtualHidDevice *device)
         .arg(macros.isEmpty() ? QString() : QStringLiteral(" (") + macros.join(QStringLiteral("; ")) + QLatin1Char(')'))
         .arg(device->onboardDownloadVerdicts())
         .arg(device->factoryResetCount());
+}
+
+QString VirtualControlWindow::mouseSettingsText(VirtualHidDevice *device)
+{
+    const VirtualHidDevice::MouseSettings m = device->mouseSettings();
+    QString text = m.dpiReceived ? QStringLiteral("DPI stage %1 of %2:").arg(m.dpi.current + 1).arg(m.dpi.stages.size())
+                                 : QStringLiteral("DPI: nothing received");
+    int n = 1;
+    for (const protocol::DpiStagesReport::Stage &st : m.dpi.stages)
+        text += QStringLiteral("  %1%2 %3/%4 #%5%6%7")
+                    .arg(n++)
+                    .arg(st.enabled ? QString() : QStringLiteral("(off)"))
+                    .arg(st.codeX)
+                    .arg(st.codeY)
+                    .arg(st.red, 2, 16, QLatin1Char('0'))
+                    .arg(st.green, 2, 16, QLatin1Char('0'))
+                    .arg(st.blue, 2, 16, QLatin1Char('0'));
+    text += QStringLiteral("\nreport interval %1   profile resets: %2")
+                .arg(m.reportIntervalMs ? QStringLiteral("%1 ms").arg(m.reportIntervalMs) : QStringLiteral("not set"))
+                .arg(device->profileResetCount());
+    return text;
 }
 
 QString VirtualControlWindow::lightText(VirtualHidDevice *device)

@@ -20,6 +20,7 @@ public:
 private:
     void refresh();
     static QString onboardText(VirtualHidDevice *device);
+    static QString mouseSettingsText(VirtualHidDevice *device);
     static QString lightText(VirtualHidDevice *device);
 
     VirtualHidBus *m_bus;

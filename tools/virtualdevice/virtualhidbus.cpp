@@ -336,6 +336,12 @@ void VirtualHidDevice::clearLcdReceived()
     m_lcdHeaders = 0;
 }
 
+VirtualHidDevice::MouseSettings VirtualHidDevice::mouseSettings() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_mouseSettings;
+}
+
 QList<VirtualRecord> VirtualHidDevice::records() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -838,7 +844,9 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         break;
     }
     case HidReport::CmdSystemSetting:
-        if (protocol::FactoryReset::isFactoryReset(request.data())) {
+        // A mouse's reset of its current profile has the factory reset's
+        // bytes; a keyboard's factory reset is counted apart.
+        if (protocol::FactoryReset::isFactoryReset(request.data()) && s.kind != VirtualDeviceScenario::Mouse) {
             ++d->m_factoryResets;
         } else if (protocol::ResetProfile::isReset(request.data())) {
             ++d->m_profileResets;
@@ -960,6 +968,13 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         } else if (sub == protocol::EnterBootloader::SubConfirm) {
             QMetaObject::invokeMethod(this, [this, d] { enterBootloader(d); }, Qt::QueuedConnection);
         }
+        break;
+    case HidReport::CmdDpiStages:
+        d->m_mouseSettings.dpi = protocol::DpiStagesReport::decode(request.data());
+        d->m_mouseSettings.dpiReceived = true;
+        break;
+    case HidReport::CmdReportRate:
+        d->m_mouseSettings.reportIntervalMs = protocol::ReportRate::decode(request.data()).intervalMs;
         break;
     case HidReport::CmdMouseKeyData: {
         // Each key-data report, packet or end of macro, is acknowledged with

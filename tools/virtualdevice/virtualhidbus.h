@@ -17,6 +17,7 @@
 #include "hidreport.h"
 #include "protocol/onboard.h"
 #include "virtualbootloader.h"
+#include "protocol/mousesettings.h"
 #include "virtualdevicescenario.h"
 #include "virtuallcdreceiver.h"
 #include "virtuallightframes.h"
@@ -161,6 +162,16 @@ public:
     VirtualLcdReceiver lcdReceived() const;
     int lcdReportCount() const;
     void clearLcdReceived();
+    // What a mouse keeps of its settings writes: the last 0x41 (current
+    // stage, each stage's enable byte, codes and colour; no stages before
+    // the first) and the report interval of the last 0x46 (0 before it).
+    struct MouseSettings
+    {
+        protocol::DpiStagesReport dpi;
+        bool dpiReceived = false;
+        int reportIntervalMs = 0;
+    };
+    MouseSettings mouseSettings() const;
 
     // ---- The keyboard's own light changes ----------------------------------------
     // The keyboard switched its effect itself (its light keys): it keeps the
@@ -194,6 +205,7 @@ private:
     int m_verdictsTold = 0;
     std::map<int, int> m_dropAt; // cmd -> answer number lost
     std::map<int, int> m_answersCounted;
+    MouseSettings m_mouseSettings;
     VirtualLightReceiver m_light;
     VirtualLightState m_lightState;
     // The keyboard's own 0x07 report went out since it was plugged in.

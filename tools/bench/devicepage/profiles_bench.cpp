@@ -16,6 +16,7 @@
 // tools/bench/run script does).
 
 #include "../benchkeyboard.h"
+#include "../benchdevices.h"
 #include "../benchstats.h"
 #include "../profilefilegen.h"
 #include "profilefilewrites.h"
@@ -105,9 +106,7 @@ int main(int argc, char *argv[])
     const QString serial = s.serial;
 
     // The device's file: ten used profiles, written before the device comes.
-    const QString folder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + pathSafeText(model)
-                           + QLatin1Char('/') + pathSafeText(serial);
-    QDir().mkpath(folder);
+    const QString folder = benchdevices::profileFolder(model, serial);
     const QString profilePath = folder + QLatin1Char('/') + QLatin1String(kProfileFileName);
     if (!benchprofile::writeProfileFile(profilePath, 10)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(profilePath));
