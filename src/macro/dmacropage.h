@@ -183,6 +183,8 @@ private:
     void applyRecordLook();
     // Step rows shown (the layout's items without the spacer).
     int shownStepCount() const;
+    // The most step rows a macro shows; recording and Insert stop there.
+    static constexpr int MaxShownSteps = 40;
 
     // Editing.
     DCatchKeyAndMouseItem *newStepRow(const QString &mark, int delay, const QString &type, int keyCode,

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMaxShownSteps = 40;
 constexpr int kMaxKeyPresses = 20;
 constexpr int kMaxDelay = 65535;
 
@@ -159,7 +158,7 @@ void DMacroPage::handleShownKey(int code, int flag, quint32 time)
 bool DMacroPage::roomForPress()
 {
     // Two rows: the press and, later, its release.
-    if (shownStepCount() + 2 > kMaxShownSteps) {
+    if (shownStepCount() + 2 > DMacroPage::MaxShownSteps) {
         notify(tr("The record of events has reached the limit"));
         return false;
     }
@@ -236,7 +235,7 @@ void DMacroPage::mouseRelease(const QString &text, int message, quint32 time)
 void DMacroPage::addCatchItem(const QString &mark, int delay, const QString &type, int keyCode,
                               const QString &codeName, const QString &operateExplain)
 {
-    if (shownStepCount() >= kMaxShownSteps) {
+    if (shownStepCount() >= DMacroPage::MaxShownSteps) {
         notify(tr("The record of events has reached the limit"));
         return;
     }

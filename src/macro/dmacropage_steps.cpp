@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMaxShownSteps = 40;
-
 struct ButtonSteps
 {
     int down;
@@ -140,7 +138,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         notify(tr("Please enter a key"));
         return;
     }
-    if (shownStepCount() >= kMaxShownSteps) {
+    if (shownStepCount() >= DMacroPage::MaxShownSteps) {
         notify(tr("The record of events has reached the limit"));
         return;
     }
