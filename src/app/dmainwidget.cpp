@@ -415,6 +415,7 @@ void DMainWidget::onSettingsWindowClose()
 
 void DMainWidget::onUpdateApp()
 {
+    // Empty by design: the settings dialog's update request has no effect.
 }
 
 void DMainWidget::onCloseWindowForThis_Main()

@@ -580,6 +580,7 @@ void DDevicePage::onCloseMenuWidow()
 // The engines repeat their own keep-alive of software light.
 void DDevicePage::onSendLight0x17Cmd()
 {
+    // Empty by design: nothing to add to the engines' own keep-alive.
 }
 
 // ---- The light area, on/off and synchronisation ---------------------------

@@ -824,4 +824,5 @@ void DDevicePage::onRecveSleepTimeAndUpdatePerformancePage()
 
 void DDevicePage::on_pushButton_Test_clicked()
 {
+    // Empty by design: the hidden test button of the form does nothing.
 }

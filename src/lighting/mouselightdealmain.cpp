@@ -392,9 +392,15 @@ void mouseLightDealMain::onDviceUpdateMouseAllColorUIAround()
     }
 }
 
-// The Scroll and Logo LEDs are refreshed with the strip.
-void mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll() {}
-void mouseLightDealMain::onDviceUpdateMouseAllColorUILogo() {}
+void mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll()
+{
+    // Empty by design: the Scroll LEDs are refreshed with the Around strip.
+}
+
+void mouseLightDealMain::onDviceUpdateMouseAllColorUILogo()
+{
+    // Empty by design: the Logo LEDs are refreshed with the Around strip.
+}
 
 void mouseLightDealMain::onDviceUpdateMouseAroundColor()
 {
