@@ -7,6 +7,7 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "donboardpage.h"
+#include "devicepagerig.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "protocol/onboard.h"
@@ -26,25 +27,7 @@ using namespace hidtest;
 
 namespace {
 
-struct Rig
-{
-    BusScope scope;
-    xmlInterface store;
-    DDevicePage page;
-    bool answer = true;
-    QStringList asked;
-
-    Rig()
-    {
-        const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
-        store.createXmlFile(macroPath);
-        page.setMacroStore(macroPath.toUtf8().constData(), &store);
-        page.setQuestionAsker([this](QWidget *, const QString &, const QString &text) {
-            asked << text;
-            return answer;
-        });
-    }
-};
+using Rig = DevicePageRig;
 
 MacroStepInfo step(const char *type, const char *code, const char *explain, const char *delay)
 {

@@ -9,6 +9,7 @@
 #include "ddpiconfiglistitem.h"
 #include "dmouseconfigview.h"
 #include "dmouseperformanceview.h"
+#include "devicepagerig.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "readonlyfolder.h"
@@ -46,25 +47,7 @@ DpiConfigInfo stage(int index, int dpiX, int dpiY, int enabled = 1, int isXY = 0
     return DpiConfigInfo{enabled, index, isXY, dpiX, dpiY, r, g, b};
 }
 
-struct PageRig
-{
-    BusScope scope;
-    xmlInterface store;
-    DDevicePage page;
-    bool answer = true;
-    QStringList asked;
-    PageRig()
-    {
-        const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
-        store.createXmlFile(macroPath);
-        page.setMacroStore(macroPath.toUtf8().constData(), &store);
-        page.setQuestionAsker([this](QWidget *, const QString &, const QString &text) {
-            asked << text;
-            return answer;
-        });
-    }
-    VirtualHidBus &bus() { return *scope.bus; }
-};
+using PageRig = DevicePageRig;
 
 } // namespace
 

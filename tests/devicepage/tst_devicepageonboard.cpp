@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "donboardpage.h"
+#include "devicepagerig.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "softkeyboardbutcustom.h"
@@ -21,29 +22,7 @@ using namespace hidtest;
 
 namespace {
 
-struct Rig
-{
-    BusScope scope;
-    xmlInterface store;
-    DDevicePage page;
-    QString folder;
-    QString file;
-    bool answer = true;
-    QStringList asked;
-
-    Rig()
-    {
-        const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
-        store.createXmlFile(macroPath);
-        page.setMacroStore(macroPath.toUtf8().constData(), &store);
-        page.setFolderChooser([this](QWidget *, const QString &, const QString &) { return folder; });
-        page.setFileChooser([this](QWidget *, const QString &, const QString &, const QString &) { return file; });
-        page.setQuestionAsker([this](QWidget *, const QString &, const QString &text) {
-            asked << text;
-            return answer;
-        });
-    }
-};
+using Rig = DevicePageRig;
 
 QList<int> indexesOf(xmlInterface &store, const QString &path, bool list)
 {
