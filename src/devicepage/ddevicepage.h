@@ -764,6 +764,8 @@ private:
     void enterOnboardMode();
     void leaveOnboardMode();
     void fillOnboardSelector();
+    // The key-function buttons and tabs that on-board mode hides.
+    QList<QWidget *> appModeOnlyButtons() const;
     int onboardIndexOfName(const QString &name) const;
     QString freeOnboardName(int index) const;
     void showOnboardNotice(const QString &text);

@@ -222,12 +222,7 @@ void DDevicePage::leaveOnboardMode()
     if (m_currentLink)
         m_currentLink->setOnboardMode(0);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                            static_cast<QWidget *>(ui->toolButton_Shortcuts),
-                            static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                            static_cast<QWidget *>(ui->toolButton_OpenApp),
-                            static_cast<QWidget *>(ui->pushButton_Performance),
-                            static_cast<QWidget *>(ui->pushButton_CustomList)})
+    for (QWidget *button : appModeOnlyButtons())
         button->show();
     ui->pushButton_AppMode->setChecked(true);
     ui->pushButton_CustomList->setChecked(true);
@@ -324,17 +319,20 @@ void DDevicePage::enterOnboardMode()
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
-    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-                            static_cast<QWidget *>(ui->toolButton_Shortcuts),
-                            static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-                            static_cast<QWidget *>(ui->toolButton_OpenApp),
-                            static_cast<QWidget *>(ui->toolButton_Rotate),
-                            static_cast<QWidget *>(ui->pushButton_Performance),
-                            static_cast<QWidget *>(ui->pushButton_CustomList)})
+    // The knob's page is shown again only where the model has a knob.
+    ui->toolButton_Rotate->hide();
+    for (QWidget *button : appModeOnlyButtons())
         button->hide();
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(2);
     ui->pushButton_OnboardMode->setChecked(true);
+}
+
+QList<QWidget *> DDevicePage::appModeOnlyButtons() const
+{
+    return {ui->toolButton_Text,        ui->toolButton_Disable,     ui->toolButton_Shortcuts,
+            ui->toolButton_SwitchProfile, ui->toolButton_OpenApp, ui->pushButton_Performance,
+            ui->pushButton_CustomList};
 }
 
 void DDevicePage::fillOnboardSelector()
