@@ -1,6 +1,7 @@
 #include "keyboardbutcustom.h"
 
 #include <QMetaObject>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,12 +11,40 @@
 #include <QRegion>
 #include <QVariant>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+
 namespace {
 
 constexpr int kKnobPress = 252;
 constexpr int kKnobLeft = 253;
 constexpr int kKnobRight = 254;
 constexpr int kSpecialKey = 8889;
+
+// The outline of a key: the stroke of its rounded rectangle, flattened to
+// polygons, so that filling it fills straight edges only.
+QPainterPath keyOutline(int width, int height, int penWidth)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(0, 0, width, height, 6, 6);
+    QPainterPathStroker stroker;
+    stroker.setWidth(penWidth);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QPolygonF &polygon : stroker.createStroke(shape).toSubpathPolygons())
+        outline.addPolygon(polygon);
+    return outline;
+}
 
 QColor withAlpha(QColor color, int alpha)
 {
@@ -60,14 +89,14 @@ void keyboardButCustom::setRowColumn(int row, int column)
 void keyboardButCustom::setAssigned(bool assigned)
 {
     m_assigned = assigned;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setSelected(bool selected, bool repaint)
 {
     m_selected = selected;
     if (repaint)
-        update();
+        refresh();
 }
 
 void keyboardButCustom::setEnterShape(int notchX, int notchY)
@@ -100,7 +129,7 @@ void keyboardButCustom::setThemeColors(const QColor &clicked, const QColor &have
     m_assignedFill = withAlpha(haveCustom, 50);
     m_assignedOutline = haveCustom;
     m_highlightColor = haveCustom;
-    update();
+    refresh();
 }
 
 void keyboardButCustom::setShowKeyFace(bool show)
@@ -131,6 +160,22 @@ void keyboardButCustom::setLightColor(const QColor &color)
     m_lightColor = next;
     if (m_livePreview && changed)
         repaintLight();
+}
+
+void keyboardButCustom::setPaintedByView(bool byView)
+{
+    m_paintedByView = byView;
+    // Qt then sends the key no paint events: the view paints it.
+    setUpdatesEnabled(!byView);
+}
+
+void keyboardButCustom::refresh()
+{
+    QWidget *view = parentWidget();
+    if (m_paintedByView && view)
+        view->update(geometry());
+    else
+        update();
 }
 
 void keyboardButCustom::repaintLight()
@@ -210,7 +255,7 @@ void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
     emit sigCustomButMouseEnter();
-    update();
+    refresh();
     QToolButton::enterEvent(event);
 }
 
@@ -218,7 +263,7 @@ void keyboardButCustom::leaveEvent(QEvent *event)
 {
     m_hovered = false;
     emit sigCustomButMouseLeave();
-    update();
+    refresh();
     QToolButton::leaveEvent(event);
 }
 
@@ -263,28 +308,182 @@ void keyboardButCustom::paintKey(QPainter &painter)
     }
 }
 
-bool keyboardButCustom::paintPreviewInView(QPainter &painter)
+bool keyboardButCustom::showsPlainPreview() const
 {
-    if (m_lightDisplay || m_showKeyFace || isRingKey() || m_specialEnter)
-        return false;
-    const QRect area = geometry();
-    if (m_outlineArea != area) {
-        // The outline as paintKey strokes it, cut to the key and placed in
-        // the view once: a frame only fills it.
-        QPainterPath shape;
-        shape.addRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
-        QPainterPathStroker stroker;
-        stroker.setWidth(3);
-        stroker.setCapStyle(Qt::SquareCap);
-        stroker.setJoinStyle(Qt::BevelJoin);
-        QPainterPath inKey;
-        inKey.addRect(0, 0, m_keyWidth, m_keyHeight);
-        m_outlineInView = stroker.createStroke(shape).intersected(inKey).translated(area.topLeft());
-        m_outlineArea = area;
+    return !m_lightDisplay && !m_showKeyFace && !isRingKey() && !m_specialEnter;
+}
+
+// The preview look of a key of one size at one pixel ratio, shared by all
+// keys of that size: how much of each device pixel the fill and the outline
+// cover (two bytes a pixel, fill first), and, by light alpha, how much of
+// the pixel below each device pixel leaves (255: all of it).
+struct KeyPreviewShape
+{
+    QVector<uchar> cover;
+    mutable std::map<uint, std::shared_ptr<const QVector<uchar>>> leftByAlpha;
+};
+
+namespace {
+
+// x / 255, rounded, for x up to 255 * 255.
+inline uint div255(uint x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+std::shared_ptr<const KeyPreviewShape> previewShape(int keyWidth, int keyHeight, qreal ratio)
+{
+    // A keyboard has a handful of key sizes: the shapes stay, small.
+    static std::map<std::tuple<int, int, qreal>, std::shared_ptr<const KeyPreviewShape>> shapes;
+    std::shared_ptr<const KeyPreviewShape> &known = shapes[std::make_tuple(keyWidth, keyHeight, ratio)];
+    if (known)
+        return known;
+
+    const QSize deviceSize(qCeil(keyWidth * ratio), qCeil(keyHeight * ratio));
+    // The preview as paintKey paints it (drawKeyShape with the light colour
+    // for fill and outline), each layer in opaque white alone.
+    auto layer = [&](const std::function<void(QPainter &)> &paint) {
+        QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(ratio, ratio);
+        paint(painter);
+        return image;
+    };
+    const QImage fill = layer([&](QPainter &painter) {
+        painter.fillRect(QRect(0, 0, keyWidth, keyHeight).adjusted(1, 1, -1, -1), Qt::white);
+    });
+    const QImage outline =
+        layer([&](QPainter &painter) { painter.fillPath(keyOutline(keyWidth, keyHeight, 3), Qt::white); });
+    auto shape = std::make_shared<KeyPreviewShape>();
+    shape->cover.resize(2 * deviceSize.width() * deviceSize.height());
+    uchar *cover = shape->cover.data();
+    for (int y = 0; y < deviceSize.height(); ++y) {
+        const auto *f = reinterpret_cast<const QRgb *>(fill.constScanLine(y));
+        const auto *o = reinterpret_cast<const QRgb *>(outline.constScanLine(y));
+        for (int x = 0; x < deviceSize.width(); ++x) {
+            *cover++ = uchar(qAlpha(f[x]));
+            *cover++ = uchar(qAlpha(o[x]));
+        }
     }
-    painter.fillRect(area.adjusted(1, 1, -1, -1), m_lightColor);
-    painter.fillPath(m_outlineInView, m_lightColor);
-    return true;
+    known = shape;
+    return known;
+}
+
+// What the preview in a light alpha leaves of each pixel below: the fill,
+// then the outline over it, both in the light colour; what is left is the
+// product of what each layer leaves.
+std::shared_ptr<const QVector<uchar>> previewLeft(const KeyPreviewShape &shape, uint alpha)
+{
+    std::shared_ptr<const QVector<uchar>> &known = shape.leftByAlpha[alpha];
+    if (known)
+        return known;
+    // An effect's brightness takes a few alphas; a fading one takes many:
+    // the oldest are let go (a key still holding one keeps it).
+    if (shape.leftByAlpha.size() > 32) {
+        shape.leftByAlpha.clear();
+        return previewLeft(shape, alpha);
+    }
+    auto left = std::make_shared<QVector<uchar>>(shape.cover.size() / 2);
+    const uchar *cover = shape.cover.constData();
+    for (uchar &pixel : *left) {
+        const uint fillAlpha = div255(alpha * cover[0]);
+        const uint outlineAlpha = div255(alpha * cover[1]);
+        pixel = uchar(div255((255 - fillAlpha) * (255 - outlineAlpha)));
+        cover += 2;
+    }
+    known = left;
+    return known;
+}
+
+// Each pixel of the span becomes color * (255 - left) / 255 + pixel * left
+// / 255, channel by channel (premultiplied, so the alpha channel too), with
+// left taken from the pixel's byte in lefts.
+void blendSpan(uint *pixels, const uchar *lefts, int count, uint color)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);
+    for (; x + 4 <= count; x += 4) {
+        int fourLefts;
+        memcpy(&fourLefts, lefts + x, 4);
+        if (fourLefts == -1)
+            continue; // nothing covered
+        __m128i spread = _mm_cvtsi32_si128(fourLefts);
+        spread = _mm_unpacklo_epi8(spread, spread);
+        spread = _mm_unpacklo_epi16(spread, spread);
+        const __m128i leftLow = _mm_unpacklo_epi8(spread, zero);
+        const __m128i leftHigh = _mm_unpackhi_epi8(spread, zero);
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + x));
+        auto mix = [&](__m128i pixel, __m128i left) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(colour, _mm_sub_epi16(full, left)), _mm_mullo_epi16(pixel, left));
+            t = _mm_add_epi16(t, half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i low = mix(_mm_unpacklo_epi8(below, zero), leftLow);
+        const __m128i high = mix(_mm_unpackhi_epi8(below, zero), leftHigh);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint left = lefts[x];
+        if (left == 255)
+            continue;
+        const uint below = pixels[x];
+        uint out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint mixed = ((color >> shift) & 0xffu) * (255 - left) + ((below >> shift) & 0xffu) * left;
+            out |= div255(mixed) << shift;
+        }
+        pixels[x] = out;
+    }
+}
+
+} // namespace
+
+QRect keyboardButCustom::preparePreview(qreal ratio)
+{
+    if (!m_previewShape || m_previewRatio != ratio || m_previewSize != QSize(m_keyWidth, m_keyHeight)) {
+        m_previewShape = previewShape(m_keyWidth, m_keyHeight, ratio);
+        m_previewRatio = ratio;
+        m_previewSize = QSize(m_keyWidth, m_keyHeight);
+        m_previewLeft.reset();
+    }
+    const uint alpha = uint(m_lightColor.alpha());
+    if (!m_previewLeft || m_previewAlpha != alpha) {
+        m_previewLeft = alpha == 0 ? nullptr : previewLeft(*m_previewShape, alpha);
+        m_previewAlpha = alpha;
+    }
+    m_previewOpaque = m_lightColor.rgb() | 0xff000000u;
+    m_previewArea = QRect(QPoint(qRound(x() * ratio), qRound(y() * ratio)),
+                          QSize(qCeil(m_keyWidth * ratio), qCeil(m_keyHeight * ratio)));
+    return m_previewArea;
+}
+
+void keyboardButCustom::blendPreviewRow(uint *row, int y, int from, int to) const
+{
+    const QRect &key = m_previewArea;
+    if (!m_previewLeft || y < key.top() || y > key.bottom())
+        return;
+    from = qMax(from, key.left());
+    to = qMin(to, key.right() + 1);
+    if (from >= to)
+        return;
+    // The row's bytes of what the key leaves, at the frame's column 0.
+    const uchar *left = m_previewLeft->constData() + (y - key.top()) * key.width() - key.left();
+    blendSpan(row + from, left + from, to - from, m_previewOpaque);
+}
+
+void keyboardButCustom::blendPreview(QImage &frame, const QRect &area, qreal ratio)
+{
+    const QRect part = preparePreview(ratio) & area & frame.rect();
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        blendPreviewRow(reinterpret_cast<uint *>(frame.scanLine(y)), y, part.left(), part.right() + 1);
 }
 
 void keyboardButCustom::drawWith(QPainter &painter, const QColor &fill, const QColor &outline)
@@ -323,17 +522,7 @@ void keyboardButCustom::drawKeyShape(QPainter &painter, const QColor &fill, cons
     // once per key size and only filled with the frame's colour.
     const QSize shapeSize(m_keyWidth, m_keyHeight);
     if (m_outlineSize != shapeSize) {
-        QPainterPath shape;
-        shape.addRoundedRect(0, 0, m_keyWidth, m_keyHeight, 6, 6);
-        QPainterPathStroker stroker;
-        stroker.setWidth(penWidth);
-        stroker.setCapStyle(Qt::SquareCap);
-        stroker.setJoinStyle(Qt::BevelJoin);
-        // Flattened to polygons once, so that a frame fills straight edges only.
-        m_outlinePath = QPainterPath();
-        m_outlinePath.setFillRule(Qt::WindingFill);
-        for (const QPolygonF &polygon : stroker.createStroke(shape).toSubpathPolygons())
-            m_outlinePath.addPolygon(polygon);
+        m_outlinePath = keyOutline(m_keyWidth, m_keyHeight, penWidth);
         m_outlineSize = shapeSize;
     }
     painter.fillPath(m_outlinePath, outline);

@@ -10,12 +10,16 @@
 #include "lightbuttons.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QSize>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QToolButton>
+#include <QVector>
+
+#include <memory>
 
 // The keys of one view whose light colours changed in a frame: the view
 // repaints the one rectangle round them when the frame is done.
@@ -23,6 +27,9 @@ struct KeyRepaintBatch
 {
     QRect pending;
 };
+
+// The preview look of a key of one size (keyboardbutcustom.cpp).
+struct KeyPreviewShape;
 
 class keyboardButCustom : public QToolButton, public LightKeyButton
 {
@@ -70,16 +77,27 @@ public:
     // A key placed in a keyboard view is painted by the view, with all its
     // keys in one pass (paintKey), and paints nothing itself: a hundred key
     // widgets painting apart cost far more than one view painting them.
-    void setPaintedByView(bool byView) { m_paintedByView = byView; }
+    void setPaintedByView(bool byView);
     bool isPaintedByView() const { return m_paintedByView; }
     // Paints the key's look for its state into a painter whose origin is
     // the key's top-left corner (clipped to the key by the caller).
     void paintKey(QPainter &painter);
-    // The preview look of a plain rectangular key (no key face, no per-key
-    // light editing), painted with a painter of the view in the view's
-    // coordinates, antialiased: what paintKey paints clipped to the key.
-    // False, painting nothing, for any other look.
-    bool paintPreviewInView(QPainter &painter);
+    // A plain rectangular key in its preview look (no key face, no per-key
+    // light editing): a fill and an outline in the light colour.
+    bool showsPlainPreview() const;
+    // Blends that look into a picture of the view (device pixels at the
+    // given ratio, premultiplied ARGB), within the area (device pixels): the
+    // same pixels paintKey gives there, from the key's coverage worked out
+    // once per size, so that a frame costs no path filling.
+    void blendPreview(QImage &frame, const QRect &area, qreal ratio);
+    // The same a row at a time, for a view that composes its picture row by
+    // row: preparePreview readies the key for a frame and gives its place
+    // (device pixels); blendPreviewRow blends its part of row y between the
+    // columns from and to (exclusive).
+    QRect preparePreview(qreal ratio);
+    void blendPreviewRow(uint *row, int y, int from, int to) const;
+    // Repaints the key: through its view when the view paints it.
+    void refresh();
     // The L-shaped Enter, clipped to its mask when painted.
     bool hasEnterShape() const { return m_specialEnter && m_enterShapeType == 1; }
     // The batch of the view the key lies in (owned by the view); without
@@ -146,7 +164,14 @@ private:
     // The outline's stroke and the key size it was made for.
     QPainterPath m_outlinePath;
     QSize m_outlineSize;
-    // The outline cut to the key, in the view, and the key's place it fits.
-    QPainterPath m_outlineInView;
-    QRect m_outlineArea;
+    // The preview's look for the key's size (shared by keys of one size),
+    // and what preparePreview readied for the frame being composed: the
+    // key's place (device pixels) and its light colour.
+    std::shared_ptr<const KeyPreviewShape> m_previewShape;
+    qreal m_previewRatio = 0;
+    QSize m_previewSize;
+    QRect m_previewArea;
+    uint m_previewAlpha = 0;
+    uint m_previewOpaque = 0;
+    std::shared_ptr<const QVector<uchar>> m_previewLeft;
 };

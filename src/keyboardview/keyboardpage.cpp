@@ -15,6 +15,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <QStringList>
 
 namespace {
@@ -83,12 +89,41 @@ void keyboardPage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (!m_backdrop.isNull()) {
-        // Copied as it is, see-through pixels of a translucent window too.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const bool composed = !m_backdrop.isNull();
+    if (composed) {
+        // The backdrop with the plain preview keys blended straight into
+        // its pixels (most keys of an animated preview), copied as it is,
+        // see-through pixels of a translucent window too.
         const qreal ratio = m_backdrop.devicePixelRatio();
-        painter.drawPixmap(dirty, m_backdrop,
-                           QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+        const QRect area = QRect(QPoint(qFloor(dirty.x() * ratio), qFloor(dirty.y() * ratio)),
+                                 QPoint(qCeil((dirty.right() + 1) * ratio) - 1, qCeil((dirty.bottom() + 1) * ratio) - 1))
+                           & m_backdrop.rect();
+        if (m_composed.size() != m_backdrop.size())
+            m_composed = QImage(m_backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+        // Row by row, each row copied from the backdrop and then the keys
+        // across it blended in, while it is still in the cache.
+        std::vector<std::pair<QRect, keyboardButCustom *>> keys;
+        for (keyboardButCustom *key : qAsConst(m_paintedKeys))
+            if (!key->isHidden() && key->showsPlainPreview() && dirty.intersects(key->geometry()))
+                keys.emplace_back(key->preparePreview(ratio), key);
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto &a, const auto &b) { return a.first.top() < b.first.top(); });
+        std::vector<std::pair<QRect, keyboardButCustom *>> across;
+        size_t next = 0;
+        const size_t rowBytes = size_t(area.width()) * 4;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto *row = reinterpret_cast<uint *>(m_composed.scanLine(y));
+            memcpy(row + area.left(), m_backdrop.constScanLine(y) + area.left() * 4, rowBytes);
+            across.erase(std::remove_if(across.begin(), across.end(), [y](const auto &k) { return k.first.bottom() < y; }),
+                         across.end());
+            while (next < keys.size() && keys[next].first.top() <= y)
+                across.push_back(keys[next++]);
+            for (const auto &k : across)
+                k.second->blendPreviewRow(row, y, area.left(), area.right() + 1);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio),
+                          m_composed, area);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // The window moved the view (a resize of the window, a panel
         // opened beside it) or a sibling was raised over it or lowered
@@ -96,12 +131,12 @@ void keyboardPage::paintEvent(QPaintEvent *event)
         if (mapTo(window(), QPoint()) != m_backdropOrigin || stackIndex() != m_backdropStackIndex)
             scheduleBackdrop();
     }
-    // The keys, all in one pass, in their stacking order (the order they
+    // The other keys in one pass, in their stacking order (the order they
     // were made in; none is raised or lowered).
     painter.setRenderHint(QPainter::Antialiasing);
     for (keyboardButCustom *key : qAsConst(m_paintedKeys)) {
         const QRect area = key->geometry();
-        if (key->isHidden() || !dirty.intersects(area) || key->paintPreviewInView(painter))
+        if (key->isHidden() || !dirty.intersects(area) || (composed && key->showsPlainPreview()))
             continue;
         painter.save();
         painter.translate(area.topLeft());
@@ -147,12 +182,13 @@ void keyboardPage::refreshBackdrop()
     QWidget *top = window();
     if (!isVisible() || !top || top == this || size().isEmpty()) {
         // Nothing behind to take: transparent again, the parents paint.
-        m_backdrop = QPixmap();
+        m_backdrop = QImage();
+        m_composed = QImage();
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    QPixmap backdrop(size() * ratio);
+    QImage backdrop(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     backdrop.setDevicePixelRatio(ratio);
     backdrop.fill(Qt::transparent);
     // The backgrounds of the window and of each widget between it and the
@@ -333,7 +369,7 @@ void keyboardPage::setCustomLightEditMode(bool on)
     }
     for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
         key->setLightDisplay(on);
-        key->update();
+        key->refresh();
     }
 }
 

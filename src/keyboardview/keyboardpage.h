@@ -14,7 +14,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -140,8 +140,9 @@ private:
     keyboardButCustom *m_extraKey = nullptr;
     // A layout has been built; the view takes no second one.
     bool m_loaded = false;
-    // What lies behind the view, and where in the window it was taken.
-    QPixmap m_backdrop;
+    // What lies behind the view (device pixels), and where in the window it
+    // was taken.
+    QImage m_backdrop;
     QPoint m_backdropOrigin;
     int m_backdropStackIndex = -1;
     bool m_backdropPending = false;
@@ -149,4 +150,7 @@ private:
     // repaint batch.
     QList<keyboardButCustom *> m_paintedKeys;
     KeyRepaintBatch m_repaintBatch;
+    // The backdrop with the plain preview keys blended in, made anew over
+    // each painted area.
+    QImage m_composed;
 };

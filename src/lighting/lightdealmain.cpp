@@ -42,6 +42,9 @@ lightDealMain::lightDealMain(QObject *parent)
     }
     if (!m_uiTicker) {
         m_uiTicker = new updateLightMainThreadUI();
+        // First the effect steps that fell due, then the frame is painted.
+        connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
+                &lightDealMain::takeDueSteps);
         connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
                 &lightDealMain::onDviceUpdateAllKeyColorUI);
         connect(m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
@@ -375,22 +378,23 @@ void lightDealMain::setHidSendThreadRunning(bool on)
     updateTickerDemand();
 }
 
-bool lightDealMain::framesUsed() const
+bool lightDealMain::framesStreamed() const
 {
-    return m_previewShown || m_sendTicker->isRunningFlag();
+    return m_sendTicker->isRunningFlag();
 }
 
 void lightDealMain::startKeyThreads()
 {
     m_keyTickerRunning = true;
     m_sideTickerRunning = true;
-    if (framesUsed()) {
+    if (framesStreamed()) {
         m_keyTicker->forgetPause();
         m_sideTicker->forgetPause();
         m_keyTicker->startTicking();
         m_sideTicker->startTicking();
     } else {
-        // The effect starts now, unseen: it is counted from here.
+        // The effect starts now, not streamed: it is counted from here and
+        // stepped when a preview frame is painted.
         m_keyTicker->pauseTicking(true);
         m_sideTicker->pauseTicking(true);
     }
@@ -440,7 +444,10 @@ void lightDealMain::setPreviewShown(bool shown)
 void lightDealMain::updateTickerDemand()
 {
     if (m_keyTickerRunning) {
-        if (!framesUsed()) {
+        if (!framesStreamed()) {
+            // Unseen, or seen only in the preview: the effect's steps are
+            // made up in one batch before each preview frame (takeDueSteps)
+            // instead of waking the GUI thread for every step.
             m_keyTicker->pauseTicking(false);
             m_sideTicker->pauseTicking(false);
         } else if (m_keyTicker->isPaused() || m_sideTicker->isPaused()) {
@@ -554,6 +561,18 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     const SideLightMode *mode = findSideLightMode(m_state.sideMode);
     if (mode && mode->step)
         mode->step(m_state);
+}
+
+void lightDealMain::takeDueSteps()
+{
+    if (!m_keyTickerRunning)
+        return;
+    const int keySteps = m_keyTicker->takeDueTicks(MaxCatchUpTicks);
+    const int sideSteps = m_sideTicker->takeDueTicks(MaxCatchUpTicks);
+    for (int i = 0; i < keySteps; ++i)
+        onDviceUpdateAllKeyColor();
+    for (int i = 0; i < sideSteps; ++i)
+        onDviceUpdateAllSideLightColor();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

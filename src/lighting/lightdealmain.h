@@ -161,6 +161,9 @@ protected:
 private slots:
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
+    // The effect steps that fell due since the last preview frame, while
+    // the tickers are paused (frames not streamed).
+    void takeDueSteps();
     void onDviceUpdateAllKeyColorUI();
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
@@ -176,9 +179,11 @@ private:
     void paintKeyButtons(bool transparent);
     // Starts the capture for music light; tells of the first failure.
     void startMusicCapture();
-    // Starts or pauses the tickers by what their output is used for.
+    // Starts or pauses the tickers by what their output is used for: the
+    // effect tickers tick on their own only while frames stream to a
+    // device; the preview ticker runs while the preview is shown.
     void updateTickerDemand();
-    bool framesUsed() const;
+    bool framesStreamed() const;
 
     LightEngineState m_state;
 

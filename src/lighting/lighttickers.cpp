@@ -58,20 +58,34 @@ void LightTicker::stopTicking()
 void LightTicker::pauseTicking(bool fromNow)
 {
     stopTicking();
-    if (fromNow || !m_pausedSince.isValid())
+    if (fromNow || !m_pausedSince.isValid()) {
         m_pausedSince.start();
+        m_pauseTakenMs = 0;
+    }
 }
 
 int LightTicker::resumeTicking(int maxMissed)
 {
-    int missed = 0;
-    if (m_pausedSince.isValid()) {
-        const qint64 ticks = m_pausedSince.elapsed() / qMax(1, m_interval.load());
-        missed = int(qMin<qint64>(ticks, maxMissed));
-        m_pausedSince.invalidate();
-    }
+    const int missed = takeDueTicks(maxMissed);
+    m_pausedSince.invalidate();
     startTicking();
     return missed;
+}
+
+int LightTicker::takeDueTicks(int maxMissed)
+{
+    if (!m_pausedSince.isValid())
+        return 0;
+    const int interval = qMax(1, m_interval.load());
+    const qint64 ticks = (m_pausedSince.elapsed() - m_pauseTakenMs) / interval;
+    if (ticks > maxMissed) {
+        // Too far behind to make up: on from now.
+        m_pausedSince.start();
+        m_pauseTakenMs = 0;
+        return maxMissed;
+    }
+    m_pauseTakenMs += ticks * interval;
+    return int(ticks);
 }
 
 void LightTicker::stopAndWait()

@@ -47,6 +47,10 @@ public:
     // paused). forgetPause drops the noted time.
     void pauseTicking(bool fromNow);
     int resumeTicking(int maxMissed);
+    // While paused: the ticks that fell due since the pause or the last
+    // take, at most maxMissed; the pause goes on, counted from the last of
+    // them, so that no tick is lost or taken twice.
+    int takeDueTicks(int maxMissed);
     void forgetPause() { m_pausedSince.invalidate(); }
     bool isPaused() const { return m_pausedSince.isValid(); }
 
@@ -74,6 +78,7 @@ private:
     QMutex m_sleepLock;
     QWaitCondition m_wake;
     QElapsedTimer m_pausedSince; // GUI thread only
+    qint64 m_pauseTakenMs = 0;  // of it, the time whose ticks were taken
 };
 
 // A ticker of an effect's frame step: 15 ms at construction, then the

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,9 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     connect(m_sendTicker, &sendMouseLightUpdataThread::sigDviceUpdateAllMouseKeyColorSendKeyboardHid, this,
             &mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid);
     m_uiTicker = new updateMouseLightMainThreadUI();
+    // First the zones' steps that fell due, then the frame is painted.
+    connect(m_uiTicker, &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI, this,
+            &mouseLightDealMain::takeDueSteps);
     connect(m_uiTicker, &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI, this,
             &mouseLightDealMain::onDviceUpdateMouseAllColorUIAround);
     connect(m_uiTicker, &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI, this,
@@ -186,11 +190,12 @@ void mouseLightDealMain::startThreads()
     m_logoRunning = true;
     for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
         LightEffectTicker *ticker = zoneTicker(zone);
-        if (framesUsed()) {
+        if (framesStreamed()) {
             ticker->forgetPause();
             ticker->startTicking();
         } else {
-            // The effects start now, unseen: they are counted from here.
+            // The effects start now, not streamed: they are counted from
+            // here and stepped when a preview frame is painted.
             ticker->pauseTicking(true);
         }
     }
@@ -221,9 +226,9 @@ void mouseLightDealMain::setHidSendThreadRunning(bool on)
     updateTickerDemand();
 }
 
-bool mouseLightDealMain::framesUsed() const
+bool mouseLightDealMain::framesStreamed() const
 {
-    return m_previewShown || m_sendTicker->isRunningFlag();
+    return m_sendTicker->isRunningFlag();
 }
 
 void mouseLightDealMain::setPreviewShown(bool shown)
@@ -239,10 +244,12 @@ void mouseLightDealMain::updateTickerDemand()
     // The zones start and stop together (startThreads, stopAllThreads).
     if (!m_aroundRunning)
         return;
-    const bool used = framesUsed();
+    const bool streamed = framesStreamed();
     for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
         LightEffectTicker *ticker = zoneTicker(zone);
-        if (!used) {
+        if (!streamed) {
+            // Unseen, or seen only in the preview: the steps are made up in
+            // one batch before each preview frame (takeDueSteps).
             ticker->pauseTicking(false);
         } else if (ticker->isPaused()) {
             // The steps the zone missed while unseen, then on as before.
@@ -400,6 +407,19 @@ void mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll()
 void mouseLightDealMain::onDviceUpdateMouseAllColorUILogo()
 {
     // Empty by design: the Logo LEDs are refreshed with the Around strip.
+}
+
+void mouseLightDealMain::takeDueSteps()
+{
+    const std::pair<MouseZone, bool> zones[] = {
+        {MouseZone::Around, m_aroundRunning}, {MouseZone::Scroll, m_scrollRunning}, {MouseZone::Logo, m_logoRunning}};
+    for (const auto &zone : zones) {
+        if (!zone.second)
+            continue;
+        const int steps = zoneTicker(zone.first)->takeDueTicks(MaxCatchUpTicks);
+        for (int i = 0; i < steps; ++i)
+            stepMouseZone(m_state, zone.first);
+    }
 }
 
 void mouseLightDealMain::onDviceUpdateMouseAroundColor()

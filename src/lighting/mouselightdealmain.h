@@ -114,6 +114,9 @@ public:
 
 
 private slots:
+    // The zones' steps that fell due since the last preview frame, while
+    // their tickers are paused (frames not streamed).
+    void takeDueSteps();
     void onDviceUpdateMouseAllColorUIAround();
     void onDviceUpdateMouseAllColorUIScroll();
     void onDviceUpdateMouseAllColorUILogo();
@@ -128,9 +131,11 @@ private:
     // The frame-step ticker of a zone.
     LightEffectTicker *zoneTicker(MouseZone zone) const;
     void paintInitialColors(MouseZone zone);
-    // Starts or pauses the tickers by what their output is used for.
+    // Starts or pauses the tickers by what their output is used for: the
+    // zone tickers tick on their own only while frames stream to the
+    // mouse; the preview ticker runs while the preview is shown.
     void updateTickerDemand();
-    bool framesUsed() const;
+    bool framesStreamed() const;
 
     MouseLightState m_state;
 

@@ -135,8 +135,10 @@ private slots:
     }
 
     // The light tickers run while their frames are on screen or streamed:
-    // hidden to the home page or the tray they stop, with synchronisation
-    // the frames keep going to the keyboard but nothing is painted.
+    // on screen only the preview ticker wakes the program, the effect moving
+    // on by the steps that fell due at each frame; hidden to the home page
+    // or the tray all stop; with synchronisation the frames keep going to
+    // the keyboard but nothing is painted.
     void lightTickersRunOnlyWhileTheirFramesAreUsed()
     {
         PageRig rig;
@@ -146,7 +148,11 @@ private slots:
         lightDealMain *engine = rig.page.m_lightDealMain;
         QTRY_VERIFY(engine->isPreviewShown());
         QVERIFY(engine->isUiTickerRunning());
-        QVERIFY(engine->isKeyTickerTicking());
+        QVERIFY(!engine->isKeyTickerTicking());
+        QVERIFY(!engine->isSideTickerTicking());
+        const LightEngineState before = engine->effectState();
+        QTRY_VERIFY(!std::equal(std::begin(before.keyFrame), std::end(before.keyFrame),
+                                std::begin(engine->effectState().keyFrame)));
 
         rig.page.hide();
         QTRY_VERIFY(!engine->isUiTickerRunning());
@@ -168,7 +174,7 @@ private slots:
         QVERIFY(!engine->isKeyTickerTicking());
         rig.page.show();
         QTRY_VERIFY(engine->isUiTickerRunning());
-        QVERIFY(engine->isKeyTickerTicking());
+        QVERIFY(!engine->isKeyTickerTicking());
     }
 
     // A paused effect resumes where it would be had it run on: the steps
@@ -194,7 +200,8 @@ private slots:
         // Nothing moved while paused.
         QVERIFY(std::equal(std::begin(paused.keyFrame), std::end(paused.keyFrame),
                            std::begin(engine.effectState().keyFrame)));
-        engine.setPreviewShown(true);
+        // Streamed again, the missed steps are made up at once.
+        engine.setHidSendThreadRunning(true);
         QVERIFY(engine.isKeyTickerTicking());
         QVERIFY(!std::equal(std::begin(paused.keyFrame), std::end(paused.keyFrame),
                             std::begin(engine.effectState().keyFrame)));

@@ -72,6 +72,8 @@ private slots:
     void keyPainting_data();
     void keyPainting();
     void blackLightIsTransparent();
+    void previewBlendMatchesPaint_data();
+    void previewBlendMatchesPaint();
     void knobTurnKeysShowTheirPicture();
     void enterNotchTakesNoPresses();
     void sideSegmentGradient();
@@ -196,6 +198,74 @@ void TestKeyboardButtons::keyPainting()
         QVERIFY2(near(edge, outline, kTolerance), describe(edge));
     else
         QVERIFY2(!painted(edge), describe(edge));
+}
+
+void TestKeyboardButtons::previewBlendMatchesPaint_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("letter key, opaque") << QSize(36, 38) << QColor(255, 0, 0) << 1.0;
+    QTest::newRow("letter key, brightness 200") << QSize(36, 38) << QColor(20, 200, 90, 200) << 1.0;
+    QTest::newRow("space bar, faint") << QSize(230, 38) << QColor(0, 0, 255, 30) << 1.0;
+    QTest::newRow("small key, half") << QSize(12, 14) << QColor(250, 250, 0, 128) << 1.0;
+    QTest::newRow("letter key, high density") << QSize(36, 38) << QColor(200, 0, 200, 180) << 2.0;
+    QTest::newRow("wide key, fractional density") << QSize(64, 38) << QColor(0, 200, 200, 220) << 1.5;
+}
+
+// A previewed plain key blended into the view's picture gives the pixels
+// that painting the key gives, over any background, the edge's partly
+// covered pixels included.
+void TestKeyboardButtons::previewBlendMatchesPaint()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, light);
+    QFETCH(qreal, ratio);
+
+    QWidget view;
+    view.resize(size + QSize(20, 20));
+    auto *key = new keyboardButCustom(&view);
+    configure(*key, 4, size.width(), size.height());
+    key->move(6, 8);
+    key->setShowKeyFace(false);
+    key->setLightColor(light);
+    QVERIFY(key->showsPlainPreview());
+
+    // A background of stripes, some translucent.
+    QImage background(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 5) % 256, 90, (x + y) % 3 ? 255 : 140)));
+
+    QImage expected = background;
+    {
+        QPainter painter(&expected);
+        painter.scale(ratio, ratio);
+        painter.translate(key->pos());
+        painter.setClipRect(key->rect());
+        key->paintKey(painter);
+    }
+    QImage blended = background;
+    key->blendPreview(blended, blended.rect(), ratio);
+    int worst = 0;
+    QPoint at;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = expected.pixel(x, y);
+            const QRgb b = blended.pixel(x, y);
+            const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                               qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            if (d > worst) {
+                worst = d;
+                at = QPoint(x, y);
+            }
+        }
+    QVERIFY2(worst <= 4, qPrintable(QStringLiteral("off by %1 at (%2, %3): painted %4, blended %5")
+                                        .arg(worst).arg(at.x()).arg(at.y())
+                                        .arg(describe(expected.pixel(at)), describe(blended.pixel(at)))));
+    // Outside the key nothing changed.
+    QCOMPARE(blended.pixel(0, 0), background.pixel(0, 0));
 }
 
 void TestKeyboardButtons::blackLightIsTransparent()

@@ -85,6 +85,7 @@ private slots:
     void ticksDoNotPileUp();
     void engineRepaintsOnceAfterAStall();
     void tickerStartRightAfterStop();
+    void pausedTickerHandsOutDueTicksOnce();
 };
 
 void TestLightDealMain::constructionState()
@@ -1173,6 +1174,42 @@ void TestLightDealMain::tickerStartRightAfterStop()
     const int after = ticks;
     QCoreApplication::processEvents(); // a tick still waiting is dropped
     QCOMPARE(ticks, after);
+}
+
+// While paused a ticker hands out the ticks that fell due, each once: at
+// any time the ticks taken so far are those of the time since the pause,
+// and too many to make up are cut and counted afresh from then.
+void TestLightDealMain::pausedTickerHandsOutDueTicksOnce()
+{
+    updateLightMainThread ticker;
+    ticker.setInterval(10);
+    QElapsedTimer sincePause;
+    ticker.pauseTicking(true);
+    sincePause.start();
+    QVERIFY(!ticker.isRunningFlag());
+    qint64 taken = 0;
+    for (int round = 0; round < 6; ++round) {
+        QThread::msleep(round % 2 ? 3 : 27);
+        const qint64 before = sincePause.elapsed();
+        taken += ticker.takeDueTicks(MaxCatchUpTicks);
+        const qint64 after = sincePause.elapsed();
+        QVERIFY2(taken >= before / 10 && taken <= after / 10 + 1,
+                 qPrintable(QStringLiteral("%1 ticks after %2..%3 ms").arg(taken).arg(before).arg(after)));
+    }
+    QVERIFY(!ticker.isRunningFlag());
+    QVERIFY(ticker.isPaused());
+
+    QThread::msleep(60);
+    QCOMPARE(ticker.takeDueTicks(2), 2);
+    QVERIFY(ticker.takeDueTicks(MaxCatchUpTicks) <= 1);
+
+    // Resuming hands out the rest and ticks on its own again.
+    QThread::msleep(25);
+    QVERIFY(ticker.resumeTicking(MaxCatchUpTicks) >= 2);
+    QVERIFY(ticker.isRunningFlag());
+    QVERIFY(!ticker.isPaused());
+    QCOMPARE(ticker.takeDueTicks(MaxCatchUpTicks), 0);
+    ticker.stopAndWait();
 }
 
 QTEST_GUILESS_MAIN(TestLightDealMain)

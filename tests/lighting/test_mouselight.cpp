@@ -377,15 +377,22 @@ void TestMouseLight::scrollApplyAloneStartsNoTicker()
     QCOMPARE(engine.lightState().scroll.mode, 1);
     QCOMPARE(engine.lightState().logo.mode, 2);
 
-    // The Around record starts the zone tickers and the UI ticker, not the
-    // frame sender.
+    // The Around record starts the zones and the UI ticker, not the frame
+    // sender; the zones are stepped with the preview's frames, their own
+    // tickers tick only while frames stream to the mouse.
     engine.applyAroundLightEffect(effectRecord(0, Red));
     for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo}) {
         QVERIFY(engine.isZoneRunning(zone));
-        QVERIFY(engine.isZoneTickerRunning(zone));
+        QVERIFY(!engine.isZoneTickerRunning(zone));
     }
     QVERIFY(engine.isUiTickerRunning());
     QVERIFY(!engine.isHidSendTickerRunning());
+    engine.setHidSendThreadRunning(true);
+    for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo})
+        QVERIFY(engine.isZoneTickerRunning(zone));
+    engine.setHidSendThreadRunning(false);
+    for (MouseZone zone : {MouseZone::Around, MouseZone::Scroll, MouseZone::Logo})
+        QVERIFY(!engine.isZoneTickerRunning(zone));
     engine.stopAllThreads();
 }
 
