@@ -453,11 +453,7 @@ void lightDealMain::updateTickerDemand()
         } else if (m_keyTicker->isPaused() || m_sideTicker->isPaused()) {
             // The steps the effect missed while unseen, then on as before.
             const int keySteps = m_keyTicker->resumeTicking(MaxCatchUpTicks);
-            const int sideSteps = m_sideTicker->resumeTicking(MaxCatchUpTicks);
-            for (int i = 0; i < keySteps; ++i)
-                onDviceUpdateAllKeyColor();
-            for (int i = 0; i < sideSteps; ++i)
-                onDviceUpdateAllSideLightColor();
+            runSteps(keySteps, m_sideTicker->resumeTicking(MaxCatchUpTicks));
         }
     }
     if (m_uiWanted) {
@@ -568,7 +564,11 @@ void lightDealMain::takeDueSteps()
     if (!m_keyTickerRunning)
         return;
     const int keySteps = m_keyTicker->takeDueTicks(MaxCatchUpTicks);
-    const int sideSteps = m_sideTicker->takeDueTicks(MaxCatchUpTicks);
+    runSteps(keySteps, m_sideTicker->takeDueTicks(MaxCatchUpTicks));
+}
+
+void lightDealMain::runSteps(int keySteps, int sideSteps)
+{
     for (int i = 0; i < keySteps; ++i)
         onDviceUpdateAllKeyColor();
     for (int i = 0; i < sideSteps; ++i)

@@ -184,6 +184,8 @@ private:
     // device; the preview ticker runs while the preview is shown.
     void updateTickerDemand();
     bool framesStreamed() const;
+    // Runs that many frame steps of the keyboard's and the side's effect.
+    void runSteps(int keySteps, int sideSteps);
 
     LightEngineState m_state;
 
