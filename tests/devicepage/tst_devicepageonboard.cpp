@@ -121,7 +121,7 @@ private slots:
     // the backslash key's caption, fixed keys not pickable.
     void viewFromTheShippedLayout()
     {
-        for (const QString model : {QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")}) {
+        for (const QString &model : {QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")}) {
             DOnboardPage view;
             view.setDeviceModel(model, 0);
             QCOMPARE(view.size(), DOnboardPage::viewSizeFor(model));

@@ -148,6 +148,7 @@ private slots:
         bool toast = false;
         QString toastText;
         int rows = -1;
+        bool infoOpened = false;
         WhenShown<DSettingsDia> inDialog([&](DSettingsDia *d) {
             button(d, "pushButton_UpgradeCheck")->click();
             toast = d->notice()->isVisible();
@@ -158,7 +159,7 @@ private slots:
                 i->reject();
             });
             QWidget *logo = d->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
-            QTest::qWaitFor([&] {
+            infoOpened = QTest::qWaitFor([&] {
                 QTest::mouseDClick(logo, Qt::LeftButton);
                 return info.ran;
             }, 5000);
@@ -166,6 +167,7 @@ private slots:
         });
         button(w.get(), "pushButton_Setting")->click();
         QVERIFY(inDialog.ran);
+        QVERIFY(infoOpened);
         QCOMPARE(w->upgradeWindowOpenCount(), found ? 1 : 0);
         QCOMPARE(toast, !found);
         if (!found)

@@ -448,7 +448,31 @@ void VirtualHidDevice::reportCustomLightSlot(int slot)
 
 VirtualHidBus::VirtualHidBus(QObject *parent) : QObject(parent)
 {
+    connect(this, &VirtualHidBus::postedCallsWaiting, this, &VirtualHidBus::runPostedCalls, Qt::QueuedConnection);
     m_timer = std::thread([this] { timerLoop(); });
+}
+
+void VirtualHidBus::runOnBusThread(std::function<void()> call)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> g(m_postedLock);
+        first = m_posted.empty();
+        m_posted.push_back(std::move(call));
+    }
+    if (first)
+        emit postedCallsWaiting();
+}
+
+void VirtualHidBus::runPostedCalls()
+{
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> g(m_postedLock);
+        calls.swap(m_posted);
+    }
+    for (const std::function<void()> &call : calls)
+        call();
 }
 
 VirtualHidBus::~VirtualHidBus()
@@ -752,7 +776,7 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
             }
         }
         if (d->m_lcdReports == d->m_scenario.lcdUnplugAt)
-            QMetaObject::invokeMethod(this, [this, d] { unplug(d); }, Qt::QueuedConnection);
+            runOnBusThread([this, d] { unplug(d); });
     }
     answerLocked(d, h->path, request);
     m_changed.notify_all();
@@ -966,7 +990,7 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
                 protocol::beginReport(r, HidReport::CmdWirelessModule, static_cast<unsigned char>(value));
             });
         } else if (sub == protocol::EnterBootloader::SubConfirm) {
-            QMetaObject::invokeMethod(this, [this, d] { enterBootloader(d); }, Qt::QueuedConnection);
+            runOnBusThread([this, d] { enterBootloader(d); });
         }
         break;
     case HidReport::CmdDpiStages:
@@ -1121,8 +1145,8 @@ void VirtualHidBus::plugBootloader(VirtualHidDevice *d)
     b->setStatuses(s.bootloaderStatuses);
     b->leaveAt(s.bootloaderLeaveAt);
     b->expectViaReceiver(s.connectionMode == 1);
-    b->setOnEnd([this, d, b] { QMetaObject::invokeMethod(this, [this, d, b] { bootloaderDone(d, b); }, Qt::QueuedConnection); });
-    b->setOnLeave([this, b] { QMetaObject::invokeMethod(this, [this, b] { bootloaderLeft(b); }, Qt::QueuedConnection); });
+    b->setOnEnd([this, d, b] { runOnBusThread([this, d, b] { bootloaderDone(d, b); }); });
+    b->setOnLeave([this, b] { runOnBusThread([this, b] { bootloaderLeft(b); }); });
     {
         std::lock_guard<std::mutex> g(m_lock);
         m_boots.push_back(std::move(boot));

@@ -271,6 +271,8 @@ signals:
     // Emitted on the thread that plugs or unplugs, with the USB device path.
     void sigDeviceArrived(const QString &usbPath);
     void sigDeviceRemoved(const QString &usbPath);
+    // Calls are waiting in the queue of runOnBusThread (queued to the bus).
+    void postedCallsWaiting();
 
 private:
     friend class VirtualHidDevice;
@@ -284,6 +286,12 @@ private:
     };
 
     void answerLocked(VirtualHidDevice *d, const QString &path, const Report &request);
+    // Runs a call on the bus's thread later, from any thread. The call waits
+    // in a queue of the bus's own under a lock, so the hand-over is one a
+    // thread checker sees (a functor posted through Qt's event queue is
+    // built and run on two threads with only Qt's futexes between them).
+    void runOnBusThread(std::function<void()> call);
+    void runPostedCalls();
     // The bootloader side, on the bus's thread.
     void enterBootloader(VirtualHidDevice *d);
     void plugBootloader(VirtualHidDevice *d);
@@ -298,6 +306,8 @@ private:
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed; // records, holds, input
+    std::mutex m_postedLock;
+    std::vector<std::function<void()>> m_posted;
     std::vector<std::unique_ptr<VirtualHidDevice>> m_devices;
     int m_nextHandleId = 1;
     std::atomic<int> m_initCount{0};
