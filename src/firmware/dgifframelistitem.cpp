@@ -1,6 +1,7 @@
 #include "dgifframelistitem.h"
 
 #include "ddatamanager.h"
+#include "readablecolor.h"
 #include "ui_dgifframelistitem.h"
 
 DGifFrameListItem::DGifFrameListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DGifFrameListItem)
@@ -13,7 +14,7 @@ DGifFrameListItem::DGifFrameListItem(QWidget *parent) : QWidget(parent), ui(new 
             .arg(colors.TextCheckedColor));
     ui->label_ImageName->setStyleSheet(
         QStringLiteral("QLabel#label_ImageName{color: rgb(%1);font: 75 10pt \"%2\";}")
-            .arg(colors.TextCheckedColor, colors.TextFont));
+            .arg(ReadableColor::readableRgb(colors.TextCheckedColor, colors.UpgradeBgColor), colors.TextFont));
 }
 
 DGifFrameListItem::~DGifFrameListItem()

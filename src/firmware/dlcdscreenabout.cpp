@@ -3,6 +3,7 @@
 #include "basiccolorarea.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "readablecolor.h"
 #include "dfirwareinfoshow.h"
 #include "dgifframelistitem.h"
 #include "eventwait.h"
@@ -93,8 +94,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent) : QDialog(parent), ui(new Ui::
     m_downloadGroup->addButton(ui->radioButton_Gif, 2);
     m_downloadGroup->addButton(ui->radioButton_BootLogo, 3);
     ui->radioButton_Picture->setChecked(true);
-    connect(m_downloadGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &DLcdScreenAbout::onCurIndexChangedDownImageSel);
+    connect(m_downloadGroup, &QButtonGroup::idClicked, this, &DLcdScreenAbout::onCurIndexChangedDownImageSel);
     ui->radioButton_Picture->show();
     ui->radioButton_Background->show();
     ui->radioButton_Gif->hide();
@@ -516,8 +516,12 @@ void DLcdScreenAbout::updateTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QString font = c.TextFont;
+    // The window's captions in the checked colour, kept readable on its
+    // background and on its title bar.
+    const QString checkedText = ReadableColor::readableRgb(c.TextCheckedColor, c.UpgradeBgColor);
+    const QString titleText = ReadableColor::readableRgb(c.TextCheckedColor, c.SettingsTitleColorStart);
     m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor));
+    m_notice->setTextColor(ReadableColor::readableOn(themeColor(c.TextCheckedColor), themeColor(c.AllBgColor)));
     QFont noticeFont(font);
     noticeFont.setPixelSize(14);
     m_notice->setNoticeFont(noticeFont);
@@ -536,7 +540,7 @@ void DLcdScreenAbout::updateTheme()
                  c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);}QLabel{color:rgb(%2);font:13pt \"%3\";}")
-            .arg(c.UpgradeBgColor, c.TextCheckedColor, font));
+            .arg(c.UpgradeBgColor, checkedText, font));
     ui->frame_Left->setStyleSheet(
         QStringLiteral("QFrame#frame_Left{border-right:1px solid rgb(%1);}").arg(c.UpgradeBorderColor));
     ui->frame_Right->setStyleSheet(
@@ -548,8 +552,8 @@ void DLcdScreenAbout::updateTheme()
         QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border-bottom:3px solid rgb(%2);}")
             .arg(c.SettingsTitleColorStart, c.SettingsBorderColor));
     ui->label_Title->setStyleSheet(
-        QStringLiteral("QLabel#label_Title{color:rgb(%1);font:13pt \"%2\";}").arg(c.TextCheckedColor, font));
-    const QString bigLabel = QStringLiteral("QLabel{color:rgb(%1);font:13pt \"%2\";}").arg(c.TextCheckedColor, font);
+        QStringLiteral("QLabel#label_Title{color:rgb(%1);font:13pt \"%2\";}").arg(titleText, font));
+    const QString bigLabel = QStringLiteral("QLabel{color:rgb(%1);font:13pt \"%2\";}").arg(checkedText, font);
     ui->label_DealImageShow->setStyleSheet(bigLabel);
     ui->label_GifAnalysisLoading->setStyleSheet(bigLabel);
     // On the buttons themselves: the main window's sheet would win over
@@ -558,7 +562,7 @@ void DLcdScreenAbout::updateTheme()
         QStringLiteral("QRadioButton{color:rgb(%1);font:10pt \"%3\";}QRadioButton:checked{color:rgb(%2);}"
                        "QRadioButton::indicator{width:10px;height:10px;border-radius:6px;border:1px solid rgb(%1);}"
                        "QRadioButton::indicator:checked{background-color:rgb(%2);border:1px solid rgb(%2);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, font);
+            .arg(c.TextDefaultColor, checkedText, font);
     ui->frame_3->setStyleSheet(QString());
     for (QRadioButton *button :
          {ui->radioButton_Picture, ui->radioButton_Gif, ui->radioButton_Background, ui->radioButton_BootLogo})

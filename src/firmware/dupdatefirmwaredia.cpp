@@ -2,6 +2,8 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "readablecolor.h"
+#include "themecolors.h"
 #include "ddevicekeyboardlink.h"
 #include "firmwarelog.h"
 #include "textmovewidget.h"
@@ -48,7 +50,8 @@ void DUpdateFirmwareDia::applyTheme()
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2);}"
                        "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
-            .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
+            .arg(c.UpgradeBgColor, c.UpgradeBorderColor, ReadableColor::readableRgb(c.TextCheckedColor, c.UpgradeBgColor),
+                 c.TextFont));
     ui->pushButton_Close->setStyleSheet(
         QStringLiteral("QPushButton{border: none; border-image: url(:/images/mainpage/closeWindowDef.png);}"
                        "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
@@ -68,8 +71,7 @@ void DUpdateFirmwareDia::applyTheme()
 
     const QStringList bg = c.AllBgColor.split(QLatin1Char(','));
     m_notice->setBackgroundColor(QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
-    const QStringList text = c.TextCheckedColor.split(QLatin1Char(','));
-    m_notice->setTextColor(QColor(text.value(0).toInt(), text.value(1).toInt(), text.value(2).toInt()));
+    m_notice->setTextColor(ReadableColor::readableOn(themeColor(c.TextCheckedColor), themeColor(c.AllBgColor)));
     m_notice->setFontPixelSize(16);
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);

@@ -1,6 +1,7 @@
 #include "updatefirmwareinfoitem.h"
 
 #include "ddatamanager.h"
+#include "readablecolor.h"
 #include "firmwarelog.h"
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
@@ -27,7 +28,8 @@ void UpdateFirmwareInfoItem::applyTheme()
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid rgb(%1);}"
                        "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
-            .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
+            .arg(c.UpgradeItemBorderColor, ReadableColor::readableRgb(c.TextCheckedColor, c.UpgradeBgColor),
+                 c.TextFont));
     ui->progressBar->setStyleSheet(
         QStringLiteral("QProgressBar{background-color: rgb(%1); border: none; border-radius: 6px;}"
                        "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")

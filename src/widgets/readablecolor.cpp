@@ -1,5 +1,7 @@
 #include "readablecolor.h"
 
+#include "themecolors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,12 @@ QColor readableOn(const QColor &text, const QColor &background, double ratio)
             return mixed;
     }
     return end;
+}
+
+QString readableRgb(const QString &text, const QString &background, double ratio)
+{
+    const QColor c = readableOn(themeColor(text), themeColor(background), ratio);
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 } // namespace ReadableColor

@@ -6,6 +6,7 @@
 // white until it reaches a ratio.
 
 #include <QColor>
+#include <QString>
 
 namespace ReadableColor {
 
@@ -18,5 +19,8 @@ double contrastRatio(const QColor &a, const QColor &b);
 // the nearest mix of it with black or white (whichever the background
 // favours) that does.
 QColor readableOn(const QColor &text, const QColor &background, double ratio = MinTextContrast);
+// The same for theme colours as the themes write them ("r,g,b"), for style
+// sheets: the readable text colour in that form.
+QString readableRgb(const QString &text, const QString &background, double ratio = MinTextContrast);
 
 } // namespace ReadableColor

@@ -11,7 +11,12 @@
 #include "ddevicekeyboardlink.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
+#include "dgifframelistitem.h"
 #include "dlcdscreenabout.h"
+#include "dupdatefirmwaredia.h"
+#include "readablecolor.h"
+#include "themecolors.h"
+#include "updatefirmwareinfoitem.h"
 #include "hidtestsupport.h"
 #include "lcdwindowrig.h"
 #include "protocol/lcd.h"
@@ -42,6 +47,64 @@ private slots:
     {
         setSupportedList();
         DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // The upgrade and LCD windows' captions in the theme's checked colour
+    // stay readable on the windows' dark background (and the LCD window's
+    // title on its title bar) in every theme.
+    void firmwareCaptionsReadableInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(theme))) << theme;
+    }
+    void firmwareCaptionsReadableInEveryTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+        const QColor windowBackground = themeColor(c.UpgradeBgColor);
+        DUpdateFirmwareDia upgrade;
+        UpdateFirmwareInfoItem row;
+        DGifFrameListItem frame;
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        frame.setFrameImage(picture, QStringLiteral("frame 1"));
+        DLcdScreenAbout lcd;
+        QStringList faint;
+        auto check = [&](QWidget *root, const QString &skip, const QColor &background) {
+            root->ensurePolished();
+            for (QLabel *label : root->findChildren<QLabel *>()) {
+                if (label->objectName() == skip || label->text().isEmpty())
+                    continue;
+                label->ensurePolished();
+                const double ratio = ReadableColor::contrastRatio(label->palette().color(QPalette::WindowText), background);
+                if (ratio < ReadableColor::MinTextContrast)
+                    faint << QStringLiteral("%1::%2 %3")
+                                 .arg(QString::fromLatin1(root->metaObject()->className()), label->objectName())
+                                 .arg(ratio, 0, 'f', 2);
+            }
+        };
+        check(&upgrade, QString(), windowBackground);
+        check(&row, QString(), windowBackground);
+        check(&frame, QString(), windowBackground);
+        check(&lcd, QStringLiteral("label_Title"), windowBackground);
+        auto *title = lcd.findChild<QLabel *>(QStringLiteral("label_Title"));
+        QVERIFY(title);
+        title->ensurePolished();
+        const double titleRatio = ReadableColor::contrastRatio(title->palette().color(QPalette::WindowText),
+                                                               themeColor(c.SettingsTitleColorStart));
+        // The windows' toasts on the theme's toast colour.
+        for (QWidget *window : {static_cast<QWidget *>(&upgrade), static_cast<QWidget *>(&lcd)}) {
+            auto *toast = window->findChild<CbNotice *>();
+            QVERIFY(toast);
+            const double ratio = ReadableColor::contrastRatio(toast->textColor(), themeColor(c.AllBgColor));
+            if (ratio < ReadableColor::MinTextContrast)
+                faint << QStringLiteral("%1 toast %2").arg(QString::fromLatin1(window->metaObject()->className())).arg(ratio, 0, 'f', 2);
+        }
+        DDataManager::getInstance()->loadThemeColors(0);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        QVERIFY2(titleRatio >= ReadableColor::MinTextContrast, qPrintable(QString::number(titleRatio)));
     }
 
     void startUpAndConfiguration()
