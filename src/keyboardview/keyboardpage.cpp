@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QtMath>
@@ -93,38 +94,29 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     if (composed) {
         // The backdrop with the plain preview keys blended straight into
         // its pixels (most keys of an animated preview), copied as it is,
-        // see-through pixels of a translucent window too.
+        // see-through pixels of a translucent window too. Where the painter
+        // paints into an image (the window's raster backing store) the
+        // frame is composed in place; else in a picture of its own, then
+        // drawn.
         const qreal ratio = m_backdrop.devicePixelRatio();
-        const QRect area = QRect(QPoint(qFloor(dirty.x() * ratio), qFloor(dirty.y() * ratio)),
-                                 QPoint(qCeil((dirty.right() + 1) * ratio) - 1, qCeil((dirty.bottom() + 1) * ratio) - 1))
-                           & m_backdrop.rect();
-        if (m_composed.size() != m_backdrop.size())
-            m_composed = QImage(m_backdrop.size(), QImage::Format_ARGB32_Premultiplied);
-        // Row by row, each row copied from the backdrop and then the keys
-        // across it blended in, while it is still in the cache.
-        std::vector<std::pair<QRect, keyboardButCustom *>> keys;
-        for (keyboardButCustom *key : qAsConst(m_paintedKeys))
-            if (!key->isHidden() && key->showsPlainPreview() && dirty.intersects(key->geometry()))
-                keys.emplace_back(key->preparePreview(ratio), key);
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const auto &a, const auto &b) { return a.first.top() < b.first.top(); });
-        std::vector<std::pair<QRect, keyboardButCustom *>> across;
-        size_t next = 0;
-        const size_t rowBytes = size_t(area.width()) * 4;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto *row = reinterpret_cast<uint *>(m_composed.scanLine(y));
-            memcpy(row + area.left(), m_backdrop.constScanLine(y) + area.left() * 4, rowBytes);
-            across.erase(std::remove_if(across.begin(), across.end(), [y](const auto &k) { return k.first.bottom() < y; }),
-                         across.end());
-            while (next < keys.size() && keys[next].first.top() <= y)
-                across.push_back(keys[next++]);
-            for (const auto &k : across)
-                k.second->blendPreviewRow(row, y, area.left(), area.right() + 1);
+        QPoint origin;
+        QImage *target = paintTarget(painter, ratio, &origin);
+        for (const QRect &part : event->region()) {
+            const QRect area = QRect(QPoint(qFloor(part.x() * ratio), qFloor(part.y() * ratio)),
+                                     QPoint(qCeil((part.right() + 1) * ratio) - 1, qCeil((part.bottom() + 1) * ratio) - 1))
+                               & m_backdrop.rect();
+            if (target) {
+                composeFrame(*target, origin, area, part, ratio);
+                continue;
+            }
+            if (m_composed.size() != m_backdrop.size())
+                m_composed = QImage(m_backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+            composeFrame(m_composed, QPoint(), area, part, ratio);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio),
+                              m_composed, area);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio),
-                          m_composed, area);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // The window moved the view (a resize of the window, a panel
         // opened beside it) or a sibling was raised over it or lowered
         // under it: the picture is taken again.
@@ -146,6 +138,54 @@ void keyboardPage::paintEvent(QPaintEvent *event)
             painter.setClipRect(key->rect());
         key->paintKey(painter);
         painter.restore();
+    }
+}
+
+QImage *keyboardPage::paintTarget(QPainter &painter, qreal ratio, QPoint *origin) const
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        return nullptr;
+    // Only a plain shift and the pixel ratio between the view and the image.
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio)
+        || !qFuzzyCompare(transform.m22(), ratio))
+        return nullptr;
+    const QPointF at = transform.map(QPointF(0, 0));
+    *origin = QPoint(qRound(at.x()), qRound(at.y()));
+    if (!image->rect().contains(QRect(*origin, m_backdrop.size())))
+        return nullptr;
+    return image;
+}
+
+void keyboardPage::composeFrame(QImage &target, const QPoint &origin, const QRect &area, const QRect &part,
+                                qreal ratio)
+{
+    // Row by row, each row copied from the backdrop and then the keys
+    // across it blended in, while it is still in the cache.
+    std::vector<std::pair<QRect, keyboardButCustom *>> keys;
+    for (keyboardButCustom *key : qAsConst(m_paintedKeys))
+        if (!key->isHidden() && key->showsPlainPreview() && part.intersects(key->geometry()))
+            keys.emplace_back(key->preparePreview(ratio), key);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first.top() < b.first.top(); });
+    std::vector<std::pair<QRect, keyboardButCustom *>> across;
+    size_t next = 0;
+    const size_t rowBytes = size_t(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        // The row in view coordinates: the keys blend at their own columns.
+        uint *row = reinterpret_cast<uint *>(target.scanLine(y + origin.y())) + origin.x();
+        memcpy(row + area.left(), m_backdrop.constScanLine(y) + area.left() * 4, rowBytes);
+        across.erase(std::remove_if(across.begin(), across.end(), [y](const auto &k) { return k.first.bottom() < y; }),
+                     across.end());
+        while (next < keys.size() && keys[next].first.top() <= y)
+            across.push_back(keys[next++]);
+        for (const auto &k : across)
+            k.second->blendPreviewRow(row, y, area.left(), area.right() + 1);
     }
 }
 

@@ -104,6 +104,13 @@ private:
     // event loop, once the sheets of a theme change are all in place.
     void scheduleBackdrop();
     void refreshBackdrop();
+    // The image the painter paints into, when it is a raster image the view
+    // can compose a frame in directly, and where the view lies in it.
+    QImage *paintTarget(QPainter &painter, qreal ratio, QPoint *origin) const;
+    // Copies the backdrop's area (device pixels of the view) into the
+    // target at origin and blends in the plain preview keys within part
+    // (the view's coordinates).
+    void composeFrame(QImage &target, const QPoint &origin, const QRect &area, const QRect &part, qreal ratio);
     // The view's place among its siblings (raise and lower change it).
     int stackIndex() const;
     keyboardButCustom *createKey(const KeyLayoutInfo &key, const QString &caption, int row, int column);
@@ -151,6 +158,6 @@ private:
     QList<keyboardButCustom *> m_paintedKeys;
     KeyRepaintBatch m_repaintBatch;
     // The backdrop with the plain preview keys blended in, made anew over
-    // each painted area.
+    // each painted area, where the painter's own image cannot take it.
     QImage m_composed;
 };

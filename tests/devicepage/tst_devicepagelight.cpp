@@ -90,6 +90,22 @@ class TestDevicePageLight : public QObject
                    && page.m_isCurrentDeviceLoaded;
         });
     }
+    // The opening traffic is over once the device has received nothing new
+    // for a while: a test that forgets the records after that sees only its
+    // own reports, however slowly the transport runs.
+    static void waitUntilQuiet(VirtualHidDevice *device)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        int seen = -1;
+        while (!waited.hasExpired(5000)) {
+            const int now = device->records().size();
+            if (now == seen)
+                return;
+            seen = now;
+            QTest::qWait(150);
+        }
+    }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, VirtualDeviceScenario s)
     {
         VirtualHidDevice *kb = rig.bus().addDevice(s);
@@ -97,6 +113,7 @@ class TestDevicePageLight : public QObject
         if (!rig.page.updateHidDeviceList({info}))
             rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
         waitUntilOpen(rig.page);
+        waitUntilQuiet(kb);
         return kb;
     }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const QString &model = QStringLiteral("BalmunRGB"))
@@ -112,6 +129,7 @@ class TestDevicePageLight : public QObject
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         waitUntilOpen(rig.page);
+        waitUntilQuiet(m);
         return m;
     }
     static void openLightTab(DDevicePage &page) { page.onCurIndexChangedMainPage(1); }

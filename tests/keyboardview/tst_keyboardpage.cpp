@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
+#include <QPicture>
 #include <QtTest>
 
 namespace {
@@ -742,6 +743,22 @@ void TestKeyboardPage::previewFramesOnScreen()
         const QPoint gap = key(*view, 4)->mapTo(&window, QPoint(36, 19));
         const QRgb between = window.windowHandle()->screen()->grabWindow(window.winId()).toImage().pixel(gap);
         QVERIFY2(testsupport::near(between, behind, 6), testsupport::describe(between));
+    }
+
+    // Painted on a device that is not a raster image (a recording, played
+    // back), the view composes the frame in a picture of its own: the same
+    // colours.
+    QPicture recording;
+    view->render(&recording);
+    QImage played(view->size(), QImage::Format_ARGB32_Premultiplied);
+    played.fill(behind);
+    {
+        QPainter painter(&played);
+        painter.drawPicture(0, 0, recording);
+    }
+    for (int i = 0; i < decs.size(); ++i) {
+        const QRgb shown = played.pixel(key(*view, decs.at(i))->geometry().center());
+        QVERIFY2(testsupport::near(shown, frames.last().at(i), 6), testsupport::describe(shown));
     }
 }
 
