@@ -69,8 +69,7 @@ void DUpdateFirmwareDia::applyTheme()
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(clear));
 
-    const QStringList bg = c.AllBgColor.split(QLatin1Char(','));
-    m_notice->setBackgroundColor(QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
+    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
     m_notice->setTextColor(ReadableColor::readableOn(themeColor(c.TextCheckedColor), themeColor(c.AllBgColor)));
     m_notice->setFontPixelSize(16);
     QFont noticeFont(c.TextFont);

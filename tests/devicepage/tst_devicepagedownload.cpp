@@ -10,6 +10,7 @@
 #include "devicepagerig.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
+#include "macrosteps.h"
 #include "protocol/onboard.h"
 #include "softkeyboardbutcustom.h"
 #include "ui_ddevicepage.h"
@@ -29,21 +30,13 @@ namespace {
 
 using Rig = DevicePageRig;
 
-MacroStepInfo step(const char *type, const char *code, const char *explain, const char *delay)
-{
-    MacroStepInfo s;
-    qstrncpy(s.type, type, sizeof s.type);
-    qstrncpy(s.keyCode, code, sizeof s.keyCode);
-    qstrncpy(s.operateExplain, explain, sizeof s.operateExplain);
-    qstrncpy(s.delay, delay, sizeof s.delay);
-    return s;
-}
+using testsupport::macroStep;
 
 QList<MacroStepInfo> keyMacro(int pairs, const char *delay = "30")
 {
     QList<MacroStepInfo> steps;
     for (int i = 0; i < pairs; ++i) {
-        steps << step("key", "5", "down", delay) << step("key", "5", "up", delay);
+        steps << macroStep("key", "5", "down", delay) << macroStep("key", "5", "up", delay);
     }
     return steps;
 }
@@ -119,12 +112,7 @@ class TestDevicePageDownload : public QObject
 private slots:
     void initTestCase() { DDataManager::getInstance()->loadThemeColors(0); }
 
-    void init()
-    {
-        const QString dir = DDataManager::getInstance()->getUserConfigDir();
-        QDir(dir).removeRecursively();
-        QVERIFY(QDir().mkpath(dir));
-    }
+    void init() { QVERIFY(DevicePageRig::freshUserConfigDir()); }
 
     // The acknowledgement slots only set what the waits read.
     void acknowledgements()
@@ -289,8 +277,8 @@ private slots:
         QCOMPARE(page.m_hidDeviceType, 3);
         setKey(rig, 0, "4", "0", "0", "20");
         setKey(rig, 0, "57", "0", "1", "-20");
-        const QList<MacroStepInfo> steps = {step("key", "6", "down", "0"), step("key", "6", "up", "250"),
-                                            step("mouse", "516", "down", "40"), step("mouse", "517", "up", "10")};
+        const QList<MacroStepInfo> steps = {macroStep("key", "6", "down", "0"), macroStep("key", "6", "up", "250"),
+                                            macroStep("mouse", "516", "down", "40"), macroStep("mouse", "517", "up", "10")};
         bindMacro(rig, 1, "30", "4", steps);
 
         page.on_toolButton_OnboardDownload_clicked();
@@ -407,7 +395,7 @@ private slots:
         QList<MacroStepInfo> odd = keyMacro(1);
         qstrncpy(odd[1].type, "text", sizeof odd[1].type);
         switch (kind) {
-        case 0: bindMacro(rig, 0, "30", "1", keyMacro(31) << step("key", "5", "down", "1")); break;
+        case 0: bindMacro(rig, 0, "30", "1", keyMacro(31) << macroStep("key", "5", "down", "1")); break;
         case 1: bindMacro(rig, 0, "30", "1", keyMacro(1, "65536")); break;
         case 2: setKey(rig, 0, "30", "19", "3", "65536"); break;
         case 3: setKey(rig, 0, "30", "2", "0", "7,4"); break;

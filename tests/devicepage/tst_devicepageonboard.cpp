@@ -67,12 +67,7 @@ class TestDevicePageOnboard : public QObject
 private slots:
     void initTestCase() { DDataManager::getInstance()->loadThemeColors(0); }
 
-    void init()
-    {
-        const QString dir = DDataManager::getInstance()->getUserConfigDir();
-        QDir(dir).removeRecursively();
-        QVERIFY(QDir().mkpath(dir));
-    }
+    void init() { QVERIFY(DevicePageRig::freshUserConfigDir()); }
 
     void gapIndex_data()
     {

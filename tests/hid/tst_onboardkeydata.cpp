@@ -4,6 +4,7 @@
 #include "protocol/onboard.h"
 #include "protocol/systemsettings.h"
 #include "xmlrecords.h"
+#include "macrosteps.h"
 
 #include <QtTest>
 
@@ -26,15 +27,7 @@ QByteArray entryOf(const protocol::OnboardEntry &e)
     return QByteArray(reinterpret_cast<const char *>(e.data()), int(e.size()));
 }
 
-MacroStepInfo step(const char *type, const char *code, const char *explain, const char *delay)
-{
-    MacroStepInfo s;
-    qstrncpy(s.type, type, sizeof s.type);
-    qstrncpy(s.keyCode, code, sizeof s.keyCode);
-    qstrncpy(s.operateExplain, explain, sizeof s.operateExplain);
-    qstrncpy(s.delay, delay, sizeof s.delay);
-    return s;
-}
+using testsupport::macroStep;
 
 const unsigned char *bytes(const QByteArray &r)
 {
@@ -189,9 +182,9 @@ void TestOnboardKeyData::macroBytes()
 {
     // Each step carries the following step's delay; mouse steps their
     // button and flag 0x01; down 0x10.
-    const QList<MacroStepInfo> steps = {step("key", "4", "down", "500"), step("key", "4", "up", "300"),
-                                        step("mouse", "513", "down", "1000"), step("mouse", "514", "up", "20"),
-                                        step("mouse", "519", "down", "7"), step("mouse", "523", "up", "9")};
+    const QList<MacroStepInfo> steps = {macroStep("key", "4", "down", "500"), macroStep("key", "4", "up", "300"),
+                                        macroStep("mouse", "513", "down", "1000"), macroStep("mouse", "514", "up", "20"),
+                                        macroStep("mouse", "519", "down", "7"), macroStep("mouse", "523", "up", "9")};
     QByteArray data;
     QVERIFY(protocol::onboardMacroBytes(steps, &data).isEmpty());
     QCOMPARE(data.size(), 248);
@@ -200,13 +193,13 @@ void TestOnboardKeyData::macroBytes()
 
     QList<MacroStepInfo> long62;
     for (int i = 0; i < 62; ++i)
-        long62.append(step("key", "5", i % 2 ? "up" : "down", "10"));
+        long62.append(macroStep("key", "5", i % 2 ? "up" : "down", "10"));
     QVERIFY(protocol::onboardMacroBytes(long62, &data).isEmpty());
-    long62.append(step("key", "5", "down", "10"));
+    long62.append(macroStep("key", "5", "down", "10"));
     QVERIFY(!protocol::onboardMacroBytes(long62, &data).isEmpty());
-    QVERIFY(!protocol::onboardMacroBytes({step("key", "4", "down", "0"), step("key", "4", "up", "65536")}, &data)
+    QVERIFY(!protocol::onboardMacroBytes({macroStep("key", "4", "down", "0"), macroStep("key", "4", "up", "65536")}, &data)
                  .isEmpty());
-    QVERIFY(!protocol::onboardMacroBytes({step("text", "4", "down", "0")}, &data).isEmpty());
+    QVERIFY(!protocol::onboardMacroBytes({macroStep("text", "4", "down", "0")}, &data).isEmpty());
 }
 
 void TestOnboardKeyData::macroReportsReadBack()

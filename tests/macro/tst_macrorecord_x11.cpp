@@ -164,15 +164,9 @@ private slots:
 
         // A down becomes B, captured from the display into the property
         // field: the next press plays B.
-        QTest::mousePress(macroPage.m_CatchKeyAndMouseItemList.at(1), Qt::LeftButton);
-        auto *field = namedChild<QLineEdit>(macroPage, "lineEdit_PressKey");
-        field->setFocus();
-        QTRY_VERIFY(WindowsHookInterface::isInstalled());
-        m_inject.key(kInB, true);
-        m_inject.key(kInB, false);
-        QTRY_COMPARE(field->text(), QStringLiteral("B"));
-        field->clearFocus();
-        namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
+        modifyRowToB(macroPage, 1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(macroPage.notice->text(), QStringLiteral("Modify successful"));
         QList<MacroStepInfo> bound;
         pages.store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(), "1", bound);
@@ -220,15 +214,9 @@ private slots:
         QTRY_COMPARE(reportsOf(mouse, 0x47).size(), 2);
         const QList<QByteArray> first = reportsOf(mouse, 0x47);
 
-        QTest::mousePress(macroPage.m_CatchKeyAndMouseItemList.at(0), Qt::LeftButton);
-        auto *field = namedChild<QLineEdit>(macroPage, "lineEdit_PressKey");
-        field->setFocus();
-        QTRY_VERIFY(WindowsHookInterface::isInstalled());
-        m_inject.key(kInB, true);
-        m_inject.key(kInB, false);
-        QTRY_COMPARE(field->text(), QStringLiteral("B"));
-        field->clearFocus();
-        namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
+        modifyRowToB(macroPage, 0);
+        if (QTest::currentTestFailed())
+            return;
 
         QTRY_COMPARE(reportsOf(mouse, 0x47).size(), 2 * first.size());
         const QList<QByteArray> again = reportsOf(mouse, 0x47).mid(first.size());
@@ -247,6 +235,21 @@ private slots:
     }
 
 private:
+    // Picks the row, captures B from the display into its key field and
+    // modifies the step with it.
+    void modifyRowToB(DMacroPage &macroPage, int row)
+    {
+        QTest::mousePress(macroPage.m_CatchKeyAndMouseItemList.at(row), Qt::LeftButton);
+        auto *field = namedChild<QLineEdit>(macroPage, "lineEdit_PressKey");
+        field->setFocus();
+        QTRY_VERIFY(WindowsHookInterface::isInstalled());
+        m_inject.key(kInB, true);
+        m_inject.key(kInB, false);
+        QTRY_COMPARE(field->text(), QStringLiteral("B"));
+        field->clearFocus();
+        namedChild<QPushButton>(macroPage, "pushButton_ModifyMacro")->click();
+    }
+
     XvfbServer m_xvfb;
     QByteArray m_display;
     XInjector m_inject;

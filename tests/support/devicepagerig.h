@@ -9,6 +9,7 @@
 #include "hidtestsupport.h"
 #include "xmlinterface.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -35,4 +36,12 @@ struct DevicePageRig
         });
     }
     VirtualHidBus &bus() { return *scope.bus; }
+
+    // Empties the user configuration folder (profile files of earlier tests).
+    static bool freshUserConfigDir()
+    {
+        const QString dir = DDataManager::getInstance()->getUserConfigDir();
+        QDir(dir).removeRecursively();
+        return QDir().mkpath(dir);
+    }
 };
