@@ -55,10 +55,6 @@
 <context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
-        <source>关联：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Left Click</source>
         <translation type="unfinished"></translation>
     </message>
@@ -75,7 +71,7 @@
     <name>DChangProfilePage</name>
     <message>
         <source>Assign proFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign profile</translation>
     </message>
     <message>
         <source>OK</source>
@@ -117,7 +113,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -237,7 +233,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -257,7 +253,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Macro:</source>
@@ -391,7 +387,7 @@
     </message>
     <message>
         <source>Electricity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery:</translation>
     </message>
     <message>
         <source>APP mode</source>
@@ -467,7 +463,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Overall light</source>
@@ -563,6 +559,7 @@
     </message>
     <message>
         <source>Download refused: key %1 (%2) holds %3</source>
+        <extracomment>%1 key name, %2 layer, %3 what the key holds, e.g. &quot;a macro of 300 steps, over 256&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -579,7 +576,7 @@
     </message>
     <message>
         <source>Whether to restore the factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the factory settings?</translation>
     </message>
     <message>
         <source>Restore the factory settings successful</source>
@@ -675,7 +672,7 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the current profile?</translation>
     </message>
     <message>
         <source>Reset the current profile failed</source>
@@ -687,7 +684,7 @@
     </message>
     <message>
         <source>The device is not support On-board</source>
-        <translation type="unfinished"></translation>
+        <translation>The device does not support on-board memory</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -735,7 +732,7 @@
     </message>
     <message>
         <source>Need keep at least one config</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one config must be kept</translation>
     </message>
     <message>
         <source>Delete config successful</source>
@@ -791,7 +788,7 @@
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one profile must be kept</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
@@ -799,7 +796,7 @@
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of profiles has reached the maximum</translation>
     </message>
     <message>
         <source>Add profile failed</source>
@@ -819,7 +816,7 @@
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile name can&apos;t be empty</translation>
     </message>
     <message>
         <source>Profile name is too long</source>
@@ -919,7 +916,7 @@
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>Snake</translation>
     </message>
     <message>
         <source>Radar</source>
@@ -963,7 +960,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1099,7 +1096,7 @@
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
@@ -1159,6 +1156,14 @@
         <extracomment>%1 is the pressing time in milliseconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1216,7 +1221,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1334,7 +1339,7 @@
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
@@ -1410,7 +1415,7 @@
     </message>
     <message>
         <source>Key is disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Key is disabled</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1658,7 +1663,7 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>Set config successful</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1698,7 +1703,7 @@
     </message>
     <message>
         <source>Is not support download image in 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading images is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Please load the image resource first</source>
@@ -1710,11 +1715,11 @@
     </message>
     <message>
         <source>Lcd image downloaded failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lcd image download failed</translation>
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware upgrade is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Failed to start the upgrade, Please try again</source>
@@ -1767,7 +1772,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2166,7 +2171,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2178,7 +2183,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2294,7 +2299,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2451,7 +2456,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>KB light</source>
@@ -2498,7 +2503,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Keyboard Properties</translation>
     </message>
     <message>
         <source>Light enters sleep:</source>
@@ -2642,7 +2647,7 @@
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Feedback</translation>
     </message>
     <message>
         <source>Application software</source>
@@ -2658,7 +2663,7 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>Set config successful</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
@@ -2794,6 +2799,29 @@
     </message>
 </context>
 <context>
+    <name>OnboardRefusal</name>
+    <message>
+        <source>a combination of more than two modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pressing time over 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a macro of %1 steps, over %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a macro delay over 65535 (step %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a macro key code that is not 0 to 255 (step %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Exe Crash</source>
@@ -2801,7 +2829,7 @@
     </message>
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
-        <translation type="unfinished"></translation>
+        <translation>I&apos;m very sorry for this crash!</translation>
     </message>
     <message>
         <source>A crash report was written to %1</source>
@@ -2823,7 +2851,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link name:</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -2870,7 +2898,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -3026,7 +3054,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3046,7 +3074,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Rotate</source>

@@ -114,7 +114,8 @@ QList<DDevicePage::OnboardDownloadKey> DDevicePage::collectOnboardDownloadKeys(c
 
 QString DDevicePage::onboardDownloadRefusal(const QList<OnboardDownloadKey> &keys) const
 {
-    static const char *const layerNames[3] = {"Default", "FN1", "FN"};
+    static const char *const layerNames[3] = {QT_TR_NOOP("Default layer"), QT_TR_NOOP("FN1 layer"),
+                                                QT_TR_NOOP("FN layer")};
     const int slotCount = m_hidDeviceType == 3 ? protocol::OnboardMacroData::SlotsWithVerdict
                                            : protocol::OnboardMacroData::Slots;
     int macroKeys = 0;
@@ -129,7 +130,8 @@ QString DDevicePage::onboardDownloadRefusal(const QList<OnboardDownloadKey> &key
         }
         if (!reason.isEmpty()) {
             const QString name = m_keyNameMap.value(key.keyCode, QString::fromUtf8(key.info.keyChar));
-            return tr("Download refused: key %1 (%2) holds %3").arg(name, QLatin1String(layerNames[key.layer]), reason);
+            //: %1 key name, %2 layer, %3 what the key holds, e.g. "a macro of 300 steps, over 256"
+            return tr("Download refused: key %1 (%2) holds %3").arg(name, tr(layerNames[key.layer]), reason);
         }
     }
     if (macroKeys > slotCount)
