@@ -56,15 +56,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Levé tlačítko</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední tlačítko</translation>
+        <translation>Prostřední klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé tlačítko</translation>
+        <translation>Pravý klik</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Levé tlačítko</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé tlačítko</translation>
+        <translation>Pravý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední tlačítko</translation>
+        <translation>Prostřední klik</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -1879,15 +1879,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Levé tlačítko</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední tlačítko</translation>
+        <translation>Prostřední klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé tlačítko</translation>
+        <translation>Pravý klik</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2139,7 +2139,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Levé tlačítko</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,11 +2155,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé tlačítko</translation>
+        <translation>Pravý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední tlačítko</translation>
+        <translation>Prostřední klik</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Auto start</source>
-        <translation>Automatické spuštění</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>Samostatně X/Y</translation>
+        <translation>Zap. X/Y</translation>
     </message>
 </context>
 <context>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Průběh aktualizace:</translation>
+        <translation>Průběh:</translation>
     </message>
     <message>
         <source>New version:</source>

@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Auto start</source>
-        <translation>Démarrage auto</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
@@ -2851,7 +2851,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Nom de l&apos;appareil&#xa0;:</translation>
+        <translation>Appareil :</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -2859,11 +2859,11 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Progression de la mise à jour&#xa0;:</translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <source>New version:</source>
-        <translation>Nouvelle version&#xa0;:</translation>
+        <translation>Nouv. version :</translation>
     </message>
     <message>
         <source>Upgrade</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>X/Y getrennt</translation>
+        <translation>X/Y aktiv</translation>
     </message>
 </context>
 <context>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Update-Fortschritt:</translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>New version:</source>

@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Auto start</source>
-        <translation>Avvio automatico</translation>
+        <translation>Avvio auto</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Avanzamento aggiornamento:</translation>
+        <translation>Avanzamento:</translation>
     </message>
     <message>
         <source>New version:</source>

@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>スナイパー</translation>
+        <translation>狙撃</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>X/Y個別設定</translation>
+        <translation>X/Y個別</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2863,7 @@
     </message>
     <message>
         <source>New version:</source>
-        <translation>新しいバージョン：</translation>
+        <translation>新バージョン：</translation>
     </message>
     <message>
         <source>Upgrade</source>

@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>스나이퍼</translation>
+        <translation>저격</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>X/Y 개별 설정</translation>
+        <translation>X/Y 개별</translation>
     </message>
 </context>
 <context>

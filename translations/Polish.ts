@@ -56,15 +56,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>Snajper</translation>
+        <translation>Sniper</translation>
     </message>
 </context>
 <context>
@@ -1859,11 +1859,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1879,15 +1879,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2139,7 +2139,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,11 +2155,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -2619,7 +2619,7 @@
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Uruchamiaj program przy starcie systemu (zminimalizowany)</translation>
+        <translation>Uruchamiaj przy starcie systemu (zminimalizowany)</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
@@ -2851,7 +2851,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Nazwa urządzenia:</translation>
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Postęp aktualizacji:</translation>
+        <translation>Postęp:</translation>
     </message>
     <message>
         <source>New version:</source>

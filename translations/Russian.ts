@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>Снайп.</translation>
+        <translation>Снайп</translation>
     </message>
 </context>
 <context>

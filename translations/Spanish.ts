@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>Francotirador</translation>
+        <translation>Sniper</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Auto start</source>
-        <translation>Inicio automático</translation>
+        <translation>Autoinicio</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
@@ -2851,7 +2851,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Nombre del dispositivo:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>Progreso de actualización:</translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>New version:</source>

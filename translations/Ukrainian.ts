@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -1169,7 +1169,7 @@
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>Снайп.</translation>
+        <translation>Снайп</translation>
     </message>
 </context>
 <context>

@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>启用 X/Y 分轴</translation>
+        <translation>X/Y 分轴</translation>
     </message>
 </context>
 <context>

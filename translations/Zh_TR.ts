@@ -2795,7 +2795,7 @@
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
-        <translation>啟用 X/Y 分軸</translation>
+        <translation>X/Y 分軸</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,7 @@
 // home-3-retheme (named after the first theme).
 #include "arrowwidget.h"
 #include "dappllication.h"
+#include "cutcaptions.h"
 #include "ddevicepage.h"
 #include "ddatamanager.h"
 #include "dhomedevicelistitem.h"
@@ -96,10 +97,28 @@ int g_theme = 0;
 int g_status = 0;
 
 void savePixmap(const QPixmap &shot, const QString &view);
+QString shotName(const QString &view);
+
+// Beside the picture, the captions of the shown windows that do not fit.
+void saveCutCaptions(const QString &view)
+{
+    QStringList cut;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            cut += cutCaptions(top);
+    QFile file(shotName(view).replace(QStringLiteral(".png"), QStringLiteral(".cut.txt")));
+    if (cut.isEmpty()) {
+        file.remove();
+        return;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(cut.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
 
 void save(DMainWidget *w, const QString &view)
 {
     QCoreApplication::processEvents();
+    saveCutCaptions(view);
     QPixmap shot;
     QScreen *screen = QGuiApplication::primaryScreen();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && screen) {
