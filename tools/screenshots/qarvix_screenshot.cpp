@@ -107,6 +107,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include <cstdio>
@@ -352,6 +353,32 @@ void homeShots(DMainWidget *w)
     save(w, QStringLiteral("home-3-retheme"));
 }
 
+bool settleUntil(const std::function<bool()> &done, int timeoutMs);
+
+// On a first start the firmware check offers its upgrade window a few
+// seconds after the devices came (the virtual devices are upgradeable):
+// waits for it and closes it, so that it covers none of the pages.
+void closeFirstUpgradeOffer(DMainWidget *w)
+{
+    if (settleUntil([w] { return w->upgradeWindow() != nullptr; }, 6000))
+        w->upgradeWindow()->reject();
+    settle(300);
+}
+
+// Opens a device's page the way its home card does.
+DDevicePage *openDevice(DMainWidget *w, VirtualHidDevice *device)
+{
+    clickNav(w, "pushButton_Device");
+    auto *page = w->findChild<DDevicePage *>();
+    if (!page || !device) {
+        g_status = 1;
+        return nullptr;
+    }
+    page->onHomePageDeviceItemClicked(device->vendorPath());
+    settle(1200);
+    return page;
+}
+
 void virtualDeviceShots(DMainWidget *w)
 {
     clickNav(w, "pushButton_Device");
@@ -389,13 +416,8 @@ void virtualDeviceShots(DMainWidget *w)
 // The mouse's DPI tab and performance page.
 void virtualMouseShots(DMainWidget *w)
 {
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    VirtualHidDevice *mouse = g_bus->devices().value(1);
-    if (!page || !mouse)
+    if (!openDevice(w, g_bus->devices().value(1)))
         return;
-    clickNav(w, "pushButton_Device");
-    page->onHomePageDeviceItemClicked(mouse->vendorPath());
-    settle(800);
     clickNav(w, "pushButton_MouseDpiConfig");
     settle(400);
     save(w, QStringLiteral("device-virtual-mouse-dpi"));
@@ -431,20 +453,13 @@ void firmwareInfoShot(DMainWidget *w)
 
 // The LCD window runs modally: each picture is taken from inside its loop,
 // then it is closed through its own close button.
-bool settleUntil(const std::function<bool()> &done, int timeoutMs);
 
 // Only the first picture unless all; the window is closed either way.
 void lcdWindowShots(DMainWidget *w, VirtualHidDevice *keyboard, bool all = true)
 {
-    clickNav(w, "pushButton_Device");
-    settle(300);
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    if (!page || !keyboard) {
-        g_status = 1;
+    DDevicePage *page = openDevice(w, keyboard);
+    if (!page)
         return;
-    }
-    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-    settle(500);
     QTimer::singleShot(900, w, [w, page, keyboard, all] {
         auto *lcd = w->findChild<DLcdScreenAbout *>();
         if (!lcd) {
@@ -615,26 +630,22 @@ void clickOnboardKey(DDevicePage *page, int keyDec)
     std::fprintf(stderr, "no on-board key %d\n", keyDec);
 }
 
-// Opens a device's page the way its home card does.
-DDevicePage *openDevice(DMainWidget *w, VirtualHidDevice *device)
+// A button to click and the view it shows, pictured after ms.
+struct ShotStep
 {
-    clickNav(w, "pushButton_Device");
-    auto *page = w->findChild<DDevicePage *>();
-    if (!page || !device) {
-        g_status = 1;
-        return nullptr;
-    }
-    page->onHomePageDeviceItemClicked(device->vendorPath());
-    settle(1200);
-    return page;
-}
+    const char *button;
+    const char *view;
+    int ms = 300;
+};
 
-// Clicks a button of the page and pictures the view.
-void shootAfterClick(DMainWidget *w, QWidget *root, const char *button, const QString &view, int ms = 300)
+// Clicks each button under root in turn and pictures what it shows.
+void shootSteps(DMainWidget *w, QWidget *root, std::initializer_list<ShotStep> steps)
 {
-    clickNav(root, button);
-    settle(ms);
-    save(w, view);
+    for (const ShotStep &step : steps) {
+        clickNav(root, step.button);
+        settle(step.ms);
+        save(w, QString::fromLatin1(step.view));
+    }
 }
 
 void keyboardTour(DMainWidget *w, DDevicePage *page)
@@ -644,33 +655,28 @@ void keyboardTour(DMainWidget *w, DDevicePage *page)
     save(w, QStringLiteral("keys"));
     clickKey(page, 4); // A
     save(w, QStringLiteral("keys-selected"));
-    const struct
-    {
-        const char *button, *view;
-    } functions[] = {{"toolButton_Default", "keys-default"},
-                     {"toolButton_Macro", "keys-macro"},
-                     {"toolButton_RemapKey", "keys-remap"},
-                     {"toolButton_Mouse", "keys-mouse"},
-                     {"toolButton_Text", "keys-text"},
-                     {"toolButton_Disable", "keys-disable"},
-                     {"toolButton_Multimedia", "keys-multimedia"},
-                     {"toolButton_CombinationKey", "keys-combination"},
-                     {"toolButton_Shortcuts", "keys-shortcuts"},
-                     {"toolButton_SwitchProfile", "keys-switch-profile"},
-                     {"toolButton_OpenApp", "keys-launch-application"}};
-    for (const auto &function : functions)
-        shootAfterClick(w, page, function.button, QString::fromLatin1(function.view));
-    // The tabs under the keyboard.
-    shootAfterClick(w, page, "pushButton_Performance", QStringLiteral("keys-performance"));
-    shootAfterClick(w, page, "pushButton_SoftKeyboard", QStringLiteral("keys-soft-keyboard"));
-    shootAfterClick(w, page, "pushButton_CustomList", QStringLiteral("keys-custom-list"));
+    // Each key function of the selected key, then the tabs under the keyboard.
+    shootSteps(w, page, {{"toolButton_Default", "keys-default"},
+                         {"toolButton_Macro", "keys-macro"},
+                         {"toolButton_RemapKey", "keys-remap"},
+                         {"toolButton_Mouse", "keys-mouse"},
+                         {"toolButton_Text", "keys-text"},
+                         {"toolButton_Disable", "keys-disable"},
+                         {"toolButton_Multimedia", "keys-multimedia"},
+                         {"toolButton_CombinationKey", "keys-combination"},
+                         {"toolButton_Shortcuts", "keys-shortcuts"},
+                         {"toolButton_SwitchProfile", "keys-switch-profile"},
+                         {"toolButton_OpenApp", "keys-launch-application"},
+                         {"pushButton_Performance", "keys-performance"},
+                         {"pushButton_SoftKeyboard", "keys-soft-keyboard"},
+                         {"pushButton_CustomList", "keys-custom-list"}});
 
     // The light tab: the effect list, an effect's colour wheel, the custom
     // light list and the side light.
-    shootAfterClick(w, page, "pushButton_Led", QStringLiteral("light"), 600);
-    shootAfterClick(w, page, "toolButton_Wave", QStringLiteral("light-wave"), 400);
-    shootAfterClick(w, page, "toolButton_CustomLed", QStringLiteral("light-custom"), 400);
-    shootAfterClick(w, page, "pushButton_SideLed", QStringLiteral("light-side"), 400);
+    shootSteps(w, page, {{"pushButton_Led", "light", 600},
+                         {"toolButton_Wave", "light-wave", 400},
+                         {"toolButton_CustomLed", "light-custom", 400},
+                         {"pushButton_SideLed", "light-side", 400}});
     clickNav(page, "pushButton_Custom");
     settle(300);
 
@@ -682,7 +688,7 @@ void keyboardTour(DMainWidget *w, DDevicePage *page)
         save(w, QStringLiteral("profiles"));
         // The menu of the profile's row (export, delete, rename).
         if (auto *row = page->findChild<profileListItem *>())
-            shootAfterClick(w, row, "pushButton_ProfileOperate", QStringLiteral("profiles-menu"), 400);
+            shootSteps(w, row, {{"pushButton_ProfileOperate", "profiles-menu", 400}});
         hideBubbles();
         clickNav(page, "pushButton_CloseProfile");
         settle(300);
@@ -690,18 +696,18 @@ void keyboardTour(DMainWidget *w, DDevicePage *page)
 
     // The on-board editor: its layers, a key's pages there, the layer and
     // profile menus and the explanation.
-    shootAfterClick(w, page, "pushButton_OnboardMode", QStringLiteral("onboard"), 1200);
+    shootSteps(w, page, {{"pushButton_OnboardMode", "onboard", 1200}});
     clickOnboardKey(page, 4);
     save(w, QStringLiteral("onboard-key-selected"));
-    shootAfterClick(w, page, "toolButton_KeyConfigFunction", QStringLiteral("onboard-key-config"));
-    shootAfterClick(w, page, "toolButton_KBLightAbout", QStringLiteral("onboard-keyboard-light"));
-    shootAfterClick(w, page, "toolButton_SideLightAbout", QStringLiteral("onboard-side-light"));
-    shootAfterClick(w, page, "pushButton_FN1", QStringLiteral("onboard-fn1"), 600);
-    shootAfterClick(w, page, "pushButton_FN", QStringLiteral("onboard-fn"), 600);
-    shootAfterClick(w, page, "pushButton_Default", QStringLiteral("onboard-default"), 600);
-    shootAfterClick(w, page, "pushButton_OnboardConfigMoreOperate", QStringLiteral("onboard-layer-menu"), 400);
+    shootSteps(w, page, {{"toolButton_KeyConfigFunction", "onboard-key-config"},
+                         {"toolButton_KBLightAbout", "onboard-keyboard-light"},
+                         {"toolButton_SideLightAbout", "onboard-side-light"},
+                         {"pushButton_FN1", "onboard-fn1", 600},
+                         {"pushButton_FN", "onboard-fn", 600},
+                         {"pushButton_Default", "onboard-default", 600}});
+    shootSteps(w, page, {{"pushButton_OnboardConfigMoreOperate", "onboard-layer-menu", 400}});
     hideBubbles();
-    shootAfterClick(w, page, "pushButton_OnboardMoreOperate", QStringLiteral("onboard-profile-menu"), 400);
+    shootSteps(w, page, {{"pushButton_OnboardMoreOperate", "onboard-profile-menu", 400}});
     hideBubbles();
     if (auto *explain = page->findChild<QWidget *>(QStringLiteral("toolButton_Explain"))) {
         QEvent enter(QEvent::Enter);
@@ -732,7 +738,7 @@ void mouseTour(DMainWidget *w, DDevicePage *page)
         settle(400);
         save(w, QStringLiteral("mouse-keys-button"));
     }
-    shootAfterClick(w, page, "pushButton_Led", QStringLiteral("mouse-light"), 600);
+    shootSteps(w, page, {{"pushButton_Led", "mouse-light", 600}});
     clickNav(page, "pushButton_Custom");
     settle(300);
     virtualMouseShots(w);
@@ -778,11 +784,7 @@ void tourShots(DMainWidget *w)
     settleUntil([w, devices] { return shownCards(w) == devices; }, 10000);
     settle(500);
     save(w, QStringLiteral("home"));
-    // On a first start the firmware check offers its upgrade window a few
-    // seconds after the devices came; it is pictured at the end.
-    if (settleUntil([w] { return w->upgradeWindow() != nullptr; }, 6000))
-        w->upgradeWindow()->reject();
-    settle(300);
+    closeFirstUpgradeOffer(w);
     if (DDevicePage *page = openDevice(w, g_bus->devices().value(0))) {
         save(w, QStringLiteral("device"));
         keyboardTour(w, page);
@@ -847,6 +849,7 @@ void run(DMainWidget *w)
         return;
     }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
+        closeFirstUpgradeOffer(w);
         virtualDeviceShots(w);
         virtualMouseShots(w);
         QCoreApplication::exit(g_status);

@@ -29,21 +29,31 @@ set -euo pipefail
 
 out=${1:?usage: $0 OUTDIR [BUILDDIR]}
 build=${2:-build}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
 
 language=${SHOT_LANGUAGE:-3}
 case $language in
   [1-9]|1[0-5]) ;;
   *) echo "SHOT_LANGUAGE must be 1..15, not '$language'" >&2; exit 1 ;;
 esac
+# The translation file of each language, by its number.
+languages=(Zh_SM Zh_TR English Japanese Korean Russian Arabic Spanish Portugal German Italian Polish French
+  Ukrainian Czech)
 only=${SHOT_ONLY:-}
 case $only in
   ''|tour) ;;
   *) echo "SHOT_ONLY knows only 'tour', not '$only'" >&2; exit 1 ;;
 esac
+tour_theme=${SHOT_THEME:-0}
+case $tour_theme in
+  [0-4]) ;;
+  *) echo "SHOT_THEME must be 0..4, not '$tour_theme'" >&2; exit 1 ;;
+esac
+
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 
 if [ -n "${SHOT_BIN:-}" ]; then
+  [ -f "$SHOT_BIN" ] && [ -x "$SHOT_BIN" ] || { echo "SHOT_BIN: no program at $SHOT_BIN" >&2; exit 1; }
   bin=$(cd "$(dirname "$SHOT_BIN")" && pwd)/$(basename "$SHOT_BIN")
 else
   # A build that fails elsewhere in the tree still leaves the last driver.
@@ -55,11 +65,8 @@ fi
 [ -n "$bin" ] && [ -x "$bin" ] || { echo "qarvix_screenshot not found (${SHOT_BIN:-in $build})" >&2; exit 1; }
 # The program loads <its folder>/translation/<Language>.qm; without it the
 # texts stay English.
-if [ "$language" != 3 ]; then
-  qm=$(dirname "$bin")/translation
-  ls "$qm"/*.qm >/dev/null 2>&1 ||
-    echo "warning: no .qm files in $qm (build the target translations): the texts stay English" >&2
-fi
+qm=$(dirname "$bin")/translation/${languages[language - 1]}.qm
+[ -f "$qm" ] || echo "warning: $qm is missing (build the target translations): the texts stay English" >&2
 
 # Translucent windows (the hover bubbles and their shadows) only look as on
 # a desktop with a compositing manager: xcompmgr (Debian package xcompmgr)
@@ -97,7 +104,7 @@ shoot() {
 }
 
 if [ "$only" = tour ]; then
-  shoot "${SHOT_THEME:-0}" tour QARVIX_SHOT_TOUR=1
+  shoot "$tour_theme" tour QARVIX_SHOT_TOUR=1
   exit $status
 fi
 
