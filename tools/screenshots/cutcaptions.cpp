@@ -1,5 +1,7 @@
 #include "cutcaptions.h"
 
+#include "custombutton.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QToolButton>
 
 namespace {
+
+int shownWidth(const QWidget *w);
 
 // Room a label's text has across: its contents less margin and indent.
 int labelRoom(const QLabel *label)
@@ -54,24 +58,70 @@ void checkLabel(const QLabel *label, QStringList *cut)
     int needs = 0;
     for (const QString &part : text.split(QLatin1Char('\n')))
         needs = qMax(needs, fm.horizontalAdvance(part));
-    const int has = labelRoom(label);
+    const int has = labelRoom(label) - (label->width() - shownWidth(label));
     if (needs > has + 1)
         cut->append(line(label, text, needs, has));
 }
 
+// Width of the part of w its parents leave on screen.
+int shownWidth(const QWidget *w)
+{
+    const QRect shown = w->visibleRegion().boundingRect();
+    return shown.isEmpty() ? w->width() : shown.width();
+}
+
+// The device page's function entries paint their own text in a fixed box.
+void checkFunctionEntry(const CustomButton *entry, QStringList *cut)
+{
+    const QString text = entry->getText();
+    if (text.isEmpty())
+        return;
+    const QRect box = CustomButton::textBox();
+    const int needs = QFontMetrics(entry->textFont()).horizontalAdvance(text);
+    const int has = qMin(box.width(), shownWidth(entry) - box.left());
+    if (needs > has + 1)
+        cut->append(line(entry, text, needs, has));
+}
+
 void checkButton(QAbstractButton *button, QStringList *cut)
 {
+    if (auto *entry = qobject_cast<CustomButton *>(button)) {
+        checkFunctionEntry(entry, cut);
+        return;
+    }
     const QString text = button->text();
     if (text.isEmpty())
         return;
+    const QFontMetrics fm(button->font());
+    const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    int needs = fm.horizontalAdvance(text) + iconRoom;
+    int has = 0;
     if (auto *tool = qobject_cast<QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
+        // Style sheets put their padding into the size hint.
+        needs = tool->sizeHint().width();
+        has = tool->width();
+    } else {
+        // The room inside the style sheet's padding and border (the
+        // indicator taken off for check and radio boxes).
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        has = room.isValid() ? room.width() : button->width();
+        if (contents != QStyle::SE_PushButtonContents)
+            needs = fm.horizontalAdvance(text) + iconRoom;
     }
-    // Style sheets put their padding and borders into the size hint, so a
-    // button narrower than its hint clips its caption.
-    const int needs = button->sizeHint().width();
-    const int has = button->width();
+    // Parents that are narrower than the button cut it too.
+    has = qMin(has, has - (button->width() - shownWidth(button)));
     if (needs > has + 1)
         cut->append(line(button, text, needs, has));
 }
