@@ -56,15 +56,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>النقر الأيسر</translation>
+        <translation>نقر أيسر</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>النقر الأوسط</translation>
+        <translation>نقر أوسط</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>النقر الأيمن</translation>
+        <translation>نقر أيمن</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>تشغيل أثناء ضغط المفتاح</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>لوحة المفاتيح</translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>الإضاءة الجانبية</translation>
+        <translation>الجانبية</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>ملفات التعريف </translation>
+        <translation>الملفات </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
+        <translation>الطبقة الأساسية</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>حفظ في الجهاز</translation>
+        <translation>حفظ بالجهاز</translation>
     </message>
     <message>
         <source>Lighting Effect</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>الإضاءات المخصصة</translation>
+        <translation>الوظائف المخصصة</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>النقر الأيسر</translation>
+        <translation>نقر أيسر</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>النقر الأيمن</translation>
+        <translation>نقر أيمن</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>النقر الأوسط</translation>
+        <translation>نقر أوسط</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>تشغيل أثناء ضغط المفتاح</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>التبديل إلى 2.4G</translation>
+        <translation>التبديل إلى ‎2.4G</translation>
     </message>
     <message>
         <source>USB switching</source>
@@ -1163,6 +1163,18 @@
     <message>
         <source>Keyboard Name</source>
         <translation>اسم لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>الحفظ في الذاكرة المدمجة [فشل]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>بدء الحفظ</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>اكتمل الحفظ</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1331,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
+        <translation>الطبقة الأساسية</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -1380,7 +1392,7 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>التبديل إلى 2.4G</translation>
+        <translation>التبديل إلى ‎2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
@@ -1619,7 +1631,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>حفظ في الجهاز</translation>
+        <translation>حفظ بالجهاز</translation>
     </message>
     <message>
         <source>Gif speed</source>
@@ -1703,7 +1715,7 @@
     </message>
     <message>
         <source>Is not support download image in 2.4G mode</source>
-        <translation>لا يمكن حفظ الصور في الجهاز في وضع 2.4G</translation>
+        <translation>لا يمكن حفظ الصور في الجهاز في وضع ‎2.4G</translation>
     </message>
     <message>
         <source>Please load the image resource first</source>
@@ -1719,7 +1731,7 @@
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>لا يمكن ترقية البرنامج الثابت في وضع 2.4G</translation>
+        <translation>لا يمكن ترقية البرنامج الثابت في وضع ‎2.4G</translation>
     </message>
     <message>
         <source>Failed to start the upgrade, Please try again</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>تشغيل أثناء ضغط المفتاح</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -1879,15 +1891,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>النقر الأيسر</translation>
+        <translation>نقر أيسر</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>النقر الأوسط</translation>
+        <translation>نقر أوسط</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>النقر الأيمن</translation>
+        <translation>نقر أيمن</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2139,7 +2151,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>النقر الأيسر</translation>
+        <translation>نقر أيسر</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,11 +2167,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>النقر الأيمن</translation>
+        <translation>نقر أيمن</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>النقر الأوسط</translation>
+        <translation>نقر أوسط</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>تشغيل أثناء ضغط المفتاح</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2635,7 +2647,7 @@
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>البحث عن ترقية البرنامج الثابت</translation>
+        <translation>فحص ترقية البرنامج الثابت</translation>
     </message>
     <message>
         <source>Taobao Link</source>
@@ -2902,7 +2914,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>تشغيل أثناء ضغط المفتاح</translation>
     </message>
     <message>
         <source>key combination</source>
@@ -3139,7 +3151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن حفظ المفاتيح المخصصة في لوحة المفاتيح. تنقسم الذاكرة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن حفظ المفاتيح المخصصة في لوحة المفاتيح. تنقسم الذاكرة إلى طبقتين: الطبقة الأساسية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -3147,7 +3159,7 @@
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation>الطبقة الافتراضية.</translation>
+        <translation>الطبقة الأساسية.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>

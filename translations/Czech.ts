@@ -86,11 +86,11 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Přemapovat klávesu</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Přemapovat na klávesu?</translation>
+        <translation>Na kterou klávesu?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Smyčka zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při držení klávesy</translation>
+        <translation>Při držení klávesy</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Skupina profilů </translation>
+        <translation>Profily </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Vlastní světla</translation>
+        <translation>Vlastní funkce</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Změnit barvu popředí</translation>
+        <translation>Změnit popředí</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Změnit barvu pozadí</translation>
+        <translation>Změnit pozadí</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -535,11 +535,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Vypnout podsvícení kláves</translation>
+        <translation>Vypnout podsvícení</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Pozastavit podsvícení kláves</translation>
+        <translation>Zastavit podsvícení</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Pozastavit boční světlo</translation>
+        <translation>Zastavit boční světlo</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Přepínání DPI</translation>
+        <translation>Změna DPI</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -960,11 +960,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Smyčka zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při držení klávesy</translation>
+        <translation>Při držení klávesy</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Cyklické přepínání profilů</translation>
+        <translation>Přepínání profilů</translation>
     </message>
     <message>
         <source>Six key</source>
@@ -1145,11 +1145,11 @@
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Přepnout na 2,4G</translation>
+        <translation>Režim 2,4G</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation>Přepnout na USB</translation>
+        <translation>Režim USB</translation>
     </message>
     <message>
         <source>Pressing time:%1MS</source>
@@ -1163,6 +1163,18 @@
     <message>
         <source>Keyboard Name</source>
         <translation>Název klávesnice</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Zápis do interní paměti [Chyba]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Zápis zahájen</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Zápis dokončen</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1295,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Cyklické přepínání profilů</translation>
+        <translation>Přepínání profilů</translation>
     </message>
     <message>
         <source>Six key</source>
@@ -1376,15 +1388,15 @@
     </message>
     <message>
         <source>USB switching</source>
-        <translation>Přepnout na USB</translation>
+        <translation>Režim USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation>Přepnout na 2,4G</translation>
+        <translation>Režim 2,4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation>Přepnout na Bluetooth</translation>
+        <translation>Režim Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
@@ -1536,11 +1548,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Změnit barvu popředí</translation>
+        <translation>Změnit popředí</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Změnit barvu pozadí</translation>
+        <translation>Změnit pozadí</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1548,11 +1560,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Vypnout podsvícení kláves</translation>
+        <translation>Vypnout podsvícení</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Pozastavit podsvícení kláves</translation>
+        <translation>Zastavit podsvícení</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -1772,11 +1784,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Smyčka zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při držení klávesy</translation>
+        <translation>Při držení klávesy</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2081,15 +2093,15 @@
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Levé tlačítko myši</translation>
+        <translation>Levé tlačítko</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Prostřední tlačítko myši</translation>
+        <translation>Prostřední tlačítko</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Pravé tlačítko myši</translation>
+        <translation>Pravé tlačítko</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
@@ -2143,7 +2155,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Přepínání DPI</translation>
+        <translation>Změna DPI</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -2183,11 +2195,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Smyčka zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při držení klávesy</translation>
+        <translation>Při držení klávesy</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2416,7 +2428,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -2507,7 +2519,7 @@
     </message>
     <message>
         <source>Light enters sleep:</source>
-        <translation>Světlo přejde do spánku po:</translation>
+        <translation>Spánek světla po:</translation>
     </message>
     <message>
         <source>Second</source>
@@ -2515,7 +2527,7 @@
     </message>
     <message>
         <source>Keyboard enters sleep:</source>
-        <translation>Klávesnice přejde do spánku po:</translation>
+        <translation>Spánek klávesnice po:</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -2635,7 +2647,7 @@
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Vyhledat aktualizace firmwaru</translation>
+        <translation>Hledat nový firmware</translation>
     </message>
     <message>
         <source>Taobao Link</source>
@@ -2730,11 +2742,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Změnit barvu popředí</translation>
+        <translation>Změnit popředí</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Změnit barvu pozadí</translation>
+        <translation>Změnit pozadí</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2742,7 +2754,7 @@
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Pozastavit boční světlo</translation>
+        <translation>Zastavit boční světlo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2882,7 +2894,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -2898,11 +2910,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap./vyp.</translation>
+        <translation>Smyčka zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při držení klávesy</translation>
+        <translation>Při držení klávesy</translation>
     </message>
     <message>
         <source>key combination</source>

@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Réassigner vers quelle touche&#xa0;?</translation>
+        <translation>Nouvelle touche&#xa0;?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue (marche/arrêt)</translation>
+        <translation>Lire en boucle (marche/arrêt)</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
+        <translation>Lire pendant l&apos;appui</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Key config</source>
-        <translation>Configuration des touches</translation>
+        <translation>Config. touches</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Éclairage latéral</translation>
+        <translation>LED latérales</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Groupe de profils </translation>
+        <translation>Profils </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Couche par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage latéral</translation>
+        <translation>Éteindre les LED latérales</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Pause de l&apos;éclairage latéral</translation>
+        <translation>Pause des LED latérales</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
@@ -884,11 +884,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Lancer une application</translation>
+        <translation>Lancer une app</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -960,11 +960,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue (marche/arrêt)</translation>
+        <translation>Lire en boucle (marche/arrêt)</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
+        <translation>Lire pendant l&apos;appui</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Nom du clavier</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Transfert embarqué [Échec]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Transfert en cours</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Transfert terminé</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1256,7 +1268,7 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1275,7 +1287,7 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key config</source>
-        <translation>Configuration des touches</translation>
+        <translation>Config. touches</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
@@ -1772,11 +1784,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue (marche/arrêt)</translation>
+        <translation>Lire en boucle (marche/arrêt)</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
+        <translation>Lire pendant l&apos;appui</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2183,11 +2195,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue (marche/arrêt)</translation>
+        <translation>Lire en boucle (marche/arrêt)</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
+        <translation>Lire pendant l&apos;appui</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2412,7 +2424,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Key config</source>
-        <translation>Configuration des touches</translation>
+        <translation>Config. touches</translation>
     </message>
     <message>
         <source>Remap key</source>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2448,7 +2460,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Lancer une application</translation>
+        <translation>Lancer une app</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -2483,7 +2495,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Désactiver la touche Windows</translation>
+        <translation>Bloquer touche Win</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
@@ -2738,11 +2750,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage latéral</translation>
+        <translation>Éteindre les LED latérales</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Pause de l&apos;éclairage latéral</translation>
+        <translation>Pause des LED latérales</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2898,15 +2910,15 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue (marche/arrêt)</translation>
+        <translation>Lire en boucle (marche/arrêt)</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Lire tant que la touche est enfoncée</translation>
+        <translation>Lire pendant l&apos;appui</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -3022,7 +3034,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Lancer une application</translation>
+        <translation>Lancer une app</translation>
     </message>
     <message>
         <source>Shortcuts</source>

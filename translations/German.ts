@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Solange Taste gedrückt</translation>
+        <translation>Solange gedrückt</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Eigene Lichter</translation>
+        <translation>Eigene Funktionen</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Vordergrundfarbe ändern</translation>
+        <translation>Vordergrund ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Hintergrundfarbe ändern</translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>DPI-Wechsel</translation>
+        <translation>DPI-Taste</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Solange Taste gedrückt</translation>
+        <translation>Solange gedrückt</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1163,6 +1163,18 @@
     <message>
         <source>Keyboard Name</source>
         <translation>Tastaturname</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Onboard-Übertragung [Fehler]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Übertragung läuft</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Übertragung fertig</translation>
     </message>
 </context>
 <context>
@@ -1536,11 +1548,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Vordergrundfarbe ändern</translation>
+        <translation>Vordergrund ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Hintergrundfarbe ändern</translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Solange Taste gedrückt</translation>
+        <translation>Solange gedrückt</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2143,7 +2155,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>DPI-Wechsel</translation>
+        <translation>DPI-Taste</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Solange Taste gedrückt</translation>
+        <translation>Solange gedrückt</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2730,11 +2742,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Vordergrundfarbe ändern</translation>
+        <translation>Vordergrund ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Hintergrundfarbe ändern</translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2902,7 +2914,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Solange Taste gedrückt</translation>
+        <translation>Solange gedrückt</translation>
     </message>
     <message>
         <source>key combination</source>

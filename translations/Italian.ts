@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Rimappare con quale tasto?</translation>
+        <translation>Nuovo tasto?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <translation>Riproduci a tasto premuto</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Key config</source>
-        <translation>Configurazione tasti</translation>
+        <translation>Configura tasti</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Gruppo profili </translation>
+        <translation>Profili </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Livello predefinito</translation>
+        <translation>Livello base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <translation>Riproduci a tasto premuto</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Nome tastiera</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Trasferimento onboard [Non riuscito]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Trasferimento avviato</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Trasferimento completato</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1275,7 +1287,7 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key config</source>
-        <translation>Configurazione tasti</translation>
+        <translation>Configura tasti</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
@@ -1319,7 +1331,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Livello predefinito</translation>
+        <translation>Livello base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <translation>Riproduci a tasto premuto</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <translation>Riproduci a tasto premuto</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2412,7 +2424,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Key config</source>
-        <translation>Configurazione tasti</translation>
+        <translation>Configura tasti</translation>
     </message>
     <message>
         <source>Remap key</source>
@@ -2851,7 +2863,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Nome dispositivo:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -2902,7 +2914,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <translation>Riproduci a tasto premuto</translation>
     </message>
     <message>
         <source>key combination</source>
@@ -3139,7 +3151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La personalizzazione dei tasti può essere trasferita e salvata nella tastiera. La memoria onboard è suddivisa in due livelli: il livello predefinito e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La personalizzazione dei tasti può essere trasferita e salvata nella tastiera. La memoria onboard è suddivisa in due livelli: il livello base e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -3147,7 +3159,7 @@
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation>Livello predefinito.</translation>
+        <translation>Livello base.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>プロファイル一覧 </translation>
+        <translation>プロファイル </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1163,6 +1163,18 @@
     <message>
         <source>Keyboard Name</source>
         <translation>キーボード名</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>オンボード書き込み [失敗]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>書き込み開始</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>書き込み完了</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2867,7 @@
     </message>
     <message>
         <source>Current version:</source>
-        <translation>現在のバージョン：</translation>
+        <translation>現バージョン：</translation>
     </message>
     <message>
         <source>Upgrade progress:</source>

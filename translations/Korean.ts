@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>키보드 이름</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>온보드 쓰기 [실패]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>쓰기 시작</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>쓰기 완료</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

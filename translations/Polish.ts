@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <translation>Odtwarzaj podczas wciśnięcia</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Światło boczne</translation>
+        <translation>Boczne</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Domyślna</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Własne światła</translation>
+        <translation>Własne funkcje</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Przełącz DPI</translation>
+        <translation>Zmień DPI</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Kombinacja</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <translation>Odtwarzaj podczas wciśnięcia</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Nazwa klawiatury</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Wgrywanie do pamięci wbudowanej [Błąd]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Wgrywanie rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Wgrywanie zakończone</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1256,7 +1268,7 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Kombinacja</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <translation>Odtwarzaj podczas wciśnięcia</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2093,11 +2105,11 @@
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Boczny przycisk myszy – Wstecz</translation>
+        <translation>Boczny przycisk – Wstecz</translation>
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Boczny przycisk myszy – Dalej</translation>
+        <translation>Boczny przycisk – Dalej</translation>
     </message>
     <message>
         <source>Wheel Down</source>
@@ -2143,7 +2155,7 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Przełącz DPI</translation>
+        <translation>Zmień DPI</translation>
     </message>
     <message>
         <source>Forward_L</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <translation>Odtwarzaj podczas wciśnięcia</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Kombinacja</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2902,11 +2914,11 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <translation>Odtwarzaj podczas wciśnięcia</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Kombinacja</translation>
     </message>
     <message>
         <source>Multimedia</source>

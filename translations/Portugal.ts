@@ -56,7 +56,7 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Clique esq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Clique dir.</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Reatribuir a que tecla?</translation>
+        <translation>Que tecla atribuir?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir com a tecla premida</translation>
+        <translation>Enquanto premida</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Botão lateral esq. (Avançar)</translation>
+        <translation>Lateral esq. (Avançar)</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Botão lateral esq. (Retroceder)</translation>
+        <translation>Lateral esq. (Retroceder)</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>Open my computer</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupo de perfis </translation>
+        <translation>Perfis </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation>Camada FN</translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation>Camada FN1</translation>
+        <translation>FN1</translation>
     </message>
     <message>
         <source>Set FN1</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Clique esq.</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Clique dir.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir com a tecla premida</translation>
+        <translation>Enquanto premida</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Nome do teclado</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Envio para a memória integrada [Falhou]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Envio iniciado</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Envio concluído</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1201,7 +1213,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -1256,7 +1268,7 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1319,7 +1331,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir com a tecla premida</translation>
+        <translation>Enquanto premida</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -1879,7 +1891,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Clique esq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -1887,7 +1899,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Clique dir.</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2093,11 +2105,11 @@
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Botão lateral esq. (Retroceder)</translation>
+        <translation>Lateral esq. (Retroceder)</translation>
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Botão lateral esq. (Avançar)</translation>
+        <translation>Lateral esq. (Avançar)</translation>
     </message>
     <message>
         <source>Wheel Down</source>
@@ -2139,7 +2151,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Clique esq.</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,7 +2167,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Clique dir.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir com a tecla premida</translation>
+        <translation>Enquanto premida</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2279,7 +2291,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>Open my computer</source>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2483,19 +2495,19 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desativar tecla Windows</translation>
+        <translation>Sem tecla Windows</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Desativar ALT+F4</translation>
+        <translation>Sem ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Desativar SHIFT+TAB</translation>
+        <translation>Sem SHIFT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Desativar ALT+TAB</translation>
+        <translation>Sem ALT+TAB</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -2902,11 +2914,11 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir com a tecla premida</translation>
+        <translation>Enquanto premida</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2998,11 +3010,11 @@
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Botão lateral esq. (Avançar)</translation>
+        <translation>Lateral esq. (Avançar)</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Botão lateral esq. (Retroceder)</translation>
+        <translation>Lateral esq. (Retroceder)</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -3034,7 +3046,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>Open my computer</source>
@@ -3139,7 +3151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser enviadas ao teclado e guardadas nele. A memória integrada divide-se em duas camadas: a camada predefinida e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser enviadas ao teclado e guardadas nele. A memória integrada divide-se em duas camadas: a camada base e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -3147,7 +3159,7 @@
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation>Camada predefinida.</translation>
+        <translation>Camada base.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>

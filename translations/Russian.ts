@@ -56,15 +56,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правая</translation>
     </message>
 </context>
 <context>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Клавиатура</translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Боковой свет</translation>
+        <translation>Бок. свет</translation>
     </message>
     <message>
         <source>Auto Ripple</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Свои эффекты</translation>
+        <translation>Свои функции</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правая</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -884,11 +884,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Сочетание</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск программы</translation>
+        <translation>Пуск программы</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Имя клавиатуры</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Запись во встроенную память [ошибка]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Запись начата</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Запись завершена</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1256,7 +1268,7 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Сочетание</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1879,15 +1891,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правая</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2007,7 +2019,7 @@
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Остановить запись макроса</translation>
+        <translation>Запись макроса остановлена</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2139,7 +2151,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,11 +2167,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правая</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Сочетание</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2448,7 +2460,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск программы</translation>
+        <translation>Пуск программы</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -2483,7 +2495,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Отключить клавишу Windows</translation>
+        <translation>Откл. клавишу Windows</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
@@ -2855,7 +2867,7 @@
     </message>
     <message>
         <source>Current version:</source>
-        <translation>Текущая версия:</translation>
+        <translation>Тек. версия:</translation>
     </message>
     <message>
         <source>Upgrade progress:</source>
@@ -2906,7 +2918,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Сочетание</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -3022,7 +3034,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск программы</translation>
+        <translation>Пуск программы</translation>
     </message>
     <message>
         <source>Shortcuts</source>

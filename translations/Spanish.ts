@@ -56,7 +56,7 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>¿Reasignar a qué tecla?</translation>
+        <translation>¿Qué tecla asignar?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproducir con la tecla pulsada</translation>
+        <translation>Mientras esté pulsada</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupo de perfiles </translation>
+        <translation>Perfiles </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproducir con la tecla pulsada</translation>
+        <translation>Mientras esté pulsada</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Nombre del teclado</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Envío a la memoria integrada [Error]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Envío iniciado</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Envío completado</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1256,7 +1268,7 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1776,7 +1788,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproducir con la tecla pulsada</translation>
+        <translation>Mientras esté pulsada</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -1879,7 +1891,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -1887,7 +1899,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2139,7 +2151,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,7 +2167,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -2187,7 +2199,7 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproducir con la tecla pulsada</translation>
+        <translation>Mientras esté pulsada</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2483,19 +2495,19 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desactivar tecla Windows</translation>
+        <translation>Sin tecla Windows</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Desactivar ALT+F4</translation>
+        <translation>Sin ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Desactivar SHIFT+TAB</translation>
+        <translation>Sin SHIFT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Desactivar ALT+TAB</translation>
+        <translation>Sin ALT+TAB</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -2902,11 +2914,11 @@
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproducir con la tecla pulsada</translation>
+        <translation>Mientras esté pulsada</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Multimedia</source>

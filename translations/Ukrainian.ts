@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
     <message>
         <source>Dark</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation>Швидкість</translation>
+        <translation>Темп</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -56,15 +56,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Лівий клік</translation>
+        <translation>Ліва</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Права</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Клавіатура</translation>
+        <translation>Клавіші</translation>
     </message>
     <message>
         <source>Side Light</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Свої ефекти</translation>
+        <translation>Свої функції</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -483,19 +483,19 @@
     </message>
     <message>
         <source>Brightness +</source>
-        <translation>Яскравість +</translation>
+        <translation>Світність +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation>Яскравість -</translation>
+        <translation>Світність -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Швидкість +</translation>
+        <translation>Темп +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Швидкість -</translation>
+        <translation>Темп -</translation>
     </message>
     <message>
         <source>Direction +1</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Лівий клік</translation>
+        <translation>Ліва</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Комбінація</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>Назва клавіатури</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Запис у вбудовану пам&apos;ять [помилка]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Запис розпочато</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Запис завершено</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1249,14 +1261,14 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Комбінація</translation>
     </message>
     <message>
         <source>Enter key？</source>
@@ -1268,7 +1280,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1416,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1435,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1458,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Select exe</source>
@@ -1477,7 +1489,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1504,19 +1516,19 @@
     </message>
     <message>
         <source>Brightness +</source>
-        <translation>Яскравість +</translation>
+        <translation>Світність +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation>Яскравість -</translation>
+        <translation>Світність -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Швидкість +</translation>
+        <translation>Темп +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Швидкість -</translation>
+        <translation>Темп -</translation>
     </message>
     <message>
         <source>Direction +1</source>
@@ -1572,7 +1584,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1651,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation>Швидкість</translation>
+        <translation>Темп</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -1651,7 +1663,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
     <message>
         <source>Dark</source>
@@ -1796,7 +1808,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>No macro yet: record one on the Macro page first</source>
@@ -1879,15 +1891,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Лівий клік</translation>
+        <translation>Ліва</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2007,7 +2019,7 @@
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Зупинити запис макросу</translation>
+        <translation>Запис макросу зупинено</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2117,7 +2129,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -2139,7 +2151,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Лівий клік</translation>
+        <translation>Ліва</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -2155,11 +2167,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Середня</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -2405,7 +2417,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2436,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Комбінація</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -2542,7 +2554,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -2557,7 +2569,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2565,7 +2577,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2592,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -2710,19 +2722,19 @@
     </message>
     <message>
         <source>Brightness +</source>
-        <translation>Яскравість +</translation>
+        <translation>Світність +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation>Яскравість -</translation>
+        <translation>Світність -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Швидкість +</translation>
+        <translation>Темп +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Швидкість -</translation>
+        <translation>Темп -</translation>
     </message>
     <message>
         <source>Into full color</source>
@@ -2750,7 +2762,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -2906,7 +2918,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Комбінація</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -3086,7 +3098,7 @@
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Яскравість</translation>
+        <translation>Світність</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>

@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>键盘名称</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>板载写入 [失败]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>开始写入</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>写入完成</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1164,6 +1164,18 @@
         <source>Keyboard Name</source>
         <translation>鍵盤名稱</translation>
     </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>內建寫入 [失敗]</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>開始寫入</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>寫入完成</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -153,7 +153,7 @@ bool DDevicePage::writeOnboardReport(QByteArray report)
         qCWarning(lcDevicePage) << "USB serial port [Write keyboard Macro-data list Failed ...";
     // A refused write loses the report: the attempt cannot succeed.
     m_isOnboardDownloadRunning = false;
-    ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
+    ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
     return false;
 }
 
@@ -180,7 +180,7 @@ void DDevicePage::waitOnboardMacroAck()
         if (++tries >= kMacroSendTries) {
             qCWarning(lcDevicePage) << "-------------------------- *** Onboard Download [Failed] *** "
                                        "--------------------------";
-            ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
+            ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
             m_isOnboardDownloadRunning = false;
             break;
         }
@@ -229,7 +229,7 @@ int DDevicePage::downloadBoundMacro(const OnboardDownloadKey &key)
 bool DDevicePage::runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &keys, int keysPerLayer)
 {
     m_onboardPacketCounter = -1;
-    ui->label_LogMsg->setText(QStringLiteral("Write Start"));
+    ui->label_LogMsg->setText(tr("Write Start"));
     m_onboardDownloadStep = -1;
     m_isOnboard0x19Acked = true;
     m_isOnboardDownloadRunning = !isOnboardDownloadDeviceGone();
@@ -315,7 +315,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
     setOnboardDownloadLocked(false);
     if (success) {
         showProfileNotice(tr("Download config successful"));
-        ui->label_LogMsg->setText(QStringLiteral("Write Over"));
+        ui->label_LogMsg->setText(tr("Write Over"));
     } else {
         showProfileNotice(tr("Download config failed, Please try again"));
     }
