@@ -114,7 +114,8 @@ QList<DDevicePage::OnboardDownloadKey> DDevicePage::collectOnboardDownloadKeys(c
 
 QString DDevicePage::onboardDownloadRefusal(const QList<OnboardDownloadKey> &keys) const
 {
-    static const char *const layerNames[3] = {"Default", "FN1", "FN"};
+    static const char *const layerNames[3] = {QT_TR_NOOP("Default layer"), QT_TR_NOOP("FN1 layer"),
+                                                QT_TR_NOOP("FN layer")};
     const int slotCount = m_hidDeviceType == 3 ? protocol::OnboardMacroData::SlotsWithVerdict
                                            : protocol::OnboardMacroData::Slots;
     int macroKeys = 0;
@@ -129,7 +130,8 @@ QString DDevicePage::onboardDownloadRefusal(const QList<OnboardDownloadKey> &key
         }
         if (!reason.isEmpty()) {
             const QString name = m_keyNameMap.value(key.keyCode, QString::fromUtf8(key.info.keyChar));
-            return tr("Download refused: key %1 (%2) holds %3").arg(name, QLatin1String(layerNames[key.layer]), reason);
+            //: %1 key name, %2 layer, %3 what the key holds, e.g. "a macro of 300 steps, over 256"
+            return tr("Download refused: key %1 (%2) holds %3").arg(name, tr(layerNames[key.layer]), reason);
         }
     }
     if (macroKeys > slotCount)
@@ -151,7 +153,7 @@ bool DDevicePage::writeOnboardReport(QByteArray report)
         qCWarning(lcDevicePage) << "USB serial port [Write keyboard Macro-data list Failed ...";
     // A refused write loses the report: the attempt cannot succeed.
     m_isOnboardDownloadRunning = false;
-    ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
+    ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
     return false;
 }
 
@@ -178,7 +180,7 @@ void DDevicePage::waitOnboardMacroAck()
         if (++tries >= kMacroSendTries) {
             qCWarning(lcDevicePage) << "-------------------------- *** Onboard Download [Failed] *** "
                                        "--------------------------";
-            ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
+            ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
             m_isOnboardDownloadRunning = false;
             break;
         }
@@ -227,7 +229,7 @@ int DDevicePage::downloadBoundMacro(const OnboardDownloadKey &key)
 bool DDevicePage::runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &keys, int keysPerLayer)
 {
     m_onboardPacketCounter = -1;
-    ui->label_LogMsg->setText(QStringLiteral("Write Start"));
+    ui->label_LogMsg->setText(tr("Write Start"));
     m_onboardDownloadStep = -1;
     m_isOnboard0x19Acked = true;
     m_isOnboardDownloadRunning = !isOnboardDownloadDeviceGone();
@@ -313,7 +315,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
     setOnboardDownloadLocked(false);
     if (success) {
         showProfileNotice(tr("Download config successful"));
-        ui->label_LogMsg->setText(QStringLiteral("Write Over"));
+        ui->label_LogMsg->setText(tr("Write Over"));
     } else {
         showProfileNotice(tr("Download config failed, Please try again"));
     }

@@ -207,7 +207,7 @@ void DHomePage::showQrBubble(QPushButton *button, const QString &picture)
 void DHomePage::updateCompanyLinkTexts()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    const QString text = tr("<span style=\"font-family:\"%3\";font-size:14pt; color:#ff6666;\"></span>"
+    const QString text = QStringLiteral("<span style=\"font-family:\"%3\";font-size:14pt; color:#ff6666;\"></span>"
                             "<a href=\"Company|%1|\"><span style=\"font-size:14pt; text-decoration:underline; "
                             "color:rgb(%2);\">%1</span>");
     const auto fill = [&](QLabel *label, const QString &address) {

@@ -139,7 +139,7 @@ void DSettingsDia::loadAboutInfo()
 QString DSettingsDia::linkText() const
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span "
+    return QStringLiteral("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span "
               "style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
         .arg(m_companyName, c.TextCheckedColor, c.TextFont);
 }

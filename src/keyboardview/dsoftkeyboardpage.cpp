@@ -129,9 +129,9 @@ void DSoftKeyboardPage::parseKeyboardInfo(const char *json)
             if (keyDec == 52)
                 caption = QStringLiteral("' \"");
             else if (keyDec == 145)
-                caption = tr("한자");
+                caption = QString::fromUtf8("한자");
             else if (keyDec == 144)
-                caption = tr("한영");
+                caption = QString::fromUtf8("한영");
             if (m_layoutNumber == kLayout91) {
                 if (keyDec == 47)
                     caption = QStringLiteral("´ `");

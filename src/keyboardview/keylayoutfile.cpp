@@ -180,7 +180,7 @@ QString keyCaption(const KeyLayoutInfo &key, int layoutNumber)
         return QStringLiteral("' \"");
     case 144:
     case 145:
-        return QCoreApplication::translate("keyboardPage", "??");
+        return QStringLiteral("??");
     case 135:
         return QStringLiteral("\\-");
     case 136:

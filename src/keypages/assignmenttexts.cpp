@@ -160,8 +160,8 @@ std::optional<QString> connectionText(const char *value)
         const int pattern = assignmentListNumber(parts.at(1));
         if (pattern < 0 || pattern > 2)
             return std::nullopt;
-        return captionText(QT_TRANSLATE_NOOP("DDevicePage", "Bluetooth")) + QLatin1Char(' ')
-            + captionText(patterns[pattern]);
+        //: %1 is one of "Pattern 1" to "Pattern 3"
+        return captionText(QT_TRANSLATE_NOOP("DDevicePage", "Bluetooth %1")).arg(captionText(patterns[pattern]));
     }
     case 1:
         return captionText(QT_TRANSLATE_NOOP("DDevicePage", "2.4G switching"));
@@ -205,8 +205,8 @@ std::optional<QString> keyboardFunctionText(int mode, const char *value)
 {
     switch (mode) {
     case 3: // pressing time in milliseconds
-        return captionText(QT_TRANSLATE_NOOP("DDevicePage", "Pressing time")) + QLatin1Char(':')
-            + QString::number(textToInt(value)) + QStringLiteral("MS");
+        //: %1 is the pressing time in milliseconds
+        return captionText(QT_TRANSLATE_NOOP("DDevicePage", "Pressing time:%1MS")).arg(textToInt(value));
     case 11:
         return connectionText(value);
     case 14: // the logo light

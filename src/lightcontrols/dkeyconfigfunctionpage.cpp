@@ -175,8 +175,8 @@ void DKeyConfigFunctionPage::on_pushButton_Cancel_clicked()
 
 void DKeyConfigFunctionPage::setLogoCaption()
 {
-    // "Logo" is a name and stays as it is; only the light's name is translated.
-    ui->radioButton_LogoAllLight->setText(QStringLiteral("Logo ") + tr("Overall light"));
+    //: "Logo" names the light on the device's logo.
+    ui->radioButton_LogoAllLight->setText(tr("Logo Overall light"));
 }
 
 void DKeyConfigFunctionPage::updataAllUI()

@@ -110,8 +110,13 @@ void CustomButton::paintEvent(QPaintEvent *)
     QPen pen(m_bSelected ? m_selectedTextColor : m_textColor);
     pen.setWidth(1);
     painter.setPen(pen);
-    QFont textFont(m_strFontFamily, 9);
-    textFont.setBold(true);
-    painter.setFont(textFont);
-    painter.drawText(QRect(43, 10, 140, 50), Qt::AlignLeft | Qt::AlignTop, m_strText);
+    painter.setFont(textFont());
+    painter.drawText(textBox(), Qt::AlignLeft | Qt::AlignTop, m_strText);
+}
+
+QFont CustomButton::textFont() const
+{
+    QFont font(m_strFontFamily, 9);
+    font.setBold(true);
+    return font;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
 
@@ -24,6 +26,9 @@ public:
     QString getIconPath() const { return m_strIconPath; }
     // The image the selected state shows for an icon path.
     static QString selectedIconPath(const QString &iconPath);
+    // Where the text is painted and in which font.
+    static QRect textBox() { return QRect(43, 10, 140, 50); }
+    QFont textFont() const;
 
 protected:
     void enterEvent(QEvent *event) override;

@@ -289,8 +289,8 @@ private slots:
                                                      : unknow);
             addRow(19, function.mode, "-1", unknow);
         }
-        addRow(19, 3, "250", QStringLiteral("{Pressing time}:250MS"));
-        addRow(19, 3, "0", QStringLiteral("{Pressing time}:0MS"));
+        addRow(19, 3, "250", QStringLiteral("{Pressing time:250MS}"));
+        addRow(19, 3, "0", QStringLiteral("{Pressing time:0MS}"));
         addRow(19, 5, "9", QStringLiteral("{Stop back light}"));
         addRow(19, 6, "9", QStringLiteral("{Stop side light}"));
         addRow(19, 7, "9", QStringLiteral("{Macro key enable}"));
@@ -302,9 +302,9 @@ private slots:
         addRow(19, 17, "0", unknow);
         addRow(19, -1, "0", unknow);
         // connection: kind, then the Bluetooth pattern
-        addRow(19, 11, "0,0", QStringLiteral("{Bluetooth} {Pattern 1}"));
-        addRow(19, 11, "0,1", QStringLiteral("{Bluetooth} {Pattern 2}"));
-        addRow(19, 11, "0,2", QStringLiteral("{Bluetooth} {Pattern 3}"));
+        addRow(19, 11, "0,0", QStringLiteral("{Bluetooth {Pattern 1}}"));
+        addRow(19, 11, "0,1", QStringLiteral("{Bluetooth {Pattern 2}}"));
+        addRow(19, 11, "0,2", QStringLiteral("{Bluetooth {Pattern 3}}"));
         addRow(19, 11, "0,3", unknow);
         addRow(19, 11, "1,0", QStringLiteral("{2.4G switching}"));
         addRow(19, 11, "2,0", QStringLiteral("{USB switching}"));
@@ -313,7 +313,7 @@ private slots:
         addRow(19, 11, "0", unknow);
         addRow(19, 11, "", unknow);
         addRow(19, 11, "1", QStringLiteral("{2.4G switching}"));
-        addRow(19, 11, "a,b", QStringLiteral("{Bluetooth} {Pattern 1}"));
+        addRow(19, 11, "a,b", QStringLiteral("{Bluetooth {Pattern 1}}"));
 
         // backlight and side light: Value picks the text
         const QStringList effects = {QStringLiteral("Overall light"), QStringLiteral("Interaction light"),

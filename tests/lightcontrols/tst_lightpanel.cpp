@@ -685,7 +685,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         page.updataAllUI();
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(logo->text(), QStringLiteral("Logo T:Overall light"));
+        QCOMPARE(logo->text(), QStringLiteral("T:Logo Overall light"));
     }
 };
 

@@ -14,14 +14,14 @@
 </context>
 <context>
     <name>DDevicePage</name>
-    <message><source>Form</source><translation>Geraeteseite</translation></message>
+    <message><source>Restore factory settings</source><translation>Werkseinstellungen</translation></message>
 </context>
 <context>
     <name>DMacroPage</name>
-    <message><source>Form</source><translation>Makroseite</translation></message>
+    <message><source>Delay setting</source><translation>Verzoegerung</translation></message>
 </context>
 <context>
     <name>DHomePage</name>
-    <message><source>Form</source><translation>Startseite</translation></message>
+    <message><source>Device not connected</source><translation>Kein Geraet</translation></message>
 </context>
 </TS>

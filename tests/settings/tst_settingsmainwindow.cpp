@@ -16,6 +16,7 @@
 #include "mainhidinterface.h"
 #include "mainwindowonbus.h"
 #include "qtlinguist.h"
+#include "tsfile.h"
 #include "usersettings.h"
 #include "waiting.h"
 #include "whenshown.h"
@@ -23,6 +24,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -38,6 +41,32 @@ namespace {
 QAbstractButton *button(QWidget *w, const char *name)
 {
     return w->findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+// The texts a user reads on the shown widgets under top: captions, tool tips,
+// place-holders and list entries, each with the widget's name.
+QList<QPair<QString, QString>> shownTexts(QWidget *top)
+{
+    QList<QPair<QString, QString>> texts;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top))
+            continue;
+        const QString name = w->objectName();
+        QStringList own{w->toolTip()};
+        if (auto *label = qobject_cast<QLabel *>(w))
+            own << label->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            own << b->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            own << edit->placeholderText();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                own << combo->itemText(i);
+        for (const QString &t : own)
+            if (!t.isEmpty())
+                texts.append({name, t});
+    }
+    return texts;
 }
 
 } // namespace
@@ -109,15 +138,79 @@ private slots:
         QVERIFY(w->overlay() && !w->overlay()->isVisible());
 
         QCOMPARE(button(w.get(), "pushButton_Home")->text(), QStringLiteral("START"));
-        QCOMPARE(w->devicePage()->windowTitle(), QStringLiteral("Geraeteseite"));
-        QCOMPARE(w->macroPage()->windowTitle(), QStringLiteral("Makroseite"));
-        QCOMPARE(w->homePage()->windowTitle(), QStringLiteral("Startseite"));
+        QCOMPARE(button(w->devicePage(), "toolButton_RestoreFactorySettings")->text(),
+                 QStringLiteral("Werkseinstellungen"));
+        QCOMPARE(w->macroPage()->findChild<QLabel *>(QStringLiteral("label_10"))->text(), QStringLiteral("Verzoegerung"));
+        QCOMPARE(w->homePage()->findChild<QLabel *>(QStringLiteral("label_Tip"))->text(), QStringLiteral("Kein Geraet"));
         QCOMPARE(w->services().settings().languageIndex(), 10);
 
         // The window's close button reads the new choice.
         QCOMPARE(w->services().settings().closeToTray(), !trayBefore);
         QCOMPARE(w->closeHidesToTray(), !trayBefore && w->canHideToTray());
         w->devicePage()->stopAllDevices();
+    }
+
+    // German chosen in the dialog: no page that was open keeps an English
+    // text that German translates (the keys and light tabs of a keyboard,
+    // a mouse's page, the macro and home pages).
+    void shownTextsFollowTheLanguage()
+    {
+        BusScope scope;
+        scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        scope.bus->addDevice(mouse);
+        auto w = open(*scope.bus, 2);
+        QVERIFY(w);
+        w->setLanguageSwitch([this](int language) {
+            return m_linguist.loadTranslationFile(language, QStringLiteral(QM_DIR "/") + m_linguist.fileNameOf(language));
+        });
+        QString error;
+        QHash<QString, QString> german; // English text -> its German, where they differ
+        for (const testsupport::TsMessage &m : testsupport::readTs(QStringLiteral(TRANSLATIONS_DIR "/German.ts"), &error))
+            if (m.finished && m.translation != m.source)
+                german.insert(m.source, m.translation);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        DDevicePage *page = w->devicePage();
+        const QList<VirtualHidDevice *> devices = scope.bus->devices();
+        // Each view is opened before the switch and looked at after it.
+        const QList<std::function<void()>> views{
+            [&] { button(w.get(), "pushButton_Home")->click(); },
+            [&] {
+                button(w.get(), "pushButton_Device")->click();
+                page->onHomePageDeviceItemClicked(devices.at(0)->vendorPath());
+                button(page, "pushButton_Custom")->click();
+            },
+            [&] { button(page, "pushButton_Led")->click(); },
+            [&] { page->onHomePageDeviceItemClicked(devices.at(1)->vendorPath()); },
+            [&] { button(w.get(), "pushButton_Macro")->click(); },
+        };
+        for (const auto &view : views) {
+            view();
+            QTest::qWait(50);
+        }
+        WhenShown<DSettingsDia> inDialog([](DSettingsDia *d) {
+            auto *languages = d->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+            languages->setCurrentIndex(1); // English first: an earlier test may have left German
+            languages->setCurrentIndex(8);
+            d->reject();
+        });
+        button(w.get(), "pushButton_Setting")->click();
+        QVERIFY(inDialog.ran);
+        QCOMPARE(button(w.get(), "pushButton_Home")->text(), german.value(QStringLiteral("HOME")));
+
+        QStringList stale;
+        for (const auto &view : views) {
+            view();
+            QTest::qWait(50);
+            for (const auto &shown : shownTexts(w.get()))
+                if (german.contains(shown.second))
+                    stale << QStringLiteral("%1: \"%2\"").arg(shown.first, shown.second);
+        }
+        stale.removeDuplicates();
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
+        page->stopAllDevices();
     }
 
     // The firmware check from the dialog: an older device opens the upgrade

@@ -32,6 +32,21 @@
 //                          bootloader stops answering at chunk 600) (views
 //                          upgrade-rows, upgrade-complete, upgrade-running,
 //                          upgrade-failed)
+//   QARVIX_SHOT_TOUR       1: a virtual keyboard with side lights, a mouse, an
+//                          LCD keyboard and a receiver are plugged in, and
+//                          every page and window is pictured once, reached
+//                          as a user reaches it (views tour-*): the home
+//                          page; the keyboard's keys tab, each key function
+//                          of a selected key, the tabs under the keyboard;
+//                          the light tab, an effect with its colour wheel,
+//                          the custom lights, the side light; the profile
+//                          panel and a profile's menu; the on-board editor
+//                          with a key's pages, its layers, menus and
+//                          explanation; the mouse's keys, a button's page,
+//                          light, DPI and performance; the macro page with
+//                          a recorded and an inserted step; the settings
+//                          dialog, the firmware information dialog, the LCD
+//                          window and the firmware upgrade window
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // settings-about,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
@@ -41,6 +56,7 @@
 // home-3-retheme (named after the first theme).
 #include "arrowwidget.h"
 #include "dappllication.h"
+#include "cutcaptions.h"
 #include "ddevicepage.h"
 #include "ddatamanager.h"
 #include "dhomedevicelistitem.h"
@@ -49,6 +65,10 @@
 #include "devicenotifier.h"
 #include "dfirwareinfoshow.h"
 #include "dlcdscreenabout.h"
+#include "dcatchkeyandmouseitem.h"
+#include "dmacropage.h"
+#include "dmousepage.h"
+#include "donboardpage.h"
 #include "hidreport.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
@@ -59,8 +79,11 @@
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
+#include "profilelistitem.h"
 #include "qarvixmain.h"
 #include "sidelightbuttoncustom.h"
+#include "softkeyboardbutcustom.h"
+#include "winhooktypes.h"
 #include "widgetimageoperate.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
@@ -85,6 +108,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include <cstdio>
@@ -92,19 +116,44 @@
 namespace {
 
 QString g_dir;
+// Put before each view's name (the tour's pictures start with "tour-").
+QString g_viewPrefix;
 int g_theme = 0;
 int g_status = 0;
 
 void savePixmap(const QPixmap &shot, const QString &view);
+QString shotName(const QString &view);
+
+// Beside the picture, the captions of the shown windows that do not fit.
+void saveCutCaptions(const QString &view)
+{
+    QStringList cut;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            cut += cutCaptions(top);
+    QFile file(shotName(view).replace(QStringLiteral(".png"), QStringLiteral(".cut.txt")));
+    if (cut.isEmpty()) {
+        file.remove();
+        return;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(cut.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
 
 void save(DMainWidget *w, const QString &view)
 {
     QCoreApplication::processEvents();
+    saveCutCaptions(view);
     QPixmap shot;
     QScreen *screen = QGuiApplication::primaryScreen();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && screen) {
-        // The whole screen, so that dialogs over the window are in it too.
-        const QRect area = w->frameGeometry().united(QRect(0, 0, 1, 1));
+        // The whole screen, so that dialogs over the window are in it too,
+        // with the bubbles that reach out of the window.
+        QRect area = w->frameGeometry();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *bubble = qobject_cast<ArrowWidget *>(top); bubble && bubble->isVisible())
+                area = area.united(bubble->frameGeometry());
+        area = area.intersected(screen->geometry());
         shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     } else {
         shot = w->grab();
@@ -118,7 +167,7 @@ QString shotName(const QString &view)
         .arg(g_dir)
         .arg(g_theme)
         .arg(DMainWidget::themeName(g_theme).isEmpty() ? QStringLiteral("none") : DMainWidget::themeName(g_theme))
-        .arg(view);
+        .arg(g_viewPrefix + view);
 }
 
 void savePixmap(const QPixmap &shot, const QString &view)
@@ -277,10 +326,13 @@ void allKeyboardShots()
         keyboardShots(model, profilePath, &store);
 }
 
-void clickNav(DMainWidget *w, const char *name)
+// Clicks the button of that object name under root, as a user would.
+void clickNav(QWidget *root, const char *name)
 {
-    if (auto *b = w->findChild<QAbstractButton *>(QLatin1String(name)))
+    if (auto *b = root->findChild<QAbstractButton *>(QLatin1String(name)))
         b->click();
+    else
+        std::fprintf(stderr, "no button %s\n", name);
 }
 
 VirtualHidBus *g_bus = nullptr;
@@ -320,6 +372,32 @@ void homeShots(DMainWidget *w)
     save(w, QStringLiteral("home-3-retheme"));
 }
 
+bool settleUntil(const std::function<bool()> &done, int timeoutMs);
+
+// On a first start the firmware check offers its upgrade window a few
+// seconds after the devices came (the virtual devices are upgradeable):
+// waits for it and closes it, so that it covers none of the pages.
+void closeFirstUpgradeOffer(DMainWidget *w)
+{
+    if (settleUntil([w] { return w->upgradeWindow() != nullptr; }, 6000))
+        w->upgradeWindow()->reject();
+    settle(300);
+}
+
+// Opens a device's page the way its home card does.
+DDevicePage *openDevice(DMainWidget *w, VirtualHidDevice *device)
+{
+    clickNav(w, "pushButton_Device");
+    auto *page = w->findChild<DDevicePage *>();
+    if (!page || !device) {
+        g_status = 1;
+        return nullptr;
+    }
+    page->onHomePageDeviceItemClicked(device->vendorPath());
+    settle(1200);
+    return page;
+}
+
 void virtualDeviceShots(DMainWidget *w)
 {
     clickNav(w, "pushButton_Device");
@@ -357,13 +435,8 @@ void virtualDeviceShots(DMainWidget *w)
 // The mouse's DPI tab and performance page.
 void virtualMouseShots(DMainWidget *w)
 {
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    VirtualHidDevice *mouse = g_bus->devices().value(1);
-    if (!page || !mouse)
+    if (!openDevice(w, g_bus->devices().value(1)))
         return;
-    clickNav(w, "pushButton_Device");
-    page->onHomePageDeviceItemClicked(mouse->vendorPath());
-    settle(800);
     clickNav(w, "pushButton_MouseDpiConfig");
     settle(400);
     save(w, QStringLiteral("device-virtual-mouse-dpi"));
@@ -399,27 +472,26 @@ void firmwareInfoShot(DMainWidget *w)
 
 // The LCD window runs modally: each picture is taken from inside its loop,
 // then it is closed through its own close button.
-bool settleUntil(const std::function<bool()> &done, int timeoutMs);
 
-void lcdWindowShots(DMainWidget *w)
+// Only the first picture unless all; the window is closed either way.
+void lcdWindowShots(DMainWidget *w, VirtualHidDevice *keyboard, bool all = true)
 {
-    clickNav(w, "pushButton_Device");
-    settle(300);
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    VirtualHidDevice *keyboard = g_bus->devices().value(0);
-    if (!page || !keyboard) {
-        g_status = 1;
+    DDevicePage *page = openDevice(w, keyboard);
+    if (!page)
         return;
-    }
-    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-    settle(500);
-    QTimer::singleShot(900, w, [w, page, keyboard] {
+    QTimer::singleShot(900, w, [w, page, keyboard, all] {
         auto *lcd = w->findChild<DLcdScreenAbout *>();
         if (!lcd) {
+            std::fprintf(stderr, "no LCD window\n");
             g_status = 1;
             return;
         }
         save(w, QStringLiteral("lcd-160x96"));
+        if (!all) {
+            if (auto *close = lcd->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+                close->click();
+            return;
+        }
         const QString picture = QDir::temp().filePath(QStringLiteral("qarvix-shot-lcd.png"));
         QImage image(QStringLiteral(":/images/LcdDefaultImage.png"));
         image.mirrored(true, false).scaled(900, 600).save(picture);
@@ -471,18 +543,27 @@ bool settleUntil(const std::function<bool()> &done, int timeoutMs)
 }
 
 // The upgrade window from the settings dialog's check, over the window.
-void upgradeShots(DMainWidget *w)
+// Opens it once the scanner knows the devices and pictures its rows; null
+// when no device is upgradeable.
+DUpdateFirmwareDia *upgradeWindowShot(DMainWidget *w, int devices)
 {
-    settleUntil([w] { return w->scanner()->getDeviceInfoList().size() == 2; }, 10000);
+    settleUntil([w, devices] { return w->scanner()->getDeviceInfoList().size() == devices; }, 10000);
     settle(1500);
     if (!w->collectUpgradeableDevices(1) || !w->upgradeWindow()) {
         std::fprintf(stderr, "no upgrade window\n");
         g_status = 1;
-        return;
+        return nullptr;
     }
-    DUpdateFirmwareDia *dia = w->upgradeWindow();
     settle(600);
     save(w, QStringLiteral("upgrade-rows"));
+    return w->upgradeWindow();
+}
+
+void upgradeShots(DMainWidget *w)
+{
+    DUpdateFirmwareDia *dia = upgradeWindowShot(w, 2);
+    if (!dia)
+        return;
     auto rowOf = [dia](const char *model) -> UpdateFirmwareInfoItem * {
         for (UpdateFirmwareInfoItem *row : dia->rows())
             if (row->getHidName() == QLatin1String(model))
@@ -517,17 +598,267 @@ void upgradeShots(DMainWidget *w)
     dia->reject();
 }
 
+void settingsShots(DMainWidget *w);
+
+// ---- The tour: every page once, as a user reaches it ----------------------
+
+// The bubbles (menus, explanations) the device page leaves open.
+void hideBubbles()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *bubble = qobject_cast<ArrowWidget *>(top); bubble && bubble->isVisible())
+            bubble->hide();
+    settle(100);
+}
+
+void pressAndRelease(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    sendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+}
+
+// A click on the key on the device page's keyboard picture.
+void clickKey(DDevicePage *page, int keyDec)
+{
+    for (keyboardPage *view : page->findChildren<keyboardPage *>()) {
+        if (!view->isVisible())
+            continue;
+        if (keyboardButCustom *key = view->getKeyButtonMap().value(keyDec)) {
+            sendMouse(key, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(key, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
+            settle(200);
+            return;
+        }
+    }
+    std::fprintf(stderr, "no key %d on the keyboard view\n", keyDec);
+}
+
+// A click on the key on the on-board layer's key view.
+void clickOnboardKey(DDevicePage *page, int keyDec)
+{
+    if (auto *view = page->findChild<DOnboardPage *>()) {
+        for (SoftKeyboardButCustom *key : view->findChildren<SoftKeyboardButCustom *>()) {
+            if (key->getKeyDec() == keyDec) {
+                key->click();
+                settle(200);
+                return;
+            }
+        }
+    }
+    std::fprintf(stderr, "no on-board key %d\n", keyDec);
+}
+
+// A button to click and the view it shows, pictured after ms.
+struct ShotStep
+{
+    const char *button;
+    const char *view;
+    int ms = 300;
+};
+
+// Clicks each button under root in turn and pictures what it shows.
+void shootSteps(DMainWidget *w, QWidget *root, std::initializer_list<ShotStep> steps)
+{
+    for (const ShotStep &step : steps) {
+        clickNav(root, step.button);
+        settle(step.ms);
+        save(w, QString::fromLatin1(step.view));
+    }
+}
+
+void keyboardTour(DMainWidget *w, DDevicePage *page)
+{
+    clickNav(page, "pushButton_Custom");
+    settle(300);
+    save(w, QStringLiteral("keys"));
+    clickKey(page, 4); // A
+    save(w, QStringLiteral("keys-selected"));
+    // Each key function of the selected key, then the tabs under the keyboard.
+    shootSteps(w, page, {{"toolButton_Default", "keys-default"},
+                         {"toolButton_Macro", "keys-macro"},
+                         {"toolButton_RemapKey", "keys-remap"},
+                         {"toolButton_Mouse", "keys-mouse"},
+                         {"toolButton_Text", "keys-text"},
+                         {"toolButton_Disable", "keys-disable"},
+                         {"toolButton_Multimedia", "keys-multimedia"},
+                         {"toolButton_CombinationKey", "keys-combination"},
+                         {"toolButton_Shortcuts", "keys-shortcuts"},
+                         {"toolButton_SwitchProfile", "keys-switch-profile"},
+                         {"toolButton_OpenApp", "keys-launch-application"},
+                         {"pushButton_Performance", "keys-performance"},
+                         {"pushButton_SoftKeyboard", "keys-soft-keyboard"},
+                         {"pushButton_CustomList", "keys-custom-list"}});
+
+    // The light tab: the effect list, an effect's colour wheel, the custom
+    // light list and the side light.
+    shootSteps(w, page, {{"pushButton_Led", "light", 600},
+                         {"toolButton_Wave", "light-wave", 400},
+                         {"toolButton_CustomLed", "light-custom", 400},
+                         {"pushButton_SideLed", "light-side", 400}});
+    clickNav(page, "pushButton_Custom");
+    settle(300);
+
+    // The profile panel: the list with the rename and link-to-program
+    // fields, then its menu.
+    if (auto *name = page->findChild<QLabel *>(QStringLiteral("label_currentProfileName"))) {
+        pressAndRelease(name);
+        settle(400);
+        save(w, QStringLiteral("profiles"));
+        // The menu of the profile's row (export, delete, rename).
+        if (auto *row = page->findChild<profileListItem *>())
+            shootSteps(w, row, {{"pushButton_ProfileOperate", "profiles-menu", 400}});
+        hideBubbles();
+        clickNav(page, "pushButton_CloseProfile");
+        settle(300);
+    }
+
+    // The on-board editor: its layers, a key's pages there, the layer and
+    // profile menus and the explanation.
+    shootSteps(w, page, {{"pushButton_OnboardMode", "onboard", 1200}});
+    clickOnboardKey(page, 4);
+    save(w, QStringLiteral("onboard-key-selected"));
+    shootSteps(w, page, {{"toolButton_KeyConfigFunction", "onboard-key-config"},
+                         {"toolButton_KBLightAbout", "onboard-keyboard-light"},
+                         {"toolButton_SideLightAbout", "onboard-side-light"},
+                         {"pushButton_FN1", "onboard-fn1", 600},
+                         {"pushButton_FN", "onboard-fn", 600},
+                         {"pushButton_Default", "onboard-default", 600}});
+    shootSteps(w, page, {{"pushButton_OnboardConfigMoreOperate", "onboard-layer-menu", 400}});
+    hideBubbles();
+    shootSteps(w, page, {{"pushButton_OnboardMoreOperate", "onboard-profile-menu", 400}});
+    hideBubbles();
+    if (auto *explain = page->findChild<QWidget *>(QStringLiteral("toolButton_Explain"))) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(explain, &enter);
+        settle(400);
+        save(w, QStringLiteral("onboard-explanation"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(explain, &leave);
+        hideBubbles();
+    }
+    clickNav(page, "pushButton_AppMode");
+    settle(800);
+}
+
+void mouseTour(DMainWidget *w, DDevicePage *page)
+{
+    clickNav(page, "pushButton_Custom");
+    settle(300);
+    save(w, QStringLiteral("mouse-keys"));
+    if (auto *view = page->findChild<DMousePage *>()) {
+        const QList<QAbstractButton *> buttons = view->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (button->isCheckable() && button->isVisible() && button != buttons.first()) {
+                button->click();
+                break;
+            }
+        }
+        settle(400);
+        save(w, QStringLiteral("mouse-keys-button"));
+    }
+    shootSteps(w, page, {{"pushButton_Led", "mouse-light", 600}});
+    clickNav(page, "pushButton_Custom");
+    settle(300);
+    virtualMouseShots(w);
+}
+
+// A new macro with one recorded key stroke, its first step selected: the
+// insert and property panels filled.
+void macroTour(DMainWidget *w)
+{
+    clickNav(w, "pushButton_Macro");
+    settle(300);
+    save(w, QStringLiteral("macro"));
+    DMacroPage *macro = w->macroPage();
+    if (!macro)
+        return;
+    clickNav(macro, "pushButton_Add");
+    settle(300);
+    save(w, QStringLiteral("macro-new"));
+    macro->toggleRecord();
+    if (macro->isRecording()) {
+        macro->onKeyboardRecviveStream(65, 30, 1, 0);
+        settle(120);
+        macro->onKeyboardRecviveStream(65, 30, 0, static_cast<int>(LLKHF_UP));
+        settle(120);
+        macro->toggleRecord();
+    }
+    settle(300);
+    if (auto *step = macro->findChild<DCatchKeyAndMouseItem *>())
+        pressAndRelease(step);
+    settle(300);
+    save(w, QStringLiteral("macro-recorded"));
+    // A left click inserted after the selected step.
+    clickNav(macro, "radioButton_Mouse");
+    clickNav(macro, "pushButton_InsertMacro");
+    settle(300);
+    save(w, QStringLiteral("macro-inserted"));
+}
+
+// Devices: 0 keyboard, 1 mouse, 2 LCD keyboard, 3 receiver.
+void tourShots(DMainWidget *w)
+{
+    const int devices = g_bus->devices().size();
+    settleUntil([w, devices] { return shownCards(w) == devices; }, 10000);
+    settle(500);
+    save(w, QStringLiteral("home"));
+    closeFirstUpgradeOffer(w);
+    if (DDevicePage *page = openDevice(w, g_bus->devices().value(0))) {
+        save(w, QStringLiteral("device"));
+        keyboardTour(w, page);
+    }
+    if (DDevicePage *page = openDevice(w, g_bus->devices().value(1)))
+        mouseTour(w, page);
+    macroTour(w);
+    clickNav(w, "pushButton_Home");
+    settle(300);
+    settingsShots(w);
+    firmwareInfoShot(w);
+    settle(300);
+    lcdWindowShots(w, g_bus->devices().value(2), false);
+    settle(300);
+    clickNav(w, "pushButton_Home");
+    if (DUpdateFirmwareDia *dia = upgradeWindowShot(w, devices))
+        dia->reject();
+}
+
+// The settings dialog runs modally: picture it from inside its loop,
+// then close it through its own close button.
+void settingsShots(DMainWidget *w)
+{
+    QTimer::singleShot(400, w, [w] {
+        save(w, QStringLiteral("settings"));
+        auto *dlg = w->findChild<DSettingsDia *>();
+        if (!dlg)
+            return;
+        if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
+            about->click();
+            settle();
+            save(w, QStringLiteral("settings-about"));
+        }
+        if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+            close->click();
+    });
+    clickNav(w, "pushButton_Setting");
+}
+
 void run(DMainWidget *w)
 {
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_TOUR") == 1) {
+        tourShots(w);
+        QCoreApplication::exit(g_status);
+        return;
+    }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1) {
         firmwareInfoShot(w);
         QCoreApplication::exit(g_status);
         return;
     }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1) {
-        lcdWindowShots(w);
+        lcdWindowShots(w, g_bus->devices().value(0));
         QCoreApplication::exit(g_status);
         return;
     }
@@ -537,6 +868,7 @@ void run(DMainWidget *w)
         return;
     }
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1) {
+        closeFirstUpgradeOffer(w);
         virtualDeviceShots(w);
         virtualMouseShots(w);
         QCoreApplication::exit(g_status);
@@ -556,22 +888,7 @@ void run(DMainWidget *w)
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_KEYBOARDS") == 1 && (g_theme == 0 || g_theme == 1))
         allKeyboardShots();
 
-    // The settings dialog runs modally: picture it from inside its loop,
-    // then close it through its own close button.
-    QTimer::singleShot(400, w, [w] {
-        save(w, QStringLiteral("settings"));
-        auto *dlg = w->findChild<QDialog *>();
-        if (!dlg)
-            return;
-        if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
-            about->click();
-            settle();
-            save(w, QStringLiteral("settings-about"));
-        }
-        if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
-            close->click();
-    });
-    clickNav(w, "pushButton_Setting");
+    settingsShots(w);
     QCoreApplication::exit(g_status);
 }
 
@@ -585,7 +902,10 @@ int main(int argc, char *argv[])
     const bool firmwareInfo = qEnvironmentVariableIntValue("QARVIX_SHOT_FIRMWAREINFO") == 1;
     const bool lcd = qEnvironmentVariableIntValue("QARVIX_SHOT_LCD") == 1;
     const bool upgrade = qEnvironmentVariableIntValue("QARVIX_SHOT_UPGRADE") == 1;
-    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo || lcd || upgrade) {
+    const bool tour = qEnvironmentVariableIntValue("QARVIX_SHOT_TOUR") == 1;
+    if (tour)
+        g_viewPrefix = QStringLiteral("tour-");
+    if (qEnvironmentVariableIntValue("QARVIX_SHOT_VIRTUAL") == 1 || firmwareInfo || lcd || upgrade || tour) {
         // Lives until the process ends: transport threads use it to the last.
         auto *bus = new VirtualHidBus;
         g_bus = bus;
@@ -595,6 +915,9 @@ int main(int argc, char *argv[])
             devices.append(VirtualDeviceScenario::dongle(QStringLiteral("BormetRGB")));
         if (lcd)
             devices = {VirtualDeviceScenario::lcdKeyboard()};
+        if (tour)
+            devices = {VirtualDeviceScenario::keyboard(QStringLiteral("BormetRGB")), VirtualDeviceScenario::mouse(),
+                       VirtualDeviceScenario::lcdKeyboard(), VirtualDeviceScenario::dongle()};
         if (upgrade) {
             // The mouse's bootloader stops answering at chunk 600.
             QList<int> statuses;
@@ -628,7 +951,8 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(2);
             return;
         }
-        w->move(0, 0);
+        // The tour leaves room on the left for bubbles that open there.
+        w->move(qEnvironmentVariableIntValue("QARVIX_SHOT_TOUR") == 1 ? 240 : 0, 0);
         QTimer::singleShot(800, w, [w] { run(w); });
     });
 }

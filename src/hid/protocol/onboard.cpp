@@ -3,6 +3,8 @@
 #include "protocol/mousekeydata.h"
 #include "xmlrecords.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace protocol {
@@ -91,11 +93,11 @@ QString onboardEntryRefusal(const CustomKeyInfo &info)
 {
     const int type = fieldNumber(info.operateType, -1);
     if (type == 2 && modifierCount(info) > 2)
-        return QStringLiteral("a combination of more than two modifiers");
+        return QCoreApplication::translate("OnboardRefusal", "a combination of more than two modifiers");
     if (type == 19 && fieldNumber(info.mode, -1) == kPressingTimeFunction) {
         const int v = fieldNumber(info.Value);
         if (v < 0 || v > 0xFFFF)
-            return QStringLiteral("a pressing time over 65535");
+            return QCoreApplication::translate("OnboardRefusal", "a pressing time over 65535");
     }
     return QString();
 }
@@ -217,13 +219,13 @@ QString onboardMacroBytes(const QList<MacroStepInfo> &steps, QByteArray *data)
 {
     data->clear();
     if (steps.size() > OnboardMacroData::MaxSteps)
-        return QStringLiteral("a macro of %1 steps, over %2").arg(steps.size()).arg(OnboardMacroData::MaxSteps);
+        return QCoreApplication::translate("OnboardRefusal", "a macro of %1 steps, over %2").arg(steps.size()).arg(OnboardMacroData::MaxSteps);
     QList<int> delays;
     for (int i = 0; i < steps.size(); ++i) {
         bool ok = false;
         const int delay = fieldText(steps.at(i).delay).toInt(&ok);
         if (!ok || delay < 0 || delay > 0xFFFF)
-            return QStringLiteral("a macro delay over 65535 (step %1)").arg(i + 1);
+            return QCoreApplication::translate("OnboardRefusal", "a macro delay over 65535 (step %1)").arg(i + 1);
         delays.append(delay);
     }
     delays.append(0);
@@ -238,7 +240,7 @@ QString onboardMacroBytes(const QList<MacroStepInfo> &steps, QByteArray *data)
             bool ok = false;
             value = code.toInt(&ok);
             if (!ok || value < 0 || value > 255)
-                return QStringLiteral("a macro key code that is not 0 to 255 (step %1)").arg(i + 1);
+                return QCoreApplication::translate("OnboardRefusal", "a macro key code that is not 0 to 255 (step %1)").arg(i + 1);
         } else if (type.contains("mouse")) {
             flags |= 0x01;
             if (code == "513" || code == "514")
