@@ -232,6 +232,14 @@ void DDevicePage::leaveOnboardMode()
     m_performancePage->setProfileIndex(m_currentProfileIndex);
     if (m_keyboardPage)
         m_keyboardPage->clearCurrentKey();
+    // The key-config and light pages exist only for on-board layers: APP
+    // mode (and a mouse opened next) shows the default page instead.
+    const QWidget *shown = ui->stackedWidget_Customize->currentWidget();
+    if (shown == ui->page_KeyConfigFunctionAbout || shown == ui->page_KeyboardLightAbout
+        || shown == ui->page_SideLightAbout) {
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        m_selectPage = 10;
+    }
     onCurIndexChangedMainPage(0);
 }
 

@@ -525,8 +525,10 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(page.m_keyboardLightCustomEventPage->targetXmlPath()), layers[1]);
         QCOMPARE(page.m_keyboardLightCustomEventPage->onboardMode(), 1);
 
-        // Back in software mode the pages take the software profile's index.
+        // Back in software mode the pages take the software profile's index,
+        // and the on-board-only light page gives way to the default page.
         page.onCurIndexChangedSelMode(0);
+        QCOMPARE(form(page)->stackedWidget_Customize->currentWidget(), form(page)->page_Default);
         QVERIFY(!form(page)->toolButton_Text->isHidden());
         QCOMPARE(page.m_changeKeyPage->profileIndex(), page.m_currentProfileIndex);
         QCOMPARE(page.m_resetDefaultPage->currentKeyName(), QStringLiteral("Empty"));
