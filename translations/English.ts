@@ -2863,7 +2863,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Link name:</translation>
+        <translation>Device name:</translation>
     </message>
     <message>
         <source>Current version:</source>
