@@ -7,6 +7,7 @@
 #include "tsfile.h"
 
 #include <QDir>
+#include <QMetaEnum>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,8 +20,20 @@ using testsupport::TsMessage;
 
 namespace {
 
-const QStringList kTranslated{"Zh_SM",  "Zh_TR",   "Japanese", "Korean", "Russian", "Arabic",    "Spanish",
-                              "Portugal", "German", "Italian", "Polish", "French",  "Ukrainian", "Czech"};
+// The keys of the linguist's languages, in their order; English translates
+// only misspelt sources.
+QStringList languageKeys(bool withEnglish)
+{
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    QStringList keys;
+    for (int i = 0; i < languages.keyCount(); ++i)
+        if (withEnglish || languages.value(i) != QtLinguist::English)
+            keys << QString::fromLatin1(languages.key(i));
+    return keys;
+}
+
+const QStringList kAll = languageKeys(true);
+const QStringList kTranslated = languageKeys(false);
 
 QString tsPath(const QString &language)
 {
@@ -191,7 +204,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QStringList copies;
-        for (const QString &language : kTranslated + QStringList{QStringLiteral("English")}) {
+        for (const QString &language : kAll) {
             const QString copy = dir.filePath(language + QStringLiteral(".ts"));
             QVERIFY(QFile::copy(tsPath(language), copy));
             copies << copy;

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,7 +15,12 @@
 
 namespace {
 
-int shownWidth(const QWidget *w);
+// Width of w that its parents cut off the screen.
+int clippedWidth(const QWidget *w)
+{
+    const QRect shown = w->visibleRegion().boundingRect();
+    return shown.isEmpty() ? 0 : qMax(0, w->width() - shown.width());
+}
 
 // Room a label's text has across: its contents less margin and indent.
 int labelRoom(const QLabel *label)
@@ -27,14 +31,20 @@ int labelRoom(const QLabel *label)
     return room;
 }
 
-QString line(const QWidget *w, const QString &text, int needs, int has)
+// Adds a line for w when its text needs more than it has (a pixel of
+// antialiasing is let pass).
+void report(QStringList *cut, const QWidget *w, const QString &text, int needs, int has,
+            const QString &note = QString())
 {
+    if (needs <= has + 1)
+        return;
     QString shown = text;
     shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QStringLiteral("%1 [%2]: \"%3\" needs %4 px, has %5 px")
-        .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), shown)
-        .arg(needs)
-        .arg(has);
+    cut->append(QStringLiteral("%1 [%2]: \"%3\" needs %4 px, has %5 px")
+                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), shown)
+                    .arg(needs)
+                    .arg(has)
+                + note);
 }
 
 bool isRichText(const QLabel *label)
@@ -50,24 +60,13 @@ void checkLabel(const QLabel *label, QStringList *cut)
         return;
     const QFontMetrics fm(label->font());
     if (label->wordWrap()) {
-        const int needs = label->heightForWidth(label->width());
-        if (needs > label->height() + 1)
-            cut->append(line(label, text, needs, label->height()) + QStringLiteral(" (height)"));
+        report(cut, label, text, label->heightForWidth(label->width()), label->height(), QStringLiteral(" (height)"));
         return;
     }
     int needs = 0;
     for (const QString &part : text.split(QLatin1Char('\n')))
         needs = qMax(needs, fm.horizontalAdvance(part));
-    const int has = labelRoom(label) - (label->width() - shownWidth(label));
-    if (needs > has + 1)
-        cut->append(line(label, text, needs, has));
-}
-
-// Width of the part of w its parents leave on screen.
-int shownWidth(const QWidget *w)
-{
-    const QRect shown = w->visibleRegion().boundingRect();
-    return shown.isEmpty() ? w->width() : shown.width();
+    report(cut, label, text, needs, labelRoom(label) - clippedWidth(label));
 }
 
 // The device page's function entries paint their own text in a fixed box.
@@ -77,10 +76,8 @@ void checkFunctionEntry(const CustomButton *entry, QStringList *cut)
     if (text.isEmpty())
         return;
     const QRect box = CustomButton::textBox();
-    const int needs = QFontMetrics(entry->textFont()).horizontalAdvance(text);
-    const int has = qMin(box.width(), shownWidth(entry) - box.left());
-    if (needs > has + 1)
-        cut->append(line(entry, text, needs, has));
+    const int has = qMin(box.width(), entry->width() - clippedWidth(entry) - box.left());
+    report(cut, entry, text, QFontMetrics(entry->textFont()).horizontalAdvance(text), has);
 }
 
 void checkButton(QAbstractButton *button, QStringList *cut)
@@ -117,13 +114,9 @@ void checkButton(QAbstractButton *button, QStringList *cut)
             contents = QStyle::SE_RadioButtonContents;
         const QRect room = button->style()->subElementRect(contents, &option, button);
         has = room.isValid() ? room.width() : button->width();
-        if (contents != QStyle::SE_PushButtonContents)
-            needs = fm.horizontalAdvance(text) + iconRoom;
     }
     // Parents that are narrower than the button cut it too.
-    has = qMin(has, has - (button->width() - shownWidth(button)));
-    if (needs > has + 1)
-        cut->append(line(button, text, needs, has));
+    report(cut, button, text, needs, has - clippedWidth(button));
 }
 
 void checkCombo(const QComboBox *combo, QStringList *cut)
@@ -131,12 +124,8 @@ void checkCombo(const QComboBox *combo, QStringList *cut)
     const QString text = combo->currentText();
     if (text.isEmpty())
         return;
-    const QFontMetrics fm(combo->font());
-    const int needs = fm.horizontalAdvance(text);
     // The arrow and frame take roughly a line's height.
-    const int has = combo->width() - combo->height();
-    if (needs > has + 1)
-        cut->append(line(combo, text, needs, has));
+    report(cut, combo, text, QFontMetrics(combo->font()).horizontalAdvance(text), combo->width() - combo->height());
 }
 
 void checkPlaceholder(const QLineEdit *edit, QStringList *cut)
@@ -144,11 +133,8 @@ void checkPlaceholder(const QLineEdit *edit, QStringList *cut)
     const QString text = edit->placeholderText();
     if (text.isEmpty() || !edit->text().isEmpty())
         return;
-    const QFontMetrics fm(edit->font());
-    const int needs = fm.horizontalAdvance(text);
-    const int has = edit->contentsRect().width() - 4;
-    if (needs > has + 1)
-        cut->append(line(edit, text, needs, has) + QStringLiteral(" (place-holder)"));
+    report(cut, edit, text, QFontMetrics(edit->font()).horizontalAdvance(text), edit->contentsRect().width() - 4,
+           QStringLiteral(" (place-holder)"));
 }
 
 } // namespace

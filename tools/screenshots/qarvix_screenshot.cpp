@@ -124,6 +124,16 @@ int g_status = 0;
 void savePixmap(const QPixmap &shot, const QString &view);
 QString shotName(const QString &view);
 
+// The bubbles (menus, explanations) shown over or beside the window.
+QList<QWidget *> shownBubbles()
+{
+    QList<QWidget *> shown;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<ArrowWidget *>(top) && top->isVisible())
+            shown.append(top);
+    return shown;
+}
+
 // Beside the picture, the captions of the shown windows that do not fit.
 void saveCutCaptions(const QString &view)
 {
@@ -150,9 +160,8 @@ void save(DMainWidget *w, const QString &view)
         // The whole screen, so that dialogs over the window are in it too,
         // with the bubbles that reach out of the window.
         QRect area = w->frameGeometry();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *bubble = qobject_cast<ArrowWidget *>(top); bubble && bubble->isVisible())
-                area = area.united(bubble->frameGeometry());
+        for (QWidget *bubble : shownBubbles())
+            area = area.united(bubble->frameGeometry());
         area = area.intersected(screen->geometry());
         shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     } else {
@@ -263,15 +272,20 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// A left click at pos in widget.
+void clickAt(QWidget *widget, const QPoint &pos)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
 void keyboardShots(const QString &model, const QString &profilePath, xmlInterface *store)
 {
     const QString prefix = QStringLiteral("keyboard-") + model + QLatin1Char('-');
     {
         KeyboardStage stage = makeKeyboardStage(model, profilePath, store);
-        if (keyboardButCustom *key = stage.view->getKeyButtonMap().value(7)) { // D
-            sendMouse(key, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
-            sendMouse(key, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
-        }
+        if (keyboardButCustom *key = stage.view->getKeyButtonMap().value(7)) // D
+            clickAt(key, QPoint(2, 2));
         settle();
         savePixmap(grabArea(stage.window.get(), stage.window->frameGeometry()), prefix + QStringLiteral("selected"));
     }
@@ -372,7 +386,13 @@ void homeShots(DMainWidget *w)
     save(w, QStringLiteral("home-3-retheme"));
 }
 
-bool settleUntil(const std::function<bool()> &done, int timeoutMs);
+// Runs the event loop until done() or the time-out.
+bool settleUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    for (int waited = 0; !done() && waited < timeoutMs; waited += 50)
+        settle(50);
+    return done();
+}
 
 // On a first start the firmware check offers its upgrade window a few
 // seconds after the devices came (the virtual devices are upgradeable):
@@ -432,17 +452,21 @@ void virtualDeviceShots(DMainWidget *w)
     }
 }
 
-// The mouse's DPI tab and performance page.
-void virtualMouseShots(DMainWidget *w)
+// The open mouse's DPI tab and performance page.
+void mouseTabShots(DMainWidget *w)
 {
-    if (!openDevice(w, g_bus->devices().value(1)))
-        return;
     clickNav(w, "pushButton_MouseDpiConfig");
     settle(400);
     save(w, QStringLiteral("device-virtual-mouse-dpi"));
     clickNav(w, "pushButton_MousePerformance");
     settle(400);
     save(w, QStringLiteral("device-virtual-mouse-performance"));
+}
+
+void virtualMouseShots(DMainWidget *w)
+{
+    if (openDevice(w, g_bus->devices().value(1)))
+        mouseTabShots(w);
 }
 
 // The firmware information dialog over the settings dialog, with the
@@ -471,9 +495,8 @@ void firmwareInfoShot(DMainWidget *w)
 }
 
 // The LCD window runs modally: each picture is taken from inside its loop,
-// then it is closed through its own close button.
-
-// Only the first picture unless all; the window is closed either way.
+// then it is closed through its own close button. Only the first picture
+// unless all.
 void lcdWindowShots(DMainWidget *w, VirtualHidDevice *keyboard, bool all = true)
 {
     DDevicePage *page = openDevice(w, keyboard);
@@ -534,14 +557,6 @@ void lcdWindowShots(DMainWidget *w, VirtualHidDevice *keyboard, bool all = true)
     clickNav(w, "pushButton_PerformanceChang");
 }
 
-// Runs the event loop until done() or the time-out.
-bool settleUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    for (int waited = 0; !done() && waited < timeoutMs; waited += 50)
-        settle(50);
-    return done();
-}
-
 // The upgrade window from the settings dialog's check, over the window.
 // Opens it once the scanner knows the devices and pictures its rows; null
 // when no device is upgradeable.
@@ -598,25 +613,36 @@ void upgradeShots(DMainWidget *w)
     dia->reject();
 }
 
-void settingsShots(DMainWidget *w);
+// The settings dialog runs modally: picture it from inside its loop,
+// then close it through its own close button.
+void settingsShots(DMainWidget *w)
+{
+    QTimer::singleShot(400, w, [w] {
+        save(w, QStringLiteral("settings"));
+        auto *dlg = w->findChild<DSettingsDia *>();
+        if (!dlg)
+            return;
+        if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
+            about->click();
+            settle();
+            save(w, QStringLiteral("settings-about"));
+        }
+        if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
+            close->click();
+    });
+    clickNav(w, "pushButton_Setting");
+}
 
 // ---- The tour: every page once, as a user reaches it ----------------------
 
 // The bubbles (menus, explanations) the device page leaves open.
 void hideBubbles()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *bubble = qobject_cast<ArrowWidget *>(top); bubble && bubble->isVisible())
-            bubble->hide();
+    for (QWidget *bubble : shownBubbles())
+        bubble->hide();
     settle(100);
 }
 
-void pressAndRelease(QWidget *widget)
-{
-    const QPoint centre = widget->rect().center();
-    sendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
-}
 
 // A click on the key on the device page's keyboard picture.
 void clickKey(DDevicePage *page, int keyDec)
@@ -625,8 +651,7 @@ void clickKey(DDevicePage *page, int keyDec)
         if (!view->isVisible())
             continue;
         if (keyboardButCustom *key = view->getKeyButtonMap().value(keyDec)) {
-            sendMouse(key, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
-            sendMouse(key, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
+            clickAt(key, QPoint(2, 2));
             settle(200);
             return;
         }
@@ -702,7 +727,7 @@ void keyboardTour(DMainWidget *w, DDevicePage *page)
     // The profile panel: the list with the rename and link-to-program
     // fields, then its menu.
     if (auto *name = page->findChild<QLabel *>(QStringLiteral("label_currentProfileName"))) {
-        pressAndRelease(name);
+        clickAt(name, name->rect().center());
         settle(400);
         save(w, QStringLiteral("profiles"));
         // The menu of the profile's row (export, delete, rename).
@@ -760,7 +785,7 @@ void mouseTour(DMainWidget *w, DDevicePage *page)
     shootSteps(w, page, {{"pushButton_Led", "mouse-light", 600}});
     clickNav(page, "pushButton_Custom");
     settle(300);
-    virtualMouseShots(w);
+    mouseTabShots(w);
 }
 
 // A new macro with one recorded key stroke, its first step selected: the
@@ -786,7 +811,7 @@ void macroTour(DMainWidget *w)
     }
     settle(300);
     if (auto *step = macro->findChild<DCatchKeyAndMouseItem *>())
-        pressAndRelease(step);
+        clickAt(step, step->rect().center());
     settle(300);
     save(w, QStringLiteral("macro-recorded"));
     // A left click inserted after the selected step.
@@ -823,25 +848,6 @@ void tourShots(DMainWidget *w)
         dia->reject();
 }
 
-// The settings dialog runs modally: picture it from inside its loop,
-// then close it through its own close button.
-void settingsShots(DMainWidget *w)
-{
-    QTimer::singleShot(400, w, [w] {
-        save(w, QStringLiteral("settings"));
-        auto *dlg = w->findChild<DSettingsDia *>();
-        if (!dlg)
-            return;
-        if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
-            about->click();
-            settle();
-            save(w, QStringLiteral("settings-about"));
-        }
-        if (auto *close = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close")))
-            close->click();
-    });
-    clickNav(w, "pushButton_Setting");
-}
 
 void run(DMainWidget *w)
 {
@@ -945,14 +951,14 @@ int main(int argc, char *argv[])
         HidBackend::install(bus);
         DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
     }
-    return qarvixMain(argc, argv, [] {
+    return qarvixMain(argc, argv, [tour] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         if (!w) {
             QCoreApplication::exit(2);
             return;
         }
         // The tour leaves room on the left for bubbles that open there.
-        w->move(qEnvironmentVariableIntValue("QARVIX_SHOT_TOUR") == 1 ? 240 : 0, 0);
+        w->move(tour ? 240 : 0, 0);
         QTimer::singleShot(800, w, [w] { run(w); });
     });
 }
