@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -104,7 +105,7 @@ private:
     DDpiConfigListItem *m_selectedRow = nullptr;
     // The row selected when the colour area was pressed: it holds back its
     // saves until the release, which saves it.
-    DDpiConfigListItem *m_pressedRow = nullptr;
+    QPointer<DDpiConfigListItem> m_pressedRow;
     static constexpr int kDpiStep = 100;
     static constexpr int kSliderMin = 2;
     static constexpr int kSliderMax = 50;
