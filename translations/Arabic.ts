@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>اكتمل الحفظ</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>فشلت استعادة إعدادات المصنع</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>تم التعديل بنجاح</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>فشل تصدير الماكرو: يحفظ البرنامج ملفاته الخاصة في هذا المجلد</translation>
     </message>
 </context>
 <context>

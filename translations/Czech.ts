@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Zápis dokončen</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Obnovení továrního nastavení se nezdařilo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Upraveno</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Export makra se nezdařil: v této složce má program uložené vlastní soubory</translation>
     </message>
 </context>
 <context>

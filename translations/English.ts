@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2039,6 +2043,10 @@
     </message>
     <message>
         <source>Modify successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Transfert terminé</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Échec de la restauration des paramètres d&apos;usine</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Modification réussie</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Échec de l&apos;exportation de la macro&#xa0;: ce dossier contient les fichiers propres au programme</translation>
     </message>
 </context>
 <context>

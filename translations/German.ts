@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Übertragung fertig</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Wiederherstellen der Werkseinstellungen fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Exportieren des Makros fehlgeschlagen: In diesem Ordner speichert das Programm seine eigenen Dateien</translation>
     </message>
 </context>
 <context>

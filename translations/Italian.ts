@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Trasferimento completato</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Ripristino delle impostazioni di fabbrica non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Modifica riuscita</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Esportazione della macro non riuscita: in questa cartella il programma conserva i propri file</translation>
     </message>
 </context>
 <context>

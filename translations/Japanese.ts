@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>書き込み完了</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>工場出荷時の設定に戻せませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>変更しました</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>マクロのエクスポートに失敗しました：このフォルダーにはプログラム自身のファイルが保存されています</translation>
     </message>
 </context>
 <context>

@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>쓰기 완료</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>공장 초기화에 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>수정했습니다</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>매크로 내보내기 실패: 이 폴더에는 프로그램 자체 파일이 저장되어 있습니다</translation>
     </message>
 </context>
 <context>

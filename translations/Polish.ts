@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Wgrywanie zakończone</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Zmieniono</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Eksport makra nie powiódł się: w tym folderze program przechowuje własne pliki</translation>
     </message>
 </context>
 <context>

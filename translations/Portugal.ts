@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Envio concluído</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Falha ao repor as definições de fábrica</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Modificado com sucesso</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Falha ao exportar a macro: o programa guarda os seus próprios ficheiros nesta pasta</translation>
     </message>
 </context>
 <context>

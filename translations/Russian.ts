@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Запись завершена</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Не удалось восстановить заводские настройки</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Не удалось экспортировать макрос: в этой папке хранятся файлы самой программы</translation>
     </message>
 </context>
 <context>

@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Envío completado</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Error al restablecer los valores de fábrica</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Modificado correctamente</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Error al exportar la macro: el programa guarda sus propios archivos en esta carpeta</translation>
     </message>
 </context>
 <context>

@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>Запис завершено</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Не вдалося відновити заводські налаштування</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>Змінено</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>Не вдалося експортувати макрос: у цій теці зберігаються файли самої програми</translation>
     </message>
 </context>
 <context>

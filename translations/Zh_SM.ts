@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>写入完成</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>导出宏失败：此文件夹存放程序自身的文件</translation>
     </message>
 </context>
 <context>

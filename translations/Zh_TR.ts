@@ -1176,6 +1176,10 @@
         <source>Write Over</source>
         <translation>寫入完成</translation>
     </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>恢復原廠設定失敗</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2040,6 +2044,10 @@
     <message>
         <source>Modify successful</source>
         <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>Export macro failed: the program keeps its own files in this folder</source>
+        <translation>巨集匯出失敗：此資料夾存放程式本身的檔案</translation>
     </message>
 </context>
 <context>

@@ -231,8 +231,9 @@ public:
     void createMissingLayerConfig(int layer, int index);
     void resetOnboardKeyView();
     // Fills the current layer of the current configuration with a preset
-    // (1 QWERTY, 2 Mac, 3 Dvorak, 100 FN); a missing preset changes nothing.
-    void applyFastConfig(int layout);
+    // (1 QWERTY, 2 Mac, 3 Dvorak, 100 FN); a missing preset changes nothing
+    // and gives false.
+    bool applyFastConfig(int layout);
     // The index a new configuration gets: 1, else the first gap, else the
     // highest + 1 (indexes ascending).
     static int nextFreeOnboardIndex(const QList<int> &sortedIndexes);
@@ -511,6 +512,9 @@ private:
     static int keyFunctionOfRecord(int operateType);
     // Feeds a key page for the key and target file, in the protocol's order.
     void feedKeyPage(int id, int keyDec, const QString &keyName, const QString &targetPath, int onboardMode);
+    // After a mode switch: the default page in front and every key page
+    // holding the new mode's file and mode, and no key.
+    void showDefaultPageForMode();
     // The key's record in the current software profile; keyCode "-1" when
     // it has none.
     CustomKeyInfo readProfileKeyInfo(int keyDec) const;

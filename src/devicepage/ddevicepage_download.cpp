@@ -332,8 +332,16 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     // The rebuild asks nothing and shows no toast of its own.
     const bool interactive = m_onboardInteractive;
     m_onboardInteractive = false;
+    const int layer = m_onboardLayer;
     m_onboardLayer = 0;
-    applyFastConfig(1);
+    // Without the model's QWERTY preset the Default layer cannot be
+    // restored: nothing is changed and the keyboard is not told.
+    if (!applyFastConfig(1)) {
+        m_onboardLayer = layer;
+        m_onboardInteractive = interactive;
+        showProfileNotice(tr("Restore the factory settings failed"));
+        return;
+    }
     m_onboardLayer = 1;
     onConfigCleanLayer();
     m_onboardLayer = 2;

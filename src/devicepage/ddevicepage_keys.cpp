@@ -202,6 +202,25 @@ void DDevicePage::feedKeyPage(int id, int keyDec, const QString &keyName, const 
         page->setOnboardMode(onboardMode);
 }
 
+void DDevicePage::showDefaultPageForMode()
+{
+    m_selectPage = 10;
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    resetKeyFunctionButtons();
+    ui->toolButton_Default->setSelected(true);
+    // No page keeps the other mode's file or key: a save can only follow a
+    // key picked in the new mode, which feeds the page again.
+    const QByteArray target = keyPageTargetPath().toLocal8Bit();
+    const QByteArray macros = m_macroXmlPath.toLocal8Bit();
+    for (int id = 0; id <= 11; ++id) {
+        DKeyPage *page = keyPageOfFunction(id);
+        page->setCurrentKey(-1, id == kResetFunction ? tr("Empty") : QString());
+        page->setXmlPaths(macros.constData(), target.constData());
+        if (opensOnboard(id))
+            page->setOnboardMode(m_onboardMode);
+    }
+}
+
 CustomKeyInfo DDevicePage::readProfileKeyInfo(int keyDec) const
 {
     CustomKeyInfo info = noRecord();
@@ -689,6 +708,8 @@ void DDevicePage::refreshOnboardKeyCaptions()
     if (!m_onboardPage)
         return;
     const QMap<int, SoftKeyboardButCustom *> buttons = m_onboardPage->getKeyButtonMap();
+    // The key picked before is forgotten, so the view shows none picked.
+    m_onboardPage->clearSelectedKey();
     m_onboardSelectKeyDec = -1;
     m_onboardSelectKeyChar.clear();
     for (SoftKeyboardButCustom *button : buttons)

@@ -339,6 +339,10 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSe
         clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(ledSelMode), lightBrightnessMax(ledSelMode));
     if (ledSelMode < 0)
         return; // no zone is being edited
+    // A change on the light area is unsaved until OK: the panel keeps it
+    // out of the profile until then.
+    if (m_stopPageIndexp == 1)
+        m_isLightConfigChanged = true;
     if (m_currentHidInfo.type == 1) {
         switch (ledSelMode) {
         case 0:

@@ -26,6 +26,9 @@ void DDevicePage::onMouseActivatesSniperKey(bool set)
 
 void DDevicePage::onMouseTriggeredDPIkey()
 {
+    // Only the shown mouse's own key steps its stages.
+    if (sender() && sender() != static_cast<QObject *>(m_currentLink))
+        return;
     if (m_mouseConfigView)
         m_mouseConfigView->switchNextDpiStage();
 }

@@ -202,6 +202,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     }
     if (!m_isSupportOnboard) {
         ui->pushButton_AppMode->setChecked(true);
+        showDefaultPageForMode();
         showProfileNotice(tr("The device is not support On-board"));
         return;
     }
@@ -234,12 +235,8 @@ void DDevicePage::leaveOnboardMode()
         m_keyboardPage->clearCurrentKey();
     // The key-config and light pages exist only for on-board layers: APP
     // mode (and a mouse opened next) shows the default page instead.
-    const QWidget *shown = ui->stackedWidget_Customize->currentWidget();
-    if (shown == ui->page_KeyConfigFunctionAbout || shown == ui->page_KeyboardLightAbout
-        || shown == ui->page_SideLightAbout) {
-        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-        m_selectPage = 10;
-    }
+    // No page opened in on-board editing stays: its file is a layer file.
+    showDefaultPageForMode();
     onCurIndexChangedMainPage(0);
 }
 
@@ -334,6 +331,8 @@ void DDevicePage::enterOnboardMode()
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(2);
     ui->pushButton_OnboardMode->setChecked(true);
+    // No page opened in APP mode stays: its file is the software profile.
+    showDefaultPageForMode();
 }
 
 QList<QWidget *> DDevicePage::appModeOnlyButtons() const
@@ -584,10 +583,10 @@ QString DDevicePage::onboardPresetResource(const QString &model, int layout)
     return QStringLiteral(":/images/configDir/onboardDeviceConfig/") + model + QLatin1String(suffix);
 }
 
-void DDevicePage::applyFastConfig(int layout)
+bool DDevicePage::applyFastConfig(int layout)
 {
     if (!m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
-        return;
+        return false;
     const QString model = onboardModel();
     const QString &layerPath = m_onboardXmlPath[m_onboardLayer];
     const QByteArray idx = QByteArray::number(m_onboardConfigIndex);
@@ -607,7 +606,7 @@ void DDevicePage::applyFastConfig(int layout)
     if (presets.isEmpty()) {
         qCWarning(lcDevicePage) << "no on-board preset" << layout << "for" << model;
         showOnboardNotice(tr("Fast config failed"));
-        return;
+        return false;
     }
     m_xml->removeElementByIndex(layerPath, idx);
     m_xml->copyConfigWithIndex(layerPath, m_onboardConfigIndex, source, presets.first().index);
@@ -635,6 +634,7 @@ void DDevicePage::applyFastConfig(int layout)
     }
     refreshOnboardKeyCaptions();
     showOnboardNotice(tr("Fast config successful"));
+    return true;
 }
 
 void DDevicePage::onConfigQWERTY()

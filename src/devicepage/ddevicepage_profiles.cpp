@@ -708,8 +708,6 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     if (!askQuestion(tr("Whether to reset the current profile?")))
         return;
-    m_keyboardLedType = 2;
-    m_sideLedType = 2;
     qCDebug(lcDevicePage) << "--------------------------- Reset Profile ----------------------------";
     const QString &path = m_profileXmlPath;
     const QByteArray idx = QByteArray::number(m_currentProfileIndex);
@@ -717,8 +715,16 @@ void DDevicePage::onResetoreCurrentProfile()
     m_xml->getConfigInfo(path, idx, info);
     const QByteArray name(info.name);
     const bool breath = modelTraits(QString::fromLatin1(m_currentHidInfo.hidName)).addedProfileSideBreath;
-    if (!appendDefaultProfile(m_currentProfileIndex, name, breath ? 1 : 2, false, true))
+    // The keyboard is reset only together with its profile: a file that
+    // cannot be rewritten keeps the old profile, and the keyboard is left
+    // as it is.
+    if (!appendDefaultProfile(m_currentProfileIndex, name, breath ? 1 : 2, false, true)) {
         qCWarning(lcDevicePage) << "profile" << m_currentProfileIndex << "not written again to" << path;
+        showProfileNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    m_keyboardLedType = 2;
+    m_sideLedType = 2;
     loadKeyboardProfile(m_currentProfileIndex);
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);

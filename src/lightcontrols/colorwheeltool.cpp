@@ -561,9 +561,10 @@ void ColorWheelTool::updateLightConfig(int lightConfigChangedFrom)
     if (m_isWheelPressed)
         return;
     buildRecord();
+    // Only previewed: the profile gets the record with OK, together with
+    // the device, so that a Cancel or a discarded change leaves the profile
+    // as the device has it.
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_ledSelMode);
-    if (hasProfile() && m_xml->hasLightItem(m_profilePath, profileKey(), m_ledSelMode, m_ledType))
-        m_xml->updateLightItem(m_profilePath, profileKey(), m_ledSelMode, m_ledType, m_colorData);
 }
 
 void ColorWheelTool::saveLightConfig()

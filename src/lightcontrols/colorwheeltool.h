@@ -5,11 +5,11 @@
 // device page through signals what happened. Zones: keyboard 0 backlight,
 // 1 side light; mouse 0 Around, 1 Scroll, 2 Logo.
 //
-// Every change the user makes is written into the profile's item of the zone
-// and effect at once (when the item exists) and announced with
-// sigLightConfigHaveChanged; OK stores the item (adding it when missing),
-// asks the device page to send it, makes the effect the zone's one in use and
-// reports success.
+// Every change the user makes is kept in the panel's record and announced
+// with sigLightConfigHaveChanged for the preview; OK stores the item in the
+// profile (adding it when missing), asks the device page to send it, makes
+// the effect the zone's one in use and reports success. So the profile holds
+// what the device was sent: a change left without OK is not stored.
 
 #include "colorbuilduptoolarea.h"
 #include "xmlrecords.h"
@@ -62,8 +62,8 @@ public:
     // is previewed or written while loading.
     void loadLightConfig(int ledSelMode);
     // Live update after a change (0 colour, 1 full colour, 2 brightness,
-    // 3 speed, 4 direction): rebuilds the record, announces it and rewrites
-    // the profile's existing item.
+    // 3 speed, 4 direction): rebuilds the record and announces it; the
+    // profile is written only by OK.
     void updateLightConfig(int lightConfigChangedFrom);
     // Builds the record and stores it in the profile, updating or adding.
     void saveLightConfig();

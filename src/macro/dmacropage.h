@@ -241,8 +241,13 @@ private:
     QMap<int, QString> pressedKeyMarks;
     // Message of a button press recorded -> its mark.
     QMap<int, QString> pressedButtonMarks;
+    // The key captured into each key field, name and code together: the
+    // Insert field (lineEdit_EnterKey) and the step's Press Key field
+    // (lineEdit_PressKey).
     QString captureKeyName;
     int captureKeyDec = -1;
+    QString pressKeyName;
+    int pressKeyDec = -1;
     // A key was captured into the press-key field since the last step click.
     bool pressKeyCaptured = false;
 

@@ -292,6 +292,12 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         notify(tr("Export macro failed: the macro name can't be a file name"));
         return;
     }
+    // The program's own files (the library, profiles, layer files) are
+    // never replaced by an export.
+    if (isProgramFilesFolder(folder, macroFilePath)) {
+        notify(tr("Export macro failed: the program keeps its own files in this folder"));
+        return;
+    }
 
     m_macroInfoList.clear();
     if (xmlStore)

@@ -146,11 +146,15 @@ void DMacroPage::handleShownKey(int code, int flag, quint32 time)
         return;
     }
 
-    captureKeyName = name;
-    captureKeyDec = dec;
     QLineEdit *field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
-    if (field == ui->lineEdit_PressKey)
+    if (field == ui->lineEdit_PressKey) {
+        pressKeyName = name;
+        pressKeyDec = dec;
         pressKeyCaptured = true;
+    } else {
+        captureKeyName = name;
+        captureKeyDec = dec;
+    }
     field->setMaxLength(qMax(1, name.size()));
     field->setText(name);
 }

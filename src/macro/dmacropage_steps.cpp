@@ -203,8 +203,8 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     // The key captured into the field since the step was clicked (a key of
     // the same label but another code counts as new as well).
     if (pressKeyCaptured || pressText != codeName) {
-        keyCode = captureKeyDec;
-        codeName = pressText;
+        keyCode = pressKeyDec;
+        codeName = pressKeyName;
     }
     const QString type = keyEvent ? QStringLiteral("key") : QStringLiteral("mouse");
     const ButtonSteps &button = ui->radioButton_2center->isChecked() ? kCenterButton

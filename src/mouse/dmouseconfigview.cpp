@@ -132,6 +132,7 @@ void DmouseConfigView::loadDpiList()
     m_rows.clear();
     m_rowMap.clear();
     m_selectedRow = nullptr;
+    m_pressedRow = nullptr;
     ui->verticalLayout_17->setSpacing(3);
     if (!m_store || m_profilePath.isEmpty())
         return;
@@ -214,21 +215,22 @@ void DmouseConfigView::onDpiConfigHaveChanged()
         saveDpiConfig(row);
 }
 
-void DmouseConfigView::saveDpiConfig(DDpiConfigListItem *row)
+bool DmouseConfigView::saveDpiConfig(DDpiConfigListItem *row)
 {
     if (!row || !m_store || m_profilePath.isEmpty())
-        return;
+        return false;
     const DpiConfigInfo info = row->getDpiConfigInfo();
     QList<DpiConfigInfo> stored;
     m_store->getDpiItemList(m_profilePath, profileKey(), stored);
     for (const DpiConfigInfo &s : qAsConst(stored))
         if (s.index == info.index) {
             if (sameDpiStage(s, info))
-                return;
+                return false;
             break;
         }
     m_store->updateDpiItem(m_profilePath, profileKey(), info.index, info);
     emit sigDpiConfigChanged();
+    return true;
 }
 
 void DmouseConfigView::switchNextDpiStage()
@@ -333,10 +335,27 @@ void DmouseConfigView::onMoveingStatus(int valueRotate, int degRotate)
 void DmouseConfigView::onSVColorAreaMouseIsPress(bool isMousePress)
 {
     m_isColorAreaPressed = isMousePress;
-    if (!isMousePress)
+    if (isMousePress) {
+        if (m_pressedRow && m_pressedRow != m_selectedRow)
+            m_pressedRow->setColorAreaPressed(false);
+        m_pressedRow = m_selectedRow;
+        if (m_pressedRow)
+            m_pressedRow->setColorAreaPressed(true);
+        return;
+    }
+    // The release saves the stage edited while the area was held, also when
+    // the DPI key selected another stage meanwhile.
+    DDpiConfigListItem *edited = m_pressedRow;
+    m_pressedRow = nullptr;
+    bool announced = false;
+    if (edited) {
+        edited->setColorAreaPressed(false);
+        announced = saveDpiConfig(edited);
+    }
+    if (m_selectedRow && m_selectedRow != edited)
+        announced = saveDpiConfig(m_selectedRow) || announced;
+    if (!announced)
         emit sigDpiConfigChanged();
-    if (m_selectedRow)
-        m_selectedRow->setColorAreaPressed(isMousePress);
 }
 
 void DmouseConfigView::acceptEditText(QLineEdit *edit, const QString &text)

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -75,8 +76,8 @@ private:
     void loadDpiList();
     void clearDpiList();
     // Writes the row's stage and announces it; a stage equal to the file's
-    // record writes and announces nothing.
-    void saveDpiConfig(DDpiConfigListItem *row);
+    // record writes and announces nothing. True when written.
+    bool saveDpiConfig(DDpiConfigListItem *row);
     void showCurrentColor(const QColor &color);
     void applyLineEditColor();
     void acceptEditText(QLineEdit *edit, const QString &text);
@@ -102,6 +103,9 @@ private:
     QList<DDpiConfigListItem *> m_rows;
     QMap<int, DDpiConfigListItem *> m_rowMap;
     DDpiConfigListItem *m_selectedRow = nullptr;
+    // The row selected when the colour area was pressed: it holds back its
+    // saves until the release, which saves it.
+    QPointer<DDpiConfigListItem> m_pressedRow;
     static constexpr int kDpiStep = 100;
     static constexpr int kSliderMin = 2;
     static constexpr int kSliderMax = 50;

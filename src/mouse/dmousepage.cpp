@@ -35,7 +35,10 @@ const char kPageSheet[] =
     "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2); background: rgb(%3);}"
     "QPushButton:pressed{color: rgb(%2);}"
     "QPushButton::unchecked{color: rgb(%1);}"
-    "QPushButton:checked{color: rgb(%2);}";
+    "QPushButton:checked{color: rgb(%2);}"
+    // The buttons not offered look like the left button, which is not
+    // offered either.
+    "QPushButton:disabled{color: rgb(%5); border: none; background: transparent;}";
 const char kLeftButtonSheet[] =
     "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent;}";
 const char kFrameSheet[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
@@ -428,7 +431,8 @@ void DMousePage::updateTheme()
                       .arg(theme.TextDefaultColor)
                       .arg(theme.TextCheckedColor)
                       .arg(theme.DeviceControlHoverColor)
-                      .arg(theme.TextFont));
+                      .arg(theme.TextFont)
+                      .arg(theme.DeviceMouseLeftKeyTextColor));
     m_buttons.at(0)->setStyleSheet(
         QString::fromLatin1(kLeftButtonSheet).arg(theme.DeviceMouseLeftKeyTextColor).arg(theme.TextFont));
     ui->frame_MouseBg->setStyleSheet(QString::fromLatin1(kFrameSheet).arg(theme.DeviceMouseBgColor));

@@ -479,10 +479,9 @@ private slots:
 
         CustomKeyInfo info;
         rig.store.getCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "4", info);
-        // The template's own assignment (no template ships for BalsarRGB:
-        // its Default layer stays).
-        if (model == QLatin1String("BalmunRGB"))
-            QCOMPARE(QByteArray(info.Value), QByteArray("4"));
+        // The template's own assignment (the test carries a template for
+        // BalsarRGB, which ships none).
+        QCOMPARE(QByteArray(info.Value), QByteArray("4"));
         QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "5"));
         QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "6"));
         CustomKeyInfo kept;
@@ -498,6 +497,47 @@ private slots:
             QCOMPARE(codes.count(QStringLiteral("41")), balsar || layer == 0 ? 1 : 0);
         }
         QVERIFY(testsupport::waitUntil([kb] { return kb->factoryResetCount() == 2; }));
+    }
+
+    // A model without a QWERTY preset cannot have its Default layer
+    // restored: no layer file changes, the keyboard is not told, and the
+    // toast says the reset failed.
+    void factoryResetWithoutPreset()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 49));
+        DDevicePage &page = rig.page;
+        // A layout of its own, with no preset beside it.
+        qstrncpy(page.m_currentHidInfo.hidName, "BalpresetlessRGB", sizeof page.m_currentHidInfo.hidName);
+        QVERIFY(!QFile::exists(DDevicePage::onboardPresetResource(QStringLiteral("BalpresetlessRGB"), 1)));
+        setKey(rig, 0, "4", "0", "0", "22");
+        setKey(rig, 1, "5", "0", "1", "-20");
+        setKey(rig, 2, "6", "3", "0", "2");
+        page.onCurIndexChangedOn_board(1);
+        auto layerFiles = [&page] {
+            QList<QByteArray> files;
+            for (int layer = 0; layer < 3; ++layer) {
+                QFile f(page.onboardLayerPath(layer));
+                files << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            }
+            return files;
+        };
+        const QList<QByteArray> before = layerFiles();
+        kb->clearRecords();
+
+        rig.answer = true;
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        QCOMPARE(rig.asked, QStringList{pageText("Whether to restore the factory settings?")});
+        QCOMPARE(notice(page), pageText("Restore the factory settings failed"));
+        QCOMPARE(layerFiles(), before);
+        QCOMPARE(page.onboardLayer(), 1);
+        QVERIFY(page.isOnboardInteractive());
+        // Everything queued so far has arrived once a marker sent last has.
+        unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
+        QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLcdClock, 1));
+        QCOMPARE(kb->countOf(0x14), 0);
+        QCOMPARE(kb->factoryResetCount(), 0);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "mainhidinterface.h"
 #include "protocol/lighting.h"
 #include "protocol/mouselight.h"
+#include "basiccolorarea.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "ui_ddevicepage.h"
@@ -410,6 +411,90 @@ private slots:
             // The preview runs the effect in use again, not a red Static.
             QCOMPARE(rig.page.m_lightDealMain->effectState().keyMode, inUse);
         }
+    }
+
+    void panelChangeIsUnsavedUntilOk_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::newRow("speed slider") << 0;
+        QTest::newRow("brightness slider") << 1;
+        QTest::newRow("colour swatch") << 2;
+        QTest::newRow("full-colour box") << 3;
+        QTest::newRow("direction") << 4;
+    }
+
+    // A change on the panel to the effect in use (saved with OK before, so
+    // profile and keyboard agree) is previewed and leaves the page unsaved,
+    // with the profile untouched; Cancel leaves nothing to save, and the
+    // profile holds what the keyboard has, so the next load of the profile
+    // sends the keyboard what it has.
+    void panelChangeIsUnsavedUntilOk()
+    {
+        QFETCH(int, control);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        const QString path = rig.page.m_profileXmlPath;
+        openLightTab(rig.page);
+        ColorWheelTool *panel = rig.page.m_colorWheelTool;
+        rig.page.onCurIndexChanged_Led(3); // Wave: every control applies
+        const int keyboardWrites = kb->lightState().keyboardWrites;
+        panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QTRY_COMPARE(kb->lightState().keyboardWrites, keyboardWrites + 1);
+        QVERIFY(!rig.page.getLightConfigChanged());
+        const QByteArray fileBefore = fileBytes(path);
+        const colorInfoData before = panel->getColorInfoData();
+
+        switch (control) {
+        case 0:
+        case 1: {
+            auto *slider = panel->findChild<SliderToolArea *>(control == 0 ? QStringLiteral("speedSlider")
+                                                                            : QStringLiteral("brightnessSlider"));
+            QVERIFY(slider);
+            slider->setValue(slider->value() > 0 ? slider->value() - 1 : 1);
+            break;
+        }
+        case 2:
+            emit panel->findChild<BasicColorArea *>(QStringLiteral("widget_BasicColor"))
+                ->colorItemSelcSignal(before.ledModeB > 100 ? QColor(250, 40, 0) : QColor(0, 40, 250));
+            break;
+        case 3:
+            panel->findChild<QCheckBox *>(QStringLiteral("checkBox_FullColorMode"))->click();
+            break;
+        default:
+            panel->findChild<QPushButton *>(before.ledDirection == 1 ? QStringLiteral("pushButton_Right")
+                                                                     : QStringLiteral("pushButton_Left"))
+                ->click();
+            break;
+        }
+        const colorInfoData edited = panel->getColorInfoData();
+        QVERIFY(edited.ledSpeed != before.ledSpeed || edited.ledBrightness != before.ledBrightness
+                || edited.ledModeR != before.ledModeR || edited.ledModeType != before.ledModeType
+                || edited.ledDirection != before.ledDirection);
+        QVERIFY(rig.page.getLightConfigChanged());
+        QCOMPARE(fileBytes(path), fileBefore);
+
+        waitForCommandsSent(rig.page, kb);
+        kb->clearRecords();
+        panel->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->click();
+        QVERIFY(!rig.page.getLightConfigChanged());
+        colorInfoData inFile;
+        QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, inFile));
+        const protocol::LightConfig held = kb->lightState().keyboard;
+        QCOMPARE(held.effect, 2);
+        QCOMPARE(inFile.ledSpeed, held.speed);
+        QCOMPARE(inFile.ledBrightness, held.brightness);
+        QCOMPARE(QColor(inFile.ledModeR, inFile.ledModeG, inFile.ledModeB), QColor(held.red, held.green, held.blue));
+        QCOMPARE(inFile.ledModeType, held.fullColour);
+        QCOMPARE(inFile.ledDirection, held.direction);
+        waitForCommandsSent(rig.page, kb);
+        QCOMPARE(writesOf(kb, 0x07).size(), 0);
+
+        rig.page.loadKeyboardProfile(rig.page.m_currentProfileIndex);
+        waitForCommandsSent(rig.page, kb);
+        const QList<QByteArray> sent = writesOf(kb, 0x07);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(protocol::LightConfig::decode(reinterpret_cast<const unsigned char *>(sent.last().constData())).speed,
+                 held.speed);
     }
 
     // A keyboard of type 3 gets no 0x07 before its own light report, while
@@ -896,8 +981,8 @@ private slots:
         rig.page.onCurIndexChanged_Led(3); // Wave
         QVERIFY(rig.page.getLightConfigChanged());
         QCOMPARE(rig.page.m_colorWheelTool->getColorInfoData().ledType, 2);
-        // The panel writes every change into the zone's item as it happens
-        // and announces it; the page previews it.
+        // The zone's item changed (as by an earlier OK) and a change
+        // announced by the panel; the page previews it.
         colorInfoData wave = rig.page.m_colorWheelTool->getColorInfoData();
         wave.ledModeR = 0;
         wave.ledModeG = 40;
@@ -947,8 +1032,8 @@ private slots:
 
     // The same with the panel's own controls: Wave's colour picked on the
     // wheel and darkened by a drag on the value ring (mouse events on the
-    // wheel), its speed moved on the step slider, then OK. The drag writes
-    // the profile once, at its release.
+    // wheel), its speed moved on the step slider, then OK. Nothing reaches
+    // the profile before OK.
     void waveTunedWithThePanelsControlsReachesProfileAndKeyboard()
     {
         PageRig rig;
@@ -997,9 +1082,8 @@ private slots:
         QCOMPARE(qRound(wheel->ringPosition()), 25);
         const colorInfoData dragged = panel->getColorInfoData();
         const QColor draggedColor(dragged.ledModeR, dragged.ledModeG, dragged.ledModeB);
-        colorInfoData inFile;
-        QVERIFY(rig.store.getLightItem(path, idx(rig.page), 0, 2, inFile));
-        QCOMPARE(QColor(inFile.ledModeR, inFile.ledModeG, inFile.ledModeB), draggedColor);
+        QCOMPARE(fileBytes(path), fileBefore);
+        QVERIFY(rig.page.getLightConfigChanged());
         QVERIFY2(qAbs(draggedColor.value() - 191) <= 2,
                  qPrintable(QStringLiteral("%1 from %2").arg(draggedColor.name(), pickedColor.name())));
         QVERIFY(qAbs(draggedColor.hsvHue() - pickedColor.hsvHue()) <= 4);

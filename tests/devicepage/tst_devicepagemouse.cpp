@@ -287,6 +287,48 @@ private slots:
         QCOMPARE(mouse->mouseSettings().dpi.current, next - 1);
     }
 
+    // The DPI key of a mouse that is not the one shown steps nothing: the
+    // shown mouse keeps its stage, in the editor, the file and the device.
+    void otherMouseDpiKeyIgnored()
+    {
+        PageRig rig;
+        VirtualHidDevice *shown = loadMouse(rig);
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(3799, 32, 10, QLatin1Char('0'));
+        QDir(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/MalvenRGB/") + s.serial)
+            .removeRecursively();
+        VirtualHidDevice *other = rig.bus().addDevice(s);
+        DDeviceKeyboardLink *shownLink = rig.page.m_currentLink;
+        // The second mouse plugged in beside the shown one, which stays shown.
+        if (!rig.page.updateHidDeviceList({recordOf(shown, "MalvenRGB", 1), recordOf(other, "MalvenRGB", 1)}))
+            rig.page.hidDeviceConnectChanged(true, QString());
+        QCOMPARE(rig.page.m_currentLink, shownLink);
+        DDeviceKeyboardLink *otherLink = nullptr;
+        QVERIFY(testsupport::waitUntil([&rig, &otherLink, shownLink] {
+            for (DDeviceKeyboardLink *link : rig.page.getDeviceLinkMap())
+                if (link && link != shownLink)
+                    otherLink = link;
+            return otherLink != nullptr;
+        }));
+        const int current = editor(rig)->currentIndex();
+        clearAfterQueued(rig.page, shown);
+        const QByteArray before = readFile(path(rig));
+        QSignalSpy key(otherLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+        other->injectInput(virtualreports::mouseButtons(32));
+        other->injectInput(virtualreports::mouseButtons(0));
+        QVERIFY(key.count() || key.wait());
+        QCOMPARE(editor(rig)->currentIndex(), current);
+        QCOMPARE(readFile(path(rig)), before);
+        QVERIFY(settled(rig.page, shown, HidReport::CmdDpiStages).isEmpty());
+
+        // The shown mouse's own key still steps it.
+        QSignalSpy own(shownLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+        shown->injectInput(virtualreports::mouseButtons(32));
+        shown->injectInput(virtualreports::mouseButtons(0));
+        QVERIFY(own.count() || own.wait());
+        QVERIFY(editor(rig)->currentIndex() != current);
+    }
+
     // ---- Report rate ------------------------------------------------------------
 
     void rateCodes_data()

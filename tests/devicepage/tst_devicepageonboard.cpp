@@ -3,8 +3,10 @@
 // the key view.
 #include "arrowwidget.h"
 #include "cbnotice.h"
+#include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "dkeypage.h"
 #include "donboardpage.h"
 #include "devicepagerig.h"
 #include "hidtestsupport.h"
@@ -268,6 +270,84 @@ private slots:
         QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx, "57"));
         QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx, "57"));
         QCOMPARE(rig.asked.size(), 2);
+    }
+
+    void modeSwitchShowsDefaultPage_data()
+    {
+        QTest::addColumn<bool>("entering");
+        QTest::newRow("APP mode to on-board editing") << true;
+        QTest::newRow("on-board editing to APP mode") << false;
+    }
+
+    // A page open when the mode changes (here the macro page, fed with a
+    // key) does not stay: the default page is shown and selected, and every
+    // key page holds the new mode's file and mode and no key, so nothing is
+    // saved into the other mode's file.
+    void modeSwitchShowsDefaultPage()
+    {
+        QFETCH(bool, entering);
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        if (entering) {
+            page.onKeyboardClicked(4, QStringLiteral("A"));
+        } else {
+            page.onCurIndexChangedSelMode(1);
+            page.onboardPage()->getKeyButtonMap().value(4)->click();
+        }
+        page.onCurIndexChanged_Key(1); // Macro
+        QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_Macro);
+        QCOMPARE(page.keyPageOfFunction(1)->currentKeyDec(), 4);
+
+        page.onCurIndexChangedSelMode(entering ? 1 : 0);
+        QCOMPARE(page.onboardMode(), entering ? 1 : 0);
+        QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_Default);
+        QVERIFY(page.ui->toolButton_Default->isSelected());
+        QVERIFY(!page.ui->toolButton_Macro->isSelected());
+        const QString target = entering ? page.onboardLayerPath(0) : page.m_profileXmlPath;
+        for (int id = 0; id <= 11; ++id) {
+            const DKeyPage *keyPage = page.keyPageOfFunction(id);
+            QCOMPARE(QString::fromLocal8Bit(keyPage->targetXmlPath()), target);
+            QCOMPARE(keyPage->currentKeyDec(), -1);
+        }
+        for (int id : {0, 1, 2, 3, 6, 7})
+            QCOMPARE(page.keyPageOfFunction(id)->onboardMode(), entering ? 1 : 0);
+    }
+
+    void operationsForgetThePickedKey_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("configuration switch") << 0;
+        QTest::newRow("fast config") << 1;
+        QTest::newRow("clean layer") << 2;
+    }
+
+    // A configuration switch, a fast config and a clean layer redraw the
+    // view: the key picked before is no longer shown picked, and "Set FN1"
+    // asks for a key.
+    void operationsForgetThePickedKey()
+    {
+        QFETCH(int, operation);
+        Rig rig;
+        loadKeyboard(rig, QStringLiteral("BalmunRGB"));
+        DDevicePage &page = rig.page;
+        page.onCurIndexChangedSelMode(1);
+        page.onProfileCreateNew(); // NewConfig2, to switch back from
+        SoftKeyboardButCustom *key = page.onboardPage()->getKeyButtonMap().value(4);
+        QVERIFY(key);
+        key->click();
+        QCOMPARE(page.onboardPage()->selectedKeyButton(), key);
+        switch (operation) {
+        case 0: page.onOnboardProfileComboxCurrentIndexChanged(QStringLiteral("NewConfig1")); break;
+        case 1: QVERIFY(page.applyFastConfig(2)); break;
+        default:
+            rig.answer = false;
+            page.onConfigCleanLayer();
+            break;
+        }
+        QVERIFY(!page.onboardPage()->selectedKeyButton());
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(notice(page), pageText("Please select one Key first!"));
     }
 
     // A lost layer file is made again, with the defaults, on the next entry.

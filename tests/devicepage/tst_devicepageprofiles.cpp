@@ -32,6 +32,7 @@
 #include "profileoperatemenutoolwidget.h"
 #include "protocol/handshake.h"
 #include "protocol/systemsettings.h"
+#include "readonlyfolder.h"
 #include "scratch.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
@@ -850,6 +851,36 @@ private slots:
         QCOMPARE(form(page)->stackedWidget_Tool->currentWidget(), form(page)->page_Performance);
         const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"));
         QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(expected, "1"));
+        page.stopLightSync();
+    }
+
+    // A profile file that cannot be rewritten: the profile stays, the
+    // keyboard gets no reset and the toast says the reset failed.
+    void resetWriteFailureKeepsProfileAndKeyboard()
+    {
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        addAssignment(rig, 1, 4);
+        const QByteArray before = readFile(path(rig));
+        rig.answer = true;
+        clearAfterQueued(page, kb);
+        {
+            // The folder refuses the new file the save would rename into place.
+            ReadOnlyFolder readOnly(QFileInfo(path(rig)).absolutePath());
+            if (!readOnly.effective(path(rig)))
+                QSKIP("cannot make a folder read-only here");
+            page.onResetoreCurrentProfile();
+        }
+        QCOMPARE(notice(page), QStringLiteral("Reset the current profile failed"));
+        QCOMPARE(readFile(path(rig)), before);
+        // Everything queued so far has arrived once a marker sent last has.
+        const int markers = kb->countOf(HidReport::CmdLcdClock);
+        unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
+        QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
+        QVERIFY(waitForCmd(kb, HidReport::CmdLcdClock, markers + 1));
+        QCOMPARE(kb->countOf(0x14), 0);
+        QCOMPARE(kb->profileResetCount(), 0);
         page.stopLightSync();
     }
 

@@ -419,6 +419,8 @@ private slots:
         QCOMPARE(f.profile.item(0, 2).ledModeR, 300);
 
         part<SliderToolArea>(f.panel, "brightnessSlider")->setValue(1);
+        QCOMPARE(f.profile.stamp(), before);
+        part<QPushButton>(f.panel, "pushButton_OK")->click();
         const colorInfoData written = f.profile.item(0, 2);
         QCOMPARE(written.ledBrightness, 1);
         QCOMPARE(written.ledModeR, 255);
@@ -427,10 +429,10 @@ private slots:
 
     // ---- Live updates -------------------------------------------------------------
 
-    // A drag on the value ring changes the colour on the way and writes the
-    // profile once, at the release, announced as a colour change. A later
-    // repaint of the ring at the same place changes nothing.
-    void ringDragWritesOnceOnRelease()
+    // A drag on the value ring changes the colour on the way and announces
+    // it once, at the release, as a colour change; the profile gets it with
+    // OK. A later repaint of the ring at the same place changes nothing.
+    void ringDragAnnouncesOnceOnRelease()
     {
         PanelFixture f(0);
         f.panel.setLedSelMode(0, 1, 0);
@@ -452,7 +454,9 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().at(0).toInt(), 0);
         QCOMPARE(changed.last().at(1).toInt(), 0);
-        QVERIFY(f.profile.stamp() != before);
+        QCOMPARE(f.panel.getColorInfoData().ledModeR, 127);
+        QCOMPARE(f.profile.stamp(), before);
+        part<QPushButton>(f.panel, "pushButton_OK")->click();
         QCOMPARE(f.profile.item(0, 1).ledModeR, 127);
 
         // Colour changed elsewhere, then the ring repaints where it stands.
@@ -480,11 +484,15 @@ private slots:
         QVERIFY(testsupport::sameColor(f.panel.topColor(), QColor(255, 255, 255), 6));
         QTest::mouseRelease(wheel, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
         QCOMPARE(changed.count(), 1);
+        const colorInfoData picked = f.panel.getColorInfoData();
+        QCOMPARE(QColor(picked.ledModeR, picked.ledModeG, picked.ledModeB), f.panel.topColor());
+        part<QPushButton>(f.panel, "pushButton_OK")->click();
         const colorInfoData stored = f.profile.item(0, 1);
         QCOMPARE(QColor(stored.ledModeR, stored.ledModeG, stored.ledModeB), f.panel.topColor());
     }
 
-    // Each control announces its own kind and writes the existing item.
+    // Each control announces its own kind; the profile keeps the item as it
+    // was until OK stores the edited one.
     void controlsAnnounceTheirKind()
     {
         PanelFixture f(0);
@@ -499,6 +507,11 @@ private slots:
         for (const QList<QVariant> &args : changed)
             kinds << args.at(0).toInt();
         QCOMPARE(kinds, (QList<int>{1, 2, 3, 4}));
+        const colorInfoData untouched = f.profile.item(0, 2);
+        QCOMPARE(untouched.ledModeType, 1);
+        QCOMPARE(untouched.ledBrightness, 3);
+        QCOMPARE(untouched.ledSpeed, 3);
+        part<QPushButton>(f.panel, "pushButton_OK")->click();
         const colorInfoData stored = f.profile.item(0, 2);
         QCOMPARE(stored.ledModeType, 0);
         QCOMPARE(stored.ledBrightness, 1);
@@ -528,7 +541,8 @@ private slots:
         f.panel.setSideLightSelected(true);
         part<SliderToolArea>(f.panel, "brightnessSlider")->setValue(1);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(f.profile.item(1, 2).ledBrightness, 1);
+        QCOMPARE(f.panel.getColorInfoData().ledBrightness, 1);
+        QCOMPARE(f.profile.stamp(), before);
 
         f.panel.setLedSelMode(0, 9, 0); // no item of effect 9
         part<SliderToolArea>(f.panel, "brightnessSlider")->setValue(0);
@@ -566,7 +580,7 @@ private slots:
         QTest::keyClicks(green, QStringLiteral("300"));
         QCOMPARE(green->text(), QStringLiteral("30"));
         QCOMPARE(f.panel.topColor(), QColor(10, 30, 70));
-        QCOMPARE(f.profile.item(0, 1).ledModeG, 30);
+        QCOMPARE(f.panel.getColorInfoData().ledModeG, 30);
         for (const QList<QVariant> &args : changed)
             QCOMPARE(args.at(0).toInt(), 0);
     }
@@ -584,15 +598,17 @@ private slots:
         QCOMPARE(changed.count(), 1);
         emit grid->colorItemSelcSignal(QColor(0, 0, 255));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(f.profile.item(0, 1).ledModeB, 255);
+        QCOMPARE(f.panel.getColorInfoData().ledModeB, 255);
 
-        const auto before = f.profile.stamp();
         part<QPushButton>(f.panel, "pushButton_afterColor")->click();
         QCOMPARE(f.panel.colorTarget(), 1);
         QCOMPARE(f.edits(), QStringLiteral("0,0,0"));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(f.profile.stamp(), before);
         emit grid->colorItemSelcSignal(QColor(0, 255, 0));
+        QCOMPARE(f.panel.getColorInfoData().ledBgG, 255);
+        QCOMPARE(f.panel.getColorInfoData().ledModeB, 255);
+        QCOMPARE(f.profile.item(0, 1).ledModeB, 0);
+        part<QPushButton>(f.panel, "pushButton_OK")->click();
         QCOMPARE(f.profile.item(0, 1).ledBgG, 255);
         QCOMPARE(f.profile.item(0, 1).ledModeB, 255);
     }

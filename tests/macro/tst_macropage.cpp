@@ -53,6 +53,12 @@ QList<MacroStepInfo> keyStroke(const char *mark, int usage, const char *name, in
 }
 
 // (index, name) of the file's macros in file order.
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QList<QPair<QString, QString>> macrosInFileOrder(xmlInterface &store, const QString &path)
 {
     QList<QPair<QString, QString>> out;
@@ -872,6 +878,64 @@ private slots:
         rig.folders << out.path() + QStringLiteral("/missing/deeper");
         rig.row(QStringLiteral("7"))->onMacroExport();
         QCOMPARE(rig.toast(), QStringLiteral("Export macro failed"));
+    }
+
+    // The folder of the library and the device folders below it hold the
+    // program's own files: an export there is refused and every file stays
+    // as it was, whatever the macro's name. A folder of the same name
+    // elsewhere takes the export.
+    void exportNeverReplacesProgramFiles_data()
+    {
+        QTest::addColumn<QString>("subFolder"); // below the library's folder; "-": a folder elsewhere
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("library") << "" << "qarvixMacro" << true;
+        QTest::newRow("library, another name") << "" << "Game" << true;
+        QTest::newRow("profile") << "BalmunRGB/0001" << "qarvixProFile" << true;
+        QTest::newRow("layer file") << "BalmunRGB/0001" << "OnboardDefaultProFile" << true;
+        QTest::newRow("through a link") << "link" << "qarvixMacro" << true;
+        QTest::newRow("elsewhere") << "-" << "qarvixMacro" << false;
+    }
+    void exportNeverReplacesProgramFiles()
+    {
+        QFETCH(QString, subFolder);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        Rig rig;
+        rig.add("1", QStringLiteral("One"), keyStroke("aa", 4, "A"));
+        rig.add("7", name, keyStroke("bb", 5, "B"));
+        rig.page.loadMacroList();
+        const QString kept = rig.dir.path() + QStringLiteral("/BalmunRGB/0001");
+        QVERIFY(QDir().mkpath(kept));
+        for (const char *file : {"/qarvixProFile.xml", "/OnboardDefaultProFile.xml"}) {
+            QFile f(kept + QLatin1String(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        testsupport::ScratchDir elsewhere(QStringLiteral("export"));
+        QString folder = rig.dir.path() + QLatin1Char('/') + subFolder;
+        if (subFolder == QLatin1String("-"))
+            folder = elsewhere.path();
+        if (subFolder == QLatin1String("link")) {
+            folder = elsewhere.path() + QStringLiteral("/link");
+            QVERIFY(QFile::link(rig.dir.path(), folder));
+        }
+        const QByteArray library = readAll(rig.library);
+        rig.folders << folder;
+        rig.row(QStringLiteral("7"))->onMacroExport();
+        if (!refused) {
+            QCOMPARE(rig.toast(), QStringLiteral("Export macro successful"));
+            QCOMPARE(macrosInFileOrder(rig.store, folder + QStringLiteral("/qarvixMacro.xml")),
+                     (QList<QPair<QString, QString>>{{"7", "Macro7"}}));
+            QCOMPARE(readAll(rig.library), library);
+            return;
+        }
+        QCOMPARE(rig.toast(), QStringLiteral("Export macro failed: the program keeps its own files in this folder"));
+        QCOMPARE(readAll(rig.library), library);
+        QCOMPARE(rig.list().size(), 2);
+        QCOMPARE(readAll(kept + QStringLiteral("/qarvixProFile.xml")), QByteArray("kept"));
+        QCOMPARE(readAll(kept + QStringLiteral("/OnboardDefaultProFile.xml")), QByteArray("kept"));
+        QVERIFY(!QFile::exists(rig.dir.path() + QStringLiteral("/Game.xml")));
     }
 
     // The file's highest-indexed macro comes in under the next free index,

@@ -146,6 +146,24 @@ class TestMacroRecord : public QObject
         void click(int row) { QTest::mousePress(rows().at(row), Qt::LeftButton); }
         void press(const char *button) { namedChild<QPushButton>(page, button)->click(); }
         void choose(const char *radio) { namedChild<QRadioButton>(page, radio)->click(); }
+        // A key stroke at time t captured into a key field that has the
+        // focus, as when the user clicks into it and presses the key.
+        bool capture(const char *field, quint32 vk, quint32 scan, quint32 t)
+        {
+            if (!page.isActiveWindow()) {
+                page.show();
+                QApplication::setActiveWindow(&page);
+                if (!QTest::qWaitForWindowActive(&page))
+                    return false;
+            }
+            auto *edit = namedChild<QLineEdit>(page, field);
+            edit->setFocus();
+            if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+                return false;
+            stroke(vk, scan, t);
+            edit->clearFocus();
+            return !WindowsHookInterface::isInstalled();
+        }
         // The library's macros in file order.
         QStringList fileOrder()
         {
@@ -291,11 +309,11 @@ private slots:
             COMPARE_ROWS_WITH_FILE(rig);
 
             // Capture: the press is refused, the release names the key.
-            rig.page.captureKeyName.clear();
+            rig.page.pressKeyName.clear();
             key(kVkC, kScC, true, 300);
-            QVERIFY(rig.page.captureKeyName.isEmpty());
+            QVERIFY(rig.page.pressKeyName.isEmpty());
             key(kVkC, kScC, false, 310);
-            QCOMPARE(rig.page.captureKeyName, QStringLiteral("C"));
+            QCOMPARE(rig.page.pressKeyName, QStringLiteral("C"));
             QCOMPARE(namedChild<QLineEdit>(rig.page, "lineEdit_PressKey")->text(), QStringLiteral("C"));
         }
         {
@@ -421,7 +439,7 @@ private slots:
         key(kVkB, kScB, false, 20);
         key(0x0D, 0x1C, true, 30); // the main Enter
         QCOMPARE(edit->text(), QStringLiteral("Enter"));
-        QCOMPARE(rig.page.captureKeyDec, 40);
+        QCOMPARE(field == QLatin1String("lineEdit_EnterKey") ? rig.page.captureKeyDec : rig.page.pressKeyDec, 40);
         QVERIFY(other->text().isEmpty());
         key(0x0D, 0x1C, false, 40);
 
@@ -526,8 +544,7 @@ private slots:
         Rig rig(threePairs());
         rig.click(clicked);
         rig.choose(after ? "radioButton_InsertAfter" : "radioButton_InsertBefore");
-        key(kVkC, kScC, true, 1); // captured, the page not recording
-        key(kVkC, kScC, false, 2);
+        QVERIFY(rig.capture("lineEdit_EnterKey", kVkC, kScC, 1)); // the page not recording
         rig.press("pushButton_InsertMacro");
         QCOMPARE(rig.toast(), QStringLiteral("Insert successful"));
         QCOMPARE(rig.rows().size(), 8);
@@ -610,6 +627,45 @@ private slots:
         QCOMPARE(rig.changed.count(), 2);
     }
 
+    void keyFieldsKeepTheirOwnKey_data()
+    {
+        QTest::addColumn<bool>("pressKeyFirst");
+        QTest::newRow("Press Key field first") << true;
+        QTest::newRow("insert field first") << false;
+    }
+
+    // A key captured into the insert field and another into the step's
+    // Press Key field, in either order: Modify stores the Press Key
+    // field's key with its own code, Insert the insert field's.
+    void keyFieldsKeepTheirOwnKey()
+    {
+        QFETCH(bool, pressKeyFirst);
+        Rig rig(threePairs());
+        rig.click(2); // B down
+        if (pressKeyFirst) {
+            QVERIFY(rig.capture("lineEdit_PressKey", kVkA, kScA, 1));
+            QVERIFY(rig.capture("lineEdit_EnterKey", kVkC, kScC, 20));
+        } else {
+            QVERIFY(rig.capture("lineEdit_EnterKey", kVkC, kScC, 1));
+            QVERIFY(rig.capture("lineEdit_PressKey", kVkA, kScA, 20));
+        }
+        QCOMPARE(namedChild<QLineEdit>(rig.page, "lineEdit_PressKey")->text(), QStringLiteral("A"));
+        QCOMPARE(namedChild<QLineEdit>(rig.page, "lineEdit_EnterKey")->text(), QStringLiteral("C"));
+
+        rig.press("pushButton_ModifyMacro");
+        QCOMPARE(rig.toast(), QStringLiteral("Modify successful"));
+        QCOMPARE(rig.shown().at(2), QStringLiteral("000000000000000b 30 key 4 A down"));
+        QCOMPARE(rig.shown().at(3), QStringLiteral("000000000000000b 40 key 4 A up"));
+
+        rig.choose("radioButton_InsertAfter");
+        rig.press("pushButton_InsertMacro");
+        QCOMPARE(rig.toast(), QStringLiteral("Insert successful"));
+        const QString mark = rig.rows().at(3)->getMark();
+        QCOMPARE(rig.shown().at(3), mark + QStringLiteral(" 0 key 6 C down"));
+        QCOMPARE(rig.shown().at(4), mark + QStringLiteral(" 0 key 6 C up"));
+        COMPARE_ROWS_WITH_FILE(rig);
+    }
+
     void deleteEitherHalf_data()
     {
         QTest::addColumn<int>("row");
@@ -663,8 +719,7 @@ private slots:
         // Insert before C up, then move C up: C up itself moves.
         rig.click(5);
         rig.choose("radioButton_InsertBefore");
-        key(kVkA, kScA, true, 1);
-        key(kVkA, kScA, false, 2);
+        QVERIFY(rig.capture("lineEdit_EnterKey", kVkA, kScA, 1));
         rig.press("pushButton_InsertMacro");
         DCatchKeyAndMouseItem *cUp = rig.rows().at(7);
         QCOMPARE(cUp->getOperateExplain() + cUp->getCodeName(), QStringLiteral("upC"));

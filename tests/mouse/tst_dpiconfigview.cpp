@@ -241,10 +241,10 @@ private slots:
         QCOMPARE(e.edit("lineEdit_R")->text().toInt(), colour.red());
     }
 
-    // While the area is pressed the ring only recolours the row; the release
-    // announces; the next repaint stores the ring's colour; idle repaints
-    // after it write and announce nothing.
-    void ringDragSavedAfterRelease()
+    // While the area is pressed the ring only recolours the row; the
+    // release stores the colour and announces it once; idle repaints after
+    // it write and announce nothing.
+    void ringDragSavedAtRelease()
     {
         Editor e;
         e.view.loadDpiAndColorList();
@@ -257,16 +257,36 @@ private slots:
         QCOMPARE(colourOf(e.stored(3)), QColor(255, 0, 0));
         QCOMPARE(e.spy->count(), 0);
         emit area->sigMouseIsPress(false);
-        QCOMPARE(e.spy->count(), 1);
-        QCOMPARE(colourOf(e.stored(3)), QColor(255, 0, 0));
-        emit area->sigMoveingStatus(40, 0);
         QCOMPARE(colourOf(e.stored(3)), QColor(153, 0, 0));
-        QCOMPARE(e.spy->count(), 2);
+        QCOMPARE(e.spy->count(), 1);
         const QByteArray file = readFile(e.path);
         for (int i = 0; i < 5; ++i)
             emit area->sigMoveingStatus(40, 0);
-        QCOMPARE(e.spy->count(), 2);
+        QCOMPARE(e.spy->count(), 1);
         QCOMPARE(readFile(e.path), file);
+    }
+
+    // The DPI key moves the selection while the area is held: the release
+    // still stores the stage that was edited, and that stage's later edits
+    // are stored as usual.
+    void ringDragAcrossDpiKey()
+    {
+        Editor e;
+        e.view.loadDpiAndColorList();
+        emit e.view.swatchGrid()->colorItemSelcSignal(QColor(255, 0, 0));
+        SVColorArea *area = e.view.colorArea();
+        emit area->sigMouseIsPress(true);
+        emit area->sigMoveingStatus(40, 0);
+        e.view.switchNextDpiStage();
+        QCOMPARE(e.view.selectedRow(), e.row(4));
+        emit area->sigMouseIsPress(false);
+        QCOMPARE(colourOf(e.stored(3)), QColor(153, 0, 0));
+        QCOMPARE(colourOf(e.stored(4)), QColor(0, 255, 255));
+
+        e.click(3);
+        emit e.view.swatchGrid()->colorItemSelcSignal(QColor(0, 0, 255));
+        QCOMPARE(colourOf(e.stored(3)), QColor(0, 0, 255));
+        QCOMPARE(colourOf(e.stored(4)), QColor(0, 255, 255));
     }
 
     // The square stores every move, also while pressed.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -54,6 +55,36 @@ bool near(const QColor &a, const QColor &b, int tolerance = 24)
 ThemeColors theme()
 {
     return DDataManager::getInstance()->getThemeColors();
+}
+
+// The colour a caption's text is drawn in. The widget is rendered over
+// black and over white: a pixel covered to the fraction a by the text shows
+// a * colour + (1 - a) * background, which gives a and the colour; the most
+// covered pixel tells it.
+QColor textColourOf(QWidget *widget)
+{
+    QImage onBlack(widget->size(), QImage::Format_RGB32);
+    QImage onWhite(widget->size(), QImage::Format_RGB32);
+    onBlack.fill(Qt::black);
+    onWhite.fill(Qt::white);
+    widget->render(&onBlack, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget->render(&onWhite, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor best;
+    double bestCover = 0;
+    for (int y = 0; y < onBlack.height(); ++y) {
+        for (int x = 0; x < onBlack.width(); ++x) {
+            const QColor b = onBlack.pixelColor(x, y);
+            const QColor w = onWhite.pixelColor(x, y);
+            const double cover =
+                1.0 - ((w.red() - b.red()) + (w.green() - b.green()) + (w.blue() - b.blue())) / (3.0 * 255.0);
+            if (cover > bestCover) {
+                bestCover = cover;
+                best = QColor(qBound(0, qRound(b.red() / cover), 255), qBound(0, qRound(b.green() / cover), 255),
+                              qBound(0, qRound(b.blue() / cover), 255));
+            }
+        }
+    }
+    return best;
 }
 
 // The centre of an entry's caption-side dot (the 4 x 4 dot's corner + 2):
@@ -345,6 +376,41 @@ private slots:
             QVERIFY(buttons.at(other)->isChecked());
         }
     }
+    // The captions not offered (Forward_R, Backward_R) look like the left
+    // button, which is not offered either, in every theme; the offered ones
+    // keep the theme's text colour.
+    void captionsNotOfferedLookDisabled_data()
+    {
+        QTest::addColumn<int>("themeIndex");
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("theme %d", i) << i;
+    }
+    void captionsNotOfferedLookDisabled()
+    {
+        QFETCH(int, themeIndex);
+        DDataManager::getInstance()->loadThemeColors(themeIndex);
+        const auto restore = qScopeGuard([] { DDataManager::getInstance()->loadThemeColors(0); });
+        DMousePage page(QStringLiteral("MalvenRGB"));
+        page.loadMouseInfo(QStringLiteral("MalvenRGB"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<QPushButton *> buttons = buttonsOf(page);
+        QCOMPARE(buttons.size(), 8);
+        const QColor notOffered = themeColor(theme().DeviceMouseLeftKeyTextColor);
+        const QColor offered = themeColor(theme().TextDefaultColor);
+        QVERIFY(!near(notOffered, offered, 16));
+        QVERIFY2(near(textColourOf(buttons.at(0)), notOffered, 8), qPrintable(textColourOf(buttons.at(0)).name()));
+        for (int i : {6, 7}) {
+            QVERIFY(!buttons.at(i)->isEnabled());
+            const QColor shown = textColourOf(buttons.at(i));
+            QVERIFY2(near(shown, notOffered, 8), qPrintable(QString::number(i) + QLatin1Char(' ') + shown.name()));
+        }
+        for (int i = 1; i <= 5; ++i) {
+            const QColor shown = textColourOf(buttons.at(i));
+            QVERIFY2(near(shown, offered, 8), qPrintable(QString::number(i) + QLatin1Char(' ') + shown.name()));
+        }
+    }
+
     // A macro of the library is named with its play mode.
     void macroCaption_data()
     {
