@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that asks its layout for the room of its whole text and
+// shows the text cut with an ellipsis when it gets less; the whole text is
+// its tool tip.
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget *parent = nullptr);
+
+    void setFullText(const QString &text);
+    QString fullText() const { return m_fullText; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showFitted();
+
+    QString m_fullText;
+};
