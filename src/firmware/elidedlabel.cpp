@@ -17,13 +17,23 @@ void ElidedLabel::setFullText(const QString &text)
     updateGeometry();
 }
 
-QSize ElidedLabel::sizeHint() const
+void ElidedLabel::setWidthHint(int width)
+{
+    m_widthHint = width;
+    updateGeometry();
+}
+
+int ElidedLabel::textWidth() const
 {
     ensurePolished();
     const QMargins m = contentsMargins();
-    const int width = fontMetrics().horizontalAdvance(m_fullText) + 2 * qMax(0, indent()) + 2 * margin()
-                      + m.left() + m.right() + 1;
-    return QSize(width, QLabel::sizeHint().height());
+    return fontMetrics().horizontalAdvance(m_fullText) + 2 * qMax(0, indent()) + 2 * margin() + m.left() + m.right()
+           + 1;
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return QSize(qMax(textWidth(), m_widthHint), QLabel::sizeHint().height());
 }
 
 QSize ElidedLabel::minimumSizeHint() const

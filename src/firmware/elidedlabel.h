@@ -13,6 +13,10 @@ public:
 
     void setFullText(const QString &text);
     QString fullText() const { return m_fullText; }
+    // The width asked for when it is more than the text needs (labels of
+    // several rows asking for one width line the rows up).
+    void setWidthHint(int width);
+    int textWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,4 +29,5 @@ private:
     void showFitted();
 
     QString m_fullText;
+    int m_widthHint = 0;
 };

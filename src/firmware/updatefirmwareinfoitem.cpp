@@ -63,6 +63,16 @@ void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInt
     setUpgradeProgress(0);
 }
 
+int UpdateFirmwareInfoItem::nameWidth() const
+{
+    return ui->label_HidLikeName->textWidth();
+}
+
+void UpdateFirmwareInfoItem::setNameColumnWidth(int width)
+{
+    ui->label_HidLikeName->setWidthHint(width);
+}
+
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
 {
     if (m_lookup)
