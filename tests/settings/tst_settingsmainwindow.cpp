@@ -48,6 +48,14 @@ using testsupport::WhenShown;
 
 namespace {
 
+// The virtual mouse with the n-th serial number.
+VirtualDeviceScenario mouseWithSerial(int n)
+{
+    VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+    mouse.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+    return mouse;
+}
+
 QAbstractButton *button(QWidget *w, const char *name)
 {
     return w->findChild<QAbstractButton *>(QLatin1String(name));
@@ -222,9 +230,7 @@ private slots:
     {
         BusScope scope;
         scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
-        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
-        scope.bus->addDevice(mouse);
+        scope.bus->addDevice(mouseWithSerial(2));
         auto w = open(*scope.bus, 2);
         QVERIFY(w);
         w->setLanguageSwitch([this](int language) {
@@ -298,9 +304,7 @@ private slots:
         BusScope scope;
         VirtualHidDevice *mouse = nullptr;
         if (when != QLatin1String("start")) {
-            VirtualDeviceScenario scenario = VirtualDeviceScenario::mouse();
-            scenario.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
-            mouse = scope.bus->addDevice(scenario);
+            mouse = scope.bus->addDevice(mouseWithSerial(2));
         }
         MarkingTranslator marking;
         if (when == QLatin1String("start"))
@@ -347,9 +351,7 @@ private slots:
         QFETCH(int, language);
         BusScope scope;
         scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
-        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
-        scope.bus->addDevice(mouse);
+        scope.bus->addDevice(mouseWithSerial(2));
         auto w = open(*scope.bus, 2);
         QVERIFY(w);
         DDataManager::getInstance()->loadThemeColors(theme);
@@ -477,8 +479,7 @@ private slots:
         VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
         kb.firmwareVersion = version;
         scope.bus->addDevice(kb);
-        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        VirtualDeviceScenario mouse = mouseWithSerial(2);
         mouse.firmwareVersion = QStringLiteral("V9.99");
         scope.bus->addDevice(mouse);
         auto w = open(*scope.bus, 2);
