@@ -463,6 +463,9 @@ private:
     // The mouse view's default captions in the current language, then the
     // current profile's assignments over them (ddevicepage_language.cpp).
     void showMouseAssignments();
+    // The chosen mouse button's caption on the key pages that show it, in
+    // the current language (ddevicepage_keys.cpp).
+    void retranslateMouseButtonName();
     void buildSubPages();
     void buildLightPanel();
     // ---- Device list, links and views (ddevicepage_device.cpp) ----------

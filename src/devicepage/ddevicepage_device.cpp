@@ -168,7 +168,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     if (hasDevice) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     } else {
-        ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+        ui->label_currentProfileName->setText(tr("Profile 1"));
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     }
     return built;
@@ -311,7 +311,7 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
             m_currentHid = nullptr;
             m_currentLink = nullptr;
             m_hidDeviceList.clear();
-            ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+            ui->label_currentProfileName->setText(tr("Profile 1"));
             ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
         }
         logBanner(" DDDD");

@@ -402,6 +402,24 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
     showKeySettingTab();
 }
 
+void DDevicePage::retranslateMouseButtonName()
+{
+    // The key pages show the chosen mouse button by its caption, which is a
+    // text of the program (keyboard keys are named by their layout files).
+    if (m_mouseKeyText.isEmpty() || m_selectMouseButtonIndex < 0 || m_selectMouseButtonIndex >= 8)
+        return;
+    const MouseButtonEntry &button = kMouseButtons[m_selectMouseButtonIndex];
+    const QString caption = tr(button.caption);
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30}) {
+        DKeyPage *page = keyPageOfFunction(id);
+        if (page && page->currentKeyDec() == button.keyCode && page->currentKeyName() == m_mouseKeyText)
+            page->setCurrentKey(button.keyCode, caption);
+    }
+    if (m_selectKeyChar == m_mouseKeyText)
+        m_selectKeyChar = caption;
+    m_mouseKeyText = caption;
+}
+
 void DDevicePage::onMouseInfoAlreadyLoad()
 {
     if (m_mousePage && m_mouseConfigView)

@@ -86,6 +86,7 @@ void DDevicePage::updataAllUI()
     m_colorWheelTool->updataAllUI();
 
     if (m_currentHidInfo.type == 1) {
+        retranslateMouseButtonName();
         showMouseAssignments();
         if (m_mouseLightPage)
             m_mouseLightPage->updataAllUI();

@@ -122,6 +122,11 @@ void DUpdateFirmwareDia::setDeviceList(const QList<HidDeviceInfo> &list,
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         m_rows.append(row);
     }
+    int nameColumn = 0;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        nameColumn = qMax(nameColumn, row->nameWidth());
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setNameColumnWidth(nameColumn);
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::currentRow() const

@@ -54,16 +54,23 @@ void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInt
     const DDataManager *data = DDataManager::getInstance();
     const QString product = data->getProductNameMap().value(m_hidName);
     const QString like = data->getLikeNameMap().value(m_hidName);
-    const QString name = product.isEmpty() ? like : product + QLatin1Char(' ') + like;
-    // Long names are cut to the label's width; the whole name is its tip.
-    ui->label_HidLikeName->ensurePolished();
-    ui->label_HidLikeName->setText(
-        DDataManager::elideText(ui->label_HidLikeName->font(), name, ui->label_HidLikeName->maximumWidth()));
-    ui->label_HidLikeName->setToolTip(name);
+    // The name asks for the room of its whole text; a name longer than the
+    // row leaves it is cut, with the whole name as its tip.
+    ui->label_HidLikeName->setFullText(product.isEmpty() ? like : product + QLatin1Char(' ') + like);
     ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     setUpgradeProgress(0);
+}
+
+int UpdateFirmwareInfoItem::nameWidth() const
+{
+    return ui->label_HidLikeName->textWidth();
+}
+
+void UpdateFirmwareInfoItem::setNameColumnWidth(int width)
+{
+    ui->label_HidLikeName->setWidthHint(width);
 }
 
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const

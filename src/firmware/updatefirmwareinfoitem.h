@@ -36,6 +36,11 @@ public:
     // anything else, or an answer to a row that has not asked, is ignored.
     void setQN9080Recv0x0bCmd(int recvNum);
 
+    // The width the device's name needs, and the width all rows' names ask
+    // for, so that the window's rows line up.
+    int nameWidth() const;
+    void setNameColumnWidth(int width);
+
     void setUpgradeButtonEnabled(bool enabled);
     // 0 to 100.
     void setUpgradeProgress(int value);

@@ -3,6 +3,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "readablecolor.h"
 #include "ui_dsettingsdia.h"
 
 namespace settingsdiastyle {
@@ -30,7 +31,8 @@ const char kSdPageSettings[] =
     "QComboBox{background-color: rgb(%3); padding-left: 5px; border: 1px solid rgb(%4); font-weight: 75;"
     " font-size: 10pt; font-family: \"%2\"; color: rgb(%4);}"
     "QComboBox:hover{border: 1px solid rgb(%1);}"
-    "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+    "QComboBox QAbstractItemView{outline: 0px; background-color: rgb(%3); color: rgb(%5);"
+    " selection-background-color: rgb(%6); selection-color: rgb(%7);}"
     "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
     "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}"
     "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
@@ -82,8 +84,13 @@ void DSettingsDia::updateTheme()
                                    .arg(c.SettingsControlDefaultColor, c.TextDefaultColor, font,
                                         c.SettingsControlHoverBgColor, c.TextCheckedColor,
                                         c.SettingsControlSelectedBgColor));
-    ui->page_Settings->setStyleSheet(
-        QString::fromUtf8(kSdPageSettings).arg(c.TextCheckedColor, font, c.SettingsControlDefaultColor, c.TextDefaultColor));
+    // The drop-down list is a window of its own: without its own colours it
+    // would show the theme's text on the platform's list background.
+    const QString selectionBg = QStringLiteral("255, 35, 76");
+    ui->page_Settings->setStyleSheet(QString::fromUtf8(kSdPageSettings)
+                                         .arg(c.TextCheckedColor, font, c.SettingsControlDefaultColor, c.TextDefaultColor,
+                                              ReadableColor::readableRgb(c.TextDefaultColor, c.SettingsControlDefaultColor),
+                                              selectionBg, ReadableColor::readableRgb(c.TextCheckedColor, selectionBg)));
     const QString checks = QString::fromLatin1(kSdCheckBoxes).arg(c.TextDefaultColor, c.TextCheckedColor, font);
     ui->frame_7->setStyleSheet(checks);
     ui->checkBox_UsingBgImage->setStyleSheet(checks);

@@ -7,10 +7,15 @@
 #include "ui_dmacrolistitem.h"
 #include "xmlinterface.h"
 
+#include <QKeyEvent>
+
 DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(new Ui::DMacroListItem)
 {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    // Enter in the name editor saves like the tick; Escape (which the line
+    // edit passes on) cancels like the cross, see keyPressEvent.
+    connect(ui->lineEdit_MacroName, &QLineEdit::returnPressed, this, &DMacroListItem::on_pushButton_Save_clicked);
 
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     m_borderColor = colors.MacroBorderColor;
@@ -84,6 +89,15 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
     onMacroModifyNanme();
+}
+
+void DMacroListItem::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isRenaming()) {
+        on_pushButton_Cancel_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked()

@@ -2,8 +2,9 @@
 
 // One row of the macro list: the macro's name (plain text), a click that
 // selects the macro, a menu (Export, Delete, Modify Name) from its operate
-// button, and renaming in place, which the row writes into the library
-// itself. The row copies its theme colours once, when it is built.
+// button, and renaming in place (Enter or the tick saves, Escape or the
+// cross cancels), which the row writes into the library itself. The row
+// copies its theme colours once, when it is built.
 
 #include "arrowwidget.h"
 
@@ -62,6 +63,7 @@ private slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applySelected();

@@ -3,6 +3,7 @@
 // transfer to success or failure, the device's return, and the window's
 // closing rules.
 
+#include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "firmwaremainwindow.h"
 #include "ddevicepage.h"
@@ -141,6 +142,63 @@ private slots:
         QVERIFY(settled(w.get(), 2));
         QVERIFY(!w->collectUpgradeableDevices(1));
         QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A row's device name takes the room the row leaves it: a name that
+    // fits is shown whole (the shipped names are wider than the name
+    // column's minimum), only a longer one is cut to the room, with the
+    // whole name as its tip; either way the row stays inside the window.
+    void rowNameUsesTheRoom_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("like");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("shipped name") << "" << "TALOSYN KEYBOARD TKL" << true;
+        QTest::newRow("product and name") << "TALOSYN" << "KEYBOARD 75" << true;
+        QTest::newRow("longer than the row") << "TALOSYN" << QString(QStringLiteral("KEYBOARD ")).repeated(8) << false;
+    }
+    void rowNameUsesTheRoom()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, like);
+        QFETCH(bool, whole);
+        BusScope scope;
+        scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(*scope.bus);
+        QVERIFY(settled(w.get(), 1));
+        DDataManager *data = DDataManager::getInstance();
+        const QMap<QString, QString> products = data->getProductNameMap(), likes = data->getLikeNameMap();
+        QMap<QString, QString> p = products, l = likes;
+        p.insert(QStringLiteral("BalmunRGB"), product);
+        l.insert(QStringLiteral("BalmunRGB"), like);
+        data->setProductNameMap(p);
+        data->setLikeNameMap(l);
+        const bool ready = w->collectUpgradeableDevices(1);
+        data->setProductNameMap(products);
+        data->setLikeNameMap(likes);
+        QVERIFY(ready);
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+        dia->show();
+        UpdateFirmwareInfoItem *row = dia->rows().at(0);
+        auto *name = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"));
+        auto *centre = row->findChild<QWidget *>(QStringLiteral("frame_Center"));
+        const QString full = product.isEmpty() ? like : product + QLatin1Char(' ') + like;
+        QTRY_VERIFY_WITH_TIMEOUT(row->isVisible() && row->width() > 600, 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(name->toolTip(), full);
+        const QFontMetrics metrics(name->font());
+        QVERIFY2(whole == (name->text() == full),
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(name->text()).arg(name->width())));
+        // The text shown fits the label, and the label ends before the
+        // middle column.
+        QVERIFY(metrics.horizontalAdvance(name->text()) <= name->contentsRect().width());
+        QVERIFY(name->mapTo(row, QPoint(name->width(), 0)).x() <= centre->mapTo(row, QPoint(0, 0)).x());
+        QVERIFY(row->width() <= dia->findChild<QWidget *>(QStringLiteral("scrollArea_2"))->width());
+        if (!whole)
+            QVERIFY(name->width() > 165);
+        dia->reject();
         w->devicePage()->stopAllDevices();
     }
 

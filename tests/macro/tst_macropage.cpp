@@ -556,6 +556,42 @@ private slots:
         QCOMPARE(namedChild<QLabel>(row, "label_MacroName")->text(), stored);
     }
 
+    // The keyboard finishes a rename as the two buttons do: Enter (either
+    // key) saves the typed name, Escape leaves the stored one.
+    void listRowRenameByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "Typed" << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "Typed" << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "Old" << 0;
+    }
+    void listRowRenameByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        QFETCH(int, saved);
+        Rig rig;
+        rig.add("1", QStringLiteral("Old"));
+        DMacroListItem row;
+        row.setMacroFile(rig.library, &rig.store);
+        row.setMacroInfo(QStringLiteral("1"), QStringLiteral("Old"));
+        QSignalSpy success(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
+        row.onMacroModifyNanme();
+        auto *edit = namedChild<QLineEdit>(row, "lineEdit_MacroName");
+        edit->setText(QStringLiteral("Typed"));
+        QTest::keyClick(edit, Qt::Key(key));
+
+        QVERIFY(!row.isRenaming());
+        QCOMPARE(success.count(), saved);
+        QCOMPARE(QString::fromUtf8(rig.list().first().name), stored);
+        QCOMPARE(row.getName(), stored);
+        QCOMPARE(namedChild<QLabel>(row, "label_MacroName")->text(), stored);
+        row.onMacroModifyNanme();
+        QCOMPARE(edit->text(), stored);
+    }
+
     // Names and steps take the theme's list-text colour inside the page.
     void rowTextColoursInThePage()
     {

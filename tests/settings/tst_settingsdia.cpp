@@ -9,11 +9,14 @@
 #include "dfirwareinfoshow.h"
 #include "dsettingsdia.h"
 #include "qtlinguist.h"
+#include "readablecolor.h"
 #include "scratch.h"
 #include "usersettings.h"
 #include "waiting.h"
 #include "whenshown.h"
+#include "widgetpixels.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -579,6 +582,54 @@ private slots:
         QVERIFY(iniText().contains("BgImageIsUsing=false"));
         QVERIFY(!DDataManager::getInstance()->getBgImageIsUsing());
         QVERIFY(DDataManager::getInstance()->getThemeColors().SettingsBgColor.count(QLatin1Char(',')) == 2);
+    }
+
+    // The language list drops down in a window of its own: its entries, and
+    // the one under the mouse, read at 4.5:1 on what the list paints in
+    // every theme.
+    void languageListReadable_data()
+    {
+        QTest::addColumn<int>("themeIndex");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(theme))) << theme;
+    }
+    void languageListReadable()
+    {
+        QFETCH(int, themeIndex);
+        DDataManager::getInstance()->loadThemeColors(themeIndex);
+        auto d = make();
+        d->show();
+        auto *languages = child<QComboBox>(d.get(), "comboBox_Language");
+        languages->showPopup();
+        QAbstractItemView *list = languages->view();
+        QTRY_VERIFY(list->isVisible());
+        list->ensurePolished();
+        list->viewport()->ensurePolished();
+        const QPalette p = list->palette();
+        const QColor background = p.color(QPalette::Base);
+        const QColor text = p.color(QPalette::Text);
+        const QColor selected = p.color(QPalette::Highlight);
+        const QColor selectedText = p.color(QPalette::HighlightedText);
+        const QString colours = QStringLiteral("text %1 on %2, selected %3 on %4")
+                                    .arg(text.name(), background.name(), selectedText.name(), selected.name());
+        QVERIFY2(ReadableColor::contrastRatio(text, background) >= ReadableColor::MinTextContrast, qPrintable(colours));
+        QVERIFY2(ReadableColor::contrastRatio(selectedText, selected) >= ReadableColor::MinTextContrast,
+                 qPrintable(colours));
+        // What the list paints behind an entry is that background.
+        const QImage shown = list->viewport()->grab().toImage();
+        int checked = 0;
+        for (int row = 0; row < languages->count(); ++row) {
+            const QRect entry = list->visualRect(languages->model()->index(row, 0));
+            // Left of the text, inside the entry's padding.
+            const QPoint beside(entry.left() + 3, entry.center().y());
+            if (row == languages->currentIndex() || !shown.rect().contains(beside))
+                continue;
+            QVERIFY2(testsupport::near(shown.pixel(beside), background, 3),
+                     qPrintable(colours));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        languages->hidePopup();
     }
 
     // Representative style sheets in two themes, and the About link in the

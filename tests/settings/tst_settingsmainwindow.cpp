@@ -2,15 +2,23 @@
 // a language switch retranslates the window and its pages, the close-to-
 // tray choice reaches the window's close button, the firmware check shows
 // the toast or opens the upgrade window, the title logo lists the devices,
-// and a close by the window manager takes the overlay away.
+// and a close by the window manager takes the overlay away. A language
+// switch leaves every page's colours as the theme made them, and every
+// window carries a translated title.
 #include "appservices.h"
 #include "cbnotice.h"
+#include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
+#include "dlcdscreenabout.h"
+#include "dsetingspecialkeymodedia.h"
+#include "dtipinfodia.h"
+#include "dupdatefirmwaredia.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "dresetdefaultpage.h"
 #include "dsettingsdia.h"
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
@@ -26,8 +34,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -37,6 +47,14 @@ using testsupport::mainWindowOn;
 using testsupport::WhenShown;
 
 namespace {
+
+// The virtual mouse with the n-th serial number.
+VirtualDeviceScenario mouseWithSerial(int n)
+{
+    VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+    mouse.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+    return mouse;
+}
 
 QAbstractButton *button(QWidget *w, const char *name)
 {
@@ -68,6 +86,61 @@ QList<QPair<QString, QString>> shownTexts(QWidget *top)
     }
     return texts;
 }
+
+// The colours every widget under root paints with, by the names of the
+// widget and its ancestors: its own style sheet and the colours of its
+// palette once the style sheets in force are applied. Widgets under skip
+// (pages looked at on their own) are left out.
+QMap<QString, QStringList> colours(QWidget *root, const QList<QWidget *> &skip = {})
+{
+    QMap<QString, QStringList> found;
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        QStringList path;
+        bool skipped = false;
+        for (QWidget *up = w; up && up != root->parentWidget(); up = up->parentWidget()) {
+            skipped = skipped || skip.contains(up);
+            path.prepend(up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
+                                                    : up->objectName());
+        }
+        if (skipped)
+            continue;
+        w->ensurePolished();
+        const QPalette p = w->palette();
+        QStringList roles;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::ButtonText, QPalette::Highlight,
+                                         QPalette::HighlightedText})
+            roles << p.color(role).name(QColor::HexArgb);
+        found[path.join(QLatin1Char('/'))] << w->styleSheet() + QLatin1Char('|') + roles.join(QLatin1Char(' '));
+    }
+    for (QStringList &list : found)
+        list.sort();
+    return found;
+}
+
+QStringList changedColours(const QMap<QString, QStringList> &before, const QMap<QString, QStringList> &after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.contains(it.key()) && after.value(it.key()) != it.value())
+            changed << QStringLiteral("%1: %2 -> %3")
+                           .arg(it.key(), it.value().first().left(160), after.value(it.key()).first().left(160));
+    return changed;
+}
+
+// Puts every translatable text in brackets: a text shown without them never
+// went through the translator.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return source && *source ? QStringLiteral("[%1]").arg(QString::fromUtf8(source)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -157,9 +230,7 @@ private slots:
     {
         BusScope scope;
         scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
-        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
-        scope.bus->addDevice(mouse);
+        scope.bus->addDevice(mouseWithSerial(2));
         auto w = open(*scope.bus, 2);
         QVERIFY(w);
         w->setLanguageSwitch([this](int language) {
@@ -213,6 +284,183 @@ private slots:
         page->stopAllDevices();
     }
 
+    // Names the device page sets itself are translated: the profile caption
+    // shown without a device (none at start, or the last one unplugged),
+    // and the chosen mouse button on the key pages after a language switch.
+    void pageNamesAreTranslated_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no device at start") << "start" << "label_currentProfileName" << "[Profile 1]";
+        QTest::newRow("last device unplugged") << "unplug" << "label_currentProfileName" << "[Profile 1]";
+        QTest::newRow("mouse button, then a switch") << "switch" << "label_KeyChar" << "[Right Click]";
+    }
+    void pageNamesAreTranslated()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, widget);
+        QFETCH(QString, expected);
+        BusScope scope;
+        VirtualHidDevice *mouse = nullptr;
+        if (when != QLatin1String("start")) {
+            mouse = scope.bus->addDevice(mouseWithSerial(2));
+        }
+        MarkingTranslator marking;
+        if (when == QLatin1String("start"))
+            QCoreApplication::installTranslator(&marking);
+        auto w = open(*scope.bus, mouse ? 1 : 0);
+        QVERIFY(w);
+        DDevicePage *page = w->devicePage();
+        button(w.get(), "pushButton_Device")->click();
+        if (when == QLatin1String("unplug")) {
+            QCoreApplication::installTranslator(&marking);
+            scope.bus->unplug(mouse);
+            QTRY_VERIFY_WITH_TIMEOUT(page->getDeviceLinkMap().isEmpty(), 10000);
+        } else if (when == QLatin1String("switch")) {
+            page->onHomePageDeviceItemClicked(mouse->vendorPath());
+            page->onMouseButtonClicked(4); // the right button, no function of its own: the Standard panel
+            QCOMPARE(page->findChild<DResetDefaultPage *>()->findChild<QLabel *>(widget)->text(),
+                     QStringLiteral("Right Click"));
+            QCoreApplication::installTranslator(&marking);
+            w->omUpdataAllUI();
+        }
+        QWidget *panel = when == QLatin1String("switch") ? static_cast<QWidget *>(page->findChild<DResetDefaultPage *>())
+                                                         : static_cast<QWidget *>(page);
+        const QString shown = panel->findChild<QLabel *>(widget)->text();
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(shown, expected);
+        page->stopAllDevices();
+    }
+
+    // A language switch changes texts, never colours: every page keeps the
+    // style sheets and palette colours the theme gave it (the macro lists
+    // once lost theirs to the form's empty sheets).
+    void languageSwitchKeepsThemeColours_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("language");
+        for (int theme : {0, 1})
+            for (int language : {int(QtLinguist::German), int(QtLinguist::Zh_SM)})
+                QTest::newRow(qPrintable(QStringLiteral("theme %1, language %2").arg(theme).arg(language)))
+                    << theme << language;
+    }
+    void languageSwitchKeepsThemeColours()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, language);
+        BusScope scope;
+        scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        scope.bus->addDevice(mouseWithSerial(2));
+        auto w = open(*scope.bus, 2);
+        QVERIFY(w);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        w->onChangAppTheme(theme);
+        // A page restyles when it is next shown: each is shown once. The
+        // macro list takes its scroll-bar sheet a moment after the others.
+        for (const char *name : {"pushButton_Device", "pushButton_Home", "pushButton_Macro"}) {
+            button(w.get(), name)->click();
+            QTest::qWait(50);
+        }
+        auto sheetOf = [&](const char *name) {
+            return w->macroPage()->findChild<QWidget *>(QLatin1String(name))->styleSheet();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sheetOf("widget_4"), sheetOf("widget_5"), 5000);
+
+        const QList<QPair<QString, QWidget *>> pages{{QStringLiteral("home"), w->homePage()},
+                                                     {QStringLiteral("device"), w->devicePage()},
+                                                     {QStringLiteral("macro"), w->macroPage()}};
+        QList<QWidget *> pageWidgets;
+        for (const auto &page : pages)
+            pageWidgets << page.second;
+        auto snapshot = [&] {
+            // Rows a restyle or retranslation replaced are gone first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QMap<QString, QMap<QString, QStringList>> all;
+            for (const auto &page : pages)
+                all.insert(page.first, colours(page.second));
+            all.insert(QStringLiteral("main window"), colours(w.get(), pageWidgets));
+            return all;
+        };
+        const auto before = snapshot();
+        QVERIFY(before.value(QStringLiteral("macro")).size() > 50);
+        QVERIFY(m_linguist.loadTranslationFile(language, QStringLiteral(QM_DIR "/") + m_linguist.fileNameOf(language)));
+        w->omUpdataAllUI();
+        QTest::qWait(50);
+        const auto after = snapshot();
+
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            for (const QString &line : changedColours(it.value(), after.value(it.key())))
+                changed << it.key() + QStringLiteral(" page, ") + line;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 12).join(QLatin1Char('\n'))));
+        w->devicePage()->stopAllDevices();
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // Every window the desktop lists (task bar, window switcher) has a
+    // title a person reads, in the language in force: the heading the
+    // window shows, not the name of its form.
+    void windowTitlesAreTranslated_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("language");
+        const struct
+        {
+            const char *window, *context, *source;
+        } windows[] = {{"settings", "DSettingsDia", "Settings"},
+                       {"upgrade", "DUpdateFirmwareDia", "Upgrade Firmware"},
+                       {"LCD screen", "DLcdScreenAbout", "Lcd config"},
+                       {"firmware information", "DFirwareInfoShow", "Firmware Info"},
+                       {"save question", "DTipInfoDia", "Tip"},
+                       {"knob mode", "DSetingSpecialKeyModeDia", "Mode"}};
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (const auto &w : windows)
+            for (int i = 0; i < languages.keyCount(); ++i)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(w.window),
+                                                                      QLatin1String(languages.key(i)))))
+                    << QString::fromLatin1(w.window) << QString::fromLatin1(w.context)
+                    << QString::fromLatin1(w.source) << languages.value(i);
+    }
+    void windowTitlesAreTranslated()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, language);
+        QString error;
+        QString expected = source;
+        const QString ts = QStringLiteral(TRANSLATIONS_DIR "/%1").arg(m_linguist.fileNameOf(language)).replace(
+            QStringLiteral(".qm"), QStringLiteral(".ts"));
+        for (const testsupport::TsMessage &m : testsupport::readTs(ts, &error))
+            if (m.context == context && m.source == source && m.finished)
+                expected = m.translation;
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_linguist.loadTranslationFile(language, QStringLiteral(QM_DIR "/") + m_linguist.fileNameOf(language)));
+
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("settings"))
+            shown = std::make_unique<DSettingsDia>();
+        else if (window == QLatin1String("upgrade"))
+            shown = std::make_unique<DUpdateFirmwareDia>();
+        else if (window == QLatin1String("LCD screen"))
+            shown = std::make_unique<DLcdScreenAbout>();
+        else if (window == QLatin1String("firmware information"))
+            shown = std::make_unique<DFirwareInfoShow>();
+        else if (window == QLatin1String("save question"))
+            shown = std::make_unique<DTipInfoDia>();
+        else
+            shown = std::make_unique<DSetingSpecialKeyModeDia>();
+        shown->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(shown->isWindow());
+        QCOMPARE(shown->windowTitle(), expected);
+        QVERIFY(shown->windowTitle() != shown->objectName());
+        if (auto *heading = shown->findChild<QLabel *>(QStringLiteral("label_Title")))
+            QCOMPARE(shown->windowTitle(), heading->text());
+    }
+
     // The firmware check from the dialog: an older device opens the upgrade
     // window, an up-to-date one gives the toast; the logo lists the devices
     // the window knew at opening.
@@ -231,8 +479,7 @@ private slots:
         VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
         kb.firmwareVersion = version;
         scope.bus->addDevice(kb);
-        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
+        VirtualDeviceScenario mouse = mouseWithSerial(2);
         mouse.firmwareVersion = QStringLiteral("V9.99");
         scope.bus->addDevice(mouse);
         auto w = open(*scope.bus, 2);

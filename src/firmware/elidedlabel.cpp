@@ -1,0 +1,66 @@
+#include "elidedlabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+void ElidedLabel::setFullText(const QString &text)
+{
+    m_fullText = text;
+    setToolTip(text);
+    showFitted();
+    updateGeometry();
+}
+
+void ElidedLabel::setWidthHint(int width)
+{
+    m_widthHint = width;
+    updateGeometry();
+}
+
+int ElidedLabel::textWidth() const
+{
+    ensurePolished();
+    const QMargins m = contentsMargins();
+    return fontMetrics().horizontalAdvance(m_fullText) + 2 * qMax(0, indent()) + 2 * margin() + m.left() + m.right()
+           + 1;
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return QSize(qMax(textWidth(), m_widthHint), QLabel::sizeHint().height());
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // Any width: the text is cut to what the label gets.
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    showFitted();
+}
+
+void ElidedLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        showFitted();
+        updateGeometry();
+    }
+}
+
+void ElidedLabel::showFitted()
+{
+    const int room = contentsRect().width() - 2 * margin();
+    const QFontMetrics metrics = fontMetrics();
+    QLabel::setText(metrics.horizontalAdvance(m_fullText) <= room ? m_fullText
+                                                                   : metrics.elidedText(m_fullText, Qt::ElideRight, room));
+}
