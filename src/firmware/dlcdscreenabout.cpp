@@ -6,6 +6,7 @@
 #include "readablecolor.h"
 #include "dfirwareinfoshow.h"
 #include "dgifframelistitem.h"
+#include "dialoghost.h"
 #include "eventwait.h"
 #include "firmwarelog.h"
 #include "hidreport.h"
@@ -289,8 +290,11 @@ void DLcdScreenAbout::onUiInitOver()
         return;
 
     if (m_bReplyReceived && m_bNeedLcdFirmware) {
-        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Please upgrade firmware first"), QMessageBox::NoButton,
-                        this);
+        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Please upgrade firmware first"), QMessageBox::NoButton);
+        // Not the window's child: the window may go while the question is
+        // open (device lost), and the question then closes unanswered.
+        DialogHost::prepare(&box, this);
+        connect(this, &QObject::destroyed, &box, &QDialog::reject);
         QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
         box.addButton(tr("No"), QMessageBox::NoRole);
         QPointer<DLcdScreenAbout> self(this);
@@ -461,14 +465,35 @@ void DLcdScreenAbout::showLcdFirmwareInfo()
     const QString key = lcdText(info.section0) + lcdText(info.section1) + lcdText(info.section2)
                         + lcdText(info.section3) + QLatin1Char(',') + lcdText(info.section4);
     map.insert(key, lcdText(info.section5) + QStringLiteral("---") + data->getLcdProductDate());
-    QPointer<DFirwareInfoShow> dialog = new DFirwareInfoShow(this);
+    // Opened without an event loop of its own: the double-click that asks
+    // for it is still being delivered to the logo, and the window may go
+    // (device lost) while the information shows. The window's child: it
+    // goes with the window.
+    auto *dialog = new DFirwareInfoShow(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFirmwareInfo(map);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->exec();
-    delete dialog;
+    dialog->open();
 }
 
 // ---- Closing --------------------------------------------------------------------------
+
+void DLcdScreenAbout::lockForTransfer(bool locked)
+{
+    for (QWidget *control : {static_cast<QWidget *>(ui->pushButton_Close), static_cast<QWidget *>(ui->frame_ImageShow),
+                             static_cast<QWidget *>(ui->frame_2), static_cast<QWidget *>(ui->frame_3),
+                             static_cast<QWidget *>(ui->pushButton_DownloadImage), static_cast<QWidget *>(ui->frame_5),
+                             static_cast<QWidget *>(ui->frame_6), static_cast<QWidget *>(ui->frame_7),
+                             static_cast<QWidget *>(ui->frame_11), static_cast<QWidget *>(ui->frame_13)})
+        control->setEnabled(!locked);
+    if (locked) {
+        m_maskWidget->setGeometry(rect());
+        m_maskWidget->show();
+        m_maskWidget->raise();
+    } else {
+        m_maskWidget->hide();
+    }
+}
 
 void DLcdScreenAbout::closeOnDeviceLost()
 {
@@ -482,7 +507,7 @@ void DLcdScreenAbout::closeOnDeviceLost()
         m_transferKind = NoTransfer;
         emit sigCurrentFileDownloadStatus_LCD(status);
     }
-    m_maskWidget->hide();
+    lockForTransfer(false);
     on_pushButton_Close_clicked();
 }
 
@@ -490,6 +515,11 @@ void DLcdScreenAbout::on_pushButton_Close_clicked()
 {
     if (m_bClosing)
         return;
+    // A screen left half written: as Escape, the end of the transfer closes.
+    if (m_bTransferRunning) {
+        m_bCloseRequested = true;
+        return;
+    }
     m_bClosing = true;
     m_maskWidget->hide();
     clearGifFrameFolder();
