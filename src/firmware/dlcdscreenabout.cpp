@@ -6,7 +6,6 @@
 #include "readablecolor.h"
 #include "dfirwareinfoshow.h"
 #include "dgifframelistitem.h"
-#include "dialoghost.h"
 #include "eventwait.h"
 #include "firmwarelog.h"
 #include "hidreport.h"
@@ -290,11 +289,8 @@ void DLcdScreenAbout::onUiInitOver()
         return;
 
     if (m_bReplyReceived && m_bNeedLcdFirmware) {
-        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Please upgrade firmware first"), QMessageBox::NoButton);
-        // Not the window's child: the window may go while the question is
-        // open (device lost), and the question then closes unanswered.
-        DialogHost::prepare(&box, this);
-        connect(this, &QObject::destroyed, &box, &QDialog::reject);
+        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Please upgrade firmware first"), QMessageBox::NoButton,
+                        this);
         QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
         box.addButton(tr("No"), QMessageBox::NoRole);
         QPointer<DLcdScreenAbout> self(this);
@@ -465,15 +461,11 @@ void DLcdScreenAbout::showLcdFirmwareInfo()
     const QString key = lcdText(info.section0) + lcdText(info.section1) + lcdText(info.section2)
                         + lcdText(info.section3) + QLatin1Char(',') + lcdText(info.section4);
     map.insert(key, lcdText(info.section5) + QStringLiteral("---") + data->getLcdProductDate());
-    // Opened without an event loop of its own: the double-click that asks
-    // for it is still being delivered to the logo, and the window may go
-    // (device lost) while the information shows. The window's child: it
-    // goes with the window.
-    auto *dialog = new DFirwareInfoShow(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DFirwareInfoShow> dialog = new DFirwareInfoShow(this);
     dialog->setFirmwareInfo(map);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->open();
+    dialog->exec();
+    delete dialog;
 }
 
 // ---- Closing --------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
-#include "dialoghost.h"
 #include "firmwarelog.h"
 #include "hidreport.h"
 #include "lcdimageconvert.h"
@@ -17,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
@@ -56,13 +56,9 @@ QString DLcdScreenAbout::startFolder()
 
 QString DLcdScreenAbout::chooseFile(const QString &filter)
 {
-    if (m_fileChooser) {
-        // A copy: the window, and its chooser with it, may go meanwhile.
-        const FileChooser chooser = m_fileChooser;
-        return chooser(this, tr("Open file"), m_desktopDir, filter);
-    }
-    // Not the window's child: the window may go while the dialog is open.
-    return DialogHost::getOpenFileName(this, tr("Open file"), m_desktopDir, filter);
+    if (m_fileChooser)
+        return m_fileChooser(this, tr("Open file"), m_desktopDir, filter);
+    return QFileDialog::getOpenFileName(this, tr("Open file"), m_desktopDir, filter);
 }
 
 void DLcdScreenAbout::resetImageProgress()
@@ -103,10 +99,8 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
 {
     if (m_bTransferRunning)
         return;
-    // The dialog runs an event loop: the window may be gone when it returns.
-    QPointer<DLcdScreenAbout> self(this);
     const QString path = m_bAskForFile ? chooseFile(tr("Picture files(*.png *.jpg *.bmp)")) : m_strReopenFile;
-    if (!self || m_bClosing || path.isEmpty())
+    if (path.isEmpty())
         return;
     openPictureFile(path);
 }
@@ -134,9 +128,8 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
 {
     if (m_bTransferRunning)
         return;
-    QPointer<DLcdScreenAbout> self(this);
     const QString path = m_bAskForFile ? chooseFile(tr("Gif files(*.gif)")) : m_strReopenFile;
-    if (!self || m_bClosing || path.isEmpty())
+    if (path.isEmpty())
         return;
     openGifFile(path);
 }
@@ -612,11 +605,7 @@ void DLcdScreenAbout::startLcdFirmwareUpgrade()
         qCDebug(lcFirmware) << "LCD firmware: image" << imageVersion << "screen" << screenVersion;
         if (qstricmp(imageVersion.constData(), screenVersion.constData()) > 0) {
             QMessageBox box(QMessageBox::Question, tr("Tip"), tr("New version found, do you need to update?"),
-                            QMessageBox::NoButton);
-            // Not the window's child: the window may go while the question
-            // is open (device lost), and the question then closes unanswered.
-            DialogHost::prepare(&box, this);
-            connect(this, &QObject::destroyed, &box, &QDialog::reject);
+                            QMessageBox::NoButton, this);
             QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
             box.addButton(tr("No"), QMessageBox::NoRole);
             box.exec();

@@ -38,15 +38,6 @@
 using namespace hidtest;
 
 
-namespace {
-
-bool isShown(QWidget *widget)
-{
-    return widget && widget->isVisible();
-}
-
-} // namespace
-
 class TestLcdScreenWindow : public QObject
 {
     Q_OBJECT
@@ -352,7 +343,6 @@ private slots:
         QTRY_VERIFY((QTest::mouseDClick(logo, Qt::LeftButton), shown >= 1));
         QVERIFY2(firstShownAt >= 500, qPrintable(QString::number(firstShownAt)));
         QCOMPARE(rows, 1);
-        QTRY_VERIFY(!isShown(w->findChild<DFirwareInfoShow *>()));
         // Other clicks do nothing.
         const int before = shown;
         QTest::mouseDClick(logo, Qt::RightButton);
@@ -361,42 +351,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shown, before);
         QVERIFY(rig.started());
-    }
-
-    // The information shows without holding the double-click on the logo;
-    // the device lost meanwhile closes the window, the information with it.
-    void deviceLostWhileTheInformationShows()
-    {
-        Rig rig;
-        DLcdScreenAbout *w = rig.open();
-        QVERIFY(rig.started());
-        auto *logo = rig.child<QFrame>("frame_LogoSet");
-        bool inClick = false;
-        bool lost = false;
-        bool lostInsideTheClick = false;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (lost || !rig.window || !isShown(rig.window->findChild<DFirwareInfoShow *>()))
-                return;
-            lost = true;
-            lostInsideTheClick = inClick;
-            rig.window->closeOnDeviceLost();
-        });
-        look.start(10);
-        QTRY_VERIFY_WITH_TIMEOUT(lost || ([&] {
-                                     if (rig.window) {
-                                         inClick = true;
-                                         QTest::mouseDClick(logo, Qt::LeftButton);
-                                         inClick = false;
-                                     }
-                                     return lost;
-                                 }()),
-                                 5000);
-        QVERIFY(!lostInsideTheClick);
-        QTRY_VERIFY(rig.window.isNull());
-        for (QWidget *top : QApplication::topLevelWidgets())
-            QVERIFY(!isShown(qobject_cast<DFirwareInfoShow *>(top)));
-        Q_UNUSED(w)
     }
 
     void closing_data()

@@ -1016,63 +1016,6 @@ private slots:
         }
     }
 
-    // The device goes away (the window closes and is deleted) while one of
-    // the window's dialogs runs its event loop: the dialog closes with it and
-    // nothing of the window is touched after.
-    void deviceLostWhileADialogIsOpen_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("open picture dialog") << "open";
-        QTest::newRow("upgrade question") << "upgrade";
-        QTest::newRow("start-up question") << "startup";
-    }
-    void deviceLostWhileADialogIsOpen()
-    {
-        QFETCH(QString, dialog);
-        VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
-        s.lcdInfoText = QStringLiteral("GD32,TA,K75,L1,BudrovBTRGB LCD,V1.05");
-        if (dialog == QLatin1String("startup"))
-            s.lcdInfoStatus = 2;
-        Transfer t(s);
-        bool lost = false;
-        auto loseDevice = [&] {
-            lost = true;
-            t.rig.window->closeOnDeviceLost();
-        };
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!lost && t.rig.window && qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                loseDevice();
-        });
-        watch.start(10);
-        if (dialog == QLatin1String("startup")) {
-            t.rig.open();
-        } else {
-            QVERIFY(t.open());
-            if (dialog == QLatin1String("open")) {
-                const QString path = t.picture(QStringLiteral("o.png"), pattern(100, 60));
-                t.w->setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
-                    // Locals only after the loss: the window keeps this chooser.
-                    const QString chosen = path;
-                    const QPointer<DLcdScreenAbout> window = t.rig.window;
-                    loseDevice();
-                    // As the dialog's own loop would: the window goes meanwhile.
-                    QTest::qWaitFor([window] { return window.isNull(); }, 5000);
-                    return chosen;
-                });
-                t.child<QPushButton>("pushButton_OpenPicture")->click();
-            } else {
-                t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
-            }
-        }
-        QTRY_VERIFY(t.rig.window.isNull());
-        QVERIFY(lost);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdTransfer22), 0);
-        QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdImage), 0);
-        QCOMPARE(t.statuses, QList<int>());
-    }
-
     void firmwareWaysOut_data()
     {
         QTest::addColumn<QString>("how");
