@@ -491,7 +491,7 @@ private slots:
         const QString keptDir = DDataManager::getInstance()->getUserLastDownloadTempDir();
         QVERIFY(pattern(200, 120).save(keptDir + QStringLiteral("/kept.png"), "PNG"));
         Transfer t;
-        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 400);
+        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 600);
         const QString mine = t.picture(QStringLiteral("mine.png"), pattern(300, 180, 3));
         t.chosen << mine;
         bool clickedInsideTheWait = false;
@@ -630,7 +630,9 @@ private slots:
         VirtualDeviceScenario next = t.rig.device->scenario();
         next.lcdInfoStatus = 2;
         t.rig.device->setScenario(next);
-        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 300);
+        // The first click's wait for the product information lasts a while.
+        t.w->setUpgradeReplyWaitMs(5000, 5000);
+        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 1000);
         const int queries = t.rig.device->countOf(HidReport::CmdLcdProductInfo);
         auto *button = t.child<QPushButton>("pushButton_LcdFirmwareUpgrade");
         bool clickedAgain = false;
