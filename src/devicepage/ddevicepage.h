@@ -197,7 +197,8 @@ public:
     // The program bound to a profile, chosen as on the launch page.
     void setProgramChooser(FileChooser chooser) { m_programChooser = std::move(chooser); }
     void setQuestionAsker(QuestionAsker asker) { m_questionAsker = std::move(asker); }
-    // Shows the on-board key menu at the pointer until it closes (null: exec).
+    // Shows the on-board key menu at the pointer (null: QMenu::popup); the
+    // menu deletes itself when it hides.
     using MenuRunner = std::function<void(QMenu *menu, const QPoint &pos)>;
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
     // ---- Custom light sets (ddevicepage_customlight.cpp) ----------------
@@ -470,6 +471,7 @@ private:
     void buildLightPanel();
     // ---- Device list, links and views (ddevicepage_device.cpp) ----------
     class DeviceOperation;
+    class HeldDeviceChanges;
     // A device list (and the arrivals and removals that follow it) that came
     // while a device was being opened, replayed when the page is done.
     struct PendingListChange
@@ -712,8 +714,9 @@ private:
     int m_onboardConfigIndex = 1;
     // On-board names, menus, key encoding and download.
     QString m_onboardConfigName;
-    QMenu *m_onboardMenu = nullptr;
-    QAction *m_onboardMenuAction = nullptr;
+    // The key menu while it is open; it goes with the on-board view.
+    QPointer<QMenu> m_onboardMenu;
+    QPointer<QAction> m_onboardMenuAction;
     int m_onboardSelectKeyDec = -1;
     QString m_onboardSelectKeyChar;
     int m_onboardRenameIndex = -1;

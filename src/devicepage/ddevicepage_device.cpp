@@ -730,6 +730,13 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
         qCDebug(lcDevicePage) << "device switch ignored while a device is being opened:" << hidPath;
         return;
     }
+    // A transfer to the current device waits in place (the on-board
+    // download, a mouse button's data): a card clicked or a device plugged
+    // in meanwhile does not take the page from it. Its removal does.
+    if ((m_isOnboardDownloading || m_isMouse0x47Sending) && m_oldDeviceItem) {
+        qCDebug(lcDevicePage) << "device switch ignored while a transfer runs:" << hidPath;
+        return;
+    }
     DeviceOperation operation(this);
     if (connectFrom == 1) {
         m_isLightTabShown = false;

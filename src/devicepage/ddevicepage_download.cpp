@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstring>
 
@@ -409,22 +411,33 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
 {
-    if (m_isOnboardDownloading)
+    if (m_isOnboardDownloading || !m_onboardPage)
         return;
     m_onboardSelectKeyDec = keyDec;
     m_onboardSelectKeyChar = keyCharacter;
-    m_onboardMenu = new QMenu;
-    m_onboardMenuAction = new QAction(tr("Empty"), this);
-    connect(m_onboardMenuAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
-    m_onboardMenu->addAction(m_onboardMenuAction);
-    if (m_menuRunner)
-        m_menuRunner(m_onboardMenu, QCursor::pos());
-    else
-        m_onboardMenu->exec(QCursor::pos());
-    delete m_onboardMenuAction;
-    delete m_onboardMenu;
-    m_onboardMenuAction = nullptr;
-    m_onboardMenu = nullptr;
+    // The right press that asks for the menu is still being delivered to the
+    // key's button: the menu opens once that is done, and it holds no event
+    // loop of its own. It is a child of the view, so a view that goes away
+    // meanwhile (hot-plug, APP mode) takes its menu with it.
+    const QPointer<DOnboardPage> view = m_onboardPage;
+    const QPoint pos = QCursor::pos();
+    QTimer::singleShot(0, this, [this, view, pos] {
+        if (!view || view != m_onboardPage || m_isOnboardDownloading)
+            return;
+        if (m_onboardMenu)
+            m_onboardMenu->close();
+        auto *menu = new QMenu(view);
+        auto *action = new QAction(tr("Empty"), menu);
+        connect(action, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+        menu->addAction(action);
+        connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        m_onboardMenu = menu;
+        m_onboardMenuAction = action;
+        if (m_menuRunner)
+            m_menuRunner(menu, pos);
+        else
+            menu->popup(pos);
+    });
 }
 
 void DDevicePage::onEmptyForKey()

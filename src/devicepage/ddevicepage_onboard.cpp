@@ -2,6 +2,7 @@
 // a device and its configurations, layout presets and the help bubble.
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 #include "ui_ddevicepage.h"
 
 #include "arrowwidget.h"
@@ -436,6 +437,7 @@ void DDevicePage::onProfileExport()
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [Export] *** -------------";
     const QString caption = tr("Save directory");
+    HeldDeviceChanges held(this);
     const QString folder = m_folderChooser ? m_folderChooser(this, caption, m_desktopPath)
                                            : QFileDialog::getExistingDirectory(
                                                  this, caption, m_desktopPath,
@@ -465,6 +467,7 @@ void DDevicePage::onProfileImport()
         return;
     const QString caption = tr("Open profile file");
     const QString filter = tr("Profile files(*.xml)");
+    HeldDeviceChanges held(this);
     const QString file = m_fileChooser ? m_fileChooser(this, caption, m_desktopPath, filter)
                                        : QFileDialog::getOpenFileName(this, caption, m_desktopPath, filter);
     if (file.isEmpty()) {

@@ -29,3 +29,23 @@ public:
 private:
     DDevicePage *m_page;
 };
+
+// While a question or a file dialog of the page is open (an event loop of
+// its own): device lists and hot-plug changes wait, so the operation that
+// asked goes on with the device it began with; they are replayed once that
+// operation is over.
+class DDevicePage::HeldDeviceChanges
+{
+public:
+    explicit HeldDeviceChanges(DDevicePage *page)
+        : m_operation(page), m_page(page), m_wasWaiting(page->m_isWaitingForDevice)
+    {
+        m_page->m_isWaitingForDevice = true;
+    }
+    ~HeldDeviceChanges() { m_page->m_isWaitingForDevice = m_wasWaiting; }
+
+private:
+    DeviceOperation m_operation;
+    DDevicePage *m_page;
+    bool m_wasWaiting;
+};

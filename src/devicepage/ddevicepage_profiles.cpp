@@ -356,18 +356,24 @@ void DDevicePage::showProfileNotice(const QString &text)
 
 bool DDevicePage::askQuestion(const QString &text)
 {
+    // The answer is about the device shown now.
+    HeldDeviceChanges held(this);
     const QString title = tr("Tip");
-    if (m_questionAsker)
-        return m_questionAsker(this, title, text);
-    // No parent: the page's theme would colour the box's text over its own
-    // background.
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
-    DialogHost::prepare(&box, this);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    box.addButton(tr("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    bool yes = false;
+    if (m_questionAsker) {
+        yes = m_questionAsker(this, title, text);
+    } else {
+        // No parent: the page's theme would colour the box's text over its
+        // own background.
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+        DialogHost::prepare(&box, this);
+        QPushButton *yesButton = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        box.addButton(tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yesButton);
+        box.exec();
+        yes = box.clickedButton() == yesButton;
+    }
+    return yes;
 }
 
 void DDevicePage::clearProfileList()
@@ -487,6 +493,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
 {
     const QString caption = tr("Save directory");
+    HeldDeviceChanges held(this);
     const QString folder = m_folderChooser
                                ? m_folderChooser(this, caption, m_desktopPath)
                                : DialogHost::getExistingDirectory(this, caption, m_desktopPath);
@@ -632,6 +639,7 @@ void DDevicePage::on_pushButton_Import_clicked()
         return;
     const QString caption = tr("Open profile file");
     const QString filter = tr("Profile files(*.xml)");
+    HeldDeviceChanges held(this);
     const QString file = m_fileChooser ? m_fileChooser(this, caption, m_desktopPath, filter)
                                        : DialogHost::getOpenFileName(this, caption, m_desktopPath, filter);
     if (file.isEmpty()) {

@@ -4,6 +4,7 @@
 // the getters.
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 
 #include "colorwheeltool.h"
 #include "ddatamanager.h"
@@ -40,6 +41,8 @@ int DDevicePage::askSaveLightEffect()
                        host->y() + (host->height() - m_tipInfoDia->height()) / 2);
     m_tipInfoDia->setWindowModality(Qt::WindowModal);
     m_tipInfoDia->clearResult();
+    // The answer (save) is about the device shown now.
+    HeldDeviceChanges held(this);
     m_tipInfoDia->activateWindow();
     m_tipInfoDia->setFocus();
     m_tipInfoDia->exec();

@@ -470,6 +470,23 @@ void DLcdScreenAbout::showLcdFirmwareInfo()
 
 // ---- Closing --------------------------------------------------------------------------
 
+void DLcdScreenAbout::lockForTransfer(bool locked)
+{
+    for (QWidget *control : {static_cast<QWidget *>(ui->pushButton_Close), static_cast<QWidget *>(ui->frame_ImageShow),
+                             static_cast<QWidget *>(ui->frame_2), static_cast<QWidget *>(ui->frame_3),
+                             static_cast<QWidget *>(ui->pushButton_DownloadImage), static_cast<QWidget *>(ui->frame_5),
+                             static_cast<QWidget *>(ui->frame_6), static_cast<QWidget *>(ui->frame_7),
+                             static_cast<QWidget *>(ui->frame_11), static_cast<QWidget *>(ui->frame_13)})
+        control->setEnabled(!locked);
+    if (locked) {
+        m_maskWidget->setGeometry(rect());
+        m_maskWidget->show();
+        m_maskWidget->raise();
+    } else {
+        m_maskWidget->hide();
+    }
+}
+
 void DLcdScreenAbout::closeOnDeviceLost()
 {
     m_bAckReceived = false;
@@ -482,7 +499,7 @@ void DLcdScreenAbout::closeOnDeviceLost()
         m_transferKind = NoTransfer;
         emit sigCurrentFileDownloadStatus_LCD(status);
     }
-    m_maskWidget->hide();
+    lockForTransfer(false);
     on_pushButton_Close_clicked();
 }
 
@@ -490,6 +507,11 @@ void DLcdScreenAbout::on_pushButton_Close_clicked()
 {
     if (m_bClosing)
         return;
+    // A screen left half written: as Escape, the end of the transfer closes.
+    if (m_bTransferRunning) {
+        m_bCloseRequested = true;
+        return;
+    }
     m_bClosing = true;
     m_maskWidget->hide();
     clearGifFrameFolder();

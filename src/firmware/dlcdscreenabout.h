@@ -161,7 +161,12 @@ private:
     void finishImageTransfer(bool ok);
     void keepSourceFile();
     void clearFolder(const QString &dir, const char *tag);
+    // The upgrade's checks, question and transfer (the click's body).
+    void startLcdFirmwareUpgrade();
     void runLcdFirmwareUpgrade();
+    // While a transfer runs the overlay covers the window and its controls
+    // are disabled: neither the mouse nor the keyboard reaches them.
+    void lockForTransfer(bool locked);
     bool sendLcdFirmware(int phase);
     enum LoadResult { LoadOk, LoadFailed, LoadGone };
     LoadResult loadLcdFirmware(bool withMainPart, QByteArray *first, QByteArray *main);
@@ -169,7 +174,7 @@ private:
     // Waits in place for done or the time limit. False when the window or
     // its transport went away meanwhile: the caller then stops.
     bool waitFor(int timeoutMs, const std::function<bool()> &done);
-    bool isBusy() const { return m_waitDepth > 0 || m_bTransferRunning; }
+    bool isBusy() const { return m_waitDepth > 0 || m_bTransferRunning || m_bUpgradeRunning; }
     void runPendingStartup();
 
     Ui::DLcdScreenAbout *ui;
@@ -198,6 +203,7 @@ private:
     QWidget *m_maskWidget = nullptr;
     QButtonGroup *m_downloadGroup = nullptr;
     int m_downloadTarget = 0;
+    int m_transferTarget = 0; // the target of the running picture download
     bool m_bReplyReceived = false;
     bool m_bNeedLcdFirmware = false;
     QElapsedTimer m_waitTimer;
@@ -205,6 +211,7 @@ private:
     bool m_bTransferOk = true;
     int m_maxProgress = -1;
     bool m_bTransferRunning = false;
+    bool m_bUpgradeRunning = false;
     bool m_bCloseRequested = false;
     bool m_bAskForFile = true;
     QString m_strReopenFile;

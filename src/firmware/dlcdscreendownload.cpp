@@ -72,6 +72,9 @@ void DLcdScreenAbout::resetImageProgress()
 
 void DLcdScreenAbout::reopenLastDownload()
 {
+    // What the user opened while the start-up waited stays.
+    if (m_contentType != 0)
+        return;
     const QString dirPath = DDataManager::getInstance()->getUserLastDownloadTempDir();
     if (dirPath.isEmpty())
         return;
@@ -229,7 +232,7 @@ void DLcdScreenAbout::onGitFrameDealFinish()
 
 void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
 {
-    if (m_bTransferRunning)
+    if (m_bTransferRunning || m_bUpgradeRunning)
         return;
     if (m_keyboardMode == 1) {
         showToast(tr("Is not support download image in 2.4G mode"));
@@ -244,11 +247,11 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
 
     QPointer<DLcdScreenAbout> self(this);
     emit sigCurrentFileDownloadStatus_LCD(0);
-    m_maskWidget->setGeometry(rect());
-    m_maskWidget->show();
-    m_maskWidget->raise();
+    lockForTransfer(true);
     m_bTransferRunning = true;
     m_transferKind = ImageTransfer;
+    // Every report of this download carries the target chosen now.
+    m_transferTarget = m_downloadTarget;
     m_bCloseRequested = false;
     resetImageProgress();
     m_bAckReceived = false;
@@ -338,18 +341,18 @@ void DLcdScreenAbout::sendLcdImage(const QString &path, int width, int height, i
 
     const unsigned char cmd = HidReport::CmdLcdImage;
     unsigned char report[HidReport::Size];
-    protocol::LcdTransfer::encodeHeader(report, cmd, m_downloadTarget, totalImages, imageIndex);
+    protocol::LcdTransfer::encodeHeader(report, cmd, m_transferTarget, totalImages, imageIndex);
     writeLcdTransferReport(report);
     if (!self)
         return;
     for (int k = 1; k <= n && m_bTransferOk; ++k) {
         const int length = (k == n && r != 0) ? r : protocol::LcdTransfer::ChunkBytes;
-        protocol::LcdTransfer::encodeData(report, cmd, m_downloadTarget, k,
+        protocol::LcdTransfer::encodeData(report, cmd, m_transferTarget, k,
                                           pixels.data() + (k - 1) * protocol::LcdTransfer::ChunkBytes, length);
         writeLcdTransferReport(report);
     }
     if (m_bTransferOk) {
-        protocol::LcdTransfer::encodeEnd(report, cmd, m_downloadTarget);
+        protocol::LcdTransfer::encodeEnd(report, cmd, m_transferTarget);
         writeLcdTransferReport(report);
     }
 }
@@ -440,7 +443,7 @@ void DLcdScreenAbout::finishImageTransfer(bool ok)
         showToast(tr("Lcd image downloaded failed"));
     }
     m_bTransferRunning = false;
-    m_maskWidget->hide();
+    lockForTransfer(false);
     if (m_bCloseRequested)
         QTimer::singleShot(kCloseAfterToastMs, this, &DLcdScreenAbout::on_pushButton_Close_clicked);
 }
@@ -532,12 +535,26 @@ DLcdScreenAbout::LoadResult DLcdScreenAbout::loadLcdFirmware(bool withMainPart, 
 
 void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
 {
-    if (m_bTransferRunning)
+    // One upgrade at a time: a click during the checks' waits, the question
+    // or a transfer is ignored.
+    if (m_bTransferRunning || m_bUpgradeRunning)
         return;
     if (m_keyboardMode == 1) {
         showToast(tr("Is not support firmware upgrade in 2.4G mode"));
         return;
     }
+    QPointer<DLcdScreenAbout> self(this);
+    m_bUpgradeRunning = true;
+    startLcdFirmwareUpgrade();
+    if (!self)
+        return;
+    m_bUpgradeRunning = false;
+    if (m_bStartupPending && !isBusy() && !m_bClosing)
+        QTimer::singleShot(0, this, &DLcdScreenAbout::runPendingStartup);
+}
+
+void DLcdScreenAbout::startLcdFirmwareUpgrade()
+{
     m_bReplyReceived = false;
     ui->progressBar_LcdUpgrade->setValue(0);
     ui->label_LcdUpgradeProgressNum->setText(QStringLiteral("0%"));
@@ -610,9 +627,7 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
 void DLcdScreenAbout::runLcdFirmwareUpgrade()
 {
     QPointer<DLcdScreenAbout> self(this);
-    m_maskWidget->setGeometry(rect());
-    m_maskWidget->show();
-    m_maskWidget->raise();
+    lockForTransfer(true);
     m_bTransferRunning = true;
     m_transferKind = FirmwareTransfer;
     m_bCloseRequested = false;
@@ -645,7 +660,7 @@ void DLcdScreenAbout::runLcdFirmwareUpgrade()
     m_transferKind = NoTransfer;
     emit sigCurrentFileDownloadStatus_LCD(1);
     m_bTransferRunning = false;
-    m_maskWidget->hide();
+    lockForTransfer(false);
     if (m_bCloseRequested)
         QTimer::singleShot(kCloseAfterToastMs, this, &DLcdScreenAbout::on_pushButton_Close_clicked);
 }

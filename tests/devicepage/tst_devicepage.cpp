@@ -324,6 +324,41 @@ private slots:
         QCOMPARE(mainWindow.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(), 1);
     }
 
+    // A hot-plug while the save-light question is open: the keyboard asked
+    // about is unplugged and another one arrives. The page stays with the
+    // first until the answer is acted on, then shows the newcomer.
+    void hotPlugDuringTheSaveLightQuestion()
+    {
+        BusScope scope;
+        VirtualHidDevice *first = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 6));
+        xmlInterface store;
+        QWidget mainWindow;
+        mainWindow.resize(900, 600);
+        auto *page = new DDevicePage(&mainWindow);
+        page->setMainWidget(&mainWindow);
+        page->setMacroStore("", &store);
+        mainWindow.show();
+        const hidStructInfo firstInfo = recordOf(first, "BalmunRGB", 0);
+        QVERIFY(page->updateHidDeviceList({firstInfo}));
+        QCOMPARE(page->currentHidPath(), first->vendorPath());
+        VirtualHidDevice *second = nullptr;
+        QTimer::singleShot(0, page, [&] {
+            second = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 7));
+            const hidStructInfo secondInfo = recordOf(second, "BalmunRGB", 0);
+            if (!page->updateHidDeviceList({firstInfo, secondInfo}))
+                page->hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+            scope.bus->unplug(first);
+            if (!page->updateHidDeviceList({secondInfo}))
+                page->hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+            page->m_tipInfoDia->findChild<QAbstractButton *>(QStringLiteral("pushButton_SaveChanged"))->click();
+        });
+        QCOMPARE(page->askSaveLightEffect(), 1);
+        QVERIFY(second);
+        // The answer is acted on with the keyboard it was about.
+        QCOMPARE(page->currentHidPath(), first->vendorPath());
+        QTRY_COMPARE(page->currentHidPath(), second->vendorPath());
+    }
+
     // A picture going to the keyboard's screen pauses the software light
     // (no light frames, light synchronisation off on the device, no LCD
     // clock) and the end of the transfer resumes it.

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -67,6 +68,22 @@ class TestDevicePageDownload : public QObject
     }
 
     static QByteArray idx(Rig &rig) { return QByteArray::number(rig.page.onboardConfigIndex()); }
+
+    // A hot-plug that swaps keyboards: another one arrives, then the current
+    // one is unplugged.
+    static VirtualHidDevice *swapKeyboard(Rig &rig, VirtualHidDevice *current, const VirtualDeviceScenario &next)
+    {
+        const QByteArray model = next.model.toLatin1();
+        const hidStructInfo before = recordOf(current, model.constData(), 0);
+        VirtualHidDevice *other = rig.bus().addDevice(next);
+        const hidStructInfo after = recordOf(other, model.constData(), 0);
+        if (!rig.page.updateHidDeviceList({before, after}))
+            rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        rig.bus().unplug(current);
+        if (!rig.page.updateHidDeviceList({after}))
+            rig.page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        return other;
+    }
 
     static void bindMacro(Rig &rig, int layer, const char *keyCode, const char *macroIndex,
                           const QList<MacroStepInfo> &steps, const char *mode = "2", const char *repeat = "3")
@@ -193,22 +210,82 @@ private slots:
         setKey(rig, 1, "30", "0", "0", "20");
         setKey(rig, 0, "30", "0", "0", "21");
         page.onCurIndexChangedOn_board(1);
-        page.setMenuRunner([](QMenu *menu, const QPoint &) {
+        // The menu pops up; its one item is clicked.
+        int menus = 0;
+        page.setMenuRunner([&menus](QMenu *menu, const QPoint &pos) {
+            ++menus;
             QCOMPARE(menu->actions().size(), 1);
-            menu->actions().first()->trigger();
+            menu->popup(pos);
+            QAction *empty = menu->actions().first();
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(empty).center());
         });
         page.onKeyboardMouseRightKeyClicked(57, QStringLiteral("Caps"));
-        QVERIFY(!page.m_onboardMenu);
-        QCOMPARE(notice(page), pageText("Empty the key successful"));
+        QTRY_COMPARE(notice(page), pageText("Empty the key successful"));
+        QTRY_VERIFY(!page.m_onboardMenu);
         for (int layer = 0; layer < 3; ++layer)
             QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(layer), idx(rig), "57"));
         page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
-        QVERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "30"));
+        QTRY_VERIFY(!rig.store.hasCustomKeyInfo(page.onboardLayerPath(1), idx(rig), "30"));
         QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
         page.m_notice->showNotice(QString(), QPoint());
         page.onKeyboardMouseRightKeyClicked(30, QStringLiteral("3"));
+        QTRY_COMPARE(menus, 3);
+        QTRY_VERIFY(!page.m_onboardMenu);
         QVERIFY(notice(page).isEmpty());
         QVERIFY(rig.store.hasCustomKeyInfo(page.onboardLayerPath(0), idx(rig), "30"));
+    }
+
+    // The key menu asked for by a right press on a key of the view, and the
+    // view deleted while the menu is open: by a hot-plug that loads another
+    // keyboard, or by APP mode. The press is over before the menu opens,
+    // the menu goes with the view, and nothing is emptied.
+    void viewGoneWhileTheMenuIsOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("keyboard unplugged, another one loaded") << "unplug";
+        QTest::newRow("APP mode") << "app";
+    }
+    void viewGoneWhileTheMenuIsOpen()
+    {
+        QFETCH(QString, how);
+        Rig rig;
+        const VirtualDeviceScenario otherScenario = keyboardWithSerial(QStringLiteral("BormetRGB"), 55);
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BormetRGB"), 54));
+        DDevicePage &page = rig.page;
+        setKey(rig, 0, "30", "0", "0", "21");
+        const QString layerFile = page.onboardLayerPath(0);
+        const QByteArray config = idx(rig);
+        QPointer<DOnboardPage> view = page.onboardPage();
+        QVERIFY(view);
+        QPointer<SoftKeyboardButCustom> button = view->getKeyButtonMap().value(30);
+        QVERIFY(button);
+        bool pressDelivered = false;
+        bool openedInsideThePress = false;
+        int menus = 0;
+        QPointer<QMenu> shown;
+        page.setMenuRunner([&](QMenu *menu, const QPoint &pos) {
+            ++menus;
+            openedInsideThePress = !pressDelivered;
+            shown = menu;
+            menu->popup(pos);
+            QVERIFY(menu->isVisible());
+            if (how == QLatin1String("unplug")) {
+                swapKeyboard(rig, kb, otherScenario);
+            } else {
+                page.onCurIndexChangedSelMode(0);
+            }
+        });
+        QTest::mousePress(button, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        pressDelivered = true;
+        if (button)
+            QTest::mouseRelease(button, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        QTRY_COMPARE(menus, 1);
+        QVERIFY(!openedInsideThePress);
+        QTRY_VERIFY(view.isNull());
+        QVERIFY(shown.isNull());
+        QVERIFY(!page.m_onboardMenu);
+        QVERIFY(!page.m_onboardMenuAction);
+        QVERIFY(rig.store.hasCustomKeyInfo(layerFile, config, "30"));
     }
 
     // "Set FN1" needs a key; it writes one FN1 item per layer; a keyboard
@@ -374,6 +451,58 @@ private slots:
         QVERIFY(page.ui->frame_ModeSelect->isEnabled());
     }
 
+    // The page stays with the keyboard while its download waits: a card of
+    // another device clicked on the home page, or a mouse plugged in, does
+    // not switch the page (and so does not stop the download).
+    void noDeviceSwitchDuringADownload_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("home page card") << "card";
+        QTest::newRow("mouse plugged in") << "plug";
+    }
+    void noDeviceSwitchDuringADownload()
+    {
+        QFETCH(QString, how);
+        Rig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *kb = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 58));
+        const hidStructInfo kbInfo = recordOf(kb, "BalmunRGB", 0);
+        VirtualDeviceScenario ms = VirtualDeviceScenario::mouse();
+        ms.serial = QStringLiteral("%1").arg(59, 32, 10, QLatin1Char('0'));
+        VirtualHidDevice *mouse = rig.bus().addDevice(ms);
+        const hidStructInfo mouseInfo = recordOf(mouse, "MalvenRGB", 1);
+        if (how == QLatin1String("card"))
+            page.updateHidDeviceList({kbInfo, mouseInfo});
+        else
+            page.updateHidDeviceList({kbInfo});
+        QVERIFY(testsupport::waitUntil([&page] {
+            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
+        }));
+        emit page.sigHomePageDeviceItemClicked(QString::fromLatin1(kbInfo.hidPath));
+        QTRY_COMPARE(page.currentHidPath(), QString::fromLatin1(kbInfo.hidPath));
+        QVERIFY(testsupport::waitUntil([&page] { return page.m_currentHid && page.m_currentHid->isLoopRunning(); }));
+        page.onCurIndexChangedSelMode(1);
+        page.m_currentHid->onShakeHandsRuning();
+        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }));
+        bindMacro(rig, 0, "30", "1", keyMacro(2));
+        // Each macro report waits for its answer a while.
+        kb->setAnswerDelay(0x19, 30);
+        bool during = false;
+        QTimer::singleShot(60, &page, [&] {
+            during = page.m_isOnboardDownloading;
+            if (how == QLatin1String("card")) {
+                emit page.sigHomePageDeviceItemClicked(QString::fromLatin1(mouseInfo.hidPath));
+            } else if (!page.updateHidDeviceList({kbInfo, mouseInfo})) {
+                page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+            }
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QVERIFY(during);
+        QCOMPARE(notice(page), pageText("Download config successful"));
+        QCOMPARE(page.currentHidPath(), QString::fromLatin1(kbInfo.hidPath));
+        QCOMPARE(kb->onboardMacroSlots().value(0).steps, 4);
+    }
+
     // What cannot be sent whole is refused before anything is sent, with
     // the key named.
     void refusals_data()
@@ -428,6 +557,84 @@ private slots:
 
     // "No" changes nothing; "Yes" rebuilds the current configuration only,
     // with no other toast or question, and tells the keyboard once.
+    // A hot-plug while a question or a file dialog is open: the keyboard
+    // asked about is unplugged and another one arrives. The answer never
+    // acts on the newcomer, which the page shows once the asking operation
+    // is over.
+    void hotPlugDuringAQuestion_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("factory reset") << "factory";
+        QTest::newRow("profile reset") << "profile";
+        QTest::newRow("profile import") << "import";
+    }
+    void hotPlugDuringAQuestion()
+    {
+        QFETCH(QString, operation);
+        const bool factory = operation == QLatin1String("factory");
+        const bool import = operation == QLatin1String("import");
+        Rig rig;
+        DDevicePage &page = rig.page;
+        const VirtualDeviceScenario first = keyboardWithSerial(QStringLiteral("BormetRGB"), 56);
+        VirtualHidDevice *kb = nullptr;
+        if (factory) {
+            kb = onboardKeyboard(rig, first);
+        } else {
+            kb = rig.bus().addDevice(first);
+            page.updateHidDeviceList({recordOf(kb, "BormetRGB", 0)});
+            QVERIFY(testsupport::waitUntil([&page] { return !page.m_profileXmlPath.isEmpty() && page.m_currentHid; }));
+        }
+        const VirtualDeviceScenario secondScenario = keyboardWithSerial(QStringLiteral("BormetRGB"), 57);
+        VirtualHidDevice *other = nullptr;
+        auto swap = [&] { other = swapKeyboard(rig, kb, secondScenario); };
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &text) {
+            rig.asked << text;
+            swap();
+            return true;
+        });
+        // The profiles a fresh keyboard of the model has; the import file
+        // adds one.
+        const QString firstProfiles = page.m_profileXmlPath;
+        QList<IndexNamePair> fresh;
+        rig.store.getConfigList(firstProfiles, fresh);
+        QTemporaryDir dir;
+        const QString importFile = dir.filePath(QStringLiteral("import.xml"));
+        if (import) {
+            QVERIFY(QFile::copy(firstProfiles, importFile));
+            page.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+                rig.asked << QStringLiteral("file");
+                swap();
+                return importFile;
+            });
+        }
+        if (factory)
+            page.on_toolButton_RestoreFactorySettings_clicked();
+        else if (import)
+            page.on_pushButton_Import_clicked();
+        else
+            page.onResetoreCurrentProfile();
+        QCOMPARE(rig.asked.size(), 1);
+        QVERIFY(other);
+        if (import) {
+            QList<IndexNamePair> after;
+            rig.store.getConfigList(firstProfiles, after);
+            QCOMPARE(after.size(), fresh.size() + 1);
+        }
+        const QString otherPath = QString::fromLatin1(recordOf(other, "BormetRGB", 0).hidPath);
+        QTRY_COMPARE(page.currentHidPath(), otherPath);
+        QTRY_VERIFY(page.m_currentHid && page.m_currentHid->isLoopRunning());
+        // A report queued now arrives after anything queued before it.
+        unsigned char marker[HidReport::Size] = {1, 0x7E};
+        QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
+        QVERIFY(waitForCmd(other, 0x7E));
+        QCOMPARE(other->factoryResetCount(), 0);
+        QCOMPARE(other->profileResetCount(), 0);
+        QList<IndexNamePair> otherProfiles;
+        rig.store.getConfigList(page.m_profileXmlPath, otherProfiles);
+        QVERIFY(page.m_profileXmlPath != firstProfiles);
+        QCOMPARE(otherProfiles.size(), fresh.size());
+    }
+
     void factoryReset_data()
     {
         QTest::addColumn<QString>("model");

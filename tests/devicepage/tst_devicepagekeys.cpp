@@ -793,6 +793,39 @@ private slots:
         QVERIFY(!page.m_isMouse0x47Sending);
     }
 
+    // A home-page card of another device clicked while a transfer waits for
+    // the mouse: the page stays with the mouse and the transfer ends whole.
+    void aCardClickDuringATransferWaitsForIt()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario s = mouseOf(26);
+        s.silent = {0x47};
+        VirtualHidDevice *mouse = rig.bus().addDevice(s);
+        VirtualHidDevice *kb = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 27));
+        const QString mousePath = QString::fromLatin1(recordOf(mouse, "MalvenRGB", 1).hidPath);
+        const QString kbPath = QString::fromLatin1(recordOf(kb, "BalmunRGB", 0).hidPath);
+        page.updateHidDeviceList({recordOf(mouse, "MalvenRGB", 1), recordOf(kb, "BalmunRGB", 0)});
+        waitUntilOpen(page);
+        emit page.sigHomePageDeviceItemClicked(mousePath);
+        QTRY_COMPARE(page.currentHidPath(), mousePath);
+        waitUntilOpen(page);
+        addMacro(rig.store, rig.macroPath, "3", 30); // three packets and the end
+        AnyOkPage *any = useAnyOkPage(page);
+        page.onMouseButtonClicked(4);
+        page.onCurIndexChanged_Key(1);
+        page.m_isMouse0x47Acked = false;
+        bool during = false;
+        QTimer::singleShot(150, &page, [&] {
+            during = page.m_isMouse0x47Sending;
+            emit page.sigHomePageDeviceItemClicked(kbPath);
+        });
+        QVERIFY(any->ok(1, "3"));
+        QVERIFY(during);
+        QCOMPARE(page.currentHidPath(), mousePath);
+        QTRY_COMPARE(keyDataOf(mouse).size(), 4);
+    }
+
     // A save made while a transfer runs is sent when it ends, not inside it.
     void aSaveDuringATransferWaitsForIt()
     {

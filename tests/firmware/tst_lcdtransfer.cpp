@@ -484,6 +484,37 @@ private slots:
         QVERIFY(!t.w->isFromLastDownload());
     }
 
+    // A picture opened while the start-up waits for the screen's product
+    // information stays: the kept last download does not replace it.
+    void pictureOpenedDuringTheStartUp()
+    {
+        const QString keptDir = DDataManager::getInstance()->getUserLastDownloadTempDir();
+        QVERIFY(pattern(200, 120).save(keptDir + QStringLiteral("/kept.png"), "PNG"));
+        Transfer t;
+        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 600);
+        const QString mine = t.picture(QStringLiteral("mine.png"), pattern(300, 180, 3));
+        t.chosen << mine;
+        bool clickedInsideTheWait = false;
+        QTimer clicker;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (clickedInsideTheWait || !t.rig.window || !t.rig.window->isWaiting())
+                return;
+            clickedInsideTheWait = true;
+            QTest::mouseClick(t.rig.child<QPushButton>("pushButton_OpenPicture"), Qt::LeftButton);
+        });
+        clicker.start(5);
+        QVERIFY(t.open());
+        QVERIFY(clickedInsideTheWait);
+        QCOMPARE(t.dialogs, 1);
+        QCOMPARE(t.w->contentType(), 1);
+        QCOMPARE(t.w->sourceFile(), mine);
+        QVERIFY(!t.w->isFromLastDownload());
+        QCOMPARE(Transfer::kept(), QStringList{QStringLiteral("kept.png")});
+        // What goes out is the user's picture, and it is kept from now on.
+        QVERIFY(t.download());
+        QCOMPARE(Transfer::kept(), QStringList{QStringLiteral("mine.png")});
+    }
+
     void escapeDuringADownload()
     {
         Transfer t;
@@ -506,6 +537,129 @@ private slots:
         QCOMPARE(closed.count(), 0);
         QTRY_COMPARE(closed.count(), 1);
         QCOMPARE(t.events, (QStringList{QStringLiteral("status 0"), QStringLiteral("status 1"), QStringLiteral("closed")}));
+    }
+
+    // Keys and clicks while a transfer runs, as a user at the keyboard: Tab
+    // walks the window, Space presses what has the focus, clicks land where
+    // the close button and the target buttons are. None of it closes,
+    // restarts or changes the transfer (its target included); once it ends
+    // the window closes normally.
+    void inputDuringATransfer_data()
+    {
+        QTest::addColumn<QString>("transfer");
+        QTest::newRow("picture download") << "picture";
+        QTest::newRow("screen firmware upgrade") << "firmware";
+    }
+    void inputDuringATransfer()
+    {
+        QFETCH(QString, transfer);
+        const bool firmware = transfer == QLatin1String("firmware");
+        Transfer t;
+        QVERIFY(t.open());
+        QPointer<DLcdScreenAbout> w = t.w;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->setTransferWaitMs(10000);
+        if (firmware) {
+            VirtualDeviceScenario next = t.rig.device->scenario();
+            next.lcdInfoStatus = 2; // upgrades without a question
+            t.rig.device->setScenario(next);
+            // Each block's header waits for its acknowledgement a while.
+            t.rig.device->setAnswerDelay(HidReport::CmdLcdFirmware, 60);
+        } else {
+            QVERIFY(t.openPicture(t.picture(QStringLiteral("k.png"), pattern(300, 200))));
+            QCOMPARE(t.w->downloadTarget(), 0);
+            // The header's acknowledgement takes its time: the keys land
+            // while the data reports are still to be built.
+            t.rig.device->setAnswerDelay(HidReport::CmdLcdImage, 2500);
+        }
+        const int settings = t.rig.device->countOf(HidReport::CmdLcdTransfer20);
+        QSignalSpy closed(w.data(), &DLcdScreenAbout::sigSettingsWindowClose);
+        auto *close = t.child<QPushButton>("pushButton_Close");
+        auto *background = t.child<QRadioButton>("radioButton_Background");
+        const QPoint closeAt = close->mapTo(w, close->rect().center());
+        const QPoint backgroundAt = background->mapTo(w, QPoint(6, background->height() / 2));
+        int keys = 0;
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            if (!w || !w->isTransferRunning() || !QApplication::activeWindow())
+                return;
+            // Null: to the focus widget, or the active window without one.
+            QTest::keyClick(static_cast<QWidget *>(nullptr), keys % 2 ? Qt::Key_Space : Qt::Key_Tab);
+            if (++keys % 8 == 0) {
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, closeAt);
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, backgroundAt);
+            }
+        });
+        typist.start(10);
+        t.child<QPushButton>(firmware ? "pushButton_LcdFirmwareUpgrade" : "pushButton_DownloadImage")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || (t.statuses.size() >= 2 && !w->isTransferRunning()), 60000);
+        typist.stop();
+        QVERIFY2(keys >= 20, qPrintable(QString::number(keys)));
+        QVERIFY(w);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(t.statuses, (QList<int>{0, 1}));
+        QCOMPARE(t.toast(), firmware ? QStringLiteral("Upgrade successful")
+                                     : QStringLiteral("Lcd image downloaded successfully"));
+        QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdTransfer20), settings);
+        const VirtualLcdReceiver got = t.rig.device->lcdReceived();
+        QVERIFY2(got.faults.isEmpty(), qPrintable(got.faults.join(QLatin1Char('\n'))));
+        if (firmware) {
+            QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdTransfer22), 1);
+            QCOMPARE(t.reports(HidReport::CmdLcdFirmware).all.size(), 2262 + 97833);
+        } else {
+            const Reports r = t.reports(HidReport::CmdLcdImage);
+            QCOMPARE(r.all.size(), 797);
+            for (int i = 0; i < r.all.size(); ++i)
+                QCOMPARE(int(r.at(i)[HidReport::SubByte]), 0);
+            QCOMPARE(got.images.keys(), (QList<QPair<int, int>>{qMakePair(0, 0)}));
+        }
+        // Over: the close button works again.
+        QVERIFY(close->isEnabled());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, closeAt);
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // A second click on the upgrade button while the first click waits for
+    // the product information is ignored: one upgrade, one outcome.
+    void upgradeClickedTwice()
+    {
+        Transfer t;
+        QVERIFY(t.open());
+        VirtualDeviceScenario next = t.rig.device->scenario();
+        next.lcdInfoStatus = 2;
+        t.rig.device->setScenario(next);
+        // The first click's wait for the product information lasts a while.
+        t.w->setUpgradeReplyWaitMs(5000, 5000);
+        t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 1000);
+        const int queries = t.rig.device->countOf(HidReport::CmdLcdProductInfo);
+        auto *button = t.child<QPushButton>("pushButton_LcdFirmwareUpgrade");
+        bool clickedAgain = false;
+        QStringList toasts;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!t.rig.window)
+                return;
+            if (toasts.isEmpty() || toasts.last() != t.toast())
+                toasts << t.toast();
+            if (!clickedAgain && t.w->isWaiting()
+                && t.rig.device->countOf(HidReport::CmdLcdProductInfo) == queries + 1) {
+                clickedAgain = true;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        watch.start(5);
+        // The upgrade runs inside the click, its waits taking events.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(clickedAgain);
+        QTRY_COMPARE_WITH_TIMEOUT(t.statuses.size(), 2, 60000);
+        QCOMPARE(t.statuses, (QList<int>{0, 1}));
+        QCOMPARE(t.toast(), QStringLiteral("Upgrade successful"));
+        QVERIFY2(!toasts.contains(QStringLiteral("Failed to start the upgrade, Please try again")),
+                 qPrintable(toasts.join(QLatin1Char('|'))));
+        QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdProductInfo), queries + 1);
+        QCOMPARE(t.rig.device->countOf(HidReport::CmdLcdTransfer22), 1);
     }
 
     void refusals_data()
