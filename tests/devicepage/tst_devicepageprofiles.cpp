@@ -862,8 +862,8 @@ private slots:
     }
 
     // A name that holds line breaks (pasted, or from an imported file) is
-    // stored as it is and drawn on one line: the header, the list row and
-    // the profile-switch key page's list.
+    // kept as it is and drawn on one line: the header, the list row and the
+    // profile-switch key page's list.
     void namesWithLineBreaksAreDrawnOnOneLine_data()
     {
         QTest::addColumn<QString>("name");
@@ -882,10 +882,9 @@ private slots:
         PageRig rig;
         loadKeyboard(rig);
         DDevicePage &page = rig.page;
+        rig.store.setConfigInfo(path(rig), "1", name.toUtf8(), "", "");
+        page.loadKeyboardProfile(1);
         openPanel(page);
-        form(page)->textEdit_profileName->setPlainText(name);
-        page.on_pushButton_OK_clicked();
-        QCOMPARE(notice(page), QStringLiteral("Modify profile info successful"));
         ProfileInfo info;
         rig.store.getConfigInfo(path(rig), "1", info);
         QCOMPARE(QString::fromUtf8(info.name), name);
@@ -893,10 +892,19 @@ private slots:
         QLabel *rowLabel = row(page, QStringLiteral("1"))->findChild<QLabel *>(QStringLiteral("label_ProfileName"));
         QVERIFY(rowLabel);
         QCOMPARE(rowLabel->text(), shown);
-        page.m_changProfilePage->loadCustomKeyInfo();
+        // The profile-switch key page of key A.
+        page.onKeyboardClicked(4, QStringLiteral("A"));
+        page.onCurIndexChanged_Key(10);
         QComboBox *profiles = page.m_changProfilePage->findChild<QComboBox *>(QStringLiteral("comboBox_Profile"));
         QVERIFY(profiles);
         QCOMPARE(profiles->itemText(0), shown);
+
+        // Ok on the edit box stores what it holds (the box itself keeps
+        // line breaks as LF) and draws it on one line again.
+        form(page)->textEdit_profileName->setPlainText(name);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(notice(page), QStringLiteral("Modify profile info successful"));
+        QCOMPARE(form(page)->label_currentProfileName->text(), shown);
     }
 
     // ---- Switches the keyboard asks for ----------------------------------
