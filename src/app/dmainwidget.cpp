@@ -210,6 +210,7 @@ void DMainWidget::initPages()
     m_macroPage->setMacroFile(macroPath, store);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigMacroLibraryChanged, m_devicePage, &DDevicePage::onMacroLibraryChanged);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
             &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 
@@ -387,6 +388,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     showOverlay();
 
     auto *dialog = new DSettingsDia(this);
+    m_settingsDia = dialog;
     dialog->setHidDeviceMap(m_services.scanner()->getDeviceInfoMap());
     dialog->setLanguageSwitch(m_languageSwitch);
     dialog->setWritesAutoStartEntry(AppServices::isRegisteringAutoStart());
@@ -742,6 +744,12 @@ void DMainWidget::onGetHidListSuccessful()
         }
         m_refreshPending = false;
     }
+    // Open windows show the versions the devices report now (after an
+    // upgrade, the device's new one).
+    if (m_updateFirmwareDia)
+        m_updateFirmwareDia->updateDevices(m_services.scanner()->getDeviceInfoList());
+    if (m_settingsDia)
+        m_settingsDia->setHidDeviceMap(m_services.scanner()->getDeviceInfoMap());
     if (DDataManager::getInstance()->getVersionChanged())
         QTimer::singleShot(2000, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
 }

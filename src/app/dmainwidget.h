@@ -24,6 +24,7 @@ class DHomePage;
 class DLcdScreenAbout;
 class DLinkagePage;
 class DMacroPage;
+class DSettingsDia;
 class DUpdateFirmwareDia;
 class MainHidInterFace;
 class QButtonGroup;
@@ -221,6 +222,8 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<DLcdScreenAbout> m_lcdScreen;
     QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    // The settings dialog while it exists.
+    QPointer<DSettingsDia> m_settingsDia;
     // The overlay the delayed check's upgrade window dims the window with.
     QPointer<QWidget> m_upgradeMask;
     firmware::UpgradeState m_upgrade;

@@ -83,6 +83,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->label_6->hide();
 
     ui->label_currentProfileName->installEventFilter(this);
+    ui->textEdit_profileName->installEventFilter(this);
     installEventFilter(this);
 
     m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -178,6 +178,8 @@ public:
     // after an add, 3 after a rename.
     void loadProfileList(int flag);
     void clearProfileList();
+    // Enter in the profile name box confirms it (the event filter's part).
+    bool profileNameKeyFilter(QEvent *event);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
     // The default records of a new or reset profile (ddevicepage_profiles.cpp).
@@ -298,6 +300,9 @@ public slots:
     void onHomePageDeviceItemClicked(QString hidPath);
     void onKeyboardAlreadyLoad_Over();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // Macros added, removed or renamed on the macro page: the macro key
+    // page's list follows.
+    void onMacroLibraryChanged();
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onIntoOnboardDelay500MS();
     void onUpdateCustomLight();

@@ -19,6 +19,7 @@
 #include "dmouselightpage.h"
 #include "dmousepage.h"
 #include "dchangekeypage.h"
+#include "dmacrocmdpage.h"
 #include "dkeycombinationpage.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
@@ -796,6 +797,12 @@ void DDevicePage::onUpdateCustomLight()
 {
     if (m_keyboardPage)
         m_lightDealMain->setCustomLightKeys(m_keyboardPage->getSelectedKeys());
+}
+
+void DDevicePage::onMacroLibraryChanged()
+{
+    if (m_macroCmdPage)
+        m_macroCmdPage->followMacroLibrary();
 }
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)

@@ -31,6 +31,7 @@
 #include "devicepagebuttons.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
+#include "oneline.h"
 
 
 void DDevicePage::updataAllUI()
@@ -51,7 +52,7 @@ void DDevicePage::updataAllUI()
         ui->label_ProductName->setText(m_oldDeviceItem->getProductName());
         ui->label_DeviceName->setText(m_oldDeviceItem->getLikeName());
     }
-    ui->label_currentProfileName->setText(m_strCurrentProfileName);
+    ui->label_currentProfileName->setText(oneLine(m_strCurrentProfileName));
 
     // The backlight and side-light functions (20 to 27, 30 to 34) share
     // one button each; the mouse DPI effect (13) is not marked again.

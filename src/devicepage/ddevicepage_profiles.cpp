@@ -44,10 +44,12 @@
 #include "mouselightdealmain.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
+#include "oneline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -115,7 +117,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
 
     ProfileInfo info;
     m_xml->getConfigInfo(path, idx, info);
-    ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+    ui->label_currentProfileName->setText(oneLine(QString::fromUtf8(info.name)));
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->updateCustomEventList(m_xml, path, profileIndex, m_keyNameMap);
@@ -148,9 +150,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
             on_checkBox_LightSynchronize_clicked();
         }
-        const HidListItem item =
-            DDataManager::getInstance()->getHidListMap().value(QString::fromUtf8(m_currentHidInfo.hidName));
-        raiseKeyboardLayer(m_keyboardLedType != 10 && item.transparentImg == 1 ? 1 : 0);
+        // The effect type: the model's transparentImg and Custom (10) decide.
+        raiseKeyboardLayer(m_keyboardLedType);
     }
 
     // Side light.
@@ -189,9 +190,24 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     }
     ProfileInfo header;
     m_xml->getConfigInfo(path, idx, header);
-    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    ui->label_currentProfileName->setText(oneLine(QString::fromUtf8(header.name)));
     feedProfileIndex(profileIndex);
+
+    // The mouse gets its DPI report first (the editor's load ends with one),
+    // then, after the key pages, the report rate, then the light zones and
+    // the synchronisation.
+    m_mouseConfigView->setProfileIndex(profileIndex);
+    m_mousePerformanceView->setProfileIndex(profileIndex);
+    m_mouseConfigView->loadDpiAndColorList();
     reloadKeyPages();
+    int rateIndex = m_xml->getFunctionFeature(path, idx, 0);
+    if (rateIndex < 0 || rateIndex > 3) {
+        qCWarning(lcDevicePage) << "profile" << profileIndex << "holds report rate" << rateIndex
+                                << "; 125 Hz is used";
+        rateIndex = 0;
+    }
+    m_mousePerformanceView->setRateIndex(rateIndex);
+    onCurIndexChanged_MouseRateNumIndex(rateIndex);
 
     // The three zones: the engine runs what the profile holds, the mouse
     // gets each zone's configuration.
@@ -214,20 +230,6 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_synchronizeStatus = m_xml->getSynchronizeStatus(path, idx);
     ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
-
-    // DPI stages and report rate: the editor's load ends with one DPI
-    // report; the stored rate goes to the slider and to the mouse.
-    m_mouseConfigView->setProfileIndex(profileIndex);
-    m_mouseConfigView->loadDpiAndColorList();
-    m_mousePerformanceView->setProfileIndex(profileIndex);
-    int rateIndex = m_xml->getFunctionFeature(path, idx, 0);
-    if (rateIndex < 0 || rateIndex > 3) {
-        qCWarning(lcDevicePage) << "profile" << profileIndex << "holds report rate" << rateIndex
-                                << "; 125 Hz is used";
-        rateIndex = 0;
-    }
-    m_mousePerformanceView->setRateIndex(rateIndex);
-    onCurIndexChanged_MouseRateNumIndex(rateIndex);
 }
 
 // ---- Default records of new profiles --------------------------------------
@@ -443,7 +445,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     const QString name = QString::fromUtf8(info.name);
     ui->textEdit_profileName->setPlainText(name);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
-    ui->label_currentProfileName->setText(name);
+    ui->label_currentProfileName->setText(oneLine(name));
     m_keyWithTextPage->clearLastSavedText();
     const int n = strProfileIndex.toInt();
     if (m_currentHidInfo.type == 0) {
@@ -558,7 +560,7 @@ void DDevicePage::followCurrentProfile(int profileIndex)
     m_xml->getConfigInfo(m_profileXmlPath, QByteArray::number(profileIndex), info);
     m_strCurrentProfileIndex = QString::number(profileIndex);
     m_strCurrentProfileName = QString::fromUtf8(info.name);
-    ui->label_currentProfileName->setText(m_strCurrentProfileName);
+    ui->label_currentProfileName->setText(oneLine(m_strCurrentProfileName));
     m_selectedProfileItem = nullptr;
     for (profileListItem *row : qAsConst(m_profileItemList)) {
         const bool current = row->profileIndex().toInt() == profileIndex;
@@ -682,6 +684,19 @@ void DDevicePage::on_pushButton_selectAppPath_clicked()
     ui->textEdit_profileLinkProgram->append(path);
 }
 
+// Enter in the name box confirms the name and program, as "Ok" does; it
+// never goes into the name.
+bool DDevicePage::profileNameKeyFilter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    on_pushButton_OK_clicked();
+    return true;
+}
+
 void DDevicePage::on_pushButton_OK_clicked()
 {
     if (!m_xml || m_profileXmlPath.isEmpty())
@@ -705,7 +720,7 @@ void DDevicePage::on_pushButton_OK_clicked()
     loadProfileList(3);
     showProfileNotice(tr("Modify profile info successful"));
     m_strCurrentProfileName = name;
-    ui->label_currentProfileName->setText(name);
+    ui->label_currentProfileName->setText(oneLine(name));
 }
 
 // ---- Reset and sleep times ------------------------------------------------------

@@ -257,6 +257,8 @@ void DDevicePage::on_pushButton_MoreOperate_clicked()
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->textEdit_profileName)
+        return profileNameKeyFilter(event);
     if (watched == ui->label_currentProfileName) {
         if (event->type() != QEvent::MouseButtonPress
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)

@@ -106,6 +106,7 @@ void DUpdateFirmwareDia::setDeviceList(const QList<HidDeviceInfo> &list,
                                        const QMap<QString, DDeviceKeyboardLink *> &links)
 {
     clearDeviceRows();
+    m_listedPaths = links.keys();
     for (const HidDeviceInfo &info : list) {
         DDeviceKeyboardLink *link = links.value(QString::fromLatin1(info.hidPath));
         if (!link)
@@ -127,6 +128,32 @@ void DUpdateFirmwareDia::setDeviceList(const QList<HidDeviceInfo> &list,
         nameColumn = qMax(nameColumn, row->nameWidth());
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         row->setNameColumnWidth(nameColumn);
+}
+
+void DUpdateFirmwareDia::updateDevices(const QList<HidDeviceInfo> &devices)
+{
+    QStringList rowPaths;
+    for (const UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        rowPaths.append(row->getHidPath());
+    QStringList paths;
+    for (const HidDeviceInfo &info : devices)
+        paths.append(QString::fromLatin1(info.hidPath));
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        const int here = paths.indexOf(row->getHidPath());
+        if (here >= 0) {
+            row->followDevice(devices.at(here));
+            continue;
+        }
+        for (int i = 0; i < devices.size(); ++i) {
+            const QString &path = paths.at(i);
+            if (m_listedPaths.contains(path) || rowPaths.contains(path) || !row->isSameDevice(devices.at(i)))
+                continue;
+            rowPaths.append(path);
+            row->followDevice(devices.at(i));
+            break;
+        }
+    }
+    m_listedPaths = paths;
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::currentRow() const

@@ -37,6 +37,11 @@ public:
 
     // One row per record that has a link in the map, in list order.
     void setDeviceList(const QList<HidDeviceInfo> &list, const QMap<QString, DDeviceKeyboardLink *> &links);
+    // The devices the scanner lists now: each row shows the firmware
+    // version its device reports. A row whose device left its path (it
+    // restarted after an upgrade) follows a device of the same identity on
+    // a path that was not listed before and that no other row shows.
+    void updateDevices(const QList<HidDeviceInfo> &devices);
     // How rows find their device's transport when they write (by default
     // the one the row was listed with).
     void setTransportLookup(std::function<MainHidInterFace *(const QString &)> lookup);
@@ -83,6 +88,8 @@ private:
     Ui::DUpdateFirmwareDia *ui;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<UpdateFirmwareInfoItem *> m_rows;
+    // The paths of the devices at the last listing.
+    QStringList m_listedPaths;
     QPointer<UpdateFirmwareInfoItem> m_currentRow;
     std::function<MainHidInterFace *(const QString &)> m_lookup;
     CbNotice *m_notice = nullptr;

@@ -172,11 +172,17 @@ LoadedImage loadImage(QIODevice &file, int size, bool raw)
         std::memcpy(image.bytes.data(), bytes.constData(), static_cast<size_t>(bytes.size()));
         return image;
     }
-    if (!readIntelHexFile(file, reinterpret_cast<unsigned char *>(image.bytes.data()), size, &image.error)) {
+    // The file is read into a buffer of the largest image, and only the
+    // family's size is kept: data past the image size (a trailing region
+    // the device does not take) is not an error.
+    QByteArray whole(kLargestImage, '\0');
+    if (!readIntelHexFile(file, reinterpret_cast<unsigned char *>(whole.data()), whole.size(), &image.error)) {
         image.bytes.clear();
         if (image.error.isEmpty())
             image.error = QStringLiteral("unreadable");
+        return image;
     }
+    image.bytes = whole.left(size);
     return image;
 }
 

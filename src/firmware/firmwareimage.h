@@ -82,8 +82,10 @@ struct LoadedImage
     bool ok() const { return error.isEmpty(); }
 };
 // Loads a whole file into a buffer of its own of the given size: Intel HEX
-// text (rejected as readIntelHexFile says), or raw bytes (the first size
-// bytes of the file; a shorter file leaves the rest zero).
+// text, read into a buffer of kLargestImage bytes (rejected as
+// readIntelHexFile says, so only data at or past kLargestImage is out of
+// bounds) of which the first size bytes are kept; or raw bytes (the first
+// size bytes of the file; a shorter file leaves the rest zero).
 LoadedImage loadImage(QIODevice &file, int size, bool raw);
 
 // The version block of an image at a family's offsets.

@@ -7,6 +7,8 @@
 #include "protocol/bootloader.h"
 #include "ui_updatefirmwareinfoitem.h"
 
+#include <cstring>
+
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent) : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
 {
     ui->setupUi(this);
@@ -47,6 +49,7 @@ void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInt
                                            const QString &serialNumber)
 {
     m_hid = hid;
+    m_info = info;
     m_hidPath = QString::fromLatin1(info.hidPath);
     m_serialNumber = serialNumber;
     m_hidName = QString::fromLatin1(info.model);
@@ -129,4 +132,20 @@ void UpdateFirmwareInfoItem::showUpgradeComplete()
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_started = false;
     m_awaitingAnswer = false;
+}
+
+void UpdateFirmwareInfoItem::followDevice(const HidDeviceInfo &info)
+{
+    m_hidPath = QString::fromLatin1(info.hidPath);
+    std::memcpy(m_info.hidPath, info.hidPath, sizeof m_info.hidPath);
+    std::memcpy(m_info.firmwareVersion, info.firmwareVersion, sizeof m_info.firmwareVersion);
+    ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
+}
+
+bool UpdateFirmwareInfoItem::isSameDevice(const HidDeviceInfo &info) const
+{
+    auto same = [](const char *a, const char *b) { return QByteArray(a) == QByteArray(b); };
+    return same(info.chipFamily, m_info.chipFamily) && same(info.identity1, m_info.identity1)
+           && same(info.identity2, m_info.identity2) && same(info.identity3, m_info.identity3)
+           && same(info.model, m_info.model);
 }

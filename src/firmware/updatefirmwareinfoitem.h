@@ -46,6 +46,13 @@ public:
     void setUpgradeProgress(int value);
     // "Complete" in place of the button; the row can be started again.
     void showUpgradeComplete();
+    // The device as the scanner reports it now (after an upgrade: back with
+    // its new firmware, perhaps on another path): its path and "Current
+    // version".
+    void followDevice(const HidDeviceInfo &info);
+    // Whether a record is this row's device by its identity (chip family,
+    // identity sections and model), whatever its path and version.
+    bool isSameDevice(const HidDeviceInfo &info) const;
 
     MainHidInterFace *getHidInterface() const;
     QString getHidPath() const { return m_hidPath; }
@@ -76,6 +83,7 @@ private:
     QString m_serialNumber;
     QString m_hidName;
     QString m_newVersion;
+    HidDeviceInfo m_info;
     bool m_started = false;
     // The request went out and no answer has confirmed it yet.
     bool m_awaitingAnswer = false;

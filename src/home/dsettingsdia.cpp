@@ -93,7 +93,11 @@ DSettingsDia::~DSettingsDia()
 
 void DSettingsDia::setHidDeviceMap(QMap<QString, QString> map)
 {
+    if (map == m_hidDeviceMap)
+        return;
     m_hidDeviceMap = map;
+    if (m_firmwareInfo && m_firmwareInfo->isVisible())
+        m_firmwareInfo->setFirmwareInfo(m_hidDeviceMap);
 }
 
 void DSettingsDia::setLanguageSwitch(LanguageSwitch languageSwitch)
@@ -227,6 +231,7 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 void DSettingsDia::showFirmwareInfo()
 {
     auto *info = new DFirwareInfoShow(this);
+    m_firmwareInfo = info;
     info->setFirmwareInfo(m_hidDeviceMap);
     info->exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "usersettings.h"
 
 class CbNotice;
+class DFirwareInfoShow;
 class QAbstractButton;
 class QButtonGroup;
 
@@ -54,7 +56,9 @@ public:
     explicit DSettingsDia(QWidget *parent = nullptr);
     ~DSettingsDia() override;
 
-    // A copy of the scanner's device version map, taken at opening.
+    // A copy of the scanner's device version map, taken at opening and
+    // again after each device-list refresh while the dialog is open; an
+    // open firmware information window shows the new map at once.
     void setHidDeviceMap(QMap<QString, QString> map);
     QMap<QString, QString> hidDeviceMap() const { return m_hidDeviceMap; }
     int themeIndex() const { return m_themeIndex; }
@@ -135,6 +139,7 @@ private:
     UserSettings m_settings;
     CbNotice *m_notice = nullptr;
     QMap<QString, QString> m_hidDeviceMap;
+    QPointer<DFirwareInfoShow> m_firmwareInfo; // the last one opened
     int m_themeIndex = 0;
     QButtonGroup *m_pageButtons = nullptr;
     LanguageSwitch m_languageSwitch;

@@ -4,6 +4,7 @@
 #include "keycombinationtext.h"
 #include "textnumber.h"
 #include "xmlinterface.h"
+#include "oneline.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -166,7 +167,7 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
         ProfileInfo profile;
         if (m_store && m_keyInfo.Value[0] != '\0')
             m_store->getConfigInfo(profilePath, m_keyInfo.Value, profile);
-        detail = tr("Profile:") + QString::fromUtf8(profile.name);
+        detail = tr("Profile:") + oneLine(QString::fromUtf8(profile.name));
         break;
     }
     case 8:

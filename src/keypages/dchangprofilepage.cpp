@@ -1,6 +1,7 @@
 #include "dchangprofilepage.h"
 
 #include "keypagestyle.h"
+#include "oneline.h"
 #include "textnumber.h"
 #include "ui_dchangprofilepage.h"
 #include "xmlinterface.h"
@@ -30,7 +31,7 @@ void DChangProfilePage::fillProfiles()
     for (const IndexNamePair &profile : profiles) {
         const QString index = QString::number(textToInt(profile.index));
         const QString name = QString::fromUtf8(profile.name);
-        ui->comboBox_Profile->addItem(name, index);
+        ui->comboBox_Profile->addItem(oneLine(name), index);
         m_profileNameMap.insert(textToInt(profile.index), name);
     }
     ui->comboBox_Profile->setCurrentIndex(ui->comboBox_Profile->count() > 0 ? 0 : -1);

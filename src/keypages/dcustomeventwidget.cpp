@@ -5,6 +5,7 @@
 #include "flowlayout.h"
 #include "textnumber.h"
 #include "xmlinterface.h"
+#include "oneline.h"
 
 #include <QFileInfo>
 
@@ -47,7 +48,7 @@ void DCustomEventWidget::loadCustomEventList(xmlInterface *xml, QString profileP
         if (textToInt(info.operateType) == 7) {
             ProfileInfo target;
             xml->getConfigInfo(profilePath, info.Value, target);
-            m_profileName = QString::fromUtf8(target.name);
+            m_profileName = oneLine(QString::fromUtf8(target.name));
         }
         addCustomEventItem(info);
     }

@@ -60,6 +60,18 @@ void DMacroCmdPage::refreshMacroList()
     }
 }
 
+void DMacroCmdPage::followMacroLibrary()
+{
+    const QSignalBlocker blockList(ui->comboBox_Macro);
+    const QString shown = ui->comboBox_Macro->currentData().toString();
+    refreshMacroList();
+    const int row = ui->comboBox_Macro->findData(shown);
+    ui->comboBox_Macro->setCurrentIndex(row >= 0 ? row : (ui->comboBox_Macro->count() > 0 ? 0 : -1));
+    // A chosen macro that is gone: OK takes the one the list shows.
+    if (m_macroIndex > 0 && ui->comboBox_Macro->findData(QString::number(m_macroIndex)) < 0)
+        m_macroIndex = 0;
+}
+
 void DMacroCmdPage::showPlayMode(int mode)
 {
     if (mode >= 1 && mode <= kPlayModes)

@@ -26,6 +26,10 @@ public:
 
     void updataAllUI() override;
     void updateTheme() override;
+    // The macro library changed (macros added, removed or renamed): the
+    // list shows it again and keeps the macro it showed while that is still
+    // there. Nothing is saved.
+    void followMacroLibrary();
 
 protected:
     int ownOperateType() const override { return Macro; }

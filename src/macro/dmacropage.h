@@ -118,6 +118,8 @@ public slots:
 signals:
     // The steps of that macro changed in the library.
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
+    // Macros were added to, removed from or renamed in the library.
+    void sigMacroLibraryChanged();
     // A key event while the page is not showing: dataFrom always 0, keyCode
     // the key's HID usage code (-1 for a key the table lacks), flag 1 press,
     // 0 release.

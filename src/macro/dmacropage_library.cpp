@@ -205,6 +205,7 @@ void DMacroPage::on_pushButton_Add_clicked()
         xmlStore->addMacro(macroFilePath, QByteArray::number(index), QStringLiteral("Macro%1").arg(index));
     loadMacroList();
     notify(tr("Add macro successful"));
+    emit sigMacroLibraryChanged();
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -222,6 +223,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         xmlStore->removeElementByIndex(macroFilePath, strMacroIndex.toUtf8());
     macroListItems.removeAll(row);
     notify(tr("Delete macro successful"));
+    emit sigMacroLibraryChanged();
 
     if (strMacroIndex != macroIndex)
         return;
@@ -256,6 +258,7 @@ void DMacroPage::onModifyMacroItemNameSuccess()
     if (row && row == currentMacroItem)
         macroName = row->getName();
     notify(tr("Modify macro name successful"));
+    emit sigMacroLibraryChanged();
 }
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()
@@ -362,4 +365,6 @@ void DMacroPage::on_pushButton_Import_clicked()
     for (const DMacroListItem *row : qAsConst(macroListItems))
         added = added || row->getIndex().toUtf8() == newIndex;
     notify(added ? tr("Import macro successful") : tr("Import macro failed"));
+    if (added)
+        emit sigMacroLibraryChanged();
 }

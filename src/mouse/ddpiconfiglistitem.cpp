@@ -25,6 +25,8 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->frame_3->hide();
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
+    ui->checkBox_Select->installEventFilter(this);
+    ui->radioButton_hasSet->installEventFilter(this);
     ui->stackedWidget_2->setCurrentWidget(index == 6 ? ui->page_Sniper : ui->page_Select);
     ui->page_Select->setStyleSheet(QString::fromLatin1(kDpiRowIndicators));
 
@@ -158,6 +160,14 @@ void DDpiConfigListItem::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     emit sigDpiConfigItemMouseClicked(m_index);
+}
+
+bool DDpiConfigListItem::eventFilter(QObject *watched, QEvent *event)
+{
+    // A disabled button does not take the press: it reaches the row itself.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QWidget *>(watched)->isEnabled())
+        emit sigDpiConfigItemMouseClicked(m_index);
+    return QWidget::eventFilter(watched, event);
 }
 
 // A double click selects nothing more than the press before it did.

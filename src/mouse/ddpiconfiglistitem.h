@@ -54,6 +54,9 @@ private slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // A press on the check box or the radio, which take it, selects the
+    // row as well.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:

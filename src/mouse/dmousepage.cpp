@@ -7,6 +7,7 @@
 #include "textnumber.h"
 #include "themecolors.h"
 #include "xmlinterface.h"
+#include "oneline.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -357,7 +358,7 @@ QString DMousePage::assignmentText(const CustomKeyInfo &info) const
         ProfileInfo profile;
         if (m_store && info.Value[0] != '\0')
             m_store->getConfigInfo(m_profilePath, info.Value, profile);
-        return QString::fromUtf8(profile.name);
+        return oneLine(QString::fromUtf8(profile.name));
     }
     case 8:
         return valueText.mid(valueText.lastIndexOf(QLatin1Char('/')) + 1);

@@ -2,6 +2,7 @@
 
 #include "arrowwidget.h"
 #include "ddatamanager.h"
+#include "oneline.h"
 #include "profileoperatemenutoolwidget.h"
 #include "ui_profilelistitem.h"
 
@@ -26,7 +27,7 @@ void profileListItem::setProfileInfo(QString index, QString name)
 {
     m_profileIndex = index;
     m_profileName = name;
-    ui->label_ProfileName->setText(name);
+    ui->label_ProfileName->setText(oneLine(name));
 }
 
 void profileListItem::setSelected(bool selected)

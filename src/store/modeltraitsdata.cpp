@@ -23,6 +23,7 @@ const ModelTraits modelTraitsTable[] = {
     {"BaskelUKRGB", ModelKind::Keyboard, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {8, 23}, false, false, false, -1, false, false, false, false, 0, 80, false, {571, 210}, false, false, false},
     {"BastelBTRGB", ModelKind::Keyboard, 0, 0, 12, 33, 8, 26, -1, 0, 9, false, false, false, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {521, 210}, false, false, false},
     {"BathelRGB", ModelKind::Keyboard, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {571, 210}, false, false, false},
+    {"Bavosk", ModelKind::Mouse, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {700, 210}, false, false, false},
     {"BavrinRGB", ModelKind::Keyboard, 0, 0, 7, 41, 4, 33, -1, 0, 10, false, false, false, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {571, 210}, false, false, false},
     {"BodrovJPRGB", ModelKind::Keyboard, 0, 0, 10, 33, 0, 33, -1, 0, 9, false, false, true, {9, 23}, false, false, false, -1, false, false, false, false, 0, 80, false, {571, 210}, false, false, false},
     {"BoglinRGB", ModelKind::Keyboard, 0, 0, 10, 33, 0, 33, -1, 0, 9, false, false, true, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {700, 210}, false, false, false},
@@ -116,4 +117,4 @@ const ModelTraits modelTraitsTable[] = {
     {"HalvenUKRGB", ModelKind::Keyboard, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {9, 23}, false, false, false, -1, false, false, false, false, 0, 80, false, {700, 210}, false, false, false},
     {"MalvenRGB", ModelKind::Mouse, 0, 0, 0, 33, -1, 33, -1, 0, 9, false, false, false, {10, 30}, false, false, false, -1, false, false, false, false, 0, 80, false, {700, 210}, false, false, false}
 };
-const int modelTraitsCount = 106;
+const int modelTraitsCount = 107;

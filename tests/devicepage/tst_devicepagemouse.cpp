@@ -329,6 +329,43 @@ private slots:
         QVERIFY(editor(rig)->currentIndex() != current);
     }
 
+    // ---- Loading a profile -------------------------------------------------
+
+    // A mouse profile reaches the mouse in this order: the DPI stages, the
+    // report rate, the three light zones, then (with synchronisation on)
+    // the light frames.
+    void profileLoadSendsDpiRateThenLight_data()
+    {
+        QTest::addColumn<int>("synchronize");
+        QTest::newRow("synchronisation off") << 0;
+        QTest::newRow("synchronisation on") << 1;
+    }
+    void profileLoadSendsDpiRateThenLight()
+    {
+        QFETCH(int, synchronize);
+        PageRig rig;
+        VirtualHidDevice *mouse = loadMouse(rig);
+        rig.store.setSynchronizeStatus(path(rig), "1", synchronize);
+        clearAfterQueued(rig.page, mouse);
+        rig.page.loadMouseProfile(1);
+        QVERIFY(!settled(rig.page, mouse, HidReport::CmdDpiStages).isEmpty());
+        QList<int> order; // the commands of interest, repeats folded
+        for (const VirtualRecord &r : mouse->records()) {
+            const int cmd = r.cmd();
+            if (cmd != HidReport::CmdDpiStages && cmd != HidReport::CmdReportRate && cmd != HidReport::CmdMouseLight
+                && cmd != HidReport::CmdMouseLightFrame)
+                continue;
+            if (order.isEmpty() || order.last() != cmd)
+                order.append(cmd);
+        }
+        QList<int> expected{HidReport::CmdDpiStages, HidReport::CmdReportRate, HidReport::CmdMouseLight};
+        if (synchronize && order.size() > expected.size())
+            expected.append(HidReport::CmdMouseLightFrame);
+        QCOMPARE(order, expected);
+        QCOMPARE(mouse->countOf(HidReport::CmdMouseLight), 3);
+        rig.page.stopLightSync();
+    }
+
     // ---- Report rate ------------------------------------------------------------
 
     void rateCodes_data()

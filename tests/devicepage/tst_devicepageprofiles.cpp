@@ -25,6 +25,7 @@
 #include "hidtestsupport.h"
 #include "virtualinputreports.h"
 #include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "mainhidinterface.h"
 #include "pathsafetext.h"
@@ -38,6 +39,7 @@
 #include "xmlinterface.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -770,6 +772,142 @@ private slots:
         QCOMPARE(form(page)->label_currentProfileName->text(), stored ? name : QStringLiteral("Profile1"));
     }
 
+    // Which picture a profile load puts in front: the keys, unless the
+    // model's picture carries its own lit look (transparentImg 1) and the
+    // effect is not Custom (10).
+    void loadPutsThePictureOrTheKeysInFront_data()
+    {
+        QTest::addColumn<int>("transparentImg");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<bool>("keysInFront");
+        QTest::newRow("plain picture, Wave") << 0 << 2 << true;
+        QTest::newRow("plain picture, Custom") << 0 << 10 << true;
+        QTest::newRow("lit picture, Wave") << 1 << 2 << false;
+        QTest::newRow("lit picture, Custom") << 1 << 10 << true;
+    }
+    void loadPutsThePictureOrTheKeysInFront()
+    {
+        QFETCH(int, transparentImg);
+        QFETCH(int, effect);
+        QFETCH(bool, keysInFront);
+        PageRig rig;
+        loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        DDataManager *data = DDataManager::getInstance();
+        const QMap<QString, HidListItem> kept = data->getHidListMap();
+        QMap<QString, HidListItem> models = kept;
+        HidListItem item = models.value(QStringLiteral("BalmunRGB"));
+        item.transparentImg = transparentImg;
+        models.insert(QStringLiteral("BalmunRGB"), item);
+        data->setHidListMap(models);
+
+        colorInfoData light;
+        if (!rig.store.getLightItem(path(rig), "1", 0, effect, light)) {
+            light.ledKeyboardOrSide = 0;
+            light.ledType = effect;
+            rig.store.addLightItem(path(rig), "1", light);
+        }
+        rig.store.setLightUsingIndex(path(rig), "1", 0, effect);
+        // Start from the other order, so that the load must choose.
+        if (keysInFront)
+            page.m_keyboardPage->lower();
+        else
+            page.m_keyboardImagePage->lower();
+        page.loadKeyboardProfile(1);
+        data->setHidListMap(kept);
+
+        const QObjectList siblings = page.m_keyboardPage->parentWidget()->children();
+        const bool keysAbove =
+            siblings.indexOf(page.m_keyboardPage) > siblings.indexOf(page.m_keyboardImagePage);
+        QCOMPARE(keysAbove, keysInFront);
+        page.stopLightSync();
+    }
+
+    // Enter in the name box confirms it like Ok and puts no line break into
+    // the name, whichever Enter key and modifier.
+    void enterConfirmsTheName_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    }
+    void enterConfirmsTheName()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PageRig rig;
+        loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        openPanel(page);
+        QTextEdit *edit = form(page)->textEdit_profileName;
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Gaming"));
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Gaming"));
+        QCOMPARE(notice(page), QStringLiteral("Modify profile info successful"));
+        ProfileInfo info;
+        rig.store.getConfigInfo(path(rig), "1", info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Gaming"));
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Gaming"));
+
+        // An empty box is refused as Ok refuses it.
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(edit->toPlainText(), QString());
+        QCOMPARE(notice(page), QStringLiteral("Profile name can't empty"));
+        rig.store.getConfigInfo(path(rig), "1", info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Gaming"));
+    }
+
+    // A name that holds line breaks (pasted, or from an imported file) is
+    // kept as it is and drawn on one line: the header, the list row and the
+    // profile-switch key page's list.
+    void namesWithLineBreaksAreDrawnOnOneLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("LF") << "Day\nNight" << "Day Night";
+        QTest::newRow("CR LF") << "Day\r\nNight" << "Day Night";
+        QTest::newRow("CR") << "Day\rNight" << "Day Night";
+        QTest::newRow("paragraph separator") << QStringLiteral("Day\u2029Night") << "Day Night";
+        QTest::newRow("two breaks") << "Day\n\nNight" << "Day  Night";
+        QTest::newRow("none") << "Day Night" << "Day Night";
+    }
+    void namesWithLineBreaksAreDrawnOnOneLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        PageRig rig;
+        loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        rig.store.setConfigInfo(path(rig), "1", name.toUtf8(), "", "");
+        page.loadKeyboardProfile(1);
+        openPanel(page);
+        ProfileInfo info;
+        rig.store.getConfigInfo(path(rig), "1", info);
+        QCOMPARE(QString::fromUtf8(info.name), name);
+        QCOMPARE(form(page)->label_currentProfileName->text(), shown);
+        QLabel *rowLabel = row(page, QStringLiteral("1"))->findChild<QLabel *>(QStringLiteral("label_ProfileName"));
+        QVERIFY(rowLabel);
+        QCOMPARE(rowLabel->text(), shown);
+        // The profile-switch key page of key A.
+        page.onKeyboardClicked(4, QStringLiteral("A"));
+        page.onCurIndexChanged_Key(10);
+        QComboBox *profiles = page.m_changProfilePage->findChild<QComboBox *>(QStringLiteral("comboBox_Profile"));
+        QVERIFY(profiles);
+        QCOMPARE(profiles->itemText(0), shown);
+
+        // Ok on the edit box stores what it holds (the box itself keeps
+        // line breaks as LF) and draws it on one line again.
+        form(page)->textEdit_profileName->setPlainText(name);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(notice(page), QStringLiteral("Modify profile info successful"));
+        QCOMPARE(form(page)->label_currentProfileName->text(), shown);
+    }
+
     // ---- Switches the keyboard asks for ----------------------------------
 
     // A profile-switch key moves the whole current profile (index text,
@@ -920,7 +1058,7 @@ private slots:
         rig.store.getSleepTime(path(rig), "1", storedLight, storedKeyboard);
         if (toast != QLatin1String("Sleep time has been set")) {
             QCOMPARE(storedKeyboard, 10);
-            QCOMPARE(kb->sleepTimes().keyboardSeconds, 1800);
+            QCOMPARE(kb->sleepTimes().keyboardSeconds, VirtualDeviceScenario::keyboard().keyboardSleepSeconds);
             return;
         }
         QCOMPARE(storedLight, light);

@@ -65,11 +65,11 @@ private slots:
         QTest::newRow("non-hex character") << "/firmwaretest/NonHex.hex" << 0x8000 << "not a hexadecimal digit";
         QTest::newRow("cut record") << "/firmwaretest/CutShort.hex" << 0x8000 << "cut short";
         QTest::newRow("no end record") << "/firmwaretest/NoEnd.hex" << 0x8000 << "no end record";
-        QTest::newRow("data past the size") << "/firmwaretest/PastSize.hex" << 0x8000 << "outside the image size";
+        // A trailing region past the family's size is read and left out.
+        QTest::newRow("data past the size") << "/firmwaretest/PastSize.hex" << 0x8000 << "";
         QTest::newRow("empty file") << "/firmwaretest/Empty.hex" << 0x8000 << "no end record";
-        // Above 64 KiB without room for it.
-        QTest::newRow("record 04, small image") << "/firmwaretest/ExtendedLinear.hex" << 0x10000
-                                                << "outside the image size";
+        // Data above 64 KiB for an image of 64 KiB: the first 64 KiB.
+        QTest::newRow("record 04, small image") << "/firmwaretest/ExtendedLinear.hex" << 0x10000 << "";
     }
     void hexFilesLoadTheirBytesOrAreRefused()
     {
@@ -78,9 +78,10 @@ private slots:
         QFETCH(QString, refusal);
         QFile file(QLatin1Char(':') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray buffer(size, '\x77');
+        QByteArray buffer(kLargestImage, '\x77');
         QString error;
-        const int result = readIntelHexFile(file, reinterpret_cast<unsigned char *>(buffer.data()), size, &error);
+        const int result =
+            readIntelHexFile(file, reinterpret_cast<unsigned char *>(buffer.data()), buffer.size(), &error);
         if (refusal.isEmpty()) {
             QCOMPARE(result, 1);
             QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -89,8 +90,9 @@ private slots:
             file.seek(0);
             const LoadedImage image = loadImage(file, size, false);
             QVERIFY(image.ok());
-            const QByteArray expected = firmwaregen::expectedImage(name.section(QLatin1Char('/'), -1));
-            QCOMPARE(image.bytes.size(), expected.size());
+            const QByteArray expected = firmwaregen::expectedImage(name.section(QLatin1Char('/'), -1)).left(size);
+            QCOMPARE(image.bytes.size(), size);
+            QCOMPARE(expected.size(), size);
             QVERIFY(image.bytes == expected);
         } else {
             QCOMPARE(result, 0);
@@ -138,6 +140,47 @@ private slots:
         QCOMPARE(readIntelHexFile(file, reinterpret_cast<unsigned char *>(buffer.data()), buffer.size()), result);
         if (address >= 0)
             QCOMPARE(static_cast<unsigned char>(buffer.at(address)), 0xABu);
+    }
+
+    // A loaded image keeps the family's size whatever lies beyond it; only
+    // data past the loader's buffer (0x80000 bytes) rejects the file.
+    void loadedImageBounds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<int>("address"); // where 0xAB must land, -1 none
+        QTest::newRow("last byte of the image") << QByteArray(":017FFF00ABD6\n:00000001FF\n") << 0x8000 << true
+                                                << 0x7FFF;
+        QTest::newRow("first byte past the image") << QByteArray(":01800000ABD4\n:00000001FF\n") << 0x8000 << true
+                                                   << -1;
+        QTest::newRow("last byte of the buffer")
+            << QByteArray(":020000040007F3\n:01FFFF00AB56\n:00000001FF\n") << 0x8000 << true << -1;
+        QTest::newRow("last byte of the buffer, largest image")
+            << QByteArray(":020000040007F3\n:01FFFF00AB56\n:00000001FF\n") << kLargestImage << true << 0x7FFFF;
+        QTest::newRow("first byte past the buffer")
+            << QByteArray(":020000040008F2\n:01000000AB54\n:00000001FF\n") << 0x8000 << false << -1;
+    }
+    void loadedImageBounds()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, size);
+        QFETCH(bool, loads);
+        QFETCH(int, address);
+        QBuffer file(&text);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const LoadedImage image = loadImage(file, size, false);
+        QCOMPARE(image.ok(), loads);
+        if (!loads) {
+            QVERIFY(image.bytes.isEmpty());
+            QVERIFY2(image.error.contains(QLatin1String("outside")), qPrintable(image.error));
+            return;
+        }
+        QCOMPARE(image.bytes.size(), size);
+        QByteArray expected(size, '\0');
+        if (address >= 0)
+            expected[address] = '\xAB';
+        QVERIFY(image.bytes == expected);
     }
 
     void digitValues()
@@ -343,7 +386,7 @@ private slots:
         QTest::newRow("non-hex character") << "NonHex" << false;
         QTest::newRow("cut short") << "CutShort" << false;
         QTest::newRow("no end record") << "NoEnd" << false;
-        QTest::newRow("data past the size") << "PastSize" << false;
+        QTest::newRow("data past the size") << "PastSize" << true;
         QTest::newRow("empty file") << "Empty" << false;
     }
     void checkVariant()

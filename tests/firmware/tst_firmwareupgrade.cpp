@@ -41,6 +41,10 @@ class TestFirmwareUpgrade : public QObject
             n += r.byte(HidReport::SubByte) == sub;
         return n;
     }
+    static QString currentVersionOf(UpdateFirmwareInfoItem *row)
+    {
+        return row->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text();
+    }
     static QString versionOf(DMainWidget *w, const QString &model)
     {
         for (const HidDeviceInfo &i : w->scanner()->getDeviceInfoList()) {
@@ -87,6 +91,7 @@ private slots:
         UpdateFirmwareInfoItem *row = rows.at(0)->getHidName() == QLatin1String("BalmunRGB") ? rows.at(0) : rows.at(1);
         UpdateFirmwareInfoItem *other = row == rows.at(0) ? rows.at(1) : rows.at(0);
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(), QStringLiteral("V1.03"));
+        QCOMPARE(currentVersionOf(row), QStringLiteral("V1.02"));
 
         // An answer before any row started changes nothing.
         w->onQN9080Recv0x0bCmd_MainPage(3);
@@ -127,15 +132,19 @@ private slots:
             sum += uchar(c);
         QCOMPARE(keyboard->upgradeChecksum(), sum);
 
-        // Back at the new version, with its serial number.
+        // Back at the new version, with its serial number; the row shows
+        // the version the keyboard reports now.
         QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentVersionOf(row), QStringLiteral("V1.03"), 10000);
+        QCOMPARE(currentVersionOf(other), QStringLiteral("V1.02"));
 
         // The other row can be upgraded now: the mouse answers 0x0B too.
         upgradeButton(other)->click();
         auto *otherStack = other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QTRY_COMPARE_WITH_TIMEOUT(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentVersionOf(other), QStringLiteral("V1.03"), 10000);
 
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!w->upgradeWindow());
@@ -307,6 +316,52 @@ private slots:
         QVERIFY(opened);
         QVERIFY(overlayDuring);
         QVERIFY(overlayAfter);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // An upgrade started from the settings dialog: while the dialog stays
+    // open, its device map (the firmware information) follows the device
+    // that comes back with its new firmware.
+    void settingsDialogFollowsTheUpgradedDevice()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        auto balmunVersions = [](const QMap<QString, QString> &map) {
+            QStringList out;
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                if (it.key().endsWith(QLatin1String(",BalmunRGB")))
+                    out << it.value().section(QStringLiteral("---"), 0, 0);
+            return out;
+        };
+        QStringList atOpening;
+        QStringList afterUpgrade;
+        QString rowVersion;
+        QTimer::singleShot(300, w.get(), [&] {
+            auto *settings = w->findChild<DSettingsDia *>();
+            if (!settings)
+                return;
+            atOpening = balmunVersions(settings->hidDeviceMap());
+            settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+            DUpdateFirmwareDia *dia = w->upgradeWindow();
+            if (dia && !dia->rows().isEmpty()) {
+                UpdateFirmwareInfoItem *row = dia->rows().first();
+                upgradeButton(row)->click();
+                testsupport::waitUntil(
+                    [&] { return balmunVersions(settings->hidDeviceMap()) == QStringList{"V1.03"}; }, 20000);
+                afterUpgrade = balmunVersions(settings->hidDeviceMap());
+                testsupport::waitUntil([&] { return currentVersionOf(row) == QLatin1String("V1.03"); }, 5000);
+                rowVersion = currentVersionOf(row);
+                dia->reject();
+            }
+            settings->reject();
+        });
+        w->on_pushButton_Setting_clicked();
+        QCOMPARE(atOpening, QStringList{"V1.02"});
+        QCOMPARE(afterUpgrade, QStringList{"V1.03"});
+        QCOMPARE(rowVersion, QStringLiteral("V1.03"));
         w->devicePage()->stopAllDevices();
     }
 

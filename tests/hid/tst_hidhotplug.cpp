@@ -6,6 +6,7 @@
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "dmousepage.h"
 #include "mainwindowonbus.h"
 #include "hidtestsupport.h"
 #include "virtualdevicenotifier.h"
@@ -116,6 +117,33 @@ private slots:
         QCOMPARE(currentLost.count(), 1);
         QCOMPARE(page->currentHidPath(), third->vendorPath());
 
+        page->stopAllDevices();
+    }
+
+    // Each mouse model of the built-in list is kept by the scan and opened
+    // with its layout file.
+    void builtInMouseModelsAreShown_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("Bavosk") << "Bavosk";
+        QTest::newRow("MalvenRGB") << "MalvenRGB";
+    }
+    void builtInMouseModelsAreShown()
+    {
+        QFETCH(QString, model);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualHidDevice *mouse = bus.addDevice(VirtualDeviceScenario::mouse(model));
+        auto w = mainWindowOn(bus);
+        DDevicePage *page = w->devicePage();
+        const QList<hidStructInfo> list = page->getHidStructInfoList();
+        QCOMPARE(sortedPaths(list), QStringList{mouse->vendorPath()});
+        QCOMPARE(QString::fromLatin1(list.first().hidName), model);
+        QCOMPARE(list.first().type, 1);
+        QCOMPARE(page->currentHidPath(), mouse->vendorPath());
+        const DMousePage *mousePage = page->findChild<DMousePage *>();
+        QVERIFY(mousePage);
+        QVERIFY(mousePage->isLoaded());
         page->stopAllDevices();
     }
 

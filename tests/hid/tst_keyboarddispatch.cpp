@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(kb.ledType, 1);
         QCOMPARE(kb.ledBrightness, 4);
         QCOMPARE(kb.ledModeR, 0xFF);
-        QCOMPARE(kb.ledOpenOrClose, 1);
+        QCOMPARE(kb.ledOpenOrClose, 0); // the preset's light is on
         QSignalSpy custom(k.link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         QSignalSpy stored(k.link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
 

@@ -207,8 +207,10 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("combination, one modifier") << "combination" << "2,4" << QList<int>{0xE1, 0, 4};
         QTest::newRow("combination, two modifiers") << "combination" << "48,30" << QList<int>{0xE4, 0xE5, 30};
-        QTest::newRow("combination, three modifiers: the lowest two")
-            << "combination" << "7,30" << QList<int>{0xE0, 0xE1, 30};
+        QTest::newRow("combination, three modifiers: the lowest and the highest")
+            << "combination" << "7,30" << QList<int>{0xE0, 0xE2, 30};
+        QTest::newRow("combination, four modifiers: the lowest and the highest")
+            << "combination" << "139,30" << QList<int>{0xE0, 0xE7, 30};
         QTest::newRow("combination, key code kept") << "combination" << "1,995" << QList<int>{0xE0, 0, 995};
         QTest::newRow("combination, no modifier") << "combination" << "0,4" << QList<int>{0, 0, 4};
         QTest::newRow("combination, one part") << "combination" << "5" << QList<int>{0, 0, 0};

@@ -17,6 +17,7 @@
 #include "virtualoptions.h"
 #include "virtualrecordfile.h"
 #include "waiting.h"
+#include "xmlinterface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -164,6 +165,38 @@ private slots:
         }
         if (timing == QLatin1String("delay"))
             QCOMPARE(cmdOf(h.next(5000)), cmd);
+    }
+
+    // A keyboard preset starts as a new profile of the program says: light
+    // on (the profile's ledOpenOrClose 0, the device's on byte 0) for the
+    // keys and the side light, and the same sleep times, so that the page
+    // and the device agree at the first connect.
+    void keyboardPresetsMatchANewProfile_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("lcdkeyboard") << "lcdkeyboard";
+        QTest::newRow("dongle") << "dongle";
+    }
+    void keyboardPresetsMatchANewProfile()
+    {
+        QFETCH(QString, preset);
+        const VirtualDeviceScenario s = VirtualDeviceScenario::fromJson(QJsonObject{{"preset", preset}});
+        testsupport::ScratchDir dir(QStringLiteral("newprofile"));
+        const QString file = dir.filePath(QStringLiteral("qarvixProFile.xml"));
+        xmlInterface store;
+        store.createXmlFile(file);
+        store.addConfig(file, "1", "Profile1", "", "", 0);
+        const int profileLight = store.getLightOpenOrClose(file, "1");
+        int lightSeconds = -1;
+        int keyboardMinutes = -1;
+        store.getSleepTime(file, "1", lightSeconds, keyboardMinutes);
+        QCOMPARE(s.keyboardLight.on, profileLight);
+        QCOMPARE(s.sideLight.on, profileLight);
+        // The profile keeps the light's time in seconds, the keyboard's in
+        // minutes; the device holds both in seconds.
+        QCOMPARE(s.lightSleepSeconds, lightSeconds);
+        QCOMPARE(s.keyboardSleepSeconds, keyboardMinutes * 60);
     }
 
     void scenarioStatusFields()
@@ -577,7 +610,7 @@ private slots:
         QCOMPARE(k.value("reports").toObject(),
                  (QJsonObject{{"0x0f", 27}, {"0x15", 1}, {"0x17", 1}}));
         QCOMPARE(k.value("lightFrames").toObject(), (QJsonObject{{"whole", 2}, {"partial", 0}, {"dropped", 1}}));
-        QCOMPARE(k.value("sleepTimes").toObject(), (QJsonObject{{"light", 300}, {"keyboard", 1800}, {"prohibit", 0}}));
+        QCOMPARE(k.value("sleepTimes").toObject(), (QJsonObject{{"light", 120}, {"keyboard", 600}, {"prohibit", 0}}));
         QCOMPARE(k.value("profileResets").toInt(-1), 0);
         const QJsonArray last = k.value("lastFrame").toArray();
         QCOMPARE(last.size(), 132 + 2);

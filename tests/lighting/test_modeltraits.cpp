@@ -212,7 +212,7 @@ QMap<QString, Expected> expectedModels()
     apply({"BurmetBTRGB"}, [](Expected &e) { e.onboardKeyConfig = true; });
 
     // Mice: only their kind differs from the defaults.
-    for (const char *m : {"MalvenRGB"})
+    for (const char *m : {"MalvenRGB", "Bavosk"})
         out[QString::fromLatin1(m)].kind = ModelKind::Mouse;
     return out;
 }

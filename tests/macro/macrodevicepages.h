@@ -39,6 +39,8 @@ struct MacroDevicePages
         macroPage.setMacroFile(library.toLocal8Bit().constData(), &store);
         QObject::connect(&macroPage, &DMacroPage::sigMacroListHaveChanged, &devicePage,
                          &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        QObject::connect(&macroPage, &DMacroPage::sigMacroLibraryChanged, &devicePage,
+                         &DDevicePage::onMacroLibraryChanged);
         if (keyboardSerial < 0)
             return;
         keyboard = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), keyboardSerial));

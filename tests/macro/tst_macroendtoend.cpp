@@ -74,6 +74,76 @@ private slots:
         setSupportedList();
     }
 
+    // The macro key page open on a key while macros are added, renamed,
+    // removed and imported on the macro page: its list follows the library
+    // each time and keeps the macro it shows; OK stores the one shown.
+    void macroKeyPageFollowsTheLibrary()
+    {
+        MacroDevicePages pages(32);
+        xmlInterface &store = pages.store;
+        DDevicePage &devicePage = pages.devicePage;
+        DMacroPage &macroPage = pages.macroPage;
+        QVERIFY(testsupport::waitUntil([&devicePage] {
+            return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
+                   && devicePage.m_currentHid->isLoopRunning();
+        }));
+        devicePage.onKeyboardClicked(4, QStringLiteral("A"));
+        devicePage.onCurIndexChanged_Key(1);
+        DMacroCmdPage *cmdPage = devicePage.m_macroCmdPage;
+        auto *combo = namedChild<QComboBox>(*cmdPage, "comboBox_Macro");
+        auto entries = [combo] {
+            QStringList out;
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+            return out;
+        };
+        QCOMPARE(entries(), QStringList());
+
+        auto *add = namedChild<QPushButton>(macroPage, "pushButton_Add");
+        add->click();
+        QCOMPARE(entries(), (QStringList{"Macro1"}));
+        QCOMPARE(combo->currentText(), QStringLiteral("Macro1"));
+        add->click();
+        QCOMPARE(entries(), (QStringList{"Macro1", "Macro2"}));
+        // The user picks Macro2; a later change keeps it.
+        combo->setCurrentIndex(1);
+
+        DMacroListItem *second = macroPage.macroListItems.at(1);
+        second->onMacroModifyNanme();
+        namedChild<QLineEdit>(*second, "lineEdit_MacroName")->setText(QStringLiteral("Jump"));
+        namedChild<QPushButton>(*second, "pushButton_Save")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Modify macro name successful"));
+        QCOMPARE(entries(), (QStringList{"Macro1", "Jump"}));
+        QCOMPARE(combo->currentText(), QStringLiteral("Jump"));
+
+        macroPage.macroListItems.first()->onMacroDelete();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Delete macro successful"));
+        QCOMPARE(entries(), (QStringList{"Jump"}));
+
+        testsupport::ScratchDir files(QStringLiteral("macrofollow"));
+        const QString source = files.path() + QStringLiteral("/Typing.xml");
+        store.createXmlFile(source);
+        store.addMacro(source, "1", "Typing", {keyStep("zz", kUsageZ, "Z", "down"), keyStep("zz", kUsageZ, "Z", "up")});
+        macroPage.setFileChooser(
+            [source](QWidget *, const QString &, const QString &, const QString &) { return source; });
+        namedChild<QPushButton>(macroPage, "pushButton_Import")->click();
+        QCOMPARE(macroPage.notice->text(), QStringLiteral("Import macro successful"));
+        QCOMPARE(entries(), (QStringList{"Jump", "Typing"}));
+        QCOMPARE(combo->currentText(), QStringLiteral("Jump"));
+
+        // Nothing was stored by the refreshes; OK stores the macro shown.
+        CustomKeyInfo info;
+        setFixedText(info.keyCode, "-1");
+        const QByteArray profile = devicePage.m_strCurrentProfileIndex.toUtf8();
+        store.getCustomKeyInfo(devicePage.m_profileXmlPath, profile, "4", info);
+        QCOMPARE(QByteArray(info.keyCode), QByteArray("-1"));
+        namedChild<QPushButton>(*cmdPage, "pushButton_OK")->click();
+        QCOMPARE(devicePage.m_notice->text(), QStringLiteral("Operate successful"));
+        store.getCustomKeyInfo(devicePage.m_profileXmlPath, profile, "4", info);
+        QCOMPARE(QByteArray(info.operateType), QByteArray("1"));
+        QCOMPARE(QByteArray(info.Value), QByteArray("2"));
+    }
+
     void importRenameBindPlayClearExport()
     {
         MacroDevicePages pages(31);

@@ -153,6 +153,45 @@ private slots:
         QCOMPARE(e.spy->count(), 3);
     }
 
+    // A press anywhere on a row selects its stage, the radio and the check
+    // box included: the sliders and the colour show that stage. A click on
+    // the radio also makes the stage current.
+    void pressAnywhereSelectsTheRow_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("current");
+        QTest::newRow("current-stage radio") << "radioButton_hasSet" << 4;
+        QTest::newRow("enable check box") << "checkBox_Select" << 3;
+        QTest::newRow("value label") << "label_XandY" << 3;
+        QTest::newRow("colour swatch") << "frame_DpiColor" << 3;
+        QTest::newRow("row frame") << "frame_DpiMain" << 3;
+    }
+    void pressAnywhereSelectsTheRow()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, current);
+        Editor e;
+        e.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.view));
+        e.view.loadDpiAndColorList();
+        QCOMPARE(e.view.selectedRow(), e.row(3));
+        auto *widget = e.row(4)->findChild<QWidget *>(target);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(e.view.selectedRow(), e.row(4));
+        QVERIFY(e.row(4)->isSelected());
+        QVERIFY(!e.row(3)->isSelected());
+        QCOMPARE(child<QSlider>(&e.view, "horizontalSlider_X")->value(), 29);
+        QCOMPARE(e.edit("lineEdit_G")->text(), QStringLiteral("255"));
+        QCOMPARE(e.edit("lineEdit_B")->text(), QStringLiteral("255"));
+        QCOMPARE(e.edit("lineEdit_R")->text(), QStringLiteral("0"));
+        QCOMPARE(e.view.currentIndex(), current);
+        QCOMPARE(e.store.getDpiUsingIndex(e.path, "1"), current);
+        // The check box keeps its own meaning: its click still toggles the
+        // stage.
+        QCOMPARE(e.stored(4).selectStatus, target == QLatin1String("checkBox_Select") ? 0 : 1);
+    }
+
     // Dragging X to 35 updates the row only; the release stores 3500 for X
     // and Y and announces once.
     void xSliderSavesOnRelease()

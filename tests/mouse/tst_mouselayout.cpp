@@ -1,5 +1,5 @@
-// The mouse layout file reader: the shipped MalvenRGB file as both pages
-// read it, and the reading rules on small texts (key case, duplicate keys,
+// The mouse layout file reader: the shipped files as both pages read
+// them, and the reading rules on small texts (key case, duplicate keys,
 // fractions, text after the object, broken or partial files, odd entries).
 
 #include "mouselayoutfile.h"
@@ -25,11 +25,18 @@ class TestMouseLayout : public QObject
     Q_OBJECT
 
 private slots:
-    // The shipped file: "Mouse", the eight connectors and the 18 LEDs in
-    // file order, the absent ones of size 0.
+    // The shipped files, one per mouse model: "Mouse", the eight connectors
+    // and the 18 LEDs in file order, the absent ones of size 0.
+    void shippedFile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("Bavosk") << "Bavosk";
+        QTest::newRow("MalvenRGB") << "MalvenRGB";
+    }
     void shippedFile()
     {
-        const MouseLayoutFile layout = mouselayout::parse(mouselayout::readText(QStringLiteral("MalvenRGB")));
+        QFETCH(QString, model);
+        const MouseLayoutFile layout = mouselayout::parse(mouselayout::readText(model));
         QVERIFY(layout.valid);
         QCOMPARE(layout.mouse.showInfoTextWidth, 125);
         QCOMPARE(layout.mouse.showInfoTextHeight, 20);
@@ -70,7 +77,7 @@ private slots:
         }
 
         // As shipped: CR LF line ends and tabs.
-        QFile file(QStringLiteral(":/images/configDir/mouseInfo_MalvenRGB.config"));
+        QFile file(QStringLiteral(":/images/configDir/mouseInfo_%1.config").arg(model));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray raw = file.readAll();
         QCOMPARE(raw.count("\r\n"), raw.count('\n'));

@@ -325,6 +325,46 @@ private slots:
         QVERIFY(!filter->eventFilter(about, &right));
     }
 
+    // A device-list refresh while the information window shows (a device
+    // came back with new firmware): the window shows the new map at once.
+    void informationFollowsTheDeviceMap()
+    {
+        auto d = make();
+        QMap<QString, QString> map;
+        map.insert(QStringLiteral("a-BalmunRGB"), QStringLiteral("V1.02---20260101"));
+        map.insert(QStringLiteral("b-MalvenRGB"), QStringLiteral("V1.02---20260102"));
+        d->setHidDeviceMap(map);
+        d->show();
+        QMap<QString, QString> upgraded = map;
+        upgraded.insert(QStringLiteral("a-BalmunRGB"), QStringLiteral("V1.03---20260301"));
+        auto versions = [](DFirwareInfoShow *info) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QStringList out;
+            for (const DFirwareInfoItem *row : info->findChildren<DFirwareInfoItem *>())
+                out << row->hidInfoText() + QLatin1Char(' ') + row->dateTimeText();
+            out.sort();
+            return out;
+        };
+        QStringList before;
+        QStringList after;
+        testsupport::WhenShown<DFirwareInfoShow> watch{[&](DFirwareInfoShow *info) {
+            before = versions(info);
+            d->setHidDeviceMap(upgraded);
+            after = versions(info);
+            info->reject();
+        }};
+        auto *logo = child<QWidget>(d.get(), "frame_LogoSet");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTest::mouseDClick(logo, Qt::LeftButton);
+                return watch.ran;
+            },
+            5000));
+        QCOMPARE(before, (QStringList{"BalmunRGB V1.02---20260101", "MalvenRGB V1.02---20260102"}));
+        QCOMPARE(after, (QStringList{"BalmunRGB V1.03---20260301", "MalvenRGB V1.02---20260102"}));
+        QCOMPARE(d->hidDeviceMap(), upgraded);
+    }
+
     // The About page from the defaults file: values or the start values of
     // missing keys and a missing file, asterisks as commas, the link shown
     // only when the file says so.

@@ -64,15 +64,20 @@ private slots:
         ScratchDir dir;
         const QString path = copyResource(dir, QStringLiteral("hidList.xml"));
         QVERIFY(!path.isEmpty());
-        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=4 name=HidList"));
+        QCOMPARE(attributesAt(path, QString()), QStringLiteral("hidTotalNumber=5 name=HidList"));
         QCOMPARE(attributesAt(path, QStringLiteral("item#0")),
                  QStringLiteral("hidType=keyboard addTime=2023/12/14 PM transparentImg=0 SizeWidth=674 SizeHeight=250 "
                                 "LanguageNum=31 nucNum=0 hidName=BalmunRGB keyNum=87 productName= likeName=TALOSYN KEYBOARD TKL"));
         xmlInterface xml;
         QList<HidListItem> list;
         xml.readHidList(path, list);
-        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.size(), 5);
         QCOMPARE(QByteArray(list[2].hidName), QByteArray("MalvenRGB"));
+        // Both mouse models that share the mouse's ids: the name the mouse
+        // reports and the one its profile folders are kept under.
+        QCOMPARE(QByteArray(list[4].hidName), QByteArray("Bavosk"));
+        QCOMPARE(QByteArray(list[4].hidType), QByteArray("mouse"));
+        QCOMPARE(list[4].keyNum, 8);
         // The keyboard with an LCD screen.
         QCOMPARE(QByteArray(list[3].hidName), QByteArray("BudrovBTRGB"));
         QCOMPARE(list[3].keyNum, 82);

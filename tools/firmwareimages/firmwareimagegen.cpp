@@ -155,6 +155,7 @@ QList<Entry> entries()
     hex(kBuiltIn, "BalmunRGB.hex", imageBytes(nuc, identityOf(nuc, "TA,K87,R1,BalmunRGB,V1.03")), {}, true);
     hex(kBuiltIn, "BormetRGB.hex", imageBytes(nuc, identityOf(nuc, "TA,K87,R1,BormetRGB,V1.03")), {}, true);
     hex(kBuiltIn, "MalvenRGB.hex", imageBytes(sn4b, identityOf(sn4b, "TA,M01,R1,MalvenRGB,V1.03")), {}, true);
+    hex(kBuiltIn, "Bavosk.hex", imageBytes(sn4b, identityOf(sn4b, "TA,M01,R1,Bavosk,V1.03")), {}, true);
     // The receiver's image (any keyboard of the raw-image model behind it)
     // and the raw-image model's own, told apart by their versions.
     raw(kBuiltIn, "Dongle.bin", imageBytes(qn, identityOf(qn, "TA,K87,R1,Dongle,V1.03")));
@@ -202,9 +203,11 @@ QList<Entry> entries()
     o = HexOptions();
     o.endRecord = false;
     hex(kVariants, "NoEnd.hex", nucVariant("NoEnd.hex", "NUC121,TA,K87,R1,@,V1.03"), o, false);
-    // Data at 0x8000 and beyond, for a family of 0x8000 bytes.
-    o = HexOptions();
-    hex(kVariants, "PastSize.hex", imageBytes(nuc, "NUC121,TA,K87,R1,PastSize,V1.03", 0x8010), o, false);
+    // Data at 0x8000 and beyond, for a family of 0x8000 bytes: the trailing
+    // region is read and dropped, the image is its first 0x8000 bytes.
+    const QByteArray pastSize = imageBytes(nuc, "NUC121,TA,K87,R1,PastSize,V1.03", 0x8010);
+    out.append({{QLatin1String(kVariants), QStringLiteral("PastSize.hex"), intelHex(pastSize, HexOptions())},
+                pastSize.left(nuc.imageSize)});
     out.append({{QLatin1String(kVariants), QStringLiteral("Empty.hex"), QByteArray()}, QByteArray()});
 
     // "9080" images as Intel HEX: the version block lies above 64 KiB, so

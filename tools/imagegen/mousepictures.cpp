@@ -211,8 +211,12 @@ void paintLink(QPainter &p, const QSizeF &size, bool selected)
 QList<Picture> mouseTopViews()
 {
     // Drawn at twice the light page's size, so that both pages scale it down.
-    return {Picture{QStringLiteral("hidImages/Keyboard_MalvenRGB.png"), QSize(240, 432), false,
-                    [](QPainter &p) { paintTopView(p, QRectF(0, 0, 240, 432)); }}};
+    QList<Picture> list;
+    for (const char *model : {"Bavosk", "MalvenRGB"}) {
+        list << Picture{QStringLiteral("hidImages/Keyboard_%1.png").arg(QLatin1String(model)), QSize(240, 432), false,
+                        [](QPainter &p) { paintTopView(p, QRectF(0, 0, 240, 432)); }};
+    }
+    return list;
 }
 
 QList<Picture> mousePictures()

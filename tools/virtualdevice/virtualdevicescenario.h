@@ -51,11 +51,11 @@ struct VirtualDeviceScenario
 
     // The 0x07 and 0x08 answers, given as their payloads: effect,
     // brightness, speed, red, green, blue, background red, green, blue,
-    // direction, full-colour flag, on/off.
+    // direction, full-colour flag, on/off (0 on, as a new profile has it).
     protocol::LightConfig keyboardLight =
-        protocol::LightConfig::fromPayload(QByteArray::fromHex("010403ff0000000000000101"));
+        protocol::LightConfig::fromPayload(QByteArray::fromHex("010403ff0000000000000100"));
     protocol::LightConfig sideLight =
-        protocol::LightConfig::fromPayload(QByteArray::fromHex("02030200ff00000000000001"));
+        protocol::LightConfig::fromPayload(QByteArray::fromHex("02030200ff00000000000000"));
     // A keyboard sends its own 0x07 report (keyboardLight) with its first
     // status answer after it was plugged in, as the keyboards whose light
     // writes wait for it do. JSON: "lightReportOnConnect": true.
@@ -95,9 +95,9 @@ struct VirtualDeviceScenario
     int sleepAck = 0; // byte 17: 1 the keyboard took new sleep times
 
     // The sleep times the keyboard holds (0x14 sub 2 answer); a 0x14 sub 1
-    // write replaces them.
-    int lightSleepSeconds = 300;
-    int keyboardSleepSeconds = 1800;
+    // write replaces them. At first those of a new profile: 120 s, 10 min.
+    int lightSleepSeconds = 120;
+    int keyboardSleepSeconds = 600;
     int prohibitSleep = 0;
     // The status answering a 0x01 report with sleep times (the keyboards
     // without the 0x14 sleep report) acknowledges them (byte 17 = 1): at

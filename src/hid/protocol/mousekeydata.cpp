@@ -174,7 +174,8 @@ OnboardCombination onboardCombinationKeys(const CustomKeyInfo &info)
     const QList<int> bits = keyDataModifierBits(modifiers);
     OnboardCombination c;
     c.firstModifier = bits.size() > 0 ? 0xE0 + bits.at(0) : 0;
-    c.secondModifier = bits.size() > 1 ? 0xE0 + bits.at(1) : 0;
+    // Every further bit overwrites the second, so it ends as the highest.
+    c.secondModifier = bits.size() > 1 ? 0xE0 + bits.last() : 0;
     c.keyCode = keyCode;
     return c;
 }

@@ -113,8 +113,8 @@ struct OnboardCombination
     int keyCode = 0;
 };
 // A combination's Value "<modifier bits>,<key code>": the usage of the
-// lowest set modifier bit (0xE0 + bit), of the next set bit (0: none) and
-// the key code. Only bits 0 to 7 name modifiers; without one both modifiers
+// lowest set modifier bit (0xE0 + bit), of the highest further set bit (0:
+// none) and the key code. Only bits 0 to 7 name modifiers; without one both modifiers
 // are 0. A Value that is not two numbers gives all 0.
 OnboardCombination onboardCombinationKeys(const CustomKeyInfo &info);
 // The device code of the multimedia function in Value: 16..23 for 0..7,
