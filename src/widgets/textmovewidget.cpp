@@ -87,7 +87,14 @@ void TextMoveWidget::moveLabel(int x, int y)
     if (before.topLeft() == QPoint(x, y))
         return;
     m_label->move(x, y);
-    update(before.united(m_label->geometry()));
+    const QRect strip = before.united(m_label->geometry());
+    // Sideways, the painted text is scrolled: on an opaque background the
+    // toolkit moves the pixels and repaints only the columns that came
+    // free; on a translucent one it repaints the strip.
+    if (before.y() == y)
+        scroll(x - before.x(), 0, strip);
+    else
+        update(strip);
 }
 
 void TextMoveWidget::newPicture()
@@ -166,6 +173,9 @@ void TextMoveWidget::setBackground(QColor background)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
+    // Opaque: paintEvent fills the background itself and the toolkit
+    // paints nothing under the widget.
+    setAttribute(Qt::WA_OpaquePaintEvent, background.alpha() == 255);
 }
 
 void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
@@ -194,7 +204,15 @@ void TextMoveWidget::hideEvent(QHideEvent *event)
 void TextMoveWidget::paintEvent(QPaintEvent *event)
 {
     const QRect textRect = m_label->geometry();
-    if (textRect.isEmpty() || !event->rect().intersects(textRect))
+    const bool text = !textRect.isEmpty() && event->rect().intersects(textRect);
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!text && !opaque)
+        return;
+    QPainter painter(this);
+    // An opaque background is filled here, with the one painter of the tick.
+    if (opaque)
+        painter.fillRect(event->rect(), m_background);
+    if (!text)
         return;
     if (m_picture.isNull()) {
         // The label's font and colour, as its style sheet has them.
@@ -203,14 +221,13 @@ void TextMoveWidget::paintEvent(QPaintEvent *event)
         QPixmap picture(textRect.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
-        QPainter text(&picture);
-        text.setFont(m_label->font());
-        text.setPen(m_label->palette().color(QPalette::WindowText));
-        text.drawText(QRect(QPoint(), textRect.size()), int(m_label->alignment()), m_label->text());
-        text.end();
+        QPainter letters(&picture);
+        letters.setFont(m_label->font());
+        letters.setPen(m_label->palette().color(QPalette::WindowText));
+        letters.drawText(QRect(QPoint(), textRect.size()), int(m_label->alignment()), m_label->text());
+        letters.end();
         m_picture = picture;
     }
-    QPainter painter(this);
     painter.drawPixmap(textRect.topLeft(), m_picture);
 }
 

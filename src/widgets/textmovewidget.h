@@ -12,9 +12,9 @@ class QTimer;
 //
 // The label holds the text and its look (font, colour, underline) and its
 // place, but is never shown itself: the widget paints a picture of it, made
-// again only when the label's look changes, and a tick repaints just the
-// strip the text leaves and enters. The timer runs only while the widget is
-// shown.
+// again only when the label's look changes. A tick scrolls the strip the
+// text moves in; with an opaque background only the columns it uncovers are
+// painted again. The timer runs only while the widget is shown.
 class TextMoveWidget : public QWidget
 {
     Q_OBJECT

@@ -74,6 +74,7 @@ private slots:
     void colours();
     void movesOnItsOwn();
     void runsOnlyWhileShown();
+    void ticksRepaintOnlyTheStrip_data();
     void ticksRepaintOnlyTheStrip();
     void pictureFollowsTheLook();
 };
@@ -309,11 +310,24 @@ void TestTextMoveWidget::runsOnlyWhileShown()
 }
 
 // A tick repaints only the strip the text left and entered, from a
-// picture of the text: the text is not laid out and painted again.
+// picture of the text: the text is not laid out and painted again. On an
+// opaque background the painted text is moved and only the columns it
+// uncovered are painted.
+void TestTextMoveWidget::ticksRepaintOnlyTheStrip_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<int>("widest"); // widest repaint; 0: the strip
+    QTest::newRow("translucent") << QColor(0, 0, 0, 1) << 0;
+    QTest::newRow("opaque") << QColor(40, 40, 40) << 2;
+}
+
 void TestTextMoveWidget::ticksRepaintOnlyTheStrip()
 {
+    QFETCH(QColor, background);
+    QFETCH(int, widest);
     TextMoveWidget w;
     w.setInterval(1000000);
+    w.setBackground(background);
     w.setTextFont(QStringLiteral("Sans"), 14);
     w.resize(600, 40);
     w.setText(QStringLiteral("short"));
@@ -322,6 +336,10 @@ void TestTextMoveWidget::ticksRepaintOnlyTheStrip()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(widgetPaints.count > 0);
+    // The first tick also takes the text down to the middle.
+    const int shown = widgetPaints.count;
+    tick(w);
+    QTRY_VERIFY(widgetPaints.count > shown);
 
     widgetPaints.count = 0;
     widgetPaints.rects.clear();
@@ -335,7 +353,7 @@ void TestTextMoveWidget::ticksRepaintOnlyTheStrip()
         QTRY_VERIFY(widgetPaints.count >= i);
         const QRect painted = widgetPaints.rects.last();
         widgetPaints.count = i;
-        QVERIFY2(before.united(after).contains(painted),
+        QVERIFY2(before.united(after).contains(painted) && (widest == 0 || painted.width() <= widest),
                  qPrintable(QStringLiteral("tick %1 painted %2,%3 %4x%5").arg(i).arg(painted.x()).arg(painted.y())
                                 .arg(painted.width()).arg(painted.height())));
     }
