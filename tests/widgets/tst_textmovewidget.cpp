@@ -279,9 +279,6 @@ void TestTextMoveWidget::movesOnItsOwn()
     QCOMPARE(labelOf(w)->x(), x);
 }
 
-QTEST_MAIN(TestTextMoveWidget)
-#include "tst_textmovewidget.moc"
-
 // The timer runs while the widget is shown, with or without its window,
 // and not before it is first shown.
 void TestTextMoveWidget::runsOnlyWhileShown()
@@ -387,3 +384,6 @@ void TestTextMoveWidget::pictureFollowsTheLook()
     w.setText(QString());
     QTRY_COMPARE(pixelsNear(w.grab().toImage(), blue), 0);
 }
+
+QTEST_MAIN(TestTextMoveWidget)
+#include "tst_textmovewidget.moc"
