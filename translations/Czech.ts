@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Přepínání profilů</translation>
+        <translation>Přepínat</translation>
     </message>
     <message>
         <source>Six key</source>
@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Přepínání profilů</translation>
+        <translation>Přepínat</translation>
     </message>
     <message>
         <source>Six key</source>

@@ -1679,7 +1679,7 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation>Set config successful</translation>
+        <translation>Settings saved</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2078,7 +2078,7 @@
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
@@ -2683,7 +2683,7 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation>Set config successful</translation>
+        <translation>Settings saved</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>

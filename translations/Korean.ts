@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>프로필 순환</translation>
+        <translation>전환</translation>
     </message>
     <message>
         <source>Six key</source>
@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>프로필 순환</translation>
+        <translation>전환</translation>
     </message>
     <message>
         <source>Six key</source>

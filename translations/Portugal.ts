@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Alternar perfis</translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Six key</source>
@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>Switch loop</source>
-        <translation>Alternar perfis</translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Six key</source>

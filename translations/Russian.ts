@@ -2834,7 +2834,7 @@
     </message>
     <message>
         <source>a macro delay over 65535 (step %1)</source>
-        <translation>задержка макроса больше 65535 (шаг %1)</translation>
+        <translation>задержку макроса больше 65535 (шаг %1)</translation>
     </message>
     <message>
         <source>a macro key code that is not 0 to 255 (step %1)</source>

@@ -467,15 +467,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整体灯光开关</translation>
+        <translation>整体灯效切换</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互动灯光开关</translation>
+        <translation>互动灯效切换</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有灯光开关</translation>
+        <translation>全部灯效切换</translation>
     </message>
     <message>
         <source>Static</source>
@@ -1384,7 +1384,7 @@
     <message>
         <source>Logo Overall light</source>
         <extracomment>&quot;Logo&quot; names the light on the device&apos;s logo.</extracomment>
-        <translation>Logo 灯光开关</translation>
+        <translation>Logo 整体灯效切换</translation>
     </message>
     <message>
         <source>Keyboard shutdown</source>
@@ -1504,15 +1504,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整体灯光开关</translation>
+        <translation>整体灯效切换</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互动灯光开关</translation>
+        <translation>互动灯效切换</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有灯光开关</translation>
+        <translation>全部灯效切换</translation>
     </message>
     <message>
         <source>Static</source>
@@ -2718,15 +2718,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整体灯光开关</translation>
+        <translation>整体灯效切换</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互动灯光开关</translation>
+        <translation>互动灯效切换</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有灯光开关</translation>
+        <translation>全部灯效切换</translation>
     </message>
     <message>
         <source>Brightness +</source>

@@ -467,15 +467,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整體燈光開關</translation>
+        <translation>整體燈效切換</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互動燈光開關</translation>
+        <translation>互動燈效切換</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有燈光開關</translation>
+        <translation>全部燈效切換</translation>
     </message>
     <message>
         <source>Static</source>
@@ -1384,7 +1384,7 @@
     <message>
         <source>Logo Overall light</source>
         <extracomment>&quot;Logo&quot; names the light on the device&apos;s logo.</extracomment>
-        <translation>Logo 燈光開關</translation>
+        <translation>Logo 整體燈效切換</translation>
     </message>
     <message>
         <source>Keyboard shutdown</source>
@@ -1504,15 +1504,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整體燈光開關</translation>
+        <translation>整體燈效切換</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互動燈光開關</translation>
+        <translation>互動燈效切換</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有燈光開關</translation>
+        <translation>全部燈效切換</translation>
     </message>
     <message>
         <source>Static</source>
@@ -2718,15 +2718,15 @@
     </message>
     <message>
         <source>Overall light</source>
-        <translation>整體燈光開關</translation>
+        <translation>整體燈效切換</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation>互動燈光開關</translation>
+        <translation>互動燈效切換</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation>所有燈光開關</translation>
+        <translation>全部燈效切換</translation>
     </message>
     <message>
         <source>Brightness +</source>

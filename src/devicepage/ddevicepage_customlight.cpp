@@ -15,6 +15,7 @@
 #include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "modeltraits.h"
 #include "protocol/lighting.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
@@ -289,39 +290,37 @@ void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
 
 QString DDevicePage::customLightDefaultFile(const QString &model, int keyCount)
 {
+    // The file of the key count: customLightDefaultConfig_<suffix>.xml,
+    // without a suffix for the counts that have none of their own.
+    QString suffix;
     switch (keyCount) {
     case 84:
     case 69:
-        return model == QLatin1String("BalpinUKRGB") ? QStringLiteral("customLightDefaultConfig_BalpinUKRGB.xml")
-                                                      : QStringLiteral("customLightDefaultConfig_84.xml");
-    case 83:
-        return QStringLiteral("customLightDefaultConfig_83.xml");
+        suffix = QStringLiteral("84");
+        break;
     case 97:
     case 98:
     case 99:
     case 100:
-        return QStringLiteral("customLightDefaultConfig_98.xml");
+        suffix = QStringLiteral("98");
+        break;
+    case 83:
     case 68:
-        if (model == QLatin1String("BadrovRGB"))
-            return QStringLiteral("customLightDefaultConfig_68_01.xml");
-        if (model == QLatin1String("BalvenRGB"))
-            return QStringLiteral("customLightDefaultConfig_67_01.xml");
-        return QStringLiteral("customLightDefaultConfig_68.xml");
     case 61:
-        return QStringLiteral("customLightDefaultConfig_61.xml");
     case 34:
-        return QStringLiteral("customLightDefaultConfig_34.xml");
     case 82:
-        return model == QLatin1String("BuvellBTRGB") || model == QLatin1String("BudrovBTRGB")
-                   ? QStringLiteral("customLightDefaultConfig_80.xml")
-                   : QStringLiteral("customLightDefaultConfig_82.xml");
     case 81:
-        return QStringLiteral("customLightDefaultConfig_81.xml");
     case 21:
-        return QStringLiteral("customLightDefaultConfig_21.xml");
+        suffix = QString::number(keyCount);
+        break;
     default:
         return QStringLiteral("customLightDefaultConfig.xml");
     }
+    // Some models have a file of their own in place of their key count's.
+    const ModelCustomLightFile &own = modelTraits(model).customLightFile;
+    if (own.replaces && suffix == QLatin1String(own.replaces))
+        suffix = QString::fromLatin1(own.own);
+    return QStringLiteral("customLightDefaultConfig_%1.xml").arg(suffix);
 }
 
 void DDevicePage::addDefaultCustomLights(int profileIndex, int setIndex)

@@ -755,10 +755,9 @@ void DLcdScreenAbout::onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum)
     if (m_transferKind != FirmwareTransfer)
         return;
     ++m_counterADD;
-    if (lcFirmware().isDebugEnabled())
-        qCDebug(lcFirmware) << "------------------------ ************************************************* Firmware "
-                               "data send pkgNum(m_counterADD):"
-                            << m_counterADD;
+    qCDebug(lcFirmwareReports) << "------------------------ ************************************************* Firmware "
+                                  "data send pkgNum(m_counterADD):"
+                               << m_counterADD;
     const int total = m_firstPartPackets + m_mainPartPackets;
     if (total > 0) {
         const int p = int(m_counterADD / float(total) * 100.0f);

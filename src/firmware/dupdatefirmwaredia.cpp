@@ -77,7 +77,9 @@ void DUpdateFirmwareDia::applyTheme()
     m_notice->setNoticeFont(noticeFont);
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
-    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    // The window's own colour, opaque: the marquee then scrolls its text
+    // by moving pixels instead of painting the window under it each tick.
+    ui->widget_Tip->setBackground(themeColor(c.UpgradeBgColor));
     ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
     ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 }

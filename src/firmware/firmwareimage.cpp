@@ -1,5 +1,7 @@
 #include "firmwareimage.h"
 
+#include "modeltraits.h"
+
 #include <QIODevice>
 
 #include <cstring>
@@ -28,7 +30,7 @@ std::optional<ChipFamily> chipFamily(const QByteArray &family)
 
 bool isRawImageModel(const QString &model)
 {
-    return model == QLatin1String(kRawImageModel);
+    return modelTraits(model).rawFirmwareImage;
 }
 
 QString imageName(const QString &model, int connectionMode)

@@ -19,9 +19,6 @@ namespace firmware {
 
 // The resource folder of the built-in images.
 inline constexpr char kImageFolder[] = ":/images/UpdateHex/";
-// The model whose images are raw bytes; its wireless receiver's image is
-// "Dongle.bin".
-inline constexpr char kRawImageModel[] = "DandorRGB";
 // The model name of a receiver's own record (no keyboard behind it), and
 // the image name of the receiver.
 inline constexpr char kReceiverModel[] = "Dongle";

@@ -2,6 +2,7 @@
 
 #include "keyboardviewlog.h"
 #include "keycombinationtext.h"
+#include "modeltraits.h"
 #include "textnumber.h"
 #include "xmlinterface.h"
 #include "oneline.h"
@@ -210,7 +211,7 @@ void keyboardKeyTool::showKeyInfo(const QString &hidName, int keyCode, const QSt
     m_typeLabel->setText(type);
 
     // Fn, the logo key and Esc of one model keep their function.
-    if (keyCode == -10 || keyCode == 765 || (hidName == QLatin1String("BalsarRGB") && keyCode == 41))
+    if (keyCode == -10 || keyCode == 765 || (keyCode == 41 && modelTraits(hidName).fixedEscapeKey))
         detail = tr("Cannot be remapped");
 
     // The detail label's font comes from its style sheet, applied on polish.

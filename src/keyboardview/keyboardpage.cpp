@@ -8,6 +8,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardkeytool.h"
 #include "keyboardviewlog.h"
+#include "modeltraits.h"
 #include "sidelightbuttoncustom.h"
 #include "themecolors.h"
 
@@ -49,7 +50,7 @@ void copyText(char (&buffer)[256], const char *text)
 // theme's checked colour.
 bool isFixedKey(const QString &model, int keyDec)
 {
-    return keyDec == kKeyFn || keyDec == kKeyLogo || (keyDec == kKeyEscape && model == QLatin1String("BalsarRGB"));
+    return keyDec == kKeyFn || keyDec == kKeyLogo || (keyDec == kKeyEscape && modelTraits(model).fixedEscapeKey);
 }
 
 } // namespace
@@ -417,7 +418,7 @@ void keyboardPage::setKeyEditMode(bool selectCurrent, bool showKeyFace)
 {
     for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
         key->setShowKeyFace(showKeyFace);
-    if (m_extraKey && m_deviceModel == QLatin1String("BolvenRGB"))
+    if (m_extraKey && modelTraits(m_deviceModel).extraKeyFace)
         m_extraKey->setShowKeyFace(showKeyFace);
     if (m_currentKey)
         m_currentKey->setSelected(selectCurrent, true);
@@ -523,7 +524,8 @@ void keyboardPage::onKeyButtonClicked(int typeMode)
         if (caption == QLatin1String("Fn") || caption == QLatin1String("Logo"))
             return;
         const int dec = key->getKeyDec();
-        if (m_deviceModel == QLatin1String("BalsarRGB") && (dec == 38 || dec == 39 || dec == kKeyEscape))
+        const ModelTraits &traits = modelTraits(m_deviceModel);
+        if ((dec == kKeyEscape && traits.fixedEscapeKey) || traits.unpickableKeys.contains(dec))
             return;
         if (m_currentKey)
             m_currentKey->setSelected(false, true);

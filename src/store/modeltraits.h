@@ -29,6 +29,32 @@ struct ModelViewSize
     int height;
 };
 
+// A per-key light defaults file of the model's own: where the key count
+// picks customLightDefaultConfig_<replaces>.xml, the model takes
+// customLightDefaultConfig_<own>.xml. Both null when the model has none.
+struct ModelCustomLightFile
+{
+    const char *replaces;
+    const char *own;
+};
+
+// Key codes of a model, ended by the first 0.
+struct ModelKeyList
+{
+    int keys[4];
+
+    bool contains(int key) const
+    {
+        for (int k : keys) {
+            if (k == 0)
+                return false;
+            if (k == key)
+                return true;
+        }
+        return false;
+    }
+};
+
 struct ModelTraits
 {
     // Hid name, compared exactly (case-sensitive); empty for the defaults.
@@ -92,6 +118,18 @@ struct ModelTraits
     bool shortLayoutMenu;
     // The keyboard-function page runs in its on-board form while editing.
     bool onboardKeyConfig;
+    // Esc keeps its function: the key view marks it as a fixed key, does not
+    // let it be picked, and its key card says it cannot be remapped.
+    bool fixedEscapeKey;
+    // Further keys the key view does not let the user pick.
+    ModelKeyList unpickableKeys;
+    // The key outside the key grid (8-row layouts) shows its face with the
+    // others while keys are edited.
+    bool extraKeyFace;
+    ModelCustomLightFile customLightFile;
+    // The model's firmware images are raw bytes (.bin, its receiver's
+    // "Dongle.bin"), not Intel hex.
+    bool rawFirmwareImage;
 };
 
 extern const ModelTraits defaultModelTraits;

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QTimer>
 
 TextMoveWidget::TextMoveWidget(QWidget *parent)
@@ -10,19 +12,21 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
 {
     setAutoFillBackground(true);
 
-    // No layout: the label keeps the size it gets when the widget is first
-    // shown and is moved by hand.
+    // No layout: the label takes the size of its text and is moved by hand.
+    // It stays hidden; paintEvent draws its picture.
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignVCenter);
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_label->setText(QString());
+    m_label->hide();
+    m_label->installEventFilter(this);
     setForeground(m_foreground);
     setBackground(m_background);
 
+    // Started by showEvent: nothing moves while the widget is not shown.
     m_timer = new QTimer(this);
     m_timer->setInterval(m_nInterval);
     connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -36,7 +40,7 @@ void TextMoveWidget::updatePos()
     if (m_bMouseHoverStop && m_bMouseHover)
         return;
 
-    const int textWidth = fontMetrics().horizontalAdvance(m_strText);
+    const int textWidth = this->textWidth();
     const int widgetWidth = width();
     int x = m_nLabelX;
 
@@ -74,13 +78,51 @@ void TextMoveWidget::updatePos()
     }
 
     m_nLabelX = x;
-    m_label->move(m_nLabelX, m_nLabelY);
+    moveLabel(m_nLabelX, m_nLabelY);
+}
+
+void TextMoveWidget::moveLabel(int x, int y)
+{
+    const QRect before = m_label->geometry();
+    if (before.topLeft() == QPoint(x, y))
+        return;
+    m_label->move(x, y);
+    const QRect strip = before.united(m_label->geometry());
+    // Sideways, the painted text is scrolled: on an opaque background the
+    // toolkit moves the pixels and repaints only the columns that came
+    // free; on a translucent one it repaints the strip.
+    if (before.y() == y)
+        scroll(x - before.x(), 0, strip);
+    else
+        update(strip);
+}
+
+void TextMoveWidget::newPicture()
+{
+    m_picture = QPixmap();
+    update();
+}
+
+void TextMoveWidget::fitLabel()
+{
+    // A hidden label is never sized by the toolkit.
+    m_label->adjustSize();
+}
+
+int TextMoveWidget::textWidth()
+{
+    if (m_textWidth < 0)
+        m_textWidth = fontMetrics().horizontalAdvance(m_strText);
+    return m_textWidth;
 }
 
 void TextMoveWidget::setText(QString text)
 {
     m_strText = text;
+    m_textWidth = -1;
     m_label->setText(text);
+    fitLabel();
+    newPicture();
     switch (m_moveStyle) {
     case MoveStyleBounce:
         m_nLabelX = 0;
@@ -98,6 +140,7 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize));
     m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    fitLabel();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -130,6 +173,9 @@ void TextMoveWidget::setBackground(QColor background)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
+    // Opaque: paintEvent fills the background itself and the toolkit
+    // paints nothing under the widget.
+    setAttribute(Qt::WA_OpaquePaintEvent, background.alpha() == 255);
 }
 
 void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
@@ -141,6 +187,72 @@ void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     m_nLabelY = (height() - fontMetrics().height()) / 2;
     QWidget::resizeEvent(event);
+}
+
+void TextMoveWidget::showEvent(QShowEvent *event)
+{
+    m_timer->start();
+    QWidget::showEvent(event);
+}
+
+void TextMoveWidget::hideEvent(QHideEvent *event)
+{
+    m_timer->stop();
+    QWidget::hideEvent(event);
+}
+
+void TextMoveWidget::paintEvent(QPaintEvent *event)
+{
+    const QRect textRect = m_label->geometry();
+    const bool text = !textRect.isEmpty() && event->rect().intersects(textRect);
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!text && !opaque)
+        return;
+    QPainter painter(this);
+    // An opaque background is filled here, with the one painter of the tick.
+    if (opaque)
+        painter.fillRect(event->rect(), m_background);
+    if (!text)
+        return;
+    if (m_picture.isNull()) {
+        // The label's font and colour, as its style sheet has them.
+        m_label->ensurePolished();
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(textRect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter letters(&picture);
+        letters.setFont(m_label->font());
+        letters.setPen(m_label->palette().color(QPalette::WindowText));
+        letters.drawText(QRect(QPoint(), textRect.size()), int(m_label->alignment()), m_label->text());
+        letters.end();
+        m_picture = picture;
+    }
+    painter.drawPixmap(textRect.topLeft(), m_picture);
+}
+
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_textWidth = -1;
+    QWidget::changeEvent(event);
+}
+
+bool TextMoveWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::Resize:
+            newPicture();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TextMoveWidget::enterEvent(QEvent *event)

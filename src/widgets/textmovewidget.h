@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +9,12 @@ class QLabel;
 class QTimer;
 
 // A marquee label: moves its text by a step on every tick of its timer.
+//
+// The label holds the text and its look (font, colour, underline) and its
+// place, but is never shown itself: the widget paints a picture of it, made
+// again only when the label's look changes. A tick scrolls the strip the
+// text moves in; with an opaque background only the columns it uncovers are
+// painted again. The timer runs only while the widget is shown.
 class TextMoveWidget : public QWidget
 {
     Q_OBJECT
@@ -39,8 +46,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Moves the label and repaints the strip it left and the one it took.
+    void moveLabel(int x, int y);
+    // Gives the label the size of its text; the picture follows.
+    void fitLabel();
+    // The label looks different: its picture is made again at the next paint.
+    void newPicture();
+    // The width of the stored text in the widget's font, measured once per
+    // text and font.
+    int textWidth();
+
     QString m_strText = QStringLiteral("0123456789");
     int m_nStep = 2;
     int m_nInterval = 20;
@@ -54,4 +76,6 @@ private:
     int m_nLabelY = 0;
     QLabel *m_label = nullptr;
     QTimer *m_timer = nullptr;
+    QPixmap m_picture;          // the label as painted; null: to be made
+    int m_textWidth = -1;       // -1: to be measured
 };

@@ -831,6 +831,17 @@ private slots:
         QTest::newRow("68 BalvenRGB") << "BalvenRGB" << 68 << "customLightDefaultConfig_67_01.xml";
         QTest::newRow("68") << "X" << 68 << "customLightDefaultConfig_68.xml";
         QTest::newRow("82 BudrovBTRGB") << "BudrovBTRGB" << 82 << "customLightDefaultConfig_80.xml";
+        QTest::newRow("82 BuvellBTRGB") << "BuvellBTRGB" << 82 << "customLightDefaultConfig_80.xml";
+        QTest::newRow("84 own model") << "BalpinUKRGB" << 84 << "customLightDefaultConfig_BalpinUKRGB.xml";
+        // A model's own file stands only in for its key count's.
+        QTest::newRow("68 BalpinUKRGB") << "BalpinUKRGB" << 68 << "customLightDefaultConfig_68.xml";
+        QTest::newRow("82 BadrovRGB") << "BadrovRGB" << 82 << "customLightDefaultConfig_82.xml";
+        QTest::newRow("61 BuvellBTRGB") << "BuvellBTRGB" << 61 << "customLightDefaultConfig_61.xml";
+        QTest::newRow("87 BalvenRGB") << "BalvenRGB" << 87 << "customLightDefaultConfig.xml";
+        QTest::newRow("34") << "BalsarRGB" << 34 << "customLightDefaultConfig_34.xml";
+        QTest::newRow("21") << "X" << 21 << "customLightDefaultConfig_21.xml";
+        QTest::newRow("81") << "X" << 81 << "customLightDefaultConfig_81.xml";
+        QTest::newRow("83") << "X" << 83 << "customLightDefaultConfig_83.xml";
         QTest::newRow("82") << "X" << 82 << "customLightDefaultConfig_82.xml";
         QTest::newRow("87") << "BalmunRGB" << 87 << "customLightDefaultConfig.xml";
         QTest::newRow("not listed") << "X" << 0 << "customLightDefaultConfig.xml";

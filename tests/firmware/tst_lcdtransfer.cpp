@@ -10,6 +10,7 @@
 #include "ddatamanager.h"
 #include "dgifframelistitem.h"
 #include "dlcdscreenabout.h"
+#include "firmwarelog.h"
 #include "gifwriter.h"
 #include "hidtestsupport.h"
 #include "lcdimageconvert.h"
@@ -963,6 +964,29 @@ private slots:
             // The screen now reports the image's version.
             QVERIFY(t.rig.device->scenario().lcdInfoText.endsWith(QLatin1String(",V1.06")));
         }
+    }
+
+    // A screen firmware takes about 100,000 reports: their line each goes to
+    // a category of its own that is quiet unless a logging rule (as
+    // QT_LOGGING_RULES gives it) asks for it; the window's other lines keep
+    // theirs, on by default.
+    void reportLinesNeedARule()
+    {
+        if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") || qEnvironmentVariableIsSet("QT_LOGGING_CONF"))
+            QSKIP("the environment sets logging rules of its own");
+        const QLoggingCategory &reports = lcFirmwareReports();
+        QCOMPARE(QByteArray(reports.categoryName()), QByteArray("qarvix.firmware.reports"));
+        QVERIFY(!reports.isDebugEnabled());
+        QVERIFY(reports.isInfoEnabled());
+        QVERIFY(reports.isWarningEnabled());
+        QVERIFY(lcFirmware().isDebugEnabled());
+
+        QLoggingCategory::setFilterRules(QStringLiteral("qarvix.firmware.reports.debug=true"));
+        const bool on = reports.isDebugEnabled();
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(on);
+        QVERIFY(!reports.isDebugEnabled());
+        QVERIFY(lcFirmware().isDebugEnabled());
     }
 
     void failedFirmwareUpgrades_data()

@@ -48,6 +48,12 @@ struct Expected
     bool onboardFn1Key = false;
     bool shortLayoutMenu = false;
     bool onboardKeyConfig = false;
+    bool fixedEscapeKey = false;
+    QList<int> unpickableKeys;
+    bool extraKeyFace = false;
+    QString customLightReplaces; // empty: none
+    QString customLightOwn;
+    bool rawFirmwareImage = false;
 };
 
 using Rule = std::function<void(Expected &)>;
@@ -211,6 +217,30 @@ QMap<QString, Expected> expectedModels()
     apply({"BalsarRGB", "BulpinRGB"}, [](Expected &e) { e.shortLayoutMenu = true; });
     apply({"BurmetBTRGB"}, [](Expected &e) { e.onboardKeyConfig = true; });
 
+    // The key view: the keypad whose Esc keeps its function and whose keys
+    // 38 and 39 cannot be picked; the 8-row model whose extra key shows its
+    // face while keys are edited.
+    apply({"BalsarRGB"}, [](Expected &e) {
+        e.fixedEscapeKey = true;
+        e.unpickableKeys = {38, 39};
+    });
+    apply({"BolvenRGB"}, [](Expected &e) { e.extraKeyFace = true; });
+
+    // Per-key light defaults of their own, in place of their key count's.
+    auto customLight = [&](const QString &replaces, const QString &own, const QStringList &models) {
+        apply(models, [replaces, own](Expected &e) {
+            e.customLightReplaces = replaces;
+            e.customLightOwn = own;
+        });
+    };
+    customLight("84", "BalpinUKRGB", {"BalpinUKRGB"});
+    customLight("68", "68_01", {"BadrovRGB"});
+    customLight("68", "67_01", {"BalvenRGB"});
+    customLight("82", "80", {"BuvellBTRGB", "BudrovBTRGB"});
+
+    // Firmware images in raw bytes rather than Intel hex.
+    apply({"DandorRGB"}, [](Expected &e) { e.rawFirmwareImage = true; });
+
     // Mice: only their kind differs from the defaults.
     for (const char *m : {"MalvenRGB", "Bavosk"})
         out[QString::fromLatin1(m)].kind = ModelKind::Mouse;
@@ -276,6 +306,19 @@ void TestModelTraits::traitsFollowTheRules()
     QCOMPARE(t.onboardFn1Key, e.onboardFn1Key);
     QCOMPARE(t.shortLayoutMenu, e.shortLayoutMenu);
     QCOMPARE(t.onboardKeyConfig, e.onboardKeyConfig);
+    QCOMPARE(t.fixedEscapeKey, e.fixedEscapeKey);
+    QList<int> unpickable;
+    for (int key : t.unpickableKeys.keys) {
+        if (key)
+            unpickable.append(key);
+    }
+    QCOMPARE(unpickable, e.unpickableKeys);
+    for (int key : {0, 4, 38, 39, 41, 251})
+        QCOMPARE(t.unpickableKeys.contains(key), e.unpickableKeys.contains(key) && key != 0);
+    QCOMPARE(t.extraKeyFace, e.extraKeyFace);
+    QCOMPARE(QString::fromLatin1(t.customLightFile.replaces), e.customLightReplaces);
+    QCOMPARE(QString::fromLatin1(t.customLightFile.own), e.customLightOwn);
+    QCOMPARE(t.rawFirmwareImage, e.rawFirmwareImage);
     QCOMPARE(&modelTraits(QLatin1String(model.toLatin1())), &t);
 
     // The functions that ask the table.

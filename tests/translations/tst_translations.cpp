@@ -194,6 +194,9 @@ private slots:
         QCOMPARE(corrections.value(QStringLiteral("Continous playback on/off")),
                  QStringLiteral("Continuous playback on/off"));
         QCOMPARE(corrections.value(QStringLiteral("Unknow")), QStringLiteral("Unknown"));
+        // Wording: the settings were stored; the tray entry brings the window back.
+        QCOMPARE(corrections.value(QStringLiteral("Set config success")), QStringLiteral("Settings saved"));
+        QCOMPARE(corrections.value(QStringLiteral("Revert(&R)")), QStringLiteral("Restore(&R)"));
     }
 
     // A text added to the code without its translations fails here: lupdate

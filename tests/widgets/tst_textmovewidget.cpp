@@ -2,6 +2,8 @@
 #include "waiting.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -20,6 +22,40 @@ int tick(TextMoveWidget &w)
 
 const QString kLongText = QStringLiteral("Do not unplug the device while its firmware is written");
 
+// Counts the paint events of one widget and keeps their rectangles.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            rects << static_cast<QPaintEvent *>(event)->rect();
+        }
+        return false;
+    }
+};
+
+// Pixels of the picture within 40 of the colour in each channel.
+int pixelsNear(const QImage &image, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - color.red()) <= 40 && qAbs(c.green() - color.green()) <= 40
+                && qAbs(c.blue() - color.blue()) <= 40)
+                ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 class TestTextMoveWidget : public QObject
@@ -37,6 +73,10 @@ private slots:
     void textFont();
     void colours();
     void movesOnItsOwn();
+    void runsOnlyWhileShown();
+    void ticksRepaintOnlyTheStrip_data();
+    void ticksRepaintOnlyTheStrip();
+    void pictureFollowsTheLook();
 };
 
 void TestTextMoveWidget::bounce_data()
@@ -237,6 +277,112 @@ void TestTextMoveWidget::movesOnItsOwn()
     const int x = labelOf(w)->x();
     QTest::qWait(100);
     QCOMPARE(labelOf(w)->x(), x);
+}
+
+// The timer runs while the widget is shown, with or without its window,
+// and not before it is first shown.
+void TestTextMoveWidget::runsOnlyWhileShown()
+{
+    QWidget window;
+    auto *w = new TextMoveWidget(&window);
+    w->resize(300, 30);
+    w->setText(QStringLiteral("short"));
+    auto *timer = w->findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(labelOf(*w)->x() >= 10);
+
+    window.hide();
+    QVERIFY(!timer->isActive());
+    window.show();
+    QVERIFY(timer->isActive());
+    w->hide();
+    QVERIFY(!timer->isActive());
+    w->show();
+    QVERIFY(timer->isActive());
+}
+
+// A tick repaints only the strip the text left and entered, from a
+// picture of the text: the text is not laid out and painted again. On an
+// opaque background the painted text is moved and only the columns it
+// uncovered are painted.
+void TestTextMoveWidget::ticksRepaintOnlyTheStrip_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<int>("widest"); // widest repaint; 0: the strip
+    QTest::newRow("translucent") << QColor(0, 0, 0, 1) << 0;
+    QTest::newRow("opaque") << QColor(40, 40, 40) << 2;
+}
+
+void TestTextMoveWidget::ticksRepaintOnlyTheStrip()
+{
+    QFETCH(QColor, background);
+    QFETCH(int, widest);
+    TextMoveWidget w;
+    w.setInterval(1000000);
+    w.setBackground(background);
+    w.setTextFont(QStringLiteral("Sans"), 14);
+    w.resize(600, 40);
+    w.setText(QStringLiteral("short"));
+    PaintWatch widgetPaints(&w);
+    PaintWatch labelPaints(labelOf(w));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(widgetPaints.count > 0);
+    // The first tick also takes the text down to the middle.
+    const int shown = widgetPaints.count;
+    tick(w);
+    QTRY_VERIFY(widgetPaints.count > shown);
+
+    widgetPaints.count = 0;
+    widgetPaints.rects.clear();
+    labelPaints.count = 0;
+    QVERIFY(labelOf(w)->width() < 300);
+    for (int i = 1; i <= 10; ++i) {
+        const QRect before = labelOf(w)->geometry();
+        tick(w);
+        const QRect after = labelOf(w)->geometry();
+        QCOMPARE(after.x(), before.x() + 2);
+        QTRY_VERIFY(widgetPaints.count >= i);
+        const QRect painted = widgetPaints.rects.last();
+        widgetPaints.count = i;
+        QVERIFY2(before.united(after).contains(painted) && (widest == 0 || painted.width() <= widest),
+                 qPrintable(QStringLiteral("tick %1 painted %2,%3 %4x%5").arg(i).arg(painted.x()).arg(painted.y())
+                                .arg(painted.width()).arg(painted.height())));
+    }
+    QCOMPARE(labelPaints.count, 0);
+}
+
+// The picture is made again when the font, the colour or the text changes.
+void TestTextMoveWidget::pictureFollowsTheLook()
+{
+    const QColor orange(255, 200, 0), blue(0, 120, 255);
+    TextMoveWidget w;
+    w.setInterval(1000000);
+    w.setBackground(QColor(0, 0, 0));
+    w.setForeground(orange);
+    w.setTextFont(QStringLiteral("Sans"), 20);
+    w.resize(400, 50);
+    w.setText(QStringLiteral("MMMM"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(pixelsNear(w.grab().toImage(), orange) > 20);
+
+    // A larger font: a larger picture, more pixels of the colour.
+    const int small = pixelsNear(w.grab().toImage(), orange);
+    w.setTextFont(QStringLiteral("Sans"), 28);
+    QTRY_VERIFY(pixelsNear(w.grab().toImage(), orange) > small * 3 / 2);
+
+    w.setForeground(blue);
+    QTRY_VERIFY(pixelsNear(w.grab().toImage(), blue) > 20);
+    QCOMPARE(pixelsNear(w.grab().toImage(), orange), 0);
+
+    w.setText(QString());
+    QTRY_COMPARE(pixelsNear(w.grab().toImage(), blue), 0);
 }
 
 QTEST_MAIN(TestTextMoveWidget)

@@ -77,6 +77,20 @@ def view_size(value, where):
     return '{%s, %s}' % (m.group(1), m.group(2))
 
 
+def key_list(value, where):
+    keys = (value or '').split(',')
+    if not 1 <= len(keys) <= 4 or not all(re.match(r'^[1-9]\d*$', k) for k in keys):
+        raise DataError('%s: not a list of one to four key codes: %r' % (where, value))
+    return '{{%s}}' % ', '.join(keys)
+
+
+def light_file(value, where):
+    m = re.match(r'^([A-Za-z0-9_]+):([A-Za-z0-9_]+)$', value or '')
+    if not m:
+        raise DataError('%s: not a file pair REPLACED:OWN: %r' % (where, value))
+    return '{"%s", "%s"}' % (m.group(1), m.group(2))
+
+
 def side_group(value, where):
     m = re.match(r'^S(\d+)$', value or '')
     if not m or int(m.group(1)) < 1:
@@ -117,6 +131,11 @@ TRAITS = [
     ('onboardFn1Key', 'onboardfn1', 'flag', 'false'),
     ('shortLayoutMenu', 'shortlayoutmenu', 'flag', 'false'),
     ('onboardKeyConfig', 'onboardkeyconfig', 'flag', 'false'),
+    ('fixedEscapeKey', 'fixedesc', 'flag', 'false'),
+    ('unpickableKeys', 'nopickkeys', key_list, '{{}}'),
+    ('extraKeyFace', 'extrakeyface', 'flag', 'false'),
+    ('customLightFile', 'customlight', light_file, '{nullptr, nullptr}'),
+    ('rawFirmwareImage', 'rawfirmware', 'flag', 'false'),
 ]
 KINDS = {'keyboard': 'ModelKind::Keyboard', 'mouse': 'ModelKind::Mouse'}
 

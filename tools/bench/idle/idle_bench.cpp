@@ -18,6 +18,12 @@
 //         device   a keyboard and a mouse, the keyboard's device page with
 //                  its animated effect previewed
 //         sync     as device, with software light (synchronisation) on
+//         upgrade  a keyboard and a mouse whose firmware images are newer:
+//                  the first start's upgrade window open, untouched
+//
+// The program carries the made-up firmware images (as qarvix-virtual does);
+// every case but upgrade starts as a second run of this version, so that
+// nothing offers an upgrade.
 //
 // Run it with QT_QPA_PLATFORM=offscreen (the tools/bench/run script does).
 
@@ -27,9 +33,11 @@
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
 #include "hidbackend.h"
 #include "lightdealmain.h"
 #include "qarvixmain.h"
+#include "usersettings.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
 
@@ -37,6 +45,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -65,6 +74,7 @@ const Case kCases[] = {
     {"tray", "at rest, hidden to the tray, keyboard and mouse", 2},
     {"device", "device page of the keyboard, animated preview, keyboard and mouse", 2},
     {"sync", "device page of the keyboard, software light (synchronisation) on, keyboard and mouse", 2},
+    {"upgrade", "at rest, firmware upgrade window open (first start), keyboard and mouse", 2},
 };
 
 DMainWidget *mainWidget()
@@ -124,6 +134,14 @@ void enterCase(const QString &name)
             QCoreApplication::exit(3);
             return;
         }
+        // Only the upgrade case has the upgrade window, and it is shown.
+        const bool upgrade = name == QLatin1String("upgrade");
+        DUpdateFirmwareDia *window = main->upgradeWindow();
+        if (upgrade != (window && window->isVisible())) {
+            std::fprintf(stderr, "case %s: the upgrade window is %sopen\n", qPrintable(name), window ? "" : "not ");
+            QCoreApplication::exit(3);
+            return;
+        }
         std::printf("ready\n");
         std::fflush(stdout);
     });
@@ -140,14 +158,23 @@ int runCase(int argc, char *argv[], const QString &name, int devices)
         mouse.serial = QStringLiteral("%1").arg(2, 32, 10, QLatin1Char('0'));
         bus->addDevice(mouse);
     }
+    // A run after the first of this version offers no upgrade; the
+    // upgrade case is a first start, which offers it.
+    if (name != QLatin1String("upgrade")) {
+        const QString appData = qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/')
+                                + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        UserSettings(appData + QStringLiteral("/UserConfig/QarvixConfig.ini"))
+            .setVersionInfo(DefaultSettings().appVersion());
+    }
     HidBackend::install(bus);
     DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
     QarvixMainOptions options;
     options.registerAutoStart = false;
     const int code = qarvixMain(argc, argv, [name] {
         // The main window shows after the first scan; the case starts once
-        // the device page has had time to open the devices.
-        QTimer::singleShot(2000, qApp, [name] { enterCase(name); });
+        // the device page has had time to open the devices (and, in a first
+        // start, the upgrade window 3.3 s after the device list).
+        QTimer::singleShot(name == QLatin1String("upgrade") ? 5000 : 2000, qApp, [name] { enterCase(name); });
     }, options);
     std::fflush(stdout);
     std::_Exit(code);
@@ -249,6 +276,10 @@ int runAll(const char *self, int runs, int seconds, const QStringList &only)
                 "(goal at most 0.1 %%); device page with preview %.2f %% (goal at most 3 %%)\n",
                 (benchstats::median(shares[1]) - floor) / 2, (benchstats::median(shares[2]) - floor) / 2,
                 benchstats::median(shares[3]));
+    // The same program and devices on the home page, without the window.
+    std::printf("idle CPU of the open upgrade window, above the home page: median %.2f %% of one core "
+                "(goal at most 0.5 %%)\n",
+                benchstats::median(shares[5]) - benchstats::median(shares[1]));
     return 0;
 }
 
