@@ -41,6 +41,14 @@ QString msecsText()
     return QString::number(QDateTime::currentMSecsSinceEpoch());
 }
 
+// A style sheet set again restyles the widget and everything inside it:
+// only a changed one is set.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 } // namespace
 
 DMainWidget::DMainWidget(QWidget *parent) : DMainWidget(std::make_unique<AppServices>(), parent) {}
@@ -112,6 +120,10 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     ui->pushButton_Home->setChecked(true);
     connect(m_navGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
 
+    // The window's own sheets before the pages exist: set afterwards, they
+    // would restyle every widget of every page once more. The theme is
+    // applied in full below, after the first scan.
+    applyTheme(m_services.settings().themeIndex());
     initPages();
     m_devicePage->setMainWidget(this);
 
@@ -573,9 +585,9 @@ void DMainWidget::applyTheme(int themeIndex)
     QFont titleFont = data->getFont(0);
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    setSheet(ui->label_AppName, QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
 
-    ui->frame_ChangPage->setStyleSheet(
+    setSheet(ui->frame_ChangPage,
         QStringLiteral("QPushButton{background-color:transparent; color: rgb(%1); border: none;}"
                        "QPushButton::unchecked{color: rgb(%1); border: none;}"
                        "QPushButton::hover{color: rgb(%2); border: none;}"
@@ -588,24 +600,24 @@ void DMainWidget::applyTheme(int themeIndex)
     for (QPushButton *b : {ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage})
         b->setFont(navFont);
 
-    ui->pushButton->setStyleSheet(
+    setSheet(ui->pushButton,
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(themeIndex)));
 
     if (data->getBgImageIsUsing()) {
         const QString dir = DDataManager::getAppDirPath();
         const QString title = dir + QStringLiteral("/images/bgImageTitle_%1.png").arg(themeName(themeIndex));
         const QString main = dir + QStringLiteral("/images/bgImageMain_%1.png").arg(themeName(themeIndex));
-        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
+        setSheet(ui->frame_Title, QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
+        setSheet(ui->frame_Main, QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
     } else {
-        ui->frame_Title->setStyleSheet(
+        setSheet(ui->frame_Title,
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(colors.MainWidgetTitleColorStart, colors.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(
+        setSheet(ui->frame_Bg,
             QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
                 .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(
+        setSheet(ui->frame_Main,
             QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor));
     }
 }
