@@ -939,6 +939,27 @@ private slots:
         dm->loadThemeColors(0);
     }
 
+    // A sheet set again restyles the widget and all it holds, every page
+    // included: the window sets only the sheets that change.
+    void theSameThemeAgainRestylesNothing()
+    {
+        auto w = make();
+        w->applyTheme(2);
+        struct StyleCount : QObject
+        {
+            int changes = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                changes += e->type() == QEvent::StyleChange && o->isWidgetType() ? 1 : 0;
+                return false;
+            }
+        } count;
+        qApp->installEventFilter(&count);
+        w->applyTheme(2);
+        qApp->removeEventFilter(&count);
+        QCOMPARE(count.changes, 0);
+    }
+
     void themeCascadeOrder()
     {
         auto w = make();
@@ -977,7 +998,9 @@ private slots:
         watch.w = w.get();
         watch.out = &entries;
         qApp->installEventFilter(&watch);
-        w->onChangAppTheme(0);
+        // Another theme: the window sets only the sheets that change (the
+        // logo's name follows the theme).
+        w->onChangAppTheme(1);
         qApp->removeEventFilter(&watch);
         qInstallMessageHandler(previous);
         log = nullptr;
