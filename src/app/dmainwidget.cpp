@@ -41,6 +41,14 @@ QString msecsText()
     return QString::number(QDateTime::currentMSecsSinceEpoch());
 }
 
+// Between two long steps of the window's construction: timers and the
+// devices' answers are handled, so that no step holds the GUI thread for
+// long. User input waits (the window is not shown yet).
+void passPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // A style sheet set again restyles the widget and everything inside it:
 // only a changed one is set.
 void setSheet(QWidget *widget, const QString &sheet)
@@ -124,14 +132,17 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     // would restyle every widget of every page once more. The theme is
     // applied in full below, after the first scan.
     applyTheme(m_services.settings().themeIndex());
+    passPendingEvents();
     initPages();
     m_devicePage->setMainWidget(this);
+    passPendingEvents();
 
     // The first scan runs here, on the GUI thread, so that the pages hold
     // the device list before the window shows.
     MainHidInterFace *scanner = m_services.scanner();
     connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
     scanner->getHidList(MainHidInterFace::ScanFull);
+    passPendingEvents();
 
     connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
         m_scanMode = mode;
@@ -209,6 +220,7 @@ void DMainWidget::initPages()
     connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
             &DMainWidget::onRecvedLcdScreenBack_Response02);
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
+    passPendingEvents();
 
     m_homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(m_homePage);
