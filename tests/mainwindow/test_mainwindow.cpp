@@ -188,6 +188,28 @@ private slots:
         }
     }
 
+    // The window's construction is long: timers (the devices' answers
+    // too) run between its steps, before and after the device page is
+    // built, so that no step holds the GUI thread for long.
+    void constructionLetsTimersRunBetweenItsSteps()
+    {
+        int ticksWithoutPage = 0;
+        int ticksWithPage = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, [&] {
+            bool page = false;
+            for (QWidget *widget : QApplication::allWidgets())
+                page = page || widget->inherits("DDevicePage");
+            ++(page ? ticksWithPage : ticksWithoutPage);
+        });
+        tick.start();
+        auto w = std::make_unique<DMainWidget>();
+        tick.stop();
+        QVERIFY(ticksWithoutPage >= 1);
+        QVERIFY(ticksWithPage >= 2);
+    }
+
     void secondStartNeverRewritesTheEntry()
     {
         QFile::remove(userIni());
