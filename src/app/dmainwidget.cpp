@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "eventwait.h"
 #include "devicenotifier.h"
 #include "dhomepage.h"
 #include "dlcdscreenabout.h"
@@ -35,6 +36,10 @@
 #include <cstring>
 
 namespace {
+
+// However many devices there are, the window does not wait longer for its
+// first scan; a list that comes later reaches the pages when it comes.
+constexpr int kFirstScanLimitMs = 30000;
 
 QString msecsText()
 {
@@ -137,11 +142,11 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     m_devicePage->setMainWidget(this);
     passPendingEvents();
 
-    // The first scan runs here, on the GUI thread, so that the pages hold
-    // the device list before the window shows.
+    // The first scan runs here, so that the pages hold the device list
+    // before the window shows.
     MainHidInterFace *scanner = m_services.scanner();
     connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
-    scanner->getHidList(MainHidInterFace::ScanFull);
+    runFirstScan();
     passPendingEvents();
 
     connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
@@ -239,6 +244,29 @@ void DMainWidget::initPages()
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+void DMainWidget::runFirstScan()
+{
+    HidScanScheduler *scheduler = m_services.scanScheduler();
+    if (!scheduler) {
+        m_services.scanner()->getHidList(MainHidInterFace::ScanFull);
+        return;
+    }
+    // The scan waits up to a quarter of a second for each device's answer:
+    // it runs on the scan worker while the event loop runs here, user input
+    // held back, so that a device that does not answer holds up nothing
+    // else. Its list reaches the pages before this returns.
+    bool over = false;
+    const QMetaObject::Connection watch =
+        connect(scheduler, &HidScanScheduler::sigScanFinished, this, [&over](int mode) {
+            over = over || mode == MainHidInterFace::ScanFull;
+        });
+    scheduler->requestScan(MainHidInterFace::ScanFull);
+    QElapsedTimer timer;
+    timer.start();
+    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents, [&over] { return over; });
+    disconnect(watch);
 }
 
 // ---- Navigation ----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "virtualdevicenotifier.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -117,6 +118,37 @@ private slots:
         QCOMPARE(page->currentHidPath(), third->vendorPath());
 
         page->stopAllDevices();
+    }
+
+    // The first scan waits for every device's answer, up to a quarter of a
+    // second for one that never answers: the GUI thread keeps serving its
+    // timers meanwhile, and the scan's list is on the device page when the
+    // window's construction is over.
+    void theFirstScanHoldsUpNoTimer()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 2))->setAnswering(false);
+        VirtualHidDevice *answering = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        int ticksInScan = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        connect(&tick, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                // Scanning, and the page has no list yet: the scan itself.
+                auto *window = qobject_cast<DMainWidget *>(widget);
+                if (window && window->scanner()->isScanning() && window->devicePage()
+                    && window->devicePage()->getHidStructInfoList().isEmpty())
+                    ++ticksInScan;
+            }
+        });
+        tick.start();
+        auto w = mainWindowOn(bus);
+        tick.stop();
+        QVERIFY(ticksInScan > 0);
+        QVERIFY(!w->scanner()->isScanning());
+        QCOMPARE(sortedPaths(w->devicePage()->getHidStructInfoList()), QStringList{answering->vendorPath()});
+        w->devicePage()->stopAllDevices();
     }
 
     // The only device pulled out and put back at once, on new paths: the
