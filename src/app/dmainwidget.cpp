@@ -142,6 +142,18 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     m_devicePage->setMainWidget(this);
     passPendingEvents();
 
+    // A device that comes or goes while the first scan runs (its events are
+    // served meanwhile) is scanned after it.
+    connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
+        if (mode == MainHidInterFace::ScanFull)
+            return;
+        m_scanMode = mode;
+        m_refreshPending = true;
+    });
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
+            &DMainWidget::onHidDeviceConnectChanging_Remove);
+
     // The first scan runs here, so that the pages hold the device list
     // before the window shows.
     MainHidInterFace *scanner = m_services.scanner();
@@ -149,18 +161,9 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     runFirstScan();
     passPendingEvents();
 
-    connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
-        m_scanMode = mode;
-        m_refreshPending = true;
-    });
-
     // However the event loop ends (the quit paths, the last window closed,
     // the session ending), nothing of ours may still run after it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stopRunningWork(); });
-
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
-            &DMainWidget::onHidDeviceConnectChanging_Remove);
 
     dailylog::mainWindowInitEnd(*data);
 

@@ -11,6 +11,7 @@
 #include "virtualdevicenotifier.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -148,6 +149,38 @@ private slots:
         QVERIFY(ticksInScan > 0);
         QVERIFY(!w->scanner()->isScanning());
         QCOMPARE(sortedPaths(w->devicePage()->getHidStructInfoList()), QStringList{answering->vendorPath()});
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A device plugged in while the first scan still waits for the devices
+    // that do not answer is scanned after it, and the page lists it.
+    void anArrivalDuringTheFirstScanIsNotLost()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        for (int serial : {2, 3})
+            bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), serial))->setAnswering(false);
+        VirtualHidDevice *late = nullptr;
+        QElapsedTimer scanning; // since the scan was first seen running
+        QTimer plug;
+        plug.setInterval(1);
+        connect(&plug, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *window = qobject_cast<DMainWidget *>(widget);
+                if (late || !window || !window->scanner()->isScanning())
+                    continue;
+                if (!scanning.isValid())
+                    scanning.start();
+                else if (scanning.elapsed() >= 100) // the scan has listed the bus
+                    late = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+            }
+        });
+        plug.start();
+        auto w = mainWindowOn(bus);
+        plug.stop();
+        QVERIFY(late);
+        QVERIFY(settle(w.get(), {late->vendorPath()}));
+        QCOMPARE(rowPaths(w->devicePage()), QStringList{late->vendorPath()});
         w->devicePage()->stopAllDevices();
     }
 
