@@ -25,13 +25,13 @@ AppServices::AppServices(QObject *parent)
     writeFirstRunSettings();
     startDeviceNotifier();
     // Sleep and wake are only logged; without a system bus they are not.
-    // The bus is joined once the event loop runs, off the way to the window.
+    // The bus is joined from the event loop, as a step of its own.
     auto *sleepWatcher = new SleepWatcher(this);
     QTimer::singleShot(0, sleepWatcher, &SleepWatcher::start);
 
-    // The scanner enumerates on the thread that calls it: the window runs
-    // the first scan on the GUI thread once its pages exist; later scans run
-    // one at a time on the scheduler's worker, and a change noticed while one
+    // The scanner enumerates on the thread that calls it: every scan runs
+    // on the scheduler's worker (the window waits for the first one once
+    // its pages exist), one at a time, and a change noticed while one
     // runs is scanned after it instead of being lost.
     m_scanner = new MainHidInterFace(0, QStringLiteral("mainThread"));
     m_scanner->setHidNameList(DDataManager::getInstance()->getHidNameList());

@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "eventwait.h"
 #include "devicenotifier.h"
 #include "dhomepage.h"
 #include "dlcdscreenabout.h"
@@ -36,9 +37,29 @@
 
 namespace {
 
+// However many devices there are, the window does not wait longer for its
+// first scan; a list that comes later reaches the pages when it comes.
+constexpr int kFirstScanLimitMs = 30000;
+
 QString msecsText()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Between two long steps of the window's construction: timers and the
+// devices' answers are handled, so that no step holds the GUI thread for
+// long. User input waits (the window is not shown yet).
+void passPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A style sheet set again restyles the widget and everything inside it:
+// only a changed one is set.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -112,27 +133,37 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     ui->pushButton_Home->setChecked(true);
     connect(m_navGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
 
+    // The window's own sheets before the pages exist: set afterwards, they
+    // would restyle every widget of every page once more. The theme is
+    // applied in full below, after the first scan.
+    applyTheme(m_services.settings().themeIndex());
+    passPendingEvents();
     initPages();
     m_devicePage->setMainWidget(this);
+    passPendingEvents();
 
-    // The first scan runs here, on the GUI thread, so that the pages hold
-    // the device list before the window shows.
-    MainHidInterFace *scanner = m_services.scanner();
-    connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
-    scanner->getHidList(MainHidInterFace::ScanFull);
-
+    // A device that comes or goes while the first scan runs (its events are
+    // served meanwhile) is scanned after it.
     connect(m_services.scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this](int mode) {
+        if (mode == MainHidInterFace::ScanFull)
+            return;
         m_scanMode = mode;
         m_refreshPending = true;
     });
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
+            &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    // The first scan runs here, so that the pages hold the device list
+    // before the window shows.
+    MainHidInterFace *scanner = m_services.scanner();
+    connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    runFirstScan();
+    passPendingEvents();
 
     // However the event loop ends (the quit paths, the last window closed,
     // the session ending), nothing of ours may still run after it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { stopRunningWork(); });
-
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
-            &DMainWidget::onHidDeviceConnectChanging_Remove);
 
     dailylog::mainWindowInitEnd(*data);
 
@@ -197,6 +228,7 @@ void DMainWidget::initPages()
     connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
             &DMainWidget::onRecvedLcdScreenBack_Response02);
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
+    passPendingEvents();
 
     m_homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(m_homePage);
@@ -216,6 +248,29 @@ void DMainWidget::initPages()
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+void DMainWidget::runFirstScan()
+{
+    HidScanScheduler *scheduler = m_services.scanScheduler();
+    if (!scheduler) {
+        m_services.scanner()->getHidList(MainHidInterFace::ScanFull);
+        return;
+    }
+    // The scan waits up to a quarter of a second for each device's answer:
+    // it runs on the scan worker while the event loop runs here, user input
+    // held back, so that a device that does not answer holds up nothing
+    // else. Its list reaches the pages before this returns.
+    bool over = false;
+    const QMetaObject::Connection watch =
+        connect(scheduler, &HidScanScheduler::sigScanFinished, this, [&over](int mode) {
+            over = over || mode == MainHidInterFace::ScanFull;
+        });
+    scheduler->requestScan(MainHidInterFace::ScanFull);
+    QElapsedTimer timer;
+    timer.start();
+    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents, [&over] { return over; });
+    disconnect(watch);
 }
 
 // ---- Navigation ----------------------------------------------------------------
@@ -575,9 +630,9 @@ void DMainWidget::applyTheme(int themeIndex)
     QFont titleFont = data->getFont(0);
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    setSheet(ui->label_AppName, QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
 
-    ui->frame_ChangPage->setStyleSheet(
+    setSheet(ui->frame_ChangPage,
         QStringLiteral("QPushButton{background-color:transparent; color: rgb(%1); border: none;}"
                        "QPushButton::unchecked{color: rgb(%1); border: none;}"
                        "QPushButton::hover{color: rgb(%2); border: none;}"
@@ -590,24 +645,24 @@ void DMainWidget::applyTheme(int themeIndex)
     for (QPushButton *b : {ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage})
         b->setFont(navFont);
 
-    ui->pushButton->setStyleSheet(
+    setSheet(ui->pushButton,
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(themeIndex)));
 
     if (data->getBgImageIsUsing()) {
         const QString dir = DDataManager::getAppDirPath();
         const QString title = dir + QStringLiteral("/images/bgImageTitle_%1.png").arg(themeName(themeIndex));
         const QString main = dir + QStringLiteral("/images/bgImageMain_%1.png").arg(themeName(themeIndex));
-        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
+        setSheet(ui->frame_Title, QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
+        setSheet(ui->frame_Main, QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
     } else {
-        ui->frame_Title->setStyleSheet(
+        setSheet(ui->frame_Title,
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(colors.MainWidgetTitleColorStart, colors.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(
+        setSheet(ui->frame_Bg,
             QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
                 .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(
+        setSheet(ui->frame_Main,
             QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor));
     }
 }

@@ -193,6 +193,8 @@ private:
     // event loop with status 0.
     void quitApplication();
     void stopRunningWork();
+    // The first full scan, over before it returns.
+    void runFirstScan();
 
     // Set only when the window made its own services; declared first so
     // that they go after every other member. The pages keep the store's

@@ -73,6 +73,10 @@ void connectStandardThree(DDevicePage *devicePage, Page *page)
 DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
+    // The form alone is a long step of the program's start: timers and
+    // device answers are handled before the sub-pages are built. Nothing
+    // is connected to the page yet; user input waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();

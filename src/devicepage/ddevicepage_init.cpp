@@ -286,7 +286,12 @@ bool DDevicePage::prepareProfileFile(const QString &model, int deviceKind)
 
 void DDevicePage::writeDefaultProfile(const QString &model, int deviceKind)
 {
-    const QString &path = m_profileXmlPath;
+    // Built record by record in the scratch file (or, without one, in the
+    // profile file itself), then saved to the profile file whole.
+    const QString target = m_profileXmlPath;
+    const QString scratch = profileScratchFile();
+    const QString path = scratch.isEmpty() ? target : scratch;
+    m_profileXmlPath = path;
     m_xml->createXmlFile(path);
     m_currentProfileIndex = 1;
     const char *key = "1";
@@ -302,4 +307,7 @@ void DDevicePage::writeDefaultProfile(const QString &model, int deviceKind)
     }
     if (synchronize)
         m_xml->setSynchronizeStatus(path, key, 1);
+    m_profileXmlPath = target;
+    if (path != target)
+        m_xml->copyDocument(path, target);
 }

@@ -77,8 +77,11 @@ void DDevicePage::onMouseDpiInfoSet()
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 {
-    if (m_xml && !m_profileXmlPath.isEmpty())
-        m_xml->setFunctionFeature(m_profileXmlPath, QByteArray::number(m_currentProfileIndex), 0, selIndex);
+    // Saved only when it changes: every load of a mouse sends the stored
+    // rate through here.
+    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    if (m_xml && !m_profileXmlPath.isEmpty() && m_xml->getFunctionFeature(m_profileXmlPath, idx, 0) != selIndex)
+        m_xml->setFunctionFeature(m_profileXmlPath, idx, 0, selIndex);
     if (!protocol::ReportRate::isRateIndex(selIndex))
         qCWarning(lcDevicePage) << "report rate: choice" << selIndex << "is no rate; 125 Hz is sent";
     HidReport report;

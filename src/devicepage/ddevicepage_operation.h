@@ -49,3 +49,10 @@ private:
     DDevicePage *m_page;
     bool m_wasWaiting;
 };
+
+// A scratch file, kept for the program's life in memory where the system
+// offers it, in which a new profile is built record by record before it is
+// saved to its profile file at once (each record saved to the profile file
+// itself would rewrite that file whole). Empty when no scratch folder can
+// be made.
+QString profileScratchFile();

@@ -312,20 +312,24 @@ void DDevicePage::createDefaultMouseConfig(int profileIndex)
     m_xml->setFunctionFeature(m_profileXmlPath, idx, 0, 2);
 }
 
-bool DDevicePage::appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
-                                       bool replace)
+QString profileScratchFile()
 {
-    // The profile file may be large: each default record written to it would
-    // rewrite it whole. One scratch file for the program's life, in memory
-    // where the system offers it (the store syncs every save); the store
-    // keeps its document.
+    // In memory where the system offers it: the store syncs every save.
     static QTemporaryDir scratch(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                                      ? QStringLiteral("/dev/shm/qarvix-XXXXXX")
                                      : QDir::tempPath() + QStringLiteral("/qarvix-XXXXXX"));
-    if (!m_xml || !scratch.isValid())
+    return scratch.isValid() ? scratch.filePath(QStringLiteral("newProfile.xml")) : QString();
+}
+
+bool DDevicePage::appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
+                                       bool replace)
+{
+    // The profile file may be large: the new profile is built in the
+    // scratch file and added to it in one save.
+    const QString built = profileScratchFile();
+    if (!m_xml || built.isEmpty())
         return false;
     const QString target = m_profileXmlPath;
-    const QString built = scratch.filePath(QStringLiteral("newProfile.xml"));
     const QByteArray idx = QByteArray::number(profileIndex);
     m_profileXmlPath = built;
     m_xml->createXmlFile(built);

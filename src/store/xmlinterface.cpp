@@ -48,6 +48,22 @@ void xmlInterface::createXmlFile(const QString &path)
     d->cache.release(path);
 }
 
+bool xmlInterface::copyDocument(const QString &sourcePath, const QString &targetPath)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    TiXmlDocument copy;
+    {
+        xmlstore::Frame source(d.get(), sourcePath);
+        if (!source.root())
+            return false;
+        copy = *source.root()->GetDocument();
+    }
+    *d->cache.fresh(targetPath) = copy;
+    const bool saved = d->cache.save(targetPath);
+    d->cache.release(targetPath);
+    return saved;
+}
+
 int xmlInterface::getProfileIndex(const QString &path)
 {
     LockedFrame f(d.get(), path);

@@ -114,6 +114,10 @@ public:
     // Writes a new document: the declaration and an empty `Parameters` root
     // with `profileIndex` "1". Replaces any file at the path.
     void createXmlFile(const QString &path);
+    // Writes the document of sourcePath to targetPath in one save,
+    // replacing any file there. False when the source has no document or the
+    // save fails (then the target file stays as it was).
+    bool copyDocument(const QString &sourcePath, const QString &targetPath);
     // The root's `profileIndex`; 1 when the file, the root or the attribute
     // is missing.
     int getProfileIndex(const QString &path);

@@ -3,7 +3,8 @@
 // fixtures/profiles), devices without a serial number, damaged files and
 // folders that cannot be made, the per-model rules, the waits for a device's
 // first answers and what happens to list changes and switches inside them,
-// a receiver on its own, link numbering and switching devices.
+// a receiver on its own, link numbering and switching devices; a new
+// profile file is saved once.
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
@@ -24,6 +25,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace hidtest;
 
@@ -61,6 +65,22 @@ QString filesUnderUserConfig()
         files.append(root.relativeFilePath(it.next()));
     files.sort();
     return files.join(QLatin1Char(' '));
+}
+
+// The saves of files named name seen on a non-blocking inotify descriptor.
+int savesOf(int fd, const char *name)
+{
+    int saves = 0;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char *p = buffer; p < buffer + n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(p);
+            if (event->len && qstrcmp(event->name, name) == 0 && (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)))
+                ++saves;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    return saves;
 }
 
 QStringList linesOf(const QByteArray &text)
@@ -219,6 +239,39 @@ private slots:
         QCOMPARE(page.m_currentProfileIndex, 1);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile1"));
         QCOMPARE(page.m_profileXmlPath, file);
+    }
+
+    // The new profile file is saved once, whole: its records are not saved
+    // one by one into it. The folder is made beforehand so that a watch on
+    // it sees every save (the store renames a finished file into place; a
+    // direct write would show as a closed written file).
+    void firstLoadSavesTheFileOnce_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("isMouse");
+        QTest::newRow("keyboard") << "BalmunRGB" << false;
+        QTest::newRow("keyboard, side light 1") << "DaskelRGB" << false;
+        QTest::newRow("mouse") << "MalvenRGB" << true;
+    }
+    void firstLoadSavesTheFileOnce()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, isMouse);
+        PageRig rig;
+        const QString file = profileFileOf(model, serialOf(8));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                                  IN_MOVED_TO | IN_CLOSE_WRITE)
+                >= 0);
+        VirtualHidDevice *device = rig.bus().addDevice(isMouse ? mouseOf(8) : keyboardOf(model, 8));
+        QVERIFY(rig.page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+        const int saves = savesOf(watch, "qarvixProFile.xml");
+        close(watch);
+        QCOMPARE(saves, 1);
+        QCOMPARE(rig.page.m_profileXmlPath, file);
+        QCOMPARE(rig.page.m_currentProfileIndex, 1);
     }
 
     // The same model with another serial number gets a file of its own; a

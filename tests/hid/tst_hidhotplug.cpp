@@ -12,6 +12,8 @@
 #include "virtualdevicenotifier.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -145,6 +147,69 @@ private slots:
         QVERIFY(mousePage);
         QVERIFY(mousePage->isLoaded());
         page->stopAllDevices();
+    }
+
+    // The first scan waits for every device's answer, up to a quarter of a
+    // second for one that never answers: the GUI thread keeps serving its
+    // timers meanwhile, and the scan's list is on the device page when the
+    // window's construction is over.
+    void theFirstScanHoldsUpNoTimer()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 2))->setAnswering(false);
+        VirtualHidDevice *answering = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        int ticksInScan = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        connect(&tick, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                // Scanning, and the page has no list yet: the scan itself.
+                auto *window = qobject_cast<DMainWidget *>(widget);
+                if (window && window->scanner()->isScanning() && window->devicePage()
+                    && window->devicePage()->getHidStructInfoList().isEmpty())
+                    ++ticksInScan;
+            }
+        });
+        tick.start();
+        auto w = mainWindowOn(bus);
+        tick.stop();
+        QVERIFY(ticksInScan > 0);
+        QVERIFY(!w->scanner()->isScanning());
+        QCOMPARE(sortedPaths(w->devicePage()->getHidStructInfoList()), QStringList{answering->vendorPath()});
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A device plugged in while the first scan still waits for the devices
+    // that do not answer is scanned after it, and the page lists it.
+    void anArrivalDuringTheFirstScanIsNotLost()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        for (int serial : {2, 3})
+            bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), serial))->setAnswering(false);
+        VirtualHidDevice *late = nullptr;
+        QElapsedTimer scanning; // since the scan was first seen running
+        QTimer plug;
+        plug.setInterval(1);
+        connect(&plug, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *window = qobject_cast<DMainWidget *>(widget);
+                if (late || !window || !window->scanner()->isScanning())
+                    continue;
+                if (!scanning.isValid())
+                    scanning.start();
+                else if (scanning.elapsed() >= 100) // the scan has listed the bus
+                    late = bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+            }
+        });
+        plug.start();
+        auto w = mainWindowOn(bus);
+        plug.stop();
+        QVERIFY(late);
+        QVERIFY(settle(w.get(), {late->vendorPath()}));
+        QCOMPARE(rowPaths(w->devicePage()), QStringList{late->vendorPath()});
+        w->devicePage()->stopAllDevices();
     }
 
     // The only device pulled out and put back at once, on new paths: the

@@ -188,6 +188,28 @@ private slots:
         }
     }
 
+    // The window's construction is long: timers (the devices' answers
+    // too) run between its steps, before and after the device page is
+    // built, so that no step holds the GUI thread for long.
+    void constructionLetsTimersRunBetweenItsSteps()
+    {
+        int ticksWithoutPage = 0;
+        int ticksWithPage = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, [&] {
+            bool page = false;
+            for (QWidget *widget : QApplication::allWidgets())
+                page = page || widget->inherits("DDevicePage");
+            ++(page ? ticksWithPage : ticksWithoutPage);
+        });
+        tick.start();
+        auto w = std::make_unique<DMainWidget>();
+        tick.stop();
+        QVERIFY(ticksWithoutPage >= 1);
+        QVERIFY(ticksWithPage >= 2);
+    }
+
     void secondStartNeverRewritesTheEntry()
     {
         QFile::remove(userIni());
@@ -939,6 +961,27 @@ private slots:
         dm->loadThemeColors(0);
     }
 
+    // A sheet set again restyles the widget and all it holds, every page
+    // included: the window sets only the sheets that change.
+    void theSameThemeAgainRestylesNothing()
+    {
+        auto w = make();
+        w->applyTheme(2);
+        struct StyleCount : QObject
+        {
+            int changes = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                changes += e->type() == QEvent::StyleChange && o->isWidgetType() ? 1 : 0;
+                return false;
+            }
+        } count;
+        qApp->installEventFilter(&count);
+        w->applyTheme(2);
+        qApp->removeEventFilter(&count);
+        QCOMPARE(count.changes, 0);
+    }
+
     void themeCascadeOrder()
     {
         auto w = make();
@@ -977,7 +1020,9 @@ private slots:
         watch.w = w.get();
         watch.out = &entries;
         qApp->installEventFilter(&watch);
-        w->onChangAppTheme(0);
+        // Another theme: the window sets only the sheets that change (the
+        // logo's name follows the theme).
+        w->onChangAppTheme(1);
         qApp->removeEventFilter(&watch);
         qInstallMessageHandler(previous);
         log = nullptr;

@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("export") << "exportConfig";
         QTest::newRow("import") << "importConfig";
         QTest::newRow("replace") << "replaceConfig";
+        QTest::newRow("copy") << "copyDocument";
     }
     void failedSaveKeepsTheOldFile()
     {
@@ -127,6 +128,8 @@ private slots:
                 QVERIFY(!xml.importConfig(path, source, "1"));
             else if (operation == QLatin1String("replaceConfig"))
                 QVERIFY(!xml.replaceConfig(source, path, "1"));
+            else if (operation == QLatin1String("copyDocument"))
+                QVERIFY(!xml.copyDocument(source, path));
         }
         QCOMPARE(readFile(path), kProfile);
         QCOMPARE(filesIn(roDir), QStringList{"pro.xml"});
@@ -141,6 +144,34 @@ private slots:
         QVERIFY(xml.exportConfig(source, path, "1", true, 2));
         xml.getConfigList(path, list);
         QCOMPARE(list.size(), 2);
+    }
+
+    // A copy is the source document whole, saved once over whatever the
+    // target held; a source without a document copies nothing.
+    void copyWritesTheWholeDocument()
+    {
+        ScratchDir dir;
+        const QString source = dir.path(QStringLiteral("source.xml"));
+        const QString target = dir.path(QStringLiteral("target.xml"));
+        writeFile(source, kProfile);
+        xmlInterface xml;
+        xml.createXmlFile(target);
+        QCOMPARE(xml.getProfileIndex(target), 1); // the target's document is kept
+        QVERIFY(xml.copyDocument(source, target));
+        QCOMPARE(readFile(target), kProfile);
+        QCOMPARE(xml.getProfileIndex(target), 3);
+        QVERIFY(xml.hasCustomKeyInfo(target, "1", "4"));
+        // The two documents are separate.
+        xml.setProfileIndex(target, 5);
+        QCOMPARE(xml.getProfileIndex(source), 3);
+
+        const QString missing = dir.path(QStringLiteral("missing.xml"));
+        QVERIFY(!xml.copyDocument(missing, target));
+        QCOMPARE(xml.getProfileIndex(target), 5);
+        writeFile(missing, "not a document");
+        QVERIFY(!xml.copyDocument(missing, target));
+        QCOMPARE(xml.getProfileIndex(target), 5);
+        QCOMPARE(filesIn(dir.root()), (QStringList{"missing.xml", "source.xml", "target.xml"}));
     }
 
     void createInMissingFolderWritesNothing()
