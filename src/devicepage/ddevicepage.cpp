@@ -164,7 +164,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
 
     m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
     ui->label_Loading->setMovie(m_loadingMovie);
-    m_loadingMovie->start();
+    // The animation runs only while the label shows it (an on-board download).
     ui->label_Loading->hide();
 
     m_batteryAnimationNum = 0;

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QMovie>
 #include <QPointer>
 #include <QTimer>
 
@@ -302,6 +303,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
     m_onboardDownloadHid = m_currentHid;
     setOnboardDownloadLocked(true);
     qCDebug(lcDevicePage) << "-------------------------- *** Start Onboard Download *** --------------------------";
+    m_loadingMovie->start();
     ui->label_Loading->show();
     ui->label_LogMsg->show();
     bool success = keysPerLayer > 0 ? runOnboardDownloadAttempt(keys, keysPerLayer) : false;
@@ -312,6 +314,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
         success = runOnboardDownloadAttempt(keys, keysPerLayer);
     }
     ui->label_Loading->hide();
+    m_loadingMovie->stop();
     m_isOnboardDownloading = false;
     m_onboardDownloadHid = nullptr;
     setOnboardDownloadLocked(false);

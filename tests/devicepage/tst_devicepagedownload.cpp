@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -358,10 +359,17 @@ private slots:
                                             macroStep("mouse", "516", "down", "40"), macroStep("mouse", "517", "up", "10")};
         bindMacro(rig, 1, "30", "4", steps);
 
+        // The loading animation runs only while the download shows it.
+        QCOMPARE(page.m_loadingMovie->state(), QMovie::NotRunning);
+        QList<QMovie::MovieState> animation;
+        connect(page.m_loadingMovie, &QMovie::stateChanged, this,
+                [&animation](QMovie::MovieState state) { animation.append(state); });
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(notice(page), pageText("Download config successful"));
         QCOMPARE(page.ui->label_LogMsg->text(), QStringLiteral("Write Over"));
         QVERIFY(page.ui->label_Loading->isHidden());
+        QCOMPARE(animation, (QList<QMovie::MovieState>{QMovie::Running, QMovie::NotRunning}));
+        QCOMPARE(page.m_loadingMovie->state(), QMovie::NotRunning);
         QCOMPARE(kb->onboardDownloadVerdicts(), 2);
         const QList<QByteArray> tables = expectedTables(rig, 3);
         for (int layer = 0; layer < 3; ++layer)
