@@ -159,18 +159,21 @@ class TestDevicePageProfiles : public QObject
     {
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
+        QVERIFY2(d && page.m_currentHid, "no device open on the page");
         QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
         QVERIFY(waitForCmd(d, HidReport::CmdLcdClock, markers + 1));
         d->clearRecords();
     }
     static void waitUntilOpen(DDevicePage &page)
     {
-        testsupport::waitUntil([&page] {
-            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
-        });
+        QVERIFY2(testsupport::waitUntil([&page] {
+                     return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
+                 }),
+                 "the page did not open the device");
     }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const VirtualDeviceScenario &s)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.bus().addDevice(s);
         const hidStructInfo info = recordOf(kb, s.model.toLatin1().constData(), 0);
         if (!rig.page.updateHidDeviceList({info}))
@@ -186,6 +189,7 @@ class TestDevicePageProfiles : public QObject
     {
         VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
         s.serial = QStringLiteral("%1").arg(31, 32, 10, QLatin1Char('0'));
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         waitUntilOpen(rig.page);

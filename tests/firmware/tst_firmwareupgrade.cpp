@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 5000);
+        QTRY_COMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
         QVERIFY(dia->isClosable());
         QVERIFY(upgradeButton(other)->isEnabled());
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
@@ -205,10 +205,10 @@ private slots:
         DUpdateFirmwareDia *dia = w->upgradeWindow();
         QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         bus.unplug(keyboard);
-        QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->getDeviceLinkMap().isEmpty(), 5000);
+        QTRY_VERIFY(w->devicePage()->getDeviceLinkMap().isEmpty());
         dia->bootloaderUpgrade()->setArrivalTimeout(100);
         upgradeButton(dia->rows().at(0))->click();
-        QVERIFY(failed.count() == 1 || failed.wait(2000));
+        QVERIFY(failed.count() == 1 || failed.wait(testsupport::kDefaultWaitMs));
         QVERIFY(dia->isClosable());
         // Reported once: the wait for the bootloader ended with it.
         QTest::qWait(300);
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(masks(), before);
         w->upgradeWindow()->reject();
         QVERIFY(w->collectUpgradeableDevices(0));
-        QTRY_VERIFY_WITH_TIMEOUT(w->upgradeWindow(), 5000);
+        QTRY_VERIFY(w->upgradeWindow());
         QCOMPARE(masks(), before + 1);
         w->upgradeWindow()->reject();
         QTRY_COMPARE(masks(), before);

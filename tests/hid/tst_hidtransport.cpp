@@ -99,7 +99,7 @@ private slots:
         hid.start();
         QVERIFY(hid.isLoopRunning());
         QCOMPARE(hid.closeHid(), 0);
-        QVERIFY(hid.wait(3000));
+        QVERIFY(hid.wait(testsupport::kDefaultWaitMs));
         QVERIFY(!hid.isLoopRunning());
         QCOMPARE(hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64), -1);
         QCOMPARE(kb->openHandleCount(), 0);

@@ -306,7 +306,7 @@ void TestLightDealMain::stoppedTickerEndsWithoutAFurtherTick()
     // emission its interrupted sleep would have led to.
     ticker.setRunning(false);
     const int at = ticks.load();
-    QVERIFY(ticker.wait(5000));
+    QVERIFY(ticker.wait(testsupport::kDefaultWaitMs));
     QVERIFY(ticks.load() <= at + 1);
     const int after = ticks.load();
     QTest::qWait(100);

@@ -492,7 +492,7 @@ private slots:
         nav(w.get(), "pushButton_Device")->click();
         QCOMPARE(animation->state(), QAbstractAnimation::Running);
         QCOMPARE(animation->startValue().toRect(), QRect(-width, 1, width, height));
-        QTRY_COMPARE_WITH_TIMEOUT(animation->state(), QAbstractAnimation::Stopped, 2000);
+        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
 
         // A device card switches at once, without a slide.
         nav(w.get(), "pushButton_Home")->click();

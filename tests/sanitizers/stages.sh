@@ -25,7 +25,7 @@ p="${QARVIX_STAGE_BUILD_PREFIX:-build}"
 
 # Test folders (under tests/) whose every test runs in the ASan stage, and
 # single tests of other folders.
-asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults fuzz"
+asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults fuzz firmware"
 asan_tests="test_datamanager test_dailylog"
 # Threaded tests for the TSan stage (a CTest regular expression). The X11
 # capture tests stay out: Xlib's callback thread is not instrumented.
