@@ -922,7 +922,7 @@ private slots:
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(blueKeyShown(), 10000);
+        QTRY_VERIFY(blueKeyShown());
 
         kb->clearRecords();
         const int keyboardWrites = kb->lightState().keyboardWrites; // the load's
@@ -1018,7 +1018,7 @@ private slots:
             return false;
         };
         kb->clearLightFrames();
-        QTRY_VERIFY_WITH_TIMEOUT(colourShown(), 10000);
+        QTRY_VERIFY(colourShown());
 
         // Speed one step down on the slider, with the keyboard.
         auto *speed = panel->findChild<SliderToolArea *>(QStringLiteral("speedSlider"));

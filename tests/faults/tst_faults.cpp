@@ -200,7 +200,7 @@ private slots:
         hid->setLightSynchronousStatus(true);
         engine.setLightSynchronize(true);
         engine.setHidSendThreadRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdLightFrame) >= 20, 10000);
+        QTRY_VERIFY(kb->countOf(HidReport::CmdLightFrame) >= 20);
 
         StallWatch watch;
         scope.bus->unplug(kb);

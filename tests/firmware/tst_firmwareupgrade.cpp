@@ -106,7 +106,7 @@ private slots:
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(w->upgradeWindow());
 
-        QTRY_VERIFY_WITH_TIMEOUT(keyboard->upgradeChunks() == 683, 15000);
+        QTRY_VERIFY(keyboard->upgradeChunks() == 683);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -127,14 +127,14 @@ private slots:
         QCOMPARE(keyboard->upgradeChecksum(), sum);
 
         // Back at the new version, with its serial number.
-        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
+        QTRY_COMPARE(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"));
+        QTRY_COMPARE(keyboard->serial(), kb.serial);
 
         // The other row can be upgraded now: the mouse answers 0x0B too.
         upgradeButton(other)->click();
         auto *otherStack = other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"));
+        QTRY_COMPARE(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"));
 
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!w->upgradeWindow());

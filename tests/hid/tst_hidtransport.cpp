@@ -493,7 +493,7 @@ private slots:
         for (std::thread &p : producers)
             p.join();
         for (int t = 0; t < kThreads; ++t)
-            QVERIFY(waitForCmd(kb, 0x30 + t, kEach, 10000));
+            QVERIFY(waitForCmd(kb, 0x30 + t, kEach));
         for (int t = 0; t < kThreads; ++t) {
             const QList<VirtualRecord> got = kb->recordsOf(0x30 + t);
             for (int i = 0; i < kEach; ++i)
