@@ -293,8 +293,11 @@ private slots:
             // none twice: nothing piles up.
             const auto answered = [&] { return rig.device->countOf(HidReport::CmdSixKey) - sentBefore; };
             const auto dropped = [&] { return rig.device->droppedInputCount() - droppedBefore; };
+            QElapsedTimer late;
+            late.start();
             testsupport::waitUntil([&] { return answered() + dropped() >= 4000; }, kFloodMarginMs);
-            qInfo("key reports: %d answered, %d lost unread", answered(), dropped());
+            qInfo("key reports: %d answered, %d lost unread, the last %lld ms after the flood's end", answered(),
+                  dropped(), late.elapsed() + 300);
             QVERIFY2(answered() + dropped() >= 4000 && answered() <= 4000,
                      qPrintable(QStringLiteral("%1 answered, %2 lost unread").arg(answered()).arg(dropped())));
         }
