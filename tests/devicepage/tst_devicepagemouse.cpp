@@ -80,9 +80,9 @@ class TestDevicePageMouse : public QObject
     // reached it (the transport writes in order: a marker last).
     static void clearAfterQueued(DDevicePage &page, VirtualHidDevice *d)
     {
+        QVERIFY2(d && page.m_currentHid, "no device open on the page");
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
-        QVERIFY2(d && page.m_currentHid, "no device open on the page");
         QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
         QVERIFY(waitForCmd(d, HidReport::CmdLcdClock, markers + 1));
         d->clearRecords();
