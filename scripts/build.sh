@@ -6,8 +6,13 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
-  # Line tables only (-g1): enough for debuggers' stacks, half the objects.
-  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # Ninja keeps every core busy through the many short steps (moc, uic,
+  # links) where make's recursive runs wait; a folder keeps the generator
+  # it was made with. Line tables only (-g1): enough for debuggers' stacks,
+  # half the objects.
+  gen=()
+  command -v ninja >/dev/null && gen=(-G Ninja)
+  cmake -S "$here" -B "$here/build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 fi
 cmake --build "$here/build" -j"$jobs" "$@"

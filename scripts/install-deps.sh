@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config ccache
+  cmake g++ make ninja-build pkg-config ccache
   qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhidapi-dev libtinyxml-dev libcjson-dev libfftw3-dev libudev-dev
   libxtst-dev libx11-dev libpulse-dev libgif-dev

@@ -5,7 +5,9 @@
 # or ctest arguments (such as -R NAME), skip those stages.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/build.sh"
+# Only what the tests run (the benchmarks and the picture generator are
+# built by scripts/build.sh).
+"$here/scripts/build.sh" --target qarvix_tests
 jobs="$(nproc 2>/dev/null || echo 2)"
 cd "$here/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@"

@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         auto first = start("tray");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*first)));
         QCOMPARE(read(out() + "/visible-" + QString::number(first->processId())), QByteArray("1"));
 
         // The second start shares the first one's runtime folder (so it finds
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(!QFile::exists(startedFile(*second)));
         QVERIFY2(!QFileInfo::exists(secondData), "the second start created its data folder");
         // The first instance brings its hidden window back.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out() + "/activated"), 10000);
+        QTRY_VERIFY(QFile::exists(out() + "/activated"));
         quitAll(*first);
         QCOMPARE(first->exitCode(), 0);
     }
@@ -110,7 +110,7 @@ private slots:
     void killedInstanceDoesNotBlockNextStart()
     {
         auto first = start("idle");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*first)));
         ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
         QVERIFY(first->waitForFinished(5000));
 
@@ -181,7 +181,7 @@ private slots:
         QFile::setPermissions(otherRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment otherEnv = env("idle", otherRoot);
         auto theirs = start("idle", {}, otherEnv);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*theirs)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*theirs)));
 
         auto ours = start("idle");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*ours)) || ours->state() == QProcess::NotRunning,
@@ -199,7 +199,7 @@ private slots:
     void handOverDoesNotBlockTheFirstInstance()
     {
         auto first = start("idle");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*first)));
         const QString stallFile = out() + "/stall-" + QString::number(first->processId());
         QFile(out() + "/measure").open(QIODevice::WriteOnly);
 
@@ -226,7 +226,7 @@ private slots:
         auto first = start("restart");
         QVERIFY(first->waitForFinished(10000));
         QCOMPARE(first->exitCode(), 123);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out() + "/reopened"), 10000);
+        QTRY_VERIFY(QFile::exists(out() + "/reopened"));
         QCOMPARE(read(out() + "/reopened"), QByteArray("reopen"));
     }
 
@@ -264,7 +264,7 @@ private slots:
 
         // The next start picks the note up (it shows it to the user) and clears it.
         auto next = start("idle");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*next)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*next)));
         QVERIFY(!QFile::exists(note));
         quitAll(*next);
     }
@@ -291,7 +291,7 @@ private slots:
         QSettings(dataDir() + "/UserConfig/QarvixConfig.ini", QSettings::IniFormat)
             .setValue("AutoStart/isAutoStart", autoStart);
         auto p = start("idle", arg.isEmpty() ? QStringList{} : QStringList{arg});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*p)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*p)));
         QCOMPARE(read(out() + "/visible-" + QString::number(p->processId())), QByteArray(visible ? "1" : "0"));
         quitAll(*p);
     }
@@ -316,7 +316,7 @@ private slots:
         p.start(program, QStringList());
         // The first-run settings are in the file once the event loop runs.
         const QString ini = m_root->path() + "/data/" + name + "/UserConfig/QarvixConfig.ini";
-        QTRY_VERIFY_WITH_TIMEOUT(read(ini).contains("isCloseToTray"), 10000);
+        QTRY_VERIFY(read(ini).contains("isCloseToTray"));
         p.terminate();
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(QFile::exists(m_root->path() + "/config/autostart/" + name + ".desktop"), registers);
@@ -325,7 +325,7 @@ private slots:
     void firstStartWritesLanguage()
     {
         auto p = start("idle");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*p)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*p)));
         quitAll(*p);
         QSettings ini(dataDir() + "/UserConfig/QarvixConfig.ini", QSettings::IniFormat);
         QVERIFY(ini.contains("Language/selectLanguageIndex"));
@@ -334,7 +334,7 @@ private slots:
         ini.setValue("Language/selectLanguageIndex", 42);
         ini.sync();
         auto again = start("idle");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*again)), 10000);
+        QTRY_VERIFY(QFile::exists(startedFile(*again)));
         quitAll(*again);
         ini.sync();
         QCOMPARE(ini.value("Language/selectLanguageIndex").toInt(), 42);

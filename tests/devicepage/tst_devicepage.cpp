@@ -590,7 +590,7 @@ private slots:
         QVERIFY(old);
 
         scope.bus->replug(keyboard, false);
-        QVERIFY(testsupport::waitUntil([&] { return old->getHidInterface()->isDeviceLost(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return old->getHidInterface()->isDeviceLost(); }));
         const int serialQueries = keyboard->countOf(0x15);
         QVERIFY(!page.updateHidDeviceList(list));
         DDeviceKeyboardLink *fresh = page.getDeviceLinkMap().value(keyboard->vendorPath());

@@ -55,12 +55,16 @@ class TestDevicePageDownload : public QObject
     // A keyboard in on-board mode, the keyboard told so.
     static VirtualHidDevice *onboardKeyboard(Rig &rig, VirtualDeviceScenario s)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.scope.bus->addDevice(s);
         rig.page.updateHidDeviceList({recordOf(kb, s.model.toLatin1().constData(), 0)});
-        testsupport::waitUntil([&rig] {
-            return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
-                   && rig.page.m_currentHid->isLoopRunning();
-        });
+        if (!testsupport::waitUntil([&rig] {
+                return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
+                       && rig.page.m_currentHid->isLoopRunning();
+            })) {
+            QTest::qFail("the page did not open the device", __FILE__, __LINE__);
+            return kb;
+        }
         rig.page.onCurIndexChangedSelMode(1);
         rig.page.m_currentHid->onShakeHandsRuning();
         testsupport::waitUntil([kb] { return kb->onboardMode() == 1; });

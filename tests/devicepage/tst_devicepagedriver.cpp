@@ -73,6 +73,7 @@ struct DriverRig
         const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/qarvixMacro.xml");
         store.createXmlFile(macroPath);
         page.setMacroStore(macroPath.toUtf8().constData(), &store);
+        giveAnswerTime();
         kb = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 31));
         const hidStructInfo info = recordOf(kb, "BalmunRGB", 0);
         if (!page.updateHidDeviceList({info}))
@@ -80,6 +81,7 @@ struct DriverRig
         // Keys pressed before the load is over are not what the tests look at.
         waitLoaded();
     }
+    void giveAnswerTime();
     void waitLoaded();
     // Until no more writes arrive.
     void settle()
@@ -146,6 +148,7 @@ class TestDevicePageDriver : public QObject
 
 public:
     static bool keyboardLoaded(const DDevicePage &page) { return page.m_isKeyboardLoadOver; }
+    static void giveAnswerTime(DDevicePage &page) { page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs; }
 
 private slots:
     void initTestCase() { KeyFunctionPlatform::install(&m_platform); }
@@ -255,6 +258,11 @@ private slots:
         QCOMPARE(m_platform.opened, QStringList{program});
     }
 };
+
+void DriverRig::giveAnswerTime()
+{
+    TestDevicePageDriver::giveAnswerTime(page);
+}
 
 void DriverRig::waitLoaded()
 {

@@ -69,6 +69,7 @@ class TestDevicePageFunctions : public QObject
 
     static VirtualHidDevice *loadKeyboard(Rig &rig)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 31));
         const hidStructInfo info = recordOf(kb, "BalmunRGB", 0);
         if (!rig.page.updateHidDeviceList({info}))

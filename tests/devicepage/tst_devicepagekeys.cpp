@@ -207,14 +207,16 @@ class TestDevicePageKeys : public QObject
     // A slow machine may still be busy opening the device.
     static void waitUntilOpen(DDevicePage &page)
     {
-        testsupport::waitUntil([&page] {
-            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
-        });
+        QVERIFY2(testsupport::waitUntil([&page] {
+                     return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
+                 }),
+                 "the page did not open the device");
     }
 
     // A keyboard loaded on the page.
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const QString &model = QStringLiteral("BalmunRGB"))
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.bus().addDevice(keyboardWithSerial(model, 21));
         const hidStructInfo info = recordOf(kb, model.toLatin1().constData(), 0);
         if (!rig.page.updateHidDeviceList({info}))
@@ -224,6 +226,7 @@ class TestDevicePageKeys : public QObject
     }
     static VirtualHidDevice *loadMouse(PageRig &rig, const VirtualDeviceScenario &s = mouseOf(22))
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         waitUntilOpen(rig.page);

@@ -86,10 +86,11 @@ class TestDevicePageLight : public QObject
 
     static void waitUntilOpen(DDevicePage &page)
     {
-        testsupport::waitUntil([&page] {
-            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning()
-                   && page.m_isCurrentDeviceLoaded;
-        });
+        QVERIFY2(testsupport::waitUntil([&page] {
+                     return !page.m_profileXmlPath.isEmpty() && page.m_currentHid
+                            && page.m_currentHid->isLoopRunning() && page.m_isCurrentDeviceLoaded;
+                 }),
+                 "the page did not open the device");
     }
     // The opening traffic is over once the device has received nothing new
     // for a while: a test that forgets the records after that sees only its
@@ -109,6 +110,7 @@ class TestDevicePageLight : public QObject
     }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, VirtualDeviceScenario s)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.bus().addDevice(s);
         const hidStructInfo info = recordOf(kb, s.model.toLatin1().constData(), 0);
         if (!rig.page.updateHidDeviceList({info}))
@@ -127,6 +129,7 @@ class TestDevicePageLight : public QObject
         s.serial = QStringLiteral("%1").arg(42, 32, 10, QLatin1Char('0'));
         s.mouseAroundEffects = {0, 1, 2, 3, 7};
         s.mouseScrollEffects = {0, 1, 2, 3};
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         waitUntilOpen(rig.page);
@@ -1015,7 +1018,7 @@ private slots:
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(blueKeyShown(), 10000);
+        QTRY_VERIFY(blueKeyShown());
 
         kb->clearRecords();
         const int keyboardWrites = kb->lightState().keyboardWrites; // the load's
@@ -1110,7 +1113,7 @@ private slots:
             return false;
         };
         kb->clearLightFrames();
-        QTRY_VERIFY_WITH_TIMEOUT(colourShown(), 10000);
+        QTRY_VERIFY(colourShown());
 
         // Speed one step down on the slider, with the keyboard.
         auto *speed = panel->findChild<SliderToolArea *>(QStringLiteral("speedSlider"));

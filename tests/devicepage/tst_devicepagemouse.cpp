@@ -66,18 +66,21 @@ class TestDevicePageMouse : public QObject
         s.serial = QStringLiteral("%1").arg(++serial, 32, 10, QLatin1Char('0'));
         QDir(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/MalvenRGB/") + s.serial)
             .removeRecursively();
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
-        testsupport::waitUntil([&rig] {
-            return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
-                   && rig.page.m_currentHid->isLoopRunning();
-        });
+        if (!testsupport::waitUntil([&rig] {
+                return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
+                       && rig.page.m_currentHid->isLoopRunning();
+            }))
+            QTest::qFail("the page did not open the device", __FILE__, __LINE__);
         return m;
     }
     // Forgets what the device received once every report queued so far has
     // reached it (the transport writes in order: a marker last).
     static void clearAfterQueued(DDevicePage &page, VirtualHidDevice *d)
     {
+        QVERIFY2(d && page.m_currentHid, "no device open on the page");
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
         QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
@@ -90,7 +93,7 @@ class TestDevicePageMouse : public QObject
     {
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
-        if (page.m_currentHid->writeCmdData(marker, HidReport::Size) < 0
+        if (!page.m_currentHid || page.m_currentHid->writeCmdData(marker, HidReport::Size) < 0
             || !waitForCmd(d, HidReport::CmdLcdClock, markers + 1))
             return {};
         return reportsOf(d, cmd);
@@ -269,7 +272,7 @@ private slots:
         QSignalSpy key(rig.page.m_currentLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
         mouse->injectInput(virtualreports::mouseButtons(32));
         mouse->injectInput(virtualreports::mouseButtons(0));
-        QVERIFY(key.count() || key.wait());
+        QVERIFY(key.count() || key.wait(testsupport::kDefaultWaitMs));
         if (next == 0) {
             QVERIFY(settled(rig.page, mouse, HidReport::CmdDpiStages).isEmpty());
             QCOMPARE(readFile(path(rig)), before);

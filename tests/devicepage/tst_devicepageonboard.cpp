@@ -49,12 +49,14 @@ class TestDevicePageOnboard : public QObject
 
     static VirtualHidDevice *loadKeyboard(Rig &rig, const QString &model)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.scope.bus->addDevice(keyboardWithSerial(model, 36));
         rig.page.updateHidDeviceList({recordOf(kb, model.toLatin1().constData(), 0)});
-        testsupport::waitUntil([&rig] {
-            return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
-                   && rig.page.m_currentHid->isLoopRunning();
-        });
+        if (!testsupport::waitUntil([&rig] {
+                return !rig.page.m_profileXmlPath.isEmpty() && rig.page.m_currentHid
+                       && rig.page.m_currentHid->isLoopRunning();
+            }))
+            QTest::qFail("the page did not open the device", __FILE__, __LINE__);
         return kb;
     }
 

@@ -160,6 +160,7 @@ class TestDevicePageProfiles : public QObject
     // far has reached it (the transport writes in order: a marker last).
     static void clearAfterQueued(DDevicePage &page, VirtualHidDevice *d)
     {
+        QVERIFY2(d && page.m_currentHid, "no device open on the page");
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
         QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
@@ -168,12 +169,14 @@ class TestDevicePageProfiles : public QObject
     }
     static void waitUntilOpen(DDevicePage &page)
     {
-        testsupport::waitUntil([&page] {
-            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
-        });
+        QVERIFY2(testsupport::waitUntil([&page] {
+                     return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning();
+                 }),
+                 "the page did not open the device");
     }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const VirtualDeviceScenario &s)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.bus().addDevice(s);
         const hidStructInfo info = recordOf(kb, s.model.toLatin1().constData(), 0);
         if (!rig.page.updateHidDeviceList({info}))
@@ -189,6 +192,7 @@ class TestDevicePageProfiles : public QObject
     {
         VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
         s.serial = QStringLiteral("%1").arg(31, 32, 10, QLatin1Char('0'));
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *m = rig.bus().addDevice(s);
         rig.page.updateHidDeviceList({recordOf(m, "MalvenRGB", 1)});
         waitUntilOpen(rig.page);

@@ -113,13 +113,15 @@ class TestUserFaults : public QObject
 
     static void waitUntilOpen(DDevicePage &page)
     {
-        testsupport::waitUntil([&page] {
-            return !page.m_profileXmlPath.isEmpty() && page.m_currentHid && page.m_currentHid->isLoopRunning()
-                   && page.m_isCurrentDeviceLoaded;
-        });
+        QVERIFY2(testsupport::waitUntil([&page] {
+                     return !page.m_profileXmlPath.isEmpty() && page.m_currentHid
+                            && page.m_currentHid->isLoopRunning() && page.m_isCurrentDeviceLoaded;
+                 }),
+                 "the page did not open the device");
     }
     static VirtualHidDevice *loadKeyboard(PageRig &rig, const QString &model = QStringLiteral("BormetRGB"), int n = 61)
     {
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         VirtualHidDevice *kb = rig.bus().addDevice(keyboardWithSerial(model, n));
         rig.page.updateHidDeviceList({recordOf(kb, model.toLatin1().constData(), 0)});
         waitUntilOpen(rig.page);

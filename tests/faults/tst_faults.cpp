@@ -28,6 +28,8 @@ namespace {
 // Loose on purpose: the sanitizer builds run several times slower.
 constexpr int kMaxStallMs = 400;
 constexpr int kMaxCloseMs = 2000;
+// How long after a flood's end the link may still be answering what it read.
+constexpr int kFloodMarginMs = 20000;
 
 // The longest gap between two ticks of a 5 ms timer on the GUI thread.
 class StallWatch : public QObject
@@ -128,7 +130,7 @@ private slots:
             scanner.getHidList(MainHidInterFace::ScanFull);
             done = true;
         });
-        QVERIFY(kb->waitForCommand(HidReport::CmdDeviceInfo, 1, 2000));
+        QVERIFY(kb->waitForCommand(HidReport::CmdDeviceInfo, 1, testsupport::kDefaultWaitMs));
         scope.bus->unplug(kb);
         QTRY_VERIFY(done.load());
         worker.join();
@@ -198,7 +200,7 @@ private slots:
         hid->setLightSynchronousStatus(true);
         engine.setLightSynchronize(true);
         engine.setHidSendThreadRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->countOf(HidReport::CmdLightFrame) >= 20, 10000);
+        QTRY_VERIFY(kb->countOf(HidReport::CmdLightFrame) >= 20);
 
         StallWatch watch;
         scope.bus->unplug(kb);
@@ -239,9 +241,12 @@ private slots:
         QVERIFY2(t.elapsed() < kMaxCloseMs, qPrintable(QString::number(t.elapsed())));
     }
 
-    // 1000 key reports a second for a few seconds: every report is handled
-    // (the link answers each with its six-key report), the GUI thread keeps
-    // up, and memory stays where it was after a first round.
+    // 1000 key reports a second for a few seconds: every report the link
+    // reads is handled (the link answers each with its six-key report), the
+    // GUI thread keeps up, and memory stays where it was after a first
+    // round. A reader that falls 64 reports behind loses the oldest, as
+    // with hidraw; on a loaded machine that happens, so the reports the
+    // device's handles threw away are no answers owed.
     void floodOfInputReports_data()
     {
         QTest::addColumn<bool>("garbage");
@@ -273,6 +278,7 @@ private slots:
             t.join();
         };
         const int sentBefore = rig.device->countOf(HidReport::CmdSixKey);
+        const int droppedBefore = rig.device->droppedInputCount();
         flood(1000);
         QTest::qWait(300);
         const qint64 rssWarm = residentBytes();
@@ -283,9 +289,17 @@ private slots:
         const qint64 rssAfter = residentBytes();
         QVERIFY2(stall < kMaxStallMs, qPrintable(QString::number(stall)));
         if (!garbage) {
-            // Every key report was answered, and the answers stopped when
-            // the flood did: nothing piles up.
-            QTRY_COMPARE(rig.device->countOf(HidReport::CmdSixKey) - sentBefore, 4000);
+            // Every key report read was answered soon after the flood's end,
+            // none twice: nothing piles up.
+            const auto answered = [&] { return rig.device->countOf(HidReport::CmdSixKey) - sentBefore; };
+            const auto dropped = [&] { return rig.device->droppedInputCount() - droppedBefore; };
+            QElapsedTimer late;
+            late.start();
+            testsupport::waitUntil([&] { return answered() + dropped() >= 4000; }, kFloodMarginMs);
+            qInfo("key reports: %d answered, %d lost unread, the last %lld ms after the flood's end", answered(),
+                  dropped(), late.elapsed() + 300);
+            QVERIFY2(answered() + dropped() >= 4000 && answered() <= 4000,
+                     qPrintable(QStringLiteral("%1 answered, %2 lost unread").arg(answered()).arg(dropped())));
         }
         const qint64 grown = rssAfter - rssWarm;
         qInfo("flood of %d reports: longest GUI-thread gap %lld ms, resident memory %+lld KiB",

@@ -7,6 +7,7 @@
 #include "protocol/bootloader.h"
 #include "updatefirmwareinfoitem.h"
 #include "virtualbootloader.h"
+#include "waiting.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -255,7 +256,7 @@ private slots:
         QSignalSpy lateFailed(&late, &BootloaderUpgrade::failed);
         late.prepare(jobFor(QStringLiteral("b.bin"), patternImage(96)));
         late.awaitBootloader();
-        QVERIFY(lateFailed.wait(5000));
+        QVERIFY(lateFailed.wait(testsupport::kDefaultWaitMs));
         // An arrival after the time limit starts nothing.
         late.start();
         QCOMPARE(late.attemptCount(), 0);

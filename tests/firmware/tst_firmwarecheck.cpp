@@ -110,7 +110,7 @@ private slots:
         QVERIFY(w->collectUpgradeableDevices(0));
         QCOMPARE(w->upgradeState().startedFromCheck, 0);
         QCOMPARE(w->upgradeWindowOpenCount(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(w->upgradeWindowOpenCount(), 2, 5000);
+        QTRY_COMPARE(w->upgradeWindowOpenCount(), 2);
         QVERIFY(clock.elapsed() >= 1250);
         w->devicePage()->stopAllDevices();
     }

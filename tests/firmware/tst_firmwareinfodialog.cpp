@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
+#include "waiting.h"
 
 #include <QLabel>
 #include <QScrollArea>

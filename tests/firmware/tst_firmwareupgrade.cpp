@@ -112,11 +112,11 @@ private slots:
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(w->upgradeWindow());
 
-        QTRY_VERIFY_WITH_TIMEOUT(keyboard->upgradeChunks() == 683, 15000);
+        QTRY_VERIFY(keyboard->upgradeChunks() == 683);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), 1);
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 5000);
+        QTRY_COMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
         QVERIFY(dia->isClosable());
         QVERIFY(upgradeButton(other)->isEnabled());
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
@@ -134,17 +134,17 @@ private slots:
 
         // Back at the new version, with its serial number; the row shows
         // the version the keyboard reports now.
-        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(keyboard->serial(), kb.serial, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(currentVersionOf(row), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"));
+        QTRY_COMPARE(keyboard->serial(), kb.serial);
+        QTRY_COMPARE(currentVersionOf(row), QStringLiteral("V1.03"));
         QCOMPARE(currentVersionOf(other), QStringLiteral("V1.02"));
 
         // The other row can be upgraded now: the mouse answers 0x0B too.
         upgradeButton(other)->click();
         auto *otherStack = other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(currentVersionOf(other), QStringLiteral("V1.03"), 10000);
+        QTRY_COMPARE(otherStack->currentWidget()->objectName(), QStringLiteral("page_2"));
+        QTRY_COMPARE(versionOf(w.get(), QStringLiteral("MalvenRGB")), QStringLiteral("V1.03"));
+        QTRY_COMPARE(currentVersionOf(other), QStringLiteral("V1.03"));
 
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!w->upgradeWindow());
@@ -194,7 +194,7 @@ private slots:
         auto *name = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"));
         auto *centre = row->findChild<QWidget *>(QStringLiteral("frame_Center"));
         const QString full = product.isEmpty() ? like : product + QLatin1Char(' ') + like;
-        QTRY_VERIFY_WITH_TIMEOUT(row->isVisible() && row->width() > 600, 5000);
+        QTRY_VERIFY(row->isVisible() && row->width() > 600);
         QCoreApplication::processEvents();
         QCOMPARE(name->toolTip(), full);
         const QFontMetrics metrics(name->font());
@@ -272,10 +272,10 @@ private slots:
         DUpdateFirmwareDia *dia = w->upgradeWindow();
         QSignalSpy failed(dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         bus.unplug(keyboard);
-        QTRY_VERIFY_WITH_TIMEOUT(w->devicePage()->getDeviceLinkMap().isEmpty(), 5000);
+        QTRY_VERIFY(w->devicePage()->getDeviceLinkMap().isEmpty());
         dia->bootloaderUpgrade()->setArrivalTimeout(100);
         upgradeButton(dia->rows().at(0))->click();
-        QVERIFY(failed.count() == 1 || failed.wait(2000));
+        QVERIFY(failed.count() == 1 || failed.wait(testsupport::kDefaultWaitMs));
         QVERIFY(dia->isClosable());
         // Reported once: the wait for the bootloader ended with it.
         QTest::qWait(300);
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(masks(), before);
         w->upgradeWindow()->reject();
         QVERIFY(w->collectUpgradeableDevices(0));
-        QTRY_VERIFY_WITH_TIMEOUT(w->upgradeWindow(), 5000);
+        QTRY_VERIFY(w->upgradeWindow());
         QCOMPARE(masks(), before + 1);
         w->upgradeWindow()->reject();
         QTRY_COMPARE(masks(), before);

@@ -46,13 +46,13 @@ private slots:
         auto w = mainWindowOn(bus);
         // The first scan ran in the constructor: the check follows 2000 ms
         // later and finds the keyboard, the window 1300 ms after that.
-        QTRY_COMPARE_WITH_TIMEOUT(w->upgradeState().upgradeList.size(), 1, 8000);
+        QTRY_COMPARE(w->upgradeState().upgradeList.size(), 1);
         QVERIFY(clock.elapsed() >= 1950);
         QCOMPARE(QString::fromLatin1(w->upgradeState().upgradeList.first().hidPath), kb->vendorPath());
         QCOMPARE(QByteArray(w->upgradeState().upgradeList.first().newVersion), QByteArray("V1.03"));
         QCOMPARE(w->upgradeState().startedFromCheck, 0);
         QCOMPARE(w->upgradeWindowOpenCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(w->upgradeWindowOpenCount(), 1, 5000);
+        QTRY_COMPARE(w->upgradeWindowOpenCount(), 1);
         QVERIFY(clock.elapsed() >= 3250);
         w->devicePage()->stopAllDevices();
     }

@@ -7,6 +7,7 @@
 #include "ddatamanager.h"
 #include "dgifframelistitem.h"
 #include "dlcdscreenabout.h"
+#include "waiting.h"
 #include "widgetimageoperate.h"
 
 #include <QHBoxLayout>

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(rig.child<QFrame>("frame_ImageView")->size(), QSize(250, 150));
         QCoreApplication::processEvents();
         QCOMPARE(init.count(), 0);
-        QVERIFY(init.wait());
+        QVERIFY(init.wait(testsupport::kDefaultWaitMs));
         QVERIFY(rig.started());
         const QList<VirtualRecord> queries = rig.device->recordsOf(HidReport::CmdLcdProductInfo);
         QCOMPARE(queries.at(0).byte(HidReport::SubByte), 0);

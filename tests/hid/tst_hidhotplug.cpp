@@ -229,7 +229,7 @@ private slots:
         QVERIFY(keyboard->vendorPath() != oldPath);
         QVERIFY(settle(w.get(), {keyboard->vendorPath()}));
         QCOMPARE(rowPaths(page), QStringList{keyboard->vendorPath()});
-        QVERIFY(testsupport::waitUntil([&] { return page->currentHidPath() == keyboard->vendorPath(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return page->currentHidPath() == keyboard->vendorPath(); }));
         QVERIFY(page->getCurrentHidInterface());
         page->stopAllDevices();
     }

@@ -334,7 +334,7 @@ private slots:
         scheduler.requestScan(MainHidInterFace::ScanArrival);
         QCOMPARE(scheduler.pendingModes(), QList<int>{MainHidInterFace::ScanArrival});
 
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+        QTRY_COMPARE(finished.count(), 2);
         QVERIFY(!scheduler.isBusy());
         QCOMPARE(finished.at(0).at(0).toInt(), int(MainHidInterFace::ScanArrival));
         QCOMPARE(finished.at(1).at(0).toInt(), int(MainHidInterFace::ScanArrival));

@@ -99,7 +99,7 @@ private slots:
         hid.start();
         QVERIFY(hid.isLoopRunning());
         QCOMPARE(hid.closeHid(), 0);
-        QVERIFY(hid.wait(3000));
+        QVERIFY(hid.wait(testsupport::kDefaultWaitMs));
         QVERIFY(!hid.isLoopRunning());
         QCOMPARE(hid.writeCmdData(reinterpret_cast<uchar *>(r.data()), 64), -1);
         QCOMPARE(kb->openHandleCount(), 0);
@@ -493,7 +493,7 @@ private slots:
         for (std::thread &p : producers)
             p.join();
         for (int t = 0; t < kThreads; ++t)
-            QVERIFY(waitForCmd(kb, 0x30 + t, kEach, 10000));
+            QVERIFY(waitForCmd(kb, 0x30 + t, kEach));
         for (int t = 0; t < kThreads; ++t) {
             const QList<VirtualRecord> got = kb->recordsOf(0x30 + t);
             for (int i = 0; i < kEach; ++i)

@@ -499,7 +499,7 @@ private slots:
         const auto askInfo = [&k, &info] {
             info.clear();
             k.send([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdDeviceInfo); });
-            return testsupport::waitUntil([&info] { return info.count() >= 2; }, 5000);
+            return testsupport::waitUntil([&info] { return info.count() >= 2; });
         };
 
         d->setReceiverKeyboardPresent(false);

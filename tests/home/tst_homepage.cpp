@@ -12,6 +12,7 @@
 #include "qrcodeshowtool.h"
 #include "scratch.h"
 #include "usersettings.h"
+#include "waiting.h"
 #include "widgetpixels.h"
 #include "xmlrecords.h"
 

@@ -12,6 +12,7 @@
 #include "keyboardpage.h"
 #include "scratch.h"
 #include "sidelightbuttoncustom.h"
+#include "waiting.h"
 #include "widgetpixels.h"
 #include "xmlinterface.h"
 

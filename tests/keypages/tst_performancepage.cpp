@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "keypagetests.h"
+#include "waiting.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ private slots:
             {{QStringLiteral("qarvix-no-such-settings")}, {touch, marker}, {touch, marker + QStringLiteral("2")}});
         QVERIFY(button->isVisibleTo(&page));
         button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_VERIFY(QFile::exists(marker));
         QTest::qWait(100);
         QVERIFY(!QFile::exists(marker + QStringLiteral("2")));
     }

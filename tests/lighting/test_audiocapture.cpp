@@ -215,7 +215,7 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
         const QByteArray bytes = packets.take();
         return amplitudeAt(channel(bytes, 0), 1000) > 0.1;
     }, 10000));
-    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= Rate * FrameBytes / 2; }, 10000));
+    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= Rate * FrameBytes / 2; }));
     const QVector<int> sizes = packets.packetSizes();
     const QByteArray bytes = packets.take();
     QVERIFY(capture.isCapturing());
@@ -263,11 +263,11 @@ void TestAudioCapture::stopWhenTheServerFails()
     DSoundCardAudioCapture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }, 10000));
+    QVERIFY(waitUntil([&] { return packets.count > 0; }));
 
     pulse.kill();
     if (noticeFirst)
-        QVERIFY(waitUntil([&] { return !capture.isCapturing(); }, 10000));
+        QVERIFY(waitUntil([&] { return !capture.isCapturing(); }));
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
 
@@ -277,7 +277,7 @@ void TestAudioCapture::stopWhenTheServerFails()
     setServer(second.server());
     const int before = packets.count;
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > before; }, 10000));
+    QVERIFY(waitUntil([&] { return packets.count > before; }));
     QCOMPARE(capture.stop(), 0);
 }
 
@@ -301,7 +301,7 @@ void TestAudioCapture::startAgainstAFrozenServerFails()
     // Within the retry pause the server is not asked again, even though it
     // would answer now; after it, start works again.
     QCOMPARE(capture.start(), -1);
-    QVERIFY(waitUntil([&] { return capture.start() == 0; }, 10000));
+    QVERIFY(waitUntil([&] { return capture.start() == 0; }));
     QCOMPARE(capture.stop(), 0);
 }
 
@@ -322,7 +322,7 @@ void TestAudioCapture::stopWhileTheSinkIsSuspended()
     // Resumed, the same object captures again.
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("0")}));
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }, 10000));
+    QVERIFY(waitUntil([&] { return packets.count > 0; }));
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("1")}));
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
@@ -341,7 +341,7 @@ void TestAudioCapture::repeatedStopAndStart()
         const int before = packets.count;
         QCOMPARE(capture.start(), 0);
         QVERIFY(capture.isCapturing());
-        QVERIFY(waitUntil([&] { return packets.count > before; }, 10000));
+        QVERIFY(waitUntil([&] { return packets.count > before; }));
         QCOMPARE(capture.stop(), 0);
         QVERIFY(!capture.isCapturing());
         // stop right after start, before any packet could come.
@@ -370,9 +370,9 @@ void TestAudioCapture::spectrumOfCapturedBlocksPeaksAtTheTone()
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
     // Packets until the tone is in them, then one block of 4096 frames.
-    QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.05; }, 10000));
+    QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.05; }));
     const int blockBytes = SpectrumAnalyserThread::SampleCount * FrameBytes;
-    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= blockBytes; }, 10000));
+    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= blockBytes; }));
     const QByteArray block = packets.take().left(blockBytes);
     QCOMPARE(capture.stop(), 0);
 
@@ -431,7 +431,7 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
         DSoundCardAudioCapture probe;
         PacketLog packets(probe);
         QCOMPARE(probe.start(), 0);
-        QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.4; }, 10000));
+        QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.4; }));
     }
 
     // Musical Rhythm, bars rising (direction 2), streamed as software light.

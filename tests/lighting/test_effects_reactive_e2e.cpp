@@ -101,7 +101,7 @@ struct LitKeyboard
     bool moreFrames(int n)
     {
         const int target = frames().whole + n;
-        return testsupport::waitUntil([&] { return frames().whole >= target; }, 5000);
+        return testsupport::waitUntil([&] { return frames().whole >= target; });
     }
 
     void stop()
@@ -200,7 +200,7 @@ void TestEffectsReactiveE2E::everyReactiveEffectStreamsWholeFrames()
             QVERIFY2(kb.tapA(), qPrintable(id));
         }
         // Lit keys reach the keyboard within a second or so.
-        QVERIFY2(testsupport::waitUntil([&] { return !litKeys(kb.frames()).isEmpty(); }, 5000), qPrintable(id));
+        QVERIFY2(testsupport::waitUntil([&] { return !litKeys(kb.frames()).isEmpty(); }), qPrintable(id));
         const int whole = kb.frames().whole;
         QVERIFY2(kb.moreFrames(10), qPrintable(id));
         QVERIFY(kb.frames().whole >= whole + 10);

@@ -306,7 +306,7 @@ void TestLightDealMain::stoppedTickerEndsWithoutAFurtherTick()
     // emission its interrupted sleep would have led to.
     ticker.setRunning(false);
     const int at = ticks.load();
-    QVERIFY(ticker.wait(5000));
+    QVERIFY(ticker.wait(testsupport::kDefaultWaitMs));
     QVERIFY(ticks.load() <= at + 1);
     const int after = ticks.load();
     QTest::qWait(100);
@@ -439,7 +439,7 @@ void TestLightDealMain::lightSynchronizeReports()
     QCOMPARE(kb.reportsOf(0x17).last(), syncReport(true));
     QVERIFY(engine.isLightSynchronizeTimerActive());
     QCOMPARE(engine.lightSynchronizeIntervalMs(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(kb.device->countOf(0x17), 4, 12000);
+    QTRY_COMPARE(kb.device->countOf(0x17), 4);
     QVector<qint64> times;
     const QList<QByteArray> sent = kb.reportsOf(0x17, &times);
     QCOMPARE(sent.at(2), syncReport(true));
@@ -1109,7 +1109,7 @@ void TestLightDealMain::ticksDoNotPileUp()
     LightTicker *tickers[4] = {&key, &side, &ui, &send};
     for (LightTicker *t : tickers)
         t->startTicking();
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(std::begin(counts), std::end(counts), [](int n) { return n >= 2; }), 5000);
+    QTRY_VERIFY(std::all_of(std::begin(counts), std::end(counts), [](int n) { return n >= 2; }));
 
     for (int round = 0; round < 2; ++round) {
         int before[4];

@@ -91,7 +91,7 @@ void TestMacroRelayX11::physicalKeysReachTheRemapPage()
 
     m_inject.key(inputCode, true);
     m_inject.key(inputCode, false);
-    QTRY_COMPARE_WITH_TIMEOUT(relayed.size(), 2, 15000);
+    QTRY_COMPARE(relayed.size(), 2);
     QCOMPARE(relayed.at(0), (QList<QVariant>{0, dec, 1}));
     QCOMPARE(relayed.at(1), (QList<QVariant>{0, dec, 0}));
     QCOMPARE(remap.capturedKey(), dec);

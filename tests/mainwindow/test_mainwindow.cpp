@@ -246,7 +246,7 @@ private slots:
             QSignalSpy into(&w, &DMainWidget::sigHidDeviceConnectChanging_Into);
             fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
             QTRY_COMPARE(into.count(), 1);
-            QTRY_VERIFY_WITH_TIMEOUT(services.scanScheduler() && !services.scanScheduler()->isBusy(), 10000);
+            QTRY_VERIFY(services.scanScheduler() && !services.scanScheduler()->isBusy());
         }
         QVERIFY(notifier);
         QVERIFY(services.scanScheduler());
@@ -514,7 +514,7 @@ private slots:
         nav(w.get(), "pushButton_Device")->click();
         QCOMPARE(animation->state(), QAbstractAnimation::Running);
         QCOMPARE(animation->startValue().toRect(), QRect(-width, 1, width, height));
-        QTRY_COMPARE_WITH_TIMEOUT(animation->state(), QAbstractAnimation::Stopped, 2000);
+        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
 
         // A device card switches at once, without a slide.
         nav(w.get(), "pushButton_Home")->click();
@@ -1094,11 +1094,11 @@ private slots:
         fake->arrive("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
         QCOMPARE(into.count(), 0); // it settles first
         QTRY_COMPARE(into.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 1, 10000);
+        QTRY_COMPARE(lists.count(), 1);
 
         fake->remove("/dev/hidraw5#vid_0c45&pid_a21c&mi_02");
         QTRY_COMPARE(removed.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 2, 10000);
+        QTRY_COMPARE(lists.count(), 2);
 
         // Interfaces of other devices start nothing.
         fake->arrive("/dev/hidraw9#vid_1234&pid_5678&mi_02");

@@ -2,8 +2,9 @@
 # The robustness stages of scripts/test.sh, after the normal build and tests:
 #
 #   asan  the libraries that hold parsers and threads (store, HID link, light
-#         engine, application core, virtual device) and their tests, built
-#         with AddressSanitizer + UndefinedBehaviorSanitizer  (build-asan/)
+#         engine, application core, virtual device), the pages on them and
+#         the LCD and firmware windows, and their tests, built with
+#         AddressSanitizer + UndefinedBehaviorSanitizer      (build-asan/)
 #   tsan  the threaded tests (transport, link, dispatch, key functions, macro
 #         player, light tickers and streaming, fault scenarios) built with
 #         ThreadSanitizer                                       (build-tsan/)
@@ -25,7 +26,7 @@ p="${QARVIX_STAGE_BUILD_PREFIX:-build}"
 
 # Test folders (under tests/) whose every test runs in the ASan stage, and
 # single tests of other folders.
-asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults fuzz"
+asan_dirs="store hid lighting keyboardview keypages devicepage badinput faults fuzz firmware"
 asan_tests="test_datamanager test_dailylog"
 # Threaded tests for the TSan stage (a CTest regular expression). The X11
 # capture tests stay out: Xlib's callback thread is not instrumented.
@@ -38,7 +39,9 @@ failed=()
 configure() { # folder, optimisation, cmake options...
   local dir="$1" opt="$2"; shift 2
   if [ ! -f "$here/$dir/CMakeCache.txt" ]; then
-    cmake -S "$here" -B "$here/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    local gen=()
+    command -v ninja >/dev/null && gen=(-G Ninja)
+    cmake -S "$here" -B "$here/$dir" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt -g1" -DQARVIX_UNITY_LIBS=ON "$@" >/dev/null || return 1
   else
     # The compiler is chosen once: changing it would empty the cache.
@@ -55,7 +58,8 @@ configure() { # folder, optimisation, cmake options...
 test_targets() { # build folder, folder of the tests, ctest options...
   local dir="$1" testdir="$2"; shift 2
   local targets
-  targets="$(cmake --build "$here/$dir" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p')"
+  # make lists "... name", Ninja "name: phony".
+  targets="$(cmake --build "$here/$dir" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p; s/^\([^ :/]*\): phony$/\1/p')"
   (cd "$here/$testdir" && ctest -N "$@" | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p') |
     while read -r t; do
       grep -qx "$t" <<<"$targets" && echo "$t"

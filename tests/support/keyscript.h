@@ -157,7 +157,7 @@ public:
     QList<QByteArray> send(const QByteArray &input, int n)
     {
         device->injectInput(input);
-        testsupport::waitUntil([&] { return records().size() >= compared + n; }, 3000);
+        testsupport::waitUntil([&] { return records().size() >= compared + n; });
         const QList<QByteArray> all = records();
         const QList<QByteArray> got = all.mid(compared);
         compared = all.size();

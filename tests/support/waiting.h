@@ -13,6 +13,13 @@ namespace testsupport {
 // test that passes; a passing wait returns as soon as its condition holds.
 constexpr int kDefaultWaitMs = 20000;
 
+// How long a device page under test waits for a device's first answers (the
+// page's m_linkWaitMs; the program itself waits 1500 ms). A page that gives
+// up clears its transport, so tests that need an open device give it this:
+// a device that answers ends the wait at once, and a loaded machine cannot
+// use it up.
+constexpr int kDeviceAnswerWaitMs = 30000;
+
 // Runs the event loop until done() holds; false when it still does not
 // after timeoutMs.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = kDefaultWaitMs)

@@ -1,4 +1,5 @@
 #include "cbnotice.h"
+#include "waiting.h"
 #include "widgetpixels.h"
 
 #include <QGraphicsOpacityEffect>
@@ -215,7 +216,7 @@ void TestCbNotice::hidesByItself()
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showNotice(QStringLiteral("Operate successful"));
     QVERIFY(notice.isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!notice.isVisible());
 }
 

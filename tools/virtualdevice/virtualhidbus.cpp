@@ -405,6 +405,12 @@ int VirtualHidDevice::openHandleCount() const
     return int(m_handles.size());
 }
 
+int VirtualHidDevice::droppedInputCount() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_droppedInput;
+}
+
 VirtualLightFrames VirtualHidDevice::lightFrames() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -820,8 +826,10 @@ void VirtualHidBus::deliverLocked(VirtualHidDevice *d, const QString &path, cons
     for (VirtualHandle *h : d->m_handles) {
         if (h->dead || h->path != path || h->generation != d->m_generation)
             continue;
-        if (h->input.size() >= kInputQueueLimit)
+        if (h->input.size() >= kInputQueueLimit) {
             h->input.pop_front();
+            ++d->m_droppedInput;
+        }
         h->input.push_back({report, length});
         h->wake.notify_all();
     }

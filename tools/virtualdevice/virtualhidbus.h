@@ -122,6 +122,10 @@ public:
     // Blocks until the device has received count reports of cmd.
     bool waitForCommand(int cmd, int count, int timeoutMs) const;
     int openHandleCount() const;
+    // Input reports the device's handles threw away unread because their
+    // reader was 64 reports behind (as hidraw does), since the device was
+    // made.
+    int droppedInputCount() const;
     // Software light frames put together from 0x17 and 0x0F
     // (virtuallightframes.h); clearRecords leaves them alone.
     VirtualLightFrames lightFrames() const;
@@ -218,6 +222,7 @@ private:
     int m_lcdHeaders = 0;
     int m_openFailures = 0;
     int m_readFailures = 0;
+    int m_droppedInput = 0;
     bool m_writeFails = false;
     bool m_holdWrites = false;
     bool m_answering = true;
