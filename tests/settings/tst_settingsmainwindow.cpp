@@ -316,7 +316,7 @@ private slots:
         if (when == QLatin1String("unplug")) {
             QCoreApplication::installTranslator(&marking);
             scope.bus->unplug(mouse);
-            QTRY_VERIFY_WITH_TIMEOUT(page->getDeviceLinkMap().isEmpty(), 10000);
+            QTRY_VERIFY(page->getDeviceLinkMap().isEmpty());
         } else if (when == QLatin1String("switch")) {
             page->onHomePageDeviceItemClicked(mouse->vendorPath());
             page->onMouseButtonClicked(4); // the right button, no function of its own: the Standard panel
@@ -365,7 +365,7 @@ private slots:
         auto sheetOf = [&](const char *name) {
             return w->macroPage()->findChild<QWidget *>(QLatin1String(name))->styleSheet();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(sheetOf("widget_4"), sheetOf("widget_5"), 5000);
+        QTRY_COMPARE(sheetOf("widget_4"), sheetOf("widget_5"));
 
         const QList<QPair<QString, QWidget *>> pages{{QStringLiteral("home"), w->homePage()},
                                                      {QStringLiteral("device"), w->devicePage()},
