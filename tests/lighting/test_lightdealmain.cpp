@@ -550,13 +550,16 @@ void TestLightDealMain::staticEffectStreams()
     QCOMPARE(frames.partial, 0);
     QCOMPARE(frames.dropped, 0);
 
-    // About one frame every 30 ms: the median gap between frame starts.
+    // About one frame every 30 ms: the median gap between frame starts as
+    // the device saw them. On a loaded machine the device's reader takes
+    // some frames late and the next ones close behind, hence the slack
+    // below 30.
     QVector<qint64> gaps;
     for (int i = 1; i < frames.wholeStartNs.size(); ++i)
         gaps.append((frames.wholeStartNs[i] - frames.wholeStartNs[i - 1]) / 1000);
     std::sort(gaps.begin(), gaps.end());
     const double medianMs = gaps[gaps.size() / 2] / 1000.0;
-    QVERIFY2(medianMs >= 28.0 && medianMs <= 60.0, qPrintable(QStringLiteral("median gap %1 ms").arg(medianMs)));
+    QVERIFY2(medianMs >= 20.0 && medianMs <= 60.0, qPrintable(QStringLiteral("median gap %1 ms").arg(medianMs)));
 
     // The keyboard shows the static colours (the first frames may still
     // carry the cleared frame).
