@@ -112,6 +112,13 @@ class TestMacroPage : public QObject
         {
             store.addMacro(library, index, name, steps);
         }
+        // A list row of its own on macro 1, named "Old" in the library.
+        void oldNamedRow(DMacroListItem &row)
+        {
+            add("1", QStringLiteral("Old"));
+            row.setMacroFile(library, &store);
+            row.setMacroInfo(QStringLiteral("1"), QStringLiteral("Old"));
+        }
         QList<IndexNamePair> list()
         {
             QList<IndexNamePair> l;
@@ -533,10 +540,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, signal);
         Rig rig;
-        rig.add("1", QStringLiteral("Old"));
         DMacroListItem row;
-        row.setMacroFile(rig.library, &rig.store);
-        row.setMacroInfo(QStringLiteral("1"), QStringLiteral("Old"));
+        rig.oldNamedRow(row);
         QSignalSpy empty(&row, &DMacroListItem::sigModifyMacroItemNameIsEmpty);
         QSignalSpy number(&row, &DMacroListItem::sigModifyMacroItemNameIsNumber);
         QSignalSpy success(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
@@ -573,10 +578,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, saved);
         Rig rig;
-        rig.add("1", QStringLiteral("Old"));
         DMacroListItem row;
-        row.setMacroFile(rig.library, &rig.store);
-        row.setMacroInfo(QStringLiteral("1"), QStringLiteral("Old"));
+        rig.oldNamedRow(row);
         QSignalSpy success(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
         row.onMacroModifyNanme();
         auto *edit = namedChild<QLineEdit>(row, "lineEdit_MacroName");
