@@ -4,6 +4,7 @@
 // acknowledgements it waits on; the factory reset.
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 #include "ui_ddevicepage.h"
 
 #include "cbnotice.h"
@@ -357,7 +358,7 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     m_onboardLayer = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30})
+    for (int id : kKeyPageFunctionIds)
         keyPageOfFunction(id)->setProfileIndex(m_onboardConfigIndex);
     if (m_currentHid) {
         unsigned char report[HidReport::Size];

@@ -4,6 +4,7 @@
 // key marks and captions, and the mouse's copy of the assignment (0x47).
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 
 #include "cbnotice.h"
 #include "dchangekeypage.h"
@@ -410,7 +411,7 @@ void DDevicePage::retranslateMouseButtonName()
         return;
     const MouseButtonEntry &button = kMouseButtons[m_selectMouseButtonIndex];
     const QString caption = tr(button.caption);
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30}) {
+    for (int id : kKeyPageFunctionIds) {
         DKeyPage *page = keyPageOfFunction(id);
         if (page && page->currentKeyDec() == button.keyCode && page->currentKeyName() == m_mouseKeyText)
             page->setCurrentKey(button.keyCode, caption);

@@ -402,7 +402,7 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     m_xml->setProfileIndex(m_onboardListPath, index);
     m_onboardSelectKeyDec = -1;
     m_onboardSelectKeyChar.clear();
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30})
+    for (int id : kKeyPageFunctionIds)
         keyPageOfFunction(id)->setProfileIndex(index);
     refreshOnboardKeyCaptions();
 }

@@ -56,3 +56,7 @@ private:
 // itself would rewrite that file whole). Empty when no scratch folder can
 // be made.
 QString profileScratchFile();
+
+// The function ids of every key page: the twelve of both modes, then the
+// three on-board-only pages.
+inline constexpr int kKeyPageFunctionIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30};
