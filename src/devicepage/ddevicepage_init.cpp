@@ -33,7 +33,6 @@
 #include "sidelightbuttoncustom.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
-#include "oneline.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,7 +225,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     m_xml->getConfigInfo(path, idx, info);
     m_strCurrentProfileIndex = QString::fromLatin1(idx);
     m_strCurrentProfileName = QString::fromUtf8(info.name);
-    ui->label_currentProfileName->setText(oneLine(m_strCurrentProfileName));
+    showCurrentProfileName(m_strCurrentProfileName);
 
     const bool appAllowsOnboard = DDataManager::getInstance()->getCurrentAppIndexNum() != 789;
     if (m_isSupportOnboard && appAllowsOnboard) {

@@ -31,7 +31,6 @@
 #include "devicepagebuttons.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
-#include "oneline.h"
 
 
 void DDevicePage::updataAllUI()
@@ -52,7 +51,7 @@ void DDevicePage::updataAllUI()
         ui->label_ProductName->setText(m_oldDeviceItem->getProductName());
         ui->label_DeviceName->setText(m_oldDeviceItem->getLikeName());
     }
-    ui->label_currentProfileName->setText(oneLine(m_strCurrentProfileName));
+    showCurrentProfileName(m_strCurrentProfileName);
 
     // The backlight and side-light functions (20 to 27, 30 to 34) share
     // one button each; the mouse DPI effect (13) is not marked again.

@@ -117,7 +117,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
 
     ProfileInfo info;
     m_xml->getConfigInfo(path, idx, info);
-    ui->label_currentProfileName->setText(oneLine(QString::fromUtf8(info.name)));
+    showCurrentProfileName(QString::fromUtf8(info.name));
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->updateCustomEventList(m_xml, path, profileIndex, m_keyNameMap);
@@ -190,7 +190,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     }
     ProfileInfo header;
     m_xml->getConfigInfo(path, idx, header);
-    ui->label_currentProfileName->setText(oneLine(QString::fromUtf8(header.name)));
+    showCurrentProfileName(QString::fromUtf8(header.name));
     feedProfileIndex(profileIndex);
 
     // The mouse gets its DPI report first (the editor's load ends with one),
@@ -360,26 +360,27 @@ void DDevicePage::showProfileNotice(const QString &text)
     m_notice->showNotice(text, noticePosition());
 }
 
+void DDevicePage::showCurrentProfileName(const QString &name)
+{
+    ui->label_currentProfileName->setText(oneLine(name));
+}
+
 bool DDevicePage::askQuestion(const QString &text)
 {
     // The answer is about the device shown now.
     HeldDeviceChanges held(this);
     const QString title = tr("Tip");
-    bool yes = false;
-    if (m_questionAsker) {
-        yes = m_questionAsker(this, title, text);
-    } else {
-        // No parent: the page's theme would colour the box's text over its
-        // own background.
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
-        DialogHost::prepare(&box, this);
-        QPushButton *yesButton = box.addButton(tr("Yes"), QMessageBox::YesRole);
-        box.addButton(tr("No"), QMessageBox::NoRole);
-        box.setDefaultButton(yesButton);
-        box.exec();
-        yes = box.clickedButton() == yesButton;
-    }
-    return yes;
+    if (m_questionAsker)
+        return m_questionAsker(this, title, text);
+    // No parent: the page's theme would colour the box's text over its own
+    // background.
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+    DialogHost::prepare(&box, this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void DDevicePage::clearProfileList()
@@ -449,7 +450,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     const QString name = QString::fromUtf8(info.name);
     ui->textEdit_profileName->setPlainText(name);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
-    ui->label_currentProfileName->setText(oneLine(name));
+    showCurrentProfileName(name);
     m_keyWithTextPage->clearLastSavedText();
     const int n = strProfileIndex.toInt();
     if (m_currentHidInfo.type == 0) {
@@ -564,7 +565,7 @@ void DDevicePage::followCurrentProfile(int profileIndex)
     m_xml->getConfigInfo(m_profileXmlPath, QByteArray::number(profileIndex), info);
     m_strCurrentProfileIndex = QString::number(profileIndex);
     m_strCurrentProfileName = QString::fromUtf8(info.name);
-    ui->label_currentProfileName->setText(oneLine(m_strCurrentProfileName));
+    showCurrentProfileName(m_strCurrentProfileName);
     m_selectedProfileItem = nullptr;
     for (profileListItem *row : qAsConst(m_profileItemList)) {
         const bool current = row->profileIndex().toInt() == profileIndex;
@@ -724,7 +725,7 @@ void DDevicePage::on_pushButton_OK_clicked()
     loadProfileList(3);
     showProfileNotice(tr("Modify profile info successful"));
     m_strCurrentProfileName = name;
-    ui->label_currentProfileName->setText(oneLine(name));
+    showCurrentProfileName(name);
 }
 
 // ---- Reset and sleep times ------------------------------------------------------

@@ -60,7 +60,6 @@ void ElidedLabel::changeEvent(QEvent *event)
 void ElidedLabel::showFitted()
 {
     const int room = contentsRect().width() - 2 * margin();
-    const QFontMetrics metrics = fontMetrics();
-    QLabel::setText(metrics.horizontalAdvance(m_fullText) <= room ? m_fullText
-                                                                   : metrics.elidedText(m_fullText, Qt::ElideRight, room));
+    // A text that fits comes back whole.
+    QLabel::setText(fontMetrics().elidedText(m_fullText, Qt::ElideRight, room));
 }
