@@ -21,6 +21,21 @@ bool makeDir(const QString &path)
     return QDir().mkpath(path) && QFileInfo(path).isWritable();
 }
 
+// The place a write to path ends in: links followed (a dangling one too),
+// the missing rest of the path appended to its nearest existing folder.
+QString writtenPlace(const QString &path, int linksLeft = 40)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink() && linksLeft > 0)
+        return writtenPlace(info.symLinkTarget(), linksLeft - 1);
+    const QString parent = info.path();
+    if (parent == info.filePath())
+        return parent;
+    return QDir::cleanPath(writtenPlace(parent, linksLeft) + QLatin1Char('/') + info.fileName());
+}
+
 } // namespace
 
 DDataManager *DDataManager::getInstance()
@@ -105,6 +120,15 @@ DDataManager::DDataManager()
 }
 
 DDataManager::~DDataManager() = default;
+
+bool DDataManager::isInAppDataDir(const QString &path) const
+{
+    if (path.isEmpty() || appDataDir.isEmpty())
+        return false;
+    const QString place = writtenPlace(path);
+    const QString folder = writtenPlace(appDataDir);
+    return place == folder || place.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
 
 UserSettings DDataManager::userSettings() const
 {

@@ -41,6 +41,12 @@ public:
     UserSettings userSettings() const;
     // The data folders that could not be created at start (full paths).
     QStringList getUnwritableFolders() const { return unwritableFolders; }
+    // Whether writing to path would write into the application-data folder
+    // (the folder itself or anything below it), where the program keeps its
+    // own files. Links are followed, a dangling one too, so another way to
+    // name a place in there is caught as well. Every export asks before it
+    // writes.
+    bool isInAppDataDir(const QString &path) const;
 
     // Device tables
     void setHidNameList(const QStringList &list) { hidNameList = list; }

@@ -447,6 +447,12 @@ void DDevicePage::onProfileExport()
         return;
     }
     const QString target = folder + QLatin1Char('/') + fileNameSafeText(m_onboardConfigName, QStringLiteral("NewConfig")) + QStringLiteral(".xml");
+    // Refused before anything is asked or removed: the program's own files
+    // (the layer and profile files among them) never take an export.
+    if (DDataManager::getInstance()->isInAppDataDir(target)) {
+        showProfileNotice(tr("Export profile failed"));
+        return;
+    }
     if (QFileInfo::exists(target)) {
         if (!askQuestion(tr("The file already exists. Do you want to replace it?")))
             return;

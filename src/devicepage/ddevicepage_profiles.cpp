@@ -512,6 +512,12 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     const QString target = folder + QLatin1Char('/')
                            + fileNameSafeText(strProfileName, QStringLiteral("Profile%1").arg(strProfileIndex))
                            + QStringLiteral(".xml");
+    // The program's own files (this profile file among them) never take an
+    // export.
+    if (DDataManager::getInstance()->isInAppDataDir(target)) {
+        showProfileNotice(tr("Export profile failed"));
+        return;
+    }
     bool created = false;
     if (!QFileInfo(target).isFile()) {
         m_xml->createXmlFile(target);

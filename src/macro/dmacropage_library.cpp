@@ -5,6 +5,7 @@
 #include "dmacropage.h"
 
 #include "cbnotice.h"
+#include "ddatamanager.h"
 #include "dcatchkeyandmouseitem.h"
 #include "dmacrolistitem.h"
 #include "macronames.h"
@@ -295,9 +296,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         notify(tr("Export macro failed: the macro name can't be a file name"));
         return;
     }
-    // The program's own files (the library, profiles, layer files) are
-    // never replaced by an export.
-    if (isProgramFilesFolder(folder, macroFilePath)) {
+    const QString path = QStringLiteral("%1/%2.xml").arg(folder, baseName);
+    // The program's own files (the library, profiles, layer files, the LCD
+    // folders it empties) never take an export.
+    if (DDataManager::getInstance()->isInAppDataDir(path)) {
         notify(tr("Export macro failed: the program keeps its own files in this folder"));
         return;
     }
@@ -305,7 +307,6 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     m_macroInfoList.clear();
     if (xmlStore)
         xmlStore->getMacroItems(macroFilePath, strMacroIndex.toUtf8(), m_macroInfoList);
-    const QString path = QStringLiteral("%1/%2.xml").arg(folder, baseName);
     const QByteArray index = strMacroIndex.toUtf8();
     bool written = false;
     if (xmlStore) {

@@ -1,8 +1,5 @@
 #include "macronames.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 bool looksLikeMacroIndex(const QString &name)
 {
     if (name.isEmpty())
@@ -25,26 +22,4 @@ QString macroExportBaseName(const QString &name)
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         return QString();
     return base;
-}
-
-namespace {
-
-// The path with links resolved when it exists, else only made absolute and
-// clean.
-QString programFolderResolvedPath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-} // namespace
-
-bool isProgramFilesFolder(const QString &folder, const QString &libraryPath)
-{
-    if (folder.isEmpty() || libraryPath.isEmpty())
-        return false;
-    const QString kept = programFolderResolvedPath(QFileInfo(libraryPath).absolutePath());
-    const QString chosen = programFolderResolvedPath(folder);
-    return chosen == kept || chosen.startsWith(kept.endsWith(QLatin1Char('/')) ? kept : kept + QLatin1Char('/'));
 }

@@ -14,9 +14,3 @@ bool looksLikeMacroIndex(const QString &name);
 // blanks, dots inside the name) stays. Empty when the name cannot name a file
 // in the chosen folder: empty, "." or "..".
 QString macroExportBaseName(const QString &name);
-
-// Whether an export into this folder would land among the files the program
-// keeps: the folder of the macro library and every folder below it (the
-// devices' profile and on-board layer files, the settings). Links are
-// followed, so another way to name the same folder is caught as well.
-bool isProgramFilesFolder(const QString &folder, const QString &libraryPath);

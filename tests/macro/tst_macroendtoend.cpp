@@ -1,7 +1,8 @@
 // The macro page and the device page on the virtual bus, wired as the main
 // window wires them: a macro imported from a file, renamed, bound to a key
 // with the macro key page, played in driver mode, cleared, exported and
-// imported back.
+// imported back; the three exports (profile, on-board configuration, macro)
+// into the program's own folder.
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
@@ -19,7 +20,9 @@
 #include "xmlinterface.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +62,27 @@ QStringList keyReports(VirtualHidDevice *kb, int from)
         out << keys.join(QLatin1Char(' '));
     }
     return out;
+}
+
+// Every file below the application-data folder, each as its path there and
+// the checksum of its bytes (a link: where it points), in path order.
+QStringList dataFolderFiles()
+{
+    const QDir root(DDataManager::getInstance()->getAppDataDir());
+    QStringList files;
+    QDirIterator it(root.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString sum = QStringLiteral("unreadable");
+        QFile file(path);
+        if (it.fileInfo().isSymLink())
+            sum = QStringLiteral("-> ") + it.fileInfo().symLinkTarget();
+        else if (file.open(QIODevice::ReadOnly))
+            sum = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        files << root.relativeFilePath(path) + QLatin1Char(' ') + sum;
+    }
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -142,6 +166,136 @@ private slots:
         store.getCustomKeyInfo(devicePage.m_profileXmlPath, profile, "4", info);
         QCOMPARE(QByteArray(info.operateType), QByteArray("1"));
         QCOMPARE(QByteArray(info.Value), QByteArray("2"));
+    }
+
+    // An export whose target lies in the application-data folder, however
+    // it is named or reached, is refused before anything is asked, and every
+    // file there stays as it was; a folder elsewhere takes the export.
+    void exportsIntoTheProgramsFolder_data()
+    {
+        QTest::addColumn<QString>("exportOf"); // "profile", "on-board" or "macro"
+        QTest::addColumn<QString>("target");   // where the chosen folder or file is
+        QTest::addColumn<QString>("name");     // of the profile, configuration or macro
+        const struct
+        {
+            const char *target;
+            const char *name;
+        } targets[] = {
+            {"data folder", "Work"},
+            {"device folder", "qarvixProFile"},
+            {"device folder", "OnboardDefaultProFile"},
+            {"library folder", "qarvixMacro"},
+            {"LCD frames folder", "Work"},
+            {"LCD download folder", "Work"},
+            {"link to the library folder", "qarvixMacro"},
+            {"link to the profile file", "Work"},
+            {"link to a new file inside", "Work"},
+            {"elsewhere", "qarvixMacro"},
+            {"beside, named like the data folder", "qarvixMacro"},
+        };
+        for (const char *exportOf : {"profile", "on-board", "macro"}) {
+            for (const auto &t : targets)
+                QTest::addRow("%s, %s, %s", exportOf, t.target, t.name) << exportOf << t.target << t.name;
+        }
+    }
+    void exportsIntoTheProgramsFolder()
+    {
+        QFETCH(QString, exportOf);
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        MacroDevicePages pages(33);
+        DDevicePage &devicePage = pages.devicePage;
+        DMacroPage &macroPage = pages.macroPage;
+        QVERIFY(testsupport::waitUntil([&devicePage] {
+            return !devicePage.m_profileXmlPath.isEmpty() && devicePage.m_currentHid
+                   && devicePage.m_currentHid->isLoopRunning();
+        }));
+        DDataManager *data = DDataManager::getInstance();
+        const QString deviceFolder = QFileInfo(devicePage.m_profileXmlPath).path();
+        testsupport::ScratchDir outside(QStringLiteral("outside"));
+        QString folder = outside.path();
+        if (target == QLatin1String("data folder")) {
+            folder = data->getAppDataDir();
+        } else if (target == QLatin1String("device folder")) {
+            folder = deviceFolder;
+        } else if (target == QLatin1String("library folder")) {
+            folder = data->getUserConfigDir();
+        } else if (target == QLatin1String("LCD frames folder")) {
+            folder = data->getUserGifTempDir();
+        } else if (target == QLatin1String("LCD download folder")) {
+            folder = data->getUserDownloadingTempDir();
+        } else if (target == QLatin1String("link to the library folder")) {
+            folder = outside.path() + QStringLiteral("/link");
+            QVERIFY(QFile::link(data->getUserConfigDir(), folder));
+        } else if (target == QLatin1String("link to the profile file")) {
+            QVERIFY(QFile::link(devicePage.m_profileXmlPath, outside.path() + QLatin1Char('/') + name + ".xml"));
+        } else if (target == QLatin1String("link to a new file inside")) {
+            QVERIFY(QFile::link(data->getUserConfigDir() + QStringLiteral("/New.xml"),
+                                outside.path() + QLatin1Char('/') + name + ".xml"));
+        } else if (target == QLatin1String("beside, named like the data folder")) {
+            folder = data->getAppDataDir() + QStringLiteral("Old");
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+        }
+        QStringList asked;
+        devicePage.setQuestionAsker([&asked](QWidget *, const QString &, const QString &text) {
+            asked << text;
+            return true;
+        });
+        devicePage.setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+        macroPage.setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+
+        // Each export with something in the folder already: the device's
+        // files, the library with a macro of the name, a configuration of
+        // the name, a frame in the LCD folders.
+        pages.store.addMacro(pages.library, "1", name, {keyStep("zz", kUsageZ, "Z", "down")});
+        macroPage.loadMacroList();
+        if (exportOf == QLatin1String("on-board")) {
+            devicePage.onCurIndexChangedSelMode(1);
+            QVERIFY(devicePage.onboardPage());
+            devicePage.onProfileModifyName();
+            namedChild<QLineEdit>(devicePage, "lineEdit_OnboardModifyProfileName")->setText(name);
+            devicePage.on_pushButton_OnboardSave_clicked();
+            QCOMPARE(devicePage.onboardConfigName(), name);
+        }
+        for (const QString &lcd : {data->getUserGifTempDir(), data->getUserDownloadingTempDir()}) {
+            QFile frame(lcd + QStringLiteral("/0.png"));
+            QVERIFY(frame.open(QIODevice::WriteOnly));
+            QVERIFY(frame.write("frame") == 5);
+        }
+        const QStringList before = dataFolderFiles();
+        QVERIFY(!before.filter(QRegularExpression(QStringLiteral("^UserConfig/qarvixMacro\\.xml "))).isEmpty());
+
+        QString toast;
+        if (exportOf == QLatin1String("profile")) {
+            devicePage.onExportProfileChildList(devicePage.m_strCurrentProfileIndex, name);
+            toast = devicePage.m_notice->text();
+        } else if (exportOf == QLatin1String("on-board")) {
+            devicePage.onProfileExport();
+            toast = devicePage.m_notice->text();
+        } else {
+            macroPage.macroListItems.first()->onMacroExport();
+            toast = macroPage.notice->text();
+        }
+
+        QCOMPARE(dataFolderFiles(), before);
+        if (target == QLatin1String("elsewhere") || target == QLatin1String("beside, named like the data folder")) {
+            QCOMPARE(toast, exportOf == QLatin1String("macro") ? QStringLiteral("Export macro successful")
+                                                                : QStringLiteral("Export profile successful"));
+            QVERIFY(QFileInfo(folder + QLatin1Char('/') + name + ".xml").isFile());
+            return;
+        }
+        QCOMPARE(toast, exportOf == QLatin1String("macro")
+                            ? QStringLiteral("Export macro failed: the program keeps its own files in this folder")
+                            : QStringLiteral("Export profile failed"));
+        QCOMPARE(asked, QStringList());
+        // Nothing written beside the links either; a link to a file stays a link.
+        const bool fileLink = target == QLatin1String("link to the profile file")
+                              || target == QLatin1String("link to a new file inside");
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::System),
+                 fileLink ? QStringList{name + ".xml"} : QStringList());
+        if (fileLink)
+            QVERIFY(QFileInfo(outside.path() + QLatin1Char('/') + name + ".xml").isSymLink());
     }
 
     void importRenameBindPlayClearExport()

@@ -83,7 +83,8 @@ class TestMacroPage : public QObject
 {
     Q_OBJECT
 
-    // A library file, the store and the page on them.
+    // A library file, the store and the page on them. The library lies in
+    // a scratch folder of its own, or in the folder given.
     struct Rig
     {
         testsupport::ScratchDir dir{QStringLiteral("macropage")};
@@ -93,9 +94,9 @@ class TestMacroPage : public QObject
         QStringList folders; // answers of the folder chooser, in turn
         QStringList files;   // answers of the file chooser, in turn
         QStringList starts;  // the folders the choosers were asked to start in
-        Rig()
+        explicit Rig(const QString &libraryFolder = QString())
         {
-            library = dir.path() + QStringLiteral("/qarvixMacro.xml");
+            library = (libraryFolder.isEmpty() ? dir.path() : libraryFolder) + QStringLiteral("/qarvixMacro.xml");
             store.createXmlFile(library);
             page.setMacroFile(library.toLocal8Bit().constData(), &store);
             page.setFolderChooser([this](QWidget *, const QString &, const QString &start) {
@@ -940,11 +941,15 @@ private slots:
         QFETCH(QString, subFolder);
         QFETCH(QString, name);
         QFETCH(bool, refused);
-        Rig rig;
+        // The library where the program keeps it.
+        const QString home = DDataManager::getInstance()->getUserConfigDir();
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        Rig rig(home);
         rig.add("1", QStringLiteral("One"), keyStroke("aa", 4, "A"));
         rig.add("7", name, keyStroke("bb", 5, "B"));
         rig.page.loadMacroList();
-        const QString kept = rig.dir.path() + QStringLiteral("/BalmunRGB/0001");
+        const QString kept = home + QStringLiteral("/BalmunRGB/0001");
         QVERIFY(QDir().mkpath(kept));
         for (const char *file : {"/qarvixProFile.xml", "/OnboardDefaultProFile.xml"}) {
             QFile f(kept + QLatin1String(file));
@@ -952,12 +957,12 @@ private slots:
             f.write("kept");
         }
         testsupport::ScratchDir elsewhere(QStringLiteral("export"));
-        QString folder = rig.dir.path() + QLatin1Char('/') + subFolder;
+        QString folder = home + QLatin1Char('/') + subFolder;
         if (subFolder == QLatin1String("-"))
             folder = elsewhere.path();
         if (subFolder == QLatin1String("link")) {
             folder = elsewhere.path() + QStringLiteral("/link");
-            QVERIFY(QFile::link(rig.dir.path(), folder));
+            QVERIFY(QFile::link(home, folder));
         }
         const QByteArray library = readAll(rig.library);
         rig.folders << folder;
@@ -974,7 +979,7 @@ private slots:
         QCOMPARE(rig.list().size(), 2);
         QCOMPARE(readAll(kept + QStringLiteral("/qarvixProFile.xml")), QByteArray("kept"));
         QCOMPARE(readAll(kept + QStringLiteral("/OnboardDefaultProFile.xml")), QByteArray("kept"));
-        QVERIFY(!QFile::exists(rig.dir.path() + QStringLiteral("/Game.xml")));
+        QVERIFY(!QFile::exists(home + QStringLiteral("/Game.xml")));
     }
 
     // The file's highest-indexed macro comes in under the next free index,
