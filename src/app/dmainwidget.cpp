@@ -228,6 +228,16 @@ void DMainWidget::initPages()
     connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
             &DMainWidget::onRecvedLcdScreenBack_Response02);
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
+    // Queued: the operation that ended goes on to its end first.
+    connect(
+        m_devicePage, &DDevicePage::sigHeldOperationsEnded, this,
+        [this] {
+            if (!m_firmwareCheckHeld)
+                return;
+            m_firmwareCheckHeld = false;
+            ontheHidIntoFirmwareUpgradeWait();
+        },
+        Qt::QueuedConnection);
     passPendingEvents();
 
     m_homePage = new DHomePage(ui->page_Home);
@@ -893,6 +903,13 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
+    // Over a question, a file dialog or an operation of the device page the
+    // window would hide it and take its clicks: the delayed check runs again
+    // once the page holds none.
+    if (m_upgrade.startedFromCheck == 0 && m_devicePage->hasHeldOperation()) {
+        m_firmwareCheckHeld = true;
+        return;
+    }
     qCDebug(lcApp).noquote() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
     // The delayed check dims the window; a check from the settings dialog
     // leaves that dialog's overlay as it is.

@@ -230,6 +230,9 @@ private:
     QPointer<QWidget> m_upgradeMask;
     firmware::UpgradeState m_upgrade;
     int m_testNum = 0;
+    // The delayed check found the device page holding a question, a dialog
+    // or an operation: it runs again when the page holds none.
+    bool m_firmwareCheckHeld = false;
     bool m_quitting = false;
 
     // Shown once, when the window first shows.
