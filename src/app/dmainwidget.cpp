@@ -141,6 +141,9 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     initPages();
     m_devicePage->setMainWidget(this);
     passPendingEvents();
+    // Quit from the tray during a pass: nothing is scanned or opened.
+    if (m_quitting)
+        return;
 
     // A device that comes or goes while the first scan runs (its events are
     // served meanwhile) is scanned after it.
@@ -159,6 +162,8 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     MainHidInterFace *scanner = m_services.scanner();
     connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
     runFirstScan();
+    if (m_quitting)
+        return;
     passPendingEvents();
 
     // However the event loop ends (the quit paths, the last window closed,
@@ -172,6 +177,15 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
 
     qCInfo(lcApp) << "----------------------------------*** Qarvix Runing ***--------------------------------";
     qCDebug(lcApp) << "---------------- *** Win *** ----------------";
+
+    m_building = false;
+    // Asked to show while it was built: shown after the application's own
+    // showing (which an autostart start undoes).
+    if (m_showWhenBuilt)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_quitting)
+                show();
+        });
 }
 
 DMainWidget::~DMainWidget()
@@ -279,7 +293,10 @@ void DMainWidget::runFirstScan()
     scheduler->requestScan(MainHidInterFace::ScanFull);
     QElapsedTimer timer;
     timer.start();
-    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents, [&over] { return over; });
+    // The tray's Quit ends the wait at once (the scheduler it deletes
+    // tells no end of the scan).
+    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents,
+                       [this, &over] { return over || m_quitting; });
     disconnect(watch);
 }
 
@@ -605,6 +622,16 @@ void DMainWidget::prepareStartupNotice()
     m_startupNotice->setFontPixelSize(14);
 }
 
+void DMainWidget::setVisible(bool visible)
+{
+    if (m_building) {
+        m_showWhenBuilt = visible;
+        if (visible)
+            return;
+    }
+    QWidget::setVisible(visible);
+}
+
 void DMainWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -784,6 +811,10 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 
 void DMainWidget::onGetHidListSuccessful()
 {
+    // The devices were stopped for the quit: a list that comes later opens
+    // none.
+    if (m_quitting)
+        return;
     const QList<hidStructInfo> list = m_services.scanner()->getHidStructInfoList();
     const QList<hidStructInfo> before = m_devicePage->getHidStructInfoList();
     const bool rebuilt = m_devicePage->updateHidDeviceList(list);
