@@ -188,6 +188,12 @@ void DAppllication::onLoginFinished(bool bok)
     // live as long as the process, as the window does.
     m_services = new AppServices();
     m_mainWidget = new DMainWidget(*m_services);
+    // The tray's Quit came while the window was being built: nothing shows,
+    // and the program ends as soon as its event loop runs.
+    if (m_mainWidget->isQuitting()) {
+        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+        return;
+    }
     m_mainWidget->activateWindow();
     m_mainWidget->setFocus();
     m_mainWidget->show();

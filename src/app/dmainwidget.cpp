@@ -141,6 +141,9 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     initPages();
     m_devicePage->setMainWidget(this);
     passPendingEvents();
+    // Quit from the tray during a pass: nothing is scanned or opened.
+    if (m_quitting)
+        return;
 
     // A device that comes or goes while the first scan runs (its events are
     // served meanwhile) is scanned after it.
@@ -159,6 +162,8 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     MainHidInterFace *scanner = m_services.scanner();
     connect(scanner, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
     runFirstScan();
+    if (m_quitting)
+        return;
     passPendingEvents();
 
     // However the event loop ends (the quit paths, the last window closed,
@@ -172,6 +177,15 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
 
     qCInfo(lcApp) << "----------------------------------*** Qarvix Runing ***--------------------------------";
     qCDebug(lcApp) << "---------------- *** Win *** ----------------";
+
+    m_building = false;
+    // Asked to show while it was built: shown after the application's own
+    // showing (which an autostart start undoes).
+    if (m_showWhenBuilt)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_quitting)
+                show();
+        });
 }
 
 DMainWidget::~DMainWidget()
@@ -228,6 +242,16 @@ void DMainWidget::initPages()
     connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
             &DMainWidget::onRecvedLcdScreenBack_Response02);
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
+    // Queued: the operation that ended goes on to its end first.
+    connect(
+        m_devicePage, &DDevicePage::sigHeldOperationsEnded, this,
+        [this] {
+            if (!m_firmwareCheckHeld)
+                return;
+            m_firmwareCheckHeld = false;
+            ontheHidIntoFirmwareUpgradeWait();
+        },
+        Qt::QueuedConnection);
     passPendingEvents();
 
     m_homePage = new DHomePage(ui->page_Home);
@@ -269,7 +293,10 @@ void DMainWidget::runFirstScan()
     scheduler->requestScan(MainHidInterFace::ScanFull);
     QElapsedTimer timer;
     timer.start();
-    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents, [&over] { return over; });
+    // The tray's Quit ends the wait at once (the scheduler it deletes
+    // tells no end of the scan).
+    processEventsUntil(timer, kFirstScanLimitMs, QEventLoop::ExcludeUserInputEvents,
+                       [this, &over] { return over || m_quitting; });
     disconnect(watch);
 }
 
@@ -595,6 +622,16 @@ void DMainWidget::prepareStartupNotice()
     m_startupNotice->setFontPixelSize(14);
 }
 
+void DMainWidget::setVisible(bool visible)
+{
+    if (m_building) {
+        m_showWhenBuilt = visible;
+        if (visible)
+            return;
+    }
+    QWidget::setVisible(visible);
+}
+
 void DMainWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -774,6 +811,10 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 
 void DMainWidget::onGetHidListSuccessful()
 {
+    // The devices were stopped for the quit: a list that comes later opens
+    // none.
+    if (m_quitting)
+        return;
     const QList<hidStructInfo> list = m_services.scanner()->getHidStructInfoList();
     const QList<hidStructInfo> before = m_devicePage->getHidStructInfoList();
     const bool rebuilt = m_devicePage->updateHidDeviceList(list);
@@ -893,6 +934,13 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
+    // Over a question, a file dialog or an operation of the device page the
+    // window would hide it and take its clicks: the delayed check runs again
+    // once the page holds none.
+    if (m_upgrade.startedFromCheck == 0 && m_devicePage->hasHeldOperation()) {
+        m_firmwareCheckHeld = true;
+        return;
+    }
     qCDebug(lcApp).noquote() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
     // The delayed check dims the window; a check from the settings dialog
     // leaves that dialog's overlay as it is.

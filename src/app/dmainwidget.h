@@ -120,6 +120,13 @@ public:
     int upgradeWindowOpenCount() const { return m_testNum; }
     // The open upgrade window; null when none.
     DUpdateFirmwareDia *upgradeWindow() const;
+    // Whether a quit path has run: the program is ending (also when the
+    // tray's Quit came while the window was being built).
+    bool isQuitting() const { return m_quitting; }
+    // Until the window is built it does not show: a request to show it
+    // meanwhile (the tray's entries are served while its first scan waits)
+    // is carried out once it is.
+    void setVisible(bool visible) override;
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -230,7 +237,14 @@ private:
     QPointer<QWidget> m_upgradeMask;
     firmware::UpgradeState m_upgrade;
     int m_testNum = 0;
+    // The delayed check found the device page holding a question, a dialog
+    // or an operation: it runs again when the page holds none.
+    bool m_firmwareCheckHeld = false;
     bool m_quitting = false;
+    // Set until the constructor is done; whether the window was asked to
+    // show meanwhile.
+    bool m_building = true;
+    bool m_showWhenBuilt = false;
 
     // Shown once, when the window first shows.
     CbNotice *m_startupNotice = nullptr;

@@ -123,6 +123,11 @@ public:
     // transport threads, macro players, light engines) before the program
     // ends.
     void stopAllDevices();
+    // Whether a question, a file dialog or a wait of the page is open, or a
+    // transfer to the current device runs (the on-board download, a mouse
+    // button's data): no other window may then open over the page.
+    // sigHeldOperationsEnded tells when none is left.
+    bool hasHeldOperation() const;
 
     // ---- Services -------------------------------------------------------
     void saveLightEffect();
@@ -291,6 +296,9 @@ signals:
     void sigQN9080Recv0x0bCmd_MainPage(int recvNum);
     void sigOpenLedScreen();
     void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
+    // The last question, file dialog, wait or transfer of the page ended
+    // (hasHeldOperation() is false now).
+    void sigHeldOperationsEnded();
 
 public slots:
     // ---- Device, link, status and tabs (ddevicepage_device.cpp, _init,
@@ -476,7 +484,11 @@ private:
     void buildLightPanel();
     // ---- Device list, links and views (ddevicepage_device.cpp) ----------
     class DeviceOperation;
+    class DeviceChangesHold;
     class HeldDeviceChanges;
+    // Where a question, dialog, wait or transfer ends: tells when the page
+    // holds nothing any more.
+    void heldOperationEnded();
     // A device list (and the arrivals and removals that follow it) that came
     // while a device was being opened, replayed when the page is done.
     struct PendingListChange

@@ -87,6 +87,17 @@ bool DDevicePage::isListChangeQueued() const
     return m_isWaitingForDevice || (!m_pendingListChanges.isEmpty() && !m_isReplayingListChanges);
 }
 
+bool DDevicePage::hasHeldOperation() const
+{
+    return m_isWaitingForDevice || m_isOnboardDownloading || m_isMouse0x47Sending;
+}
+
+void DDevicePage::heldOperationEnded()
+{
+    if (!hasHeldOperation())
+        emit sigHeldOperationsEnded();
+}
+
 void DDevicePage::replayPendingListChanges()
 {
     if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges)
@@ -485,11 +496,11 @@ void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     if (!link || link->isLightTypeListReceived() || m_unansweredLinks.contains(link))
         return;
     QPointer<DDeviceKeyboardLink> guarded(link);
-    const bool wasWaiting = m_isWaitingForDevice;
-    m_isWaitingForDevice = true;
-    processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
-                       [&guarded] { return !guarded || guarded->isLightTypeListReceived(); });
-    m_isWaitingForDevice = wasWaiting;
+    {
+        DeviceChangesHold hold(this);
+        processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
+                           [&guarded] { return !guarded || guarded->isLightTypeListReceived(); });
+    }
     if (guarded && !guarded->isLightTypeListReceived()) {
         qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";
         m_unansweredLinks.append(link);

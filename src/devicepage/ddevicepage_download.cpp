@@ -319,6 +319,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
     m_isOnboardDownloading = false;
     m_onboardDownloadHid = nullptr;
     setOnboardDownloadLocked(false);
+    heldOperationEnded();
     if (success) {
         showProfileNotice(tr("Download config successful"));
         ui->label_LogMsg->setText(tr("Write Over"));

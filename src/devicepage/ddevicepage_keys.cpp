@@ -617,6 +617,7 @@ void DDevicePage::sendMouseKeyData(int buttonIndex)
             qCDebug(lcDevicePage) << "USB serial port [Mouse 0x47] Successful ...";
     }
     m_isMouse0x47Sending = false;
+    heldOperationEnded();
 
     // Buttons saved during the transfer, each with its record as stored now.
     const QList<int> pending = m_pendingMouseKeyButtons;

@@ -30,6 +30,27 @@ private:
     DDevicePage *m_page;
 };
 
+// For its span (a wait for a device's answer, a question, a file dialog)
+// device lists and hot-plug changes wait; when it ends and the page holds
+// nothing else, the page tells (sigHeldOperationsEnded).
+class DDevicePage::DeviceChangesHold
+{
+public:
+    explicit DeviceChangesHold(DDevicePage *page) : m_page(page), m_wasWaiting(page->m_isWaitingForDevice)
+    {
+        m_page->m_isWaitingForDevice = true;
+    }
+    ~DeviceChangesHold()
+    {
+        m_page->m_isWaitingForDevice = m_wasWaiting;
+        m_page->heldOperationEnded();
+    }
+
+private:
+    DDevicePage *m_page;
+    bool m_wasWaiting;
+};
+
 // While a question or a file dialog of the page is open (an event loop of
 // its own): device lists and hot-plug changes wait, so the operation that
 // asked goes on with the device it began with; they are replayed once that
@@ -37,17 +58,11 @@ private:
 class DDevicePage::HeldDeviceChanges
 {
 public:
-    explicit HeldDeviceChanges(DDevicePage *page)
-        : m_operation(page), m_page(page), m_wasWaiting(page->m_isWaitingForDevice)
-    {
-        m_page->m_isWaitingForDevice = true;
-    }
-    ~HeldDeviceChanges() { m_page->m_isWaitingForDevice = m_wasWaiting; }
+    explicit HeldDeviceChanges(DDevicePage *page) : m_operation(page), m_hold(page) {}
 
 private:
     DeviceOperation m_operation;
-    DDevicePage *m_page;
-    bool m_wasWaiting;
+    DeviceChangesHold m_hold;
 };
 
 // A scratch file, kept for the program's life in memory where the system

@@ -793,9 +793,7 @@ bool DDevicePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int 
 
     // The wait holds back user input and list changes; a device that goes
     // away or stops being current ends it unconfirmed.
-    DeviceOperation operation(this);
-    const bool wasWaiting = m_isWaitingForDevice;
-    m_isWaitingForDevice = true;
+    HeldDeviceChanges held(this);
     m_isSleepTimeWaiting = true;
     m_performancePage->setEnabled(false);
     auto gone = [&] {
@@ -808,7 +806,6 @@ bool DDevicePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int 
                        [&] { return m_isSleepTimeSetSuccessful || gone(); });
     m_performancePage->setEnabled(true);
     m_isSleepTimeWaiting = false;
-    m_isWaitingForDevice = wasWaiting;
     return m_isSleepTimeSetSuccessful && !gone();
 }
 

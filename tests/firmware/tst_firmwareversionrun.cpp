@@ -1,12 +1,15 @@
 // A run whose application version changed (the user settings come from an
 // older version): 2000 ms after each device-list refresh the main window
 // checks the devices, and when the virtual keyboard (V1.02, image V1.03)
-// is found it opens the upgrade window 1300 ms later.
+// is found it opens the upgrade window 1300 ms later, but never over a
+// question or a file dialog of the device page.
 
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
+#include "firmwaremainwindow.h"
 #include "mainwindowonbus.h"
 #include "hidtestsupport.h"
 #include "virtualdevicenotifier.h"
@@ -72,6 +75,59 @@ private slots:
         QVERIFY(w->upgradeState().upgradeList.isEmpty());
         QCOMPARE(w->upgradeWindowOpenCount(), 0);
         w->devicePage()->stopAllDevices();
+    }
+
+    // A keyboard plugged in while the device page asks "Reset the current
+    // profile?" or shows the profile import's file dialog: the check finds
+    // it and asks for the upgrade window, which does not open over the
+    // question (it would hide it and take its click); once the question is
+    // closed, the window opens, once.
+    void noUpgradeWindowOverTheDevicePage_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("reset question") << false;
+        QTest::newRow("import file dialog") << true;
+    }
+    void noUpgradeWindowOverTheDevicePage()
+    {
+        QFETCH(bool, import);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario shown = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        shown.firmwareVersion = QStringLiteral("V1.03");
+        bus.addDevice(shown);
+        auto w = mainWindowOn(bus);
+        QVERIFY(firmwaretest::settled(w.get(), 1));
+        DDevicePage *page = w->devicePage();
+
+        QString pluggedPath;
+        bool asked = false;
+        bool openedOverIt = false;
+        auto whileOpen = [&] {
+            pluggedPath = bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 2))->vendorPath();
+            asked = testsupport::waitUntil([&] { return w->upgradeWindowOpenCount() >= 1; });
+            openedOverIt = w->upgradeWindow() != nullptr;
+        };
+        page->setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            whileOpen();
+            return false;
+        });
+        page->setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            whileOpen();
+            return QString();
+        });
+        if (import)
+            page->on_pushButton_Import_clicked();
+        else
+            page->onResetoreCurrentProfile();
+        QVERIFY(asked);
+        QVERIFY(!openedOverIt);
+
+        QTRY_VERIFY(w->upgradeWindow());
+        QCOMPARE(w->findChildren<DUpdateFirmwareDia *>().size(), 1);
+        QCOMPARE(w->upgradeState().upgradeList.size(), 1);
+        QCOMPARE(QString::fromLatin1(w->upgradeState().upgradeList.first().hidPath), pluggedPath);
+        page->stopAllDevices();
     }
 };
 

@@ -25,11 +25,25 @@
 //               loaded: status 0 when it was not, 8 when it was; with
 //               QT_XCB_GL_INTEGRATION set by the user, status 0 when the
 //               variable reached Qt unchanged
+//   scanquit, scanrevert, scanmaximize
+//               on a virtual keyboard: the tray menu's quit, restore or
+//               maximise entry taken while the first device scan waits; the
+//               window never shows before it is built. Quit: the program
+//               ends with status 0, the window never shows and the keyboard
+//               is never opened (no serial inquiry 0x15). Restore and
+//               maximise: the built window shows so. Status 9 otherwise.
 // Status 6: the program ended before the probe could look.
+#include "appservices.h"
 #include "dappllication.h"
 #include "ddatamanager.h"
+#include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "hidbackend.h"
+#include "hidscanscheduler.h"
+#include "mainhidinterface.h"
 #include "qarvixmain.h"
+#include "virtualdevicenotifier.h"
+#include "virtualhidbus.h"
 #include "xinjector.h"
 
 #include <QAbstractButton>
@@ -327,14 +341,93 @@ int trayCycle(DMainWidget *w)
     return ok ? 0 : 4;
 }
 
+// The tray entries taken during the first scan, by their place in the
+// tray menu (its separator counts).
+int firstScanEntry(const QString &action)
+{
+    if (action == QLatin1String("scanquit"))
+        return 4;
+    if (action == QLatin1String("scanrevert"))
+        return 2;
+    if (action == QLatin1String("scanmaximize"))
+        return 1;
+    return -1;
+}
+
+// What the first-scan cases saw.
+struct FirstScanWatch : QObject
+{
+    bool entryTaken = false;
+    bool shown = false;
+    bool shownWhileBuilt = false;
+    // The window being built (no application's window yet).
+    static DMainWidget *window()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *w = qobject_cast<DMainWidget *>(top))
+                return w;
+        return nullptr;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<DMainWidget *>(watched)) {
+            shown = true;
+            shownWhileBuilt = shownWhileBuilt || !DAppllication::instance()->mainWidget();
+        }
+        return false;
+    }
+    // Called at the window's first pass, once the services exist: the entry
+    // is taken as soon as the first scan waits.
+    void takeEntryInFirstScan(AppServices *services, int entry)
+    {
+        qApp->installEventFilter(this);
+        connect(services->scanScheduler(), &HidScanScheduler::sigScanStarting, this, [this, entry](int mode) {
+            if (mode != MainHidInterFace::ScanFull || entryTaken)
+                return;
+            entryTaken = true;
+            QAction *action = window()->trayMenu()->actions().at(entry);
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        });
+    }
+};
+
+int firstScanResult(const FirstScanWatch &watch, VirtualHidDevice *keyboard, bool quit, int code)
+{
+    bool ok = watch.entryTaken && !watch.shownWhileBuilt;
+    if (quit)
+        ok = ok && code == 0 && !watch.shown && keyboard->countOf(0x15) == 0;
+    if (!ok)
+        std::fprintf(stderr, "%s: entry taken %d, shown %d, shown while built %d, status %d, 0x15 sent %d\n",
+                     quit ? "scanquit" : "scanentry", watch.entryTaken, watch.shown, watch.shownWhileBuilt, code,
+                     keyboard->countOf(0x15));
+    return ok ? code : 9;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const QString action = qEnvironmentVariable("PROBE_ACTION");
+    const int scanEntry = firstScanEntry(action);
+    const bool scanQuit = action == QLatin1String("scanquit");
+    FirstScanWatch *watch = nullptr;
+    VirtualHidDevice *keyboard = nullptr;
+    if (scanEntry >= 0) {
+        // Lives until the process ends: transport threads use it to the last.
+        auto *bus = new VirtualHidBus;
+        keyboard = bus->addDevice(VirtualDeviceScenario::keyboard());
+        HidBackend::install(bus);
+        DeviceNotifier::installFactory([bus, &watch, scanEntry](QObject *services) {
+            QTimer::singleShot(0, services, [services, &watch, scanEntry] {
+                watch = new FirstScanWatch;
+                watch->takeEntryInFirstScan(qobject_cast<AppServices *>(services), scanEntry);
+            });
+            return new VirtualDeviceNotifier(bus, services);
+        });
+    }
     const bool mustLook = action == QLatin1String("wmclosetray") || action == QLatin1String("crashbox")
                           || action == QLatin1String("autoupshown");
-    const int code = qarvixMain(argc, argv, [action] {
+    const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
         if (action == QLatin1String("close")) {
@@ -364,10 +457,20 @@ int main(int argc, char *argv[])
             QTimer::singleShot(300, w, [] { QCoreApplication::exit(glStack()); });
         } else if (action == QLatin1String("x11frame")) {
             QTimer::singleShot(300, w, [w] { QCoreApplication::exit(x11Frame(w)); });
+        } else if (scanEntry >= 0 && !scanQuit) {
+            QTimer::singleShot(0, w, [w, action] {
+                const bool ok = w->isVisible() && w->isMaximized() == (action == QLatin1String("scanmaximize"));
+                if (!ok)
+                    std::fprintf(stderr, "%s: built window visible %d, maximised %d\n", qPrintable(action),
+                                 w->isVisible(), w->isMaximized());
+                QCoreApplication::exit(ok ? 0 : 9);
+            });
         }
         // Never hang a test.
         QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
     });
+    if (scanEntry >= 0)
+        return watch ? firstScanResult(*watch, keyboard, scanQuit, code) : 9;
     if (mustLook && !looked) {
         std::fprintf(stderr, "%s: the program ended before the probe looked\n", qPrintable(action));
         return 6;

@@ -4,6 +4,7 @@
 // resize, and the theme and language cascades with their style sheets.
 #include "appservices.h"
 #include "cbnotice.h"
+#include "colorwheeltool.h"
 #include "autostart.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -13,6 +14,7 @@
 #include "dmainwidget.h"
 #include "fakedevicenotifier.h"
 #include "hidscanscheduler.h"
+#include "mainhidinterface.h"
 #include "scratch.h"
 #include "waiting.h"
 #include "windowshookinterface.h"
@@ -189,25 +191,49 @@ private slots:
     }
 
     // The window's construction is long: timers (the devices' answers
-    // too) run between its steps, before and after the device page is
-    // built, so that no step holds the GUI thread for long.
+    // too) run between its steps, so that no step holds the GUI thread for
+    // long. Each step is told by what exists when a timer runs: no device
+    // page yet; the page's form but not its sub-pages; the whole page but
+    // not the home page. The end of the first scan posts an event that
+    // must be handled before the construction returns.
     void constructionLetsTimersRunBetweenItsSteps()
     {
-        int ticksWithoutPage = 0;
-        int ticksWithPage = 0;
+        enum Step { BeforePage, AfterForm, AfterPage, AfterScan, StepCount };
+        const char *const names[StepCount] = {"before the device page", "after the page's form",
+                                              "after the page", "after the first scan"};
+        int passes[StepCount] = {};
+        AppServices services;
         QTimer tick;
         tick.setInterval(0);
         connect(&tick, &QTimer::timeout, [&] {
-            bool page = false;
-            for (QWidget *widget : QApplication::allWidgets())
-                page = page || widget->inherits("DDevicePage");
-            ++(page ? ticksWithPage : ticksWithoutPage);
+            bool window = false;
+            bool home = false;
+            DDevicePage *page = nullptr;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                window = window || qobject_cast<DMainWidget *>(widget);
+                home = home || qobject_cast<DHomePage *>(widget);
+                if (auto *p = qobject_cast<DDevicePage *>(widget))
+                    page = p;
+            }
+            if (!window)
+                return;
+            if (!page)
+                ++passes[BeforePage];
+            else if (!page->findChild<ColorWheelTool *>())
+                ++passes[AfterForm];
+            else if (!home && page->parentWidget()->layout()->indexOf(page) >= 0)
+                ++passes[AfterPage];
+        });
+        QObject scanWatch;
+        connect(services.scanScheduler(), &HidScanScheduler::sigScanFinished, &scanWatch, [&](int mode) {
+            if (mode == MainHidInterFace::ScanFull)
+                QMetaObject::invokeMethod(&scanWatch, [&] { ++passes[AfterScan]; }, Qt::QueuedConnection);
         });
         tick.start();
-        auto w = std::make_unique<DMainWidget>();
+        DMainWidget w(services);
         tick.stop();
-        QVERIFY(ticksWithoutPage >= 1);
-        QVERIFY(ticksWithPage >= 2);
+        for (int step = 0; step < StepCount; ++step)
+            QVERIFY2(passes[step] >= 1, names[step]);
     }
 
     void secondStartNeverRewritesTheEntry()

@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), 1);
     }
 
+    // The tray's menu is served while the first device scan waits: its quit
+    // ends the wait at once, opens no device and shows no window; restore
+    // and maximise show the window only once it is built.
+    void trayEntriesDuringTheFirstScan_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("quit") << "scanquit";
+        QTest::newRow("restore") << "scanrevert";
+        QTest::newRow("maximise") << "scanmaximize";
+    }
+    void trayEntriesDuringTheFirstScan()
+    {
+        QFETCH(QString, action);
+        runProbe(action);
+    }
+
     void frameMovesAndResizesOnX11()
     {
         // No window manager runs here, so the window's own move and resize
