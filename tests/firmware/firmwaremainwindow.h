@@ -22,8 +22,7 @@ inline bool settled(DMainWidget *w, int n)
             if (w->scanner()->isScanning() || w->scanner()->getDeviceInfoList().size() != n)
                 return false;
             return w->devicePage()->getDeviceLinkMap().size() == n;
-        },
-        10000);
+        });
 }
 
 // The settings of an earlier run of this version: no delayed checks.

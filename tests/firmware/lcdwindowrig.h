@@ -46,7 +46,9 @@ struct Rig
         delete window;
         link.reset();
     }
-    DLcdScreenAbout *open(int replyWaitMs = 800)
+    // The window's replies come within the common bound; a test of a reply
+    // wait that runs out passes a short one.
+    DLcdScreenAbout *open(int replyWaitMs = testsupport::kDefaultWaitMs)
     {
         window = new DLcdScreenAbout;
         window->setReplyWaitMs(replyWaitMs);

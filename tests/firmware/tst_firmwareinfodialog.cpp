@@ -122,7 +122,7 @@ private slots:
         map.insert(QStringLiteral("0-") + QString(200, QLatin1Char('W')), QStringLiteral("V1"));
         dialog.setFirmwareInfo(map);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, testsupport::kDefaultWaitMs));
         auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), vertical);
         QVERIFY(!area->horizontalScrollBar()->isVisible());

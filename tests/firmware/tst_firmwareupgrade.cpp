@@ -350,9 +350,9 @@ private slots:
                 UpdateFirmwareInfoItem *row = dia->rows().first();
                 upgradeButton(row)->click();
                 testsupport::waitUntil(
-                    [&] { return balmunVersions(settings->hidDeviceMap()) == QStringList{"V1.03"}; }, 20000);
+                    [&] { return balmunVersions(settings->hidDeviceMap()) == QStringList{"V1.03"}; });
                 afterUpgrade = balmunVersions(settings->hidDeviceMap());
-                testsupport::waitUntil([&] { return currentVersionOf(row) == QLatin1String("V1.03"); }, 5000);
+                testsupport::waitUntil([&] { return currentVersionOf(row) == QLatin1String("V1.03"); });
                 rowVersion = currentVersionOf(row);
                 dia->reject();
             }

@@ -69,10 +69,15 @@ private slots:
         kb.firmwareVersion = QStringLiteral("V1.03");
         bus.addDevice(kb);
         auto w = mainWindowOn(bus);
-        QTest::qWait(3600);
-        QVERIFY(w->upgradeState().imageSizes.contains(QString::fromLatin1(
-            w->scanner()->getDeviceInfoList().value(0).hidPath))); // the check ran
+        // The check ran once it knows the keyboard's image.
+        QVERIFY(testsupport::waitUntil([&] {
+            const auto devices = w->scanner()->getDeviceInfoList();
+            return !devices.isEmpty()
+                   && w->upgradeState().imageSizes.contains(QString::fromLatin1(devices.first().hidPath));
+        }));
         QVERIFY(w->upgradeState().upgradeList.isEmpty());
+        // A window it scheduled would open 1300 ms later.
+        QTest::qWait(1500);
         QCOMPARE(w->upgradeWindowOpenCount(), 0);
         w->devicePage()->stopAllDevices();
     }

@@ -111,13 +111,19 @@ private slots:
     {
         Rig rig;
         QVERIFY(waitForCmd(rig.device, HidReport::CmdLightModeList));
+        QElapsedTimer sinceBuilt;
+        sinceBuilt.start();
         DLcdScreenAbout *w = rig.open();
-        QSignalSpy init(w, &DLcdScreenAbout::sigInitUiIsOver_LCD);
+        qint64 initAt = -1;
+        QObject::connect(w, &DLcdScreenAbout::sigInitUiIsOver_LCD, [&] {
+            if (initAt < 0)
+                initAt = sinceBuilt.elapsed();
+        });
         QCOMPARE(w->size(), QSize(850, 480));
         QCOMPARE(rig.child<QFrame>("frame_ImageView")->size(), QSize(250, 150));
-        QCoreApplication::processEvents();
-        QCOMPARE(init.count(), 0);
-        QVERIFY(init.wait(testsupport::kDefaultWaitMs));
+        // The start-up follows the window's building, 200 ms later.
+        QVERIFY(testsupport::waitUntil([&] { return initAt >= 0; }));
+        QVERIFY2(initAt >= 200, qPrintable(QString::number(initAt)));
         QVERIFY(rig.started());
         const QList<VirtualRecord> queries = rig.device->recordsOf(HidReport::CmdLcdProductInfo);
         QCOMPARE(queries.at(0).byte(HidReport::SubByte), 0);
@@ -383,21 +389,29 @@ private slots:
     {
         Rig rig;
         rig.device->setAnswerMissing(HidReport::CmdLcdProductInfo, true);
-        DLcdScreenAbout *w = rig.open(20000);
+        DLcdScreenAbout *w = rig.open();
         bool waitingWhenDropped = false;
-        QElapsedTimer elapsed;
         QObject::connect(w, &DLcdScreenAbout::sigInitUiIsOver_LCD, [&] {
             QTimer::singleShot(50, [&] {
                 waitingWhenDropped = w->isWaiting();
                 rig.link.reset();
             });
         });
-        elapsed.start();
+        // The wait ends in the event pass that drops the link: this timer
+        // fires at most once in that pass. A wait that went on would let it
+        // fire again and again inside it.
+        int looksAfterTheDrop = 0;
+        bool waitedOnAfterTheDrop = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!rig.link && ++looksAfterTheDrop >= 2 && w->isWaiting())
+                waitedOnAfterTheDrop = true;
+        });
+        look.start(10);
         QTRY_VERIFY(!rig.link);
         QVERIFY(waitingWhenDropped);
-        // Well before the 20 s limit.
         QVERIFY(!w->isWaiting());
-        QVERIFY(elapsed.elapsed() < 15000);
+        QVERIFY(!waitedOnAfterTheDrop);
         QVERIFY(w->hidInterface() == nullptr);
         QCOMPARE(rig.device->countOf(HidReport::CmdLcdProductInfo), 1);
         // Settings go nowhere now, without harm.
@@ -410,14 +424,17 @@ private slots:
     {
         Rig rig;
         rig.device->setAnswerMissing(HidReport::CmdLcdProductInfo, true);
-        DLcdScreenAbout *w = rig.open(300);
+        DLcdScreenAbout *w = rig.open();
         QList<bool> waitingAtStart;
         bool injectedInsideTheWait = false;
         QObject::connect(w, &DLcdScreenAbout::sigInitUiIsOver_LCD, [&] {
             waitingAtStart << w->isWaiting();
             if (waitingAtStart.size() == 1) {
+                // The 0x22 reply ends the first wait; the waits after it,
+                // unanswered, run out soon.
                 QTimer::singleShot(50, [&] {
                     injectedInsideTheWait = w->isWaiting();
+                    w->setReplyWaitMs(300);
                     rig.device->injectInput(report({1, HidReport::CmdLcdTransfer22, 2}));
                 });
             }

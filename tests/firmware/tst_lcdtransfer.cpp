@@ -38,7 +38,9 @@ using namespace hidtest;
 
 namespace {
 
-constexpr int kWaitMs = 400; // shortened transfer waits
+// The wait that a case expects to run out; every other wait the window
+// does has the common bound.
+constexpr int kWaitMs = 400;
 
 QImage pattern(int width, int height, int seed = 0)
 {
@@ -131,13 +133,25 @@ struct Transfer
     int dialogs = 0;
     QList<int> statuses;
     QStringList events; // "status N" and "closed", in order
+    QObject notices;    // receives the transport's write notices
+    int handed = 0;     // 0x23 and 0x24 reports handed to the device
+    int shortAfter = -1;
 
-    explicit Transfer(const VirtualDeviceScenario &s = VirtualDeviceScenario::lcdKeyboard()) : rig(s) {}
+    explicit Transfer(const VirtualDeviceScenario &s = VirtualDeviceScenario::lcdKeyboard()) : rig(s)
+    {
+        // Connected before the window is built: the window takes each
+        // notice after this fixture has seen it.
+        DDataManager *data = DDataManager::getInstance();
+        QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &notices, [this] { reportHanded(); },
+                         Qt::QueuedConnection);
+        QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &notices,
+                         [this](int, int) { reportHanded(); }, Qt::QueuedConnection);
+    }
     bool open()
     {
         w = rig.open();
-        w->setTransferWaitMs(kWaitMs);
-        w->setUpgradeReplyWaitMs(kWaitMs, kWaitMs);
+        w->setTransferWaitMs(testsupport::kDefaultWaitMs);
+        w->setUpgradeReplyWaitMs(testsupport::kDefaultWaitMs, testsupport::kDefaultWaitMs);
         w->setFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
             ++dialogs;
             return chosen.isEmpty() ? QString() : chosen.takeFirst();
@@ -148,6 +162,21 @@ struct Transfer
         });
         QObject::connect(w, &DLcdScreenAbout::sigSettingsWindowClose, [this] { events << QStringLiteral("closed"); });
         return rig.started();
+    }
+    // The transfer waits that start once the device was handed `reports`
+    // more reports last kWaitMs (0: from the next wait on); -1 gives every
+    // wait the common bound again. A wait keeps the limit it started with:
+    // the one that the n-th report's notice ends (the image or block it
+    // completes handed over) still has the common bound.
+    void shortenTransferWaitAfter(int reports)
+    {
+        shortAfter = reports < 0 ? -1 : handed + reports;
+        w->setTransferWaitMs(reports == 0 ? kWaitMs : testsupport::kDefaultWaitMs);
+    }
+    void reportHanded()
+    {
+        if (++handed == shortAfter && rig.window)
+            rig.window->setTransferWaitMs(kWaitMs);
     }
     template<class T> T *child(const char *name) const { return rig.child<T>(name); }
     QString picture(const QString &name, const QImage &image)
@@ -174,7 +203,7 @@ struct Transfer
         const int before = statuses.size();
         child<QPushButton>("pushButton_DownloadImage")->click();
         return testsupport::waitUntil(
-            [this, before] { return !w->isTransferRunning() && statuses.size() >= before + 2; }, 20000);
+            [this, before] { return !w->isTransferRunning() && statuses.size() >= before + 2; });
     }
     Reports reports(int cmd) const { return Reports{reportsOf(rig.device, cmd)}; }
     QString toast() const { return w->notice()->text(); }
@@ -559,8 +588,7 @@ private slots:
         QVERIFY(t.open());
         QPointer<DLcdScreenAbout> w = t.w;
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->setTransferWaitMs(10000);
+        QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kDefaultWaitMs));
         if (firmware) {
             VirtualDeviceScenario next = t.rig.device->scenario();
             next.lcdInfoStatus = 2; // upgrades without a question
@@ -580,14 +608,22 @@ private slots:
         auto *background = t.child<QRadioButton>("radioButton_Background");
         const QPoint closeAt = close->mapTo(w, close->rect().center());
         const QPoint backgroundAt = background->mapTo(w, QPoint(6, background->height() / 2));
+        // From the first key to the twentieth the device takes no report:
+        // the keys land in the middle of the transfer, however slowly the
+        // machine runs.
+        const int kKeys = 20;
         int keys = 0;
         QTimer typist;
         QObject::connect(&typist, &QTimer::timeout, [&] {
             if (!w || !w->isTransferRunning() || !QApplication::activeWindow())
                 return;
+            if (keys == 0)
+                t.rig.device->holdWrites(true);
             // Null: to the focus widget, or the active window without one.
             QTest::keyClick(static_cast<QWidget *>(nullptr), keys % 2 ? Qt::Key_Space : Qt::Key_Tab);
-            if (++keys % 8 == 0) {
+            if (++keys == kKeys)
+                t.rig.device->holdWrites(false);
+            if (keys % 8 == 0) {
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, closeAt);
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, backgroundAt);
             }
@@ -596,7 +632,8 @@ private slots:
         t.child<QPushButton>(firmware ? "pushButton_LcdFirmwareUpgrade" : "pushButton_DownloadImage")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w || (t.statuses.size() >= 2 && !w->isTransferRunning()), 60000);
         typist.stop();
-        QVERIFY2(keys >= 20, qPrintable(QString::number(keys)));
+        t.rig.device->holdWrites(false);
+        QVERIFY2(keys >= kKeys, qPrintable(QString::number(keys)));
         QVERIFY(w);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(t.statuses, (QList<int>{0, 1}));
@@ -632,7 +669,6 @@ private slots:
         next.lcdInfoStatus = 2;
         t.rig.device->setScenario(next);
         // The first click's wait for the product information lasts a while.
-        t.w->setUpgradeReplyWaitMs(5000, 5000);
         t.rig.device->setAnswerDelay(HidReport::CmdLcdProductInfo, 1000);
         const int queries = t.rig.device->countOf(HidReport::CmdLcdProductInfo);
         auto *button = t.child<QPushButton>("pushButton_LcdFirmwareUpgrade");
@@ -699,20 +735,24 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("frames");
         QTest::addColumn<int>("headersSent");
-        QTest::newRow("failed write of a data report") << "write 10" << 1 << 1;
-        QTest::newRow("failed write of the end report") << "write 797" << 1 << 1;
-        QTest::newRow("failed write in the second frame") << "write 800" << 3 << 2;
-        QTest::newRow("unacknowledged header") << "silent 1" << 1 << 1;
-        QTest::newRow("unacknowledged second frame header") << "silent 2" << 3 << 2;
-        QTest::newRow("header refused with status 1") << "status 1" << 1 << 1;
-        QTest::newRow("transport refuses to queue") << "closed" << 1 << 0;
-        QTest::newRow("transport stops writing: pacing wait runs out") << "hold" << 2 << 1;
+        // Reports handed to the device before the wait that runs out starts
+        // (a 160 x 96 frame has 797); -1: none runs out.
+        QTest::addColumn<int>("shortAfter");
+        QTest::newRow("failed write of a data report") << "write 10" << 1 << 1 << -1;
+        QTest::newRow("failed write of the end report") << "write 797" << 1 << 1 << -1;
+        QTest::newRow("failed write in the second frame") << "write 800" << 3 << 2 << -1;
+        QTest::newRow("unacknowledged header") << "silent 1" << 1 << 1 << 0;
+        QTest::newRow("unacknowledged second frame header") << "silent 2" << 3 << 2 << 797;
+        QTest::newRow("header refused with status 1") << "status 1" << 1 << 1 << 0;
+        QTest::newRow("transport refuses to queue") << "closed" << 1 << 0 << -1;
+        QTest::newRow("transport stops writing: pacing wait runs out") << "hold" << 2 << 1 << 1;
     }
     void failedPictureTransfers()
     {
         QFETCH(QString, fault);
         QFETCH(int, frames);
         QFETCH(int, headersSent);
+        QFETCH(int, shortAfter);
         VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
         const int n = fault.section(QLatin1Char(' '), 1).toInt();
         if (fault.startsWith(QLatin1String("write")))
@@ -737,6 +777,7 @@ private slots:
                                      t.rig.device->holdWrites(true);
                              });
         }
+        t.shortenTransferWaitAfter(shortAfter);
         QVERIFY(t.download());
         t.rig.device->holdWrites(false);
         QCOMPARE(t.statuses, (QList<int>{0, 2}));
@@ -755,6 +796,7 @@ private slots:
             fine.lcdFailWriteAt = 0;
             fine.lcdSilentHeader = 0;
             t.rig.device->setScenario(fine);
+            t.shortenTransferWaitAfter(-1);
             QVERIFY(t.download());
             QCOMPARE(t.statuses.last(), 1);
         }
@@ -874,8 +916,10 @@ private slots:
             imageDir = t.dir.path() + QLatin1Char('/');
         }
         t.w->setLcdFirmwareDir(imageDir);
-        if (infoStatus < 0)
+        if (infoStatus < 0) {
             t.rig.device->setAnswerMissing(HidReport::CmdLcdProductInfo, true);
+            t.w->setUpgradeReplyWaitMs(kWaitMs, testsupport::kDefaultWaitMs);
+        }
         Answerer no(QStringLiteral("No"));
         const int queries = t.rig.device->countOf(HidReport::CmdLcdProductInfo);
         t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
@@ -993,15 +1037,19 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("headersSent");
-        QTest::newRow("unacknowledged block header") << "silent 3" << 3;
-        QTest::newRow("failed write in the second block of phase 1") << "write 5000" << 3;
-        QTest::newRow("no answer to the start") << "nostart" << 0;
-        QTest::newRow("a picture's acknowledgement is not the header's") << "wrongack" << 1;
+        // Reports handed to the device before the transfer wait that runs
+        // out starts (a block has 2262); -1: none runs out.
+        QTest::addColumn<int>("shortAfter");
+        QTest::newRow("unacknowledged block header") << "silent 3" << 3 << 2 * 2262;
+        QTest::newRow("failed write in the second block of phase 1") << "write 5000" << 3 << -1;
+        QTest::newRow("no answer to the start") << "nostart" << 0 << -1;
+        QTest::newRow("a picture's acknowledgement is not the header's") << "wrongack" << 1 << 0;
     }
     void failedFirmwareUpgrades()
     {
         QFETCH(QString, fault);
         QFETCH(int, headersSent);
+        QFETCH(int, shortAfter);
         VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
         s.lcdInfoStatus = 2;
         const int n = fault.section(QLatin1Char(' '), 1).toInt();
@@ -1030,6 +1078,9 @@ private slots:
                                      });
                              });
         }
+        t.shortenTransferWaitAfter(shortAfter);
+        if (fault == QLatin1String("nostart"))
+            t.w->setUpgradeReplyWaitMs(testsupport::kDefaultWaitMs, kWaitMs);
         t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
         QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2, 30000);
         QCOMPARE(t.statuses, (QList<int>{0, 1}));
