@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Standardebene</translation>
+        <translation>Grundebene</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -1335,7 +1335,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Standardebene</translation>
+        <translation>Grundebene</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2643,11 +2643,11 @@
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation>In Infobereich minimieren</translation>
+        <translation>In den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Schließen in Infobereich</translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -3159,7 +3159,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die angepassten Tastenbelegungen können auf die Tastatur übertragen und dort gespeichert werden. Der Onboard-Speicher ist in zwei Ebenen unterteilt: die Standardebene und die FN1-Ebene.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die angepassten Tastenbelegungen können auf die Tastatur übertragen und dort gespeichert werden. Der Onboard-Speicher ist in zwei Ebenen unterteilt: die Grundebene und die FN1-Ebene.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation>Standardebene.</translation>
+        <translation>Grundebene.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaEnum>
 
@@ -43,16 +44,49 @@ int QtLinguist::languageForLocale(const QLocale &locale)
     }
 }
 
+QLocale QtLinguist::localeOf(int language)
+{
+    switch (language) {
+    case Zh_SM: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case Zh_TR: return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    case Japanese: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case Korean: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
+    case Arabic: return QLocale(QLocale::Arabic, QLocale::SaudiArabia);
+    case Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case Portugal: return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case German: return QLocale(QLocale::German, QLocale::Germany);
+    case Italian: return QLocale(QLocale::Italian, QLocale::Italy);
+    case Polish: return QLocale(QLocale::Polish, QLocale::Poland);
+    case French: return QLocale(QLocale::French, QLocale::France);
+    case Ukrainian: return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    case Czech: return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
 bool QtLinguist::installLanguage(int language)
 {
     const auto it = m_files.constFind(language);
     if (it == m_files.constEnd())
         return false;
     const QString path = DDataManager::getInstance()->getAppDirPath() + QStringLiteral("/translation/") + *it;
-    if (!m_translator.load(path))
+    const bool loaded = m_translator.load(path);
+    installQtTranslation(loaded ? language : int(English));
+    if (!loaded)
         return false;
+    // Installed last, so searched first.
     QCoreApplication::installTranslator(&m_translator);
     return true;
+}
+
+void QtLinguist::installQtTranslation(int language)
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    // "qt_<locale>" gathers the translations of every Qt module.
+    if (m_qtTranslator.load(localeOf(language), QStringLiteral("qt"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
 bool QtLinguist::setLanguage(int language)

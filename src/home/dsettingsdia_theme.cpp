@@ -28,11 +28,13 @@ const char kSdPageButtons[] =
 
 const char kSdPageSettings[] =
     "QLabel{color: rgb(%1); font-weight: 75; font-size: 10pt; font-family: \"%2\";}"
-    "QComboBox{background-color: rgb(%3); padding-left: 5px; border: 1px solid rgb(%4); font-weight: 75;"
+    "QComboBox{background-color: rgb(%3); padding-left: 5px; border: 1px solid rgb(%4); font-weight: bold;"
     " font-size: 10pt; font-family: \"%2\"; color: rgb(%4);}"
     "QComboBox:hover{border: 1px solid rgb(%1);}"
     "QComboBox QAbstractItemView{outline: 0px; background-color: rgb(%3); color: rgb(%5);"
     " selection-background-color: rgb(%6); selection-color: rgb(%7);}"
+    "QComboBox::item{color: rgb(%5);}"
+    "QComboBox::item:selected{background-color: rgb(%6); color: rgb(%7);}"
     "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
     "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}"
     "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
@@ -85,7 +87,11 @@ void DSettingsDia::updateTheme()
                                         c.SettingsControlHoverBgColor, c.TextCheckedColor,
                                         c.SettingsControlSelectedBgColor));
     // The drop-down list is a window of its own: without its own colours it
-    // would show the theme's text on the platform's list background.
+    // would show the theme's text on the platform's list background. Its
+    // entries are drawn as the combo box's items (QComboBox::item), in the
+    // combo box's font and, without an item rule, its own text colour, so the
+    // readable colours go there too. "bold" is weight 75: a bare number in a
+    // style sheet is read on the CSS scale, where 75 is the thinnest face.
     const QString selectionBg = QStringLiteral("255, 35, 76");
     ui->page_Settings->setStyleSheet(QString::fromUtf8(kSdPageSettings)
                                          .arg(c.TextCheckedColor, font, c.SettingsControlDefaultColor, c.TextDefaultColor,

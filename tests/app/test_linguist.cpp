@@ -1,6 +1,31 @@
 #include "qtlinguist.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
+
+namespace {
+
+// The captions of a Qt file dialog as the program opens it: its accept and
+// cancel buttons and the labels of its folder and file-type rows.
+QStringList fileDialogCaptions(QFileDialog::FileMode mode)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    auto *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+    auto *types = dialog.findChild<QLabel *>(QStringLiteral("fileTypeLabel"));
+    if (!buttons || !lookIn || !types)
+        return {QStringLiteral("no file dialog widgets")};
+    return {buttons->button(QDialogButtonBox::Open)->text(), buttons->button(QDialogButtonBox::Cancel)->text(),
+            lookIn->text(), types->text()};
+}
+
+} // namespace
 
 class TestLinguist : public QObject
 {
@@ -33,6 +58,37 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(int, language);
         QCOMPARE(QtLinguist::languageForLocale(QLocale(locale)), language);
+    }
+
+    // Qt's own dialogs follow the chosen language, and English again after a
+    // switch back to it.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("captions");
+        const int file = QFileDialog::ExistingFile;
+        const int folder = QFileDialog::Directory;
+        QTest::newRow("German, file") << int(QtLinguist::German) << file
+                                      << QStringList{"&Öffnen", "Abbrechen", "Suchen in:", "Dateien des Typs:"};
+        QTest::newRow("German, folder") << int(QtLinguist::German) << folder
+                                        << QStringList{"&Auswählen", "Abbrechen", "Suchen in:", "Dateien des Typs:"};
+        QTest::newRow("Simplified Chinese, file")
+            << int(QtLinguist::Zh_SM) << file << QStringList{"打开(&O)", "取消", "查找范围：", "文件类型："};
+    }
+    void qtDialogsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        QFETCH(QStringList, captions);
+        const auto fileMode = QFileDialog::FileMode(mode);
+        const QStringList english = fileDialogCaptions(fileMode);
+        QtLinguist linguist;
+        QVERIFY(linguist.installLanguage(language));
+        QCOMPARE(fileDialogCaptions(fileMode), captions);
+        QVERIFY(linguist.installLanguage(QtLinguist::English));
+        QCOMPARE(fileDialogCaptions(fileMode), english);
+        QCOMPARE(english.value(1), QStringLiteral("Cancel"));
     }
 
     void installLanguage()

@@ -275,7 +275,7 @@ private slots:
             QCOMPARE(p.exitCode(), 0);
         }
         const QStringList names = QDir(out).entryList({"*.png"}, QDir::Files, QDir::Name);
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 30);
         for (const QString &name : names) {
             const QImage image(out + "/" + name);
             QVERIFY2(!image.isNull() && image.width() >= 1280 && image.height() >= 715, qPrintable(name));
@@ -293,6 +293,11 @@ private slots:
             const QStringList about = QDir(out).entryList({QString("%1-*-settings-about.png").arg(theme)}, QDir::Files);
             QCOMPARE(about.size(), 1);
             QVERIFY(QImage(out + "/" + about[0]) != QImage(out + "/" + pair[1]));
+            // So does the General page with the language list dropped down.
+            const QStringList languages =
+                QDir(out).entryList({QString("%1-*-settings-languages.png").arg(theme)}, QDir::Files);
+            QCOMPARE(languages.size(), 1);
+            QVERIFY(QImage(out + "/" + languages[0]) != QImage(out + "/" + pair[1]));
         }
         // Each theme looks different.
         const QList<QImage> images = homes.values();

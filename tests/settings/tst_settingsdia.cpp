@@ -624,9 +624,9 @@ private slots:
         QVERIFY(DDataManager::getInstance()->getThemeColors().SettingsBgColor.count(QLatin1Char(',')) == 2);
     }
 
-    // The language list drops down in a window of its own: its entries, and
-    // the one under the mouse, read at 4.5:1 on what the list paints in
-    // every theme.
+    // The language list drops down in a window of its own: what it draws of
+    // its entries, and of the selected one (the current language when it
+    // opens, then the one under the mouse), reads at 4.5:1 in every theme.
     void languageListReadable_data()
     {
         QTest::addColumn<int>("themeIndex");
@@ -643,32 +643,27 @@ private slots:
         languages->showPopup();
         QAbstractItemView *list = languages->view();
         QTRY_VERIFY(list->isVisible());
-        list->ensurePolished();
-        list->viewport()->ensurePolished();
-        const QPalette p = list->palette();
-        const QColor background = p.color(QPalette::Base);
-        const QColor text = p.color(QPalette::Text);
-        const QColor selected = p.color(QPalette::Highlight);
-        const QColor selectedText = p.color(QPalette::HighlightedText);
-        const QString colours = QStringLiteral("text %1 on %2, selected %3 on %4")
-                                    .arg(text.name(), background.name(), selectedText.name(), selected.name());
-        QVERIFY2(ReadableColor::contrastRatio(text, background) >= ReadableColor::MinTextContrast, qPrintable(colours));
-        QVERIFY2(ReadableColor::contrastRatio(selectedText, selected) >= ReadableColor::MinTextContrast,
-                 qPrintable(colours));
-        // What the list paints behind an entry is that background.
-        const QImage shown = list->viewport()->grab().toImage();
-        int checked = 0;
-        for (int row = 0; row < languages->count(); ++row) {
-            const QRect entry = list->visualRect(languages->model()->index(row, 0));
-            // Left of the text, inside the entry's padding.
-            const QPoint beside(entry.left() + 3, entry.center().y());
-            if (row == languages->currentIndex() || !shown.rect().contains(beside))
-                continue;
-            QVERIFY2(testsupport::near(shown.pixel(beside), background, 3),
-                     qPrintable(colours));
-            ++checked;
+        // "日本語": the pointer moves the selection as it passes over the list.
+        for (int selected : {languages->currentIndex(), 5}) {
+            list->setCurrentIndex(languages->model()->index(selected, 0));
+            const QImage shown = list->viewport()->grab().toImage();
+            for (int row = 0; row < languages->count(); ++row) {
+                // Inside the entry, clear of its edges, where the list's own
+                // background may show.
+                const QRect entry = list->visualRect(languages->model()->index(row, 0))
+                                        .intersected(list->viewport()->rect())
+                                        .adjusted(2, 2, -2, -2);
+                const testsupport::DrawnText drawn = testsupport::drawnText(shown, {entry}, 3);
+                const double ratio = ReadableColor::contrastRatio(drawn.text, drawn.background);
+                const QString what = QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
+                                         .arg(row == selected ? "selected" : "entry", languages->itemText(row),
+                                              drawn.text.name(), drawn.background.name())
+                                         .arg(ratio, 0, 'f', 2);
+                QVERIFY2(drawn.pixels > 0, qPrintable(what));
+                // Within what rounding to whole colour steps leaves.
+                QVERIFY2(ratio >= ReadableColor::MinTextContrast - 0.05, qPrintable(what));
+            }
         }
-        QVERIFY(checked > 0);
         languages->hidePopup();
     }
 

@@ -48,7 +48,7 @@
 //                          dialog, the firmware information dialog, the LCD
 //                          window and the firmware upgrade window
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
-// settings-about,
+// settings-languages (the language list dropped down), settings-about,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
 // with virtual devices device-virtual, device-virtual-keyboard,
 // device-virtual-light, device-virtual-charging, device-virtual-full,
@@ -91,6 +91,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -622,6 +623,13 @@ void settingsShots(DMainWidget *w)
         auto *dlg = w->findChild<DSettingsDia *>();
         if (!dlg)
             return;
+        if (auto *languages = dlg->findChild<QComboBox *>(QStringLiteral("comboBox_Language"))) {
+            languages->showPopup();
+            settle();
+            save(w, QStringLiteral("settings-languages"));
+            languages->hidePopup();
+            settle();
+        }
         if (auto *about = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))) {
             about->click();
             settle();
