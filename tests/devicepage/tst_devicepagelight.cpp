@@ -963,6 +963,8 @@ private slots:
             waitUntilOpen(rig.page);
             QCOMPARE(rig.page.currentHidPath(), device->vendorPath());
             waitUntilQuiet(device);
+        } else if (way == QLatin1String("keyboard zone")) {
+            device = loadKeyboard(rig, QStringLiteral("BormetRGB")); // a model with a side-light tab
         } else {
             device = loadKeyboard(rig);
         }
@@ -985,6 +987,7 @@ private slots:
         SaveLightAnswer answering(answer);
         Ui::DDevicePage *ui = form(rig.page);
         if (way == QLatin1String("keyboard zone")) {
+            QVERIFY(ui->pushButton_SideLed->isVisibleTo(&rig.page));
             ui->pushButton_SideLed->click();
         } else if (mouse) {
             rig.page.m_mouseLightPage->findChild<QAbstractButton *>(QStringLiteral("toolButton_ScrollType"))->click();
