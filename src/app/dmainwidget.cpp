@@ -545,6 +545,10 @@ void DMainWidget::quitApplication()
 {
     if (m_quitting)
         return;
+    // An unsaved light edit is asked about; a closed question keeps the
+    // program running.
+    if (m_devicePage && !m_devicePage->settleLightEdit())
+        return;
     m_quitting = true;
     dailylog::stopCollecting(*DDataManager::getInstance());
     close();

@@ -197,7 +197,8 @@ private:
     // yet counts as wired unless it is a receiver.
     int connectionModeOf(const QString &hidPath) const;
     // Writes the stop line to the daily log, stops what runs and ends the
-    // event loop with status 0.
+    // event loop with status 0; not when the user keeps an unsaved light
+    // edit (the save-light question closed).
     void quitApplication();
     void stopRunningWork();
     // The first full scan, over before it returns.

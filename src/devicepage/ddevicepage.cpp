@@ -282,7 +282,7 @@ void DDevicePage::buildButtonGroup(int index)
     // only as children of the page.
     using Slot = void (DDevicePage::*)(int);
     static const Slot groupSlots[GroupCount] = {
-        &DDevicePage::onCurIndexChangedMainPage,   &DDevicePage::onCurIndexChanged_Key,
+        &DDevicePage::onMainTabClicked,            &DDevicePage::onCurIndexChanged_Key,
         &DDevicePage::onCurIndexChanged_LedSelect, &DDevicePage::onCurIndexChanged_Led,
         &DDevicePage::onCurIndexChanged_SideLed,   &DDevicePage::onCurIndexChanged_ScrollAndLogoLed,
         &DDevicePage::onCurIndexChangedOperate,    &DDevicePage::onCurIndexChangedSelMode,

@@ -121,7 +121,8 @@ public:
     QString currentHidPath() const;
     // Stops everything the page runs for its devices (links and their
     // transport threads, macro players, light engines) before the program
-    // ends.
+    // ends; the commands queued for each device are written first (waited
+    // for up to half a second each).
     void stopAllDevices();
     // Whether a question, a file dialog or a wait of the page is open, or a
     // transfer to the current device runs (the on-board download, a mouse
@@ -134,6 +135,13 @@ public:
     // Asks whether to save the pending light mode, window-modal over the
     // main window: 0 closed without a choice, 1 save, 2 discard.
     int askSaveLightEffect();
+    // Before something replaces an unsaved light edit (another zone, device
+    // or tab, the program ending): asks the save-light question. Save
+    // stores and sends the zone edited, Discard shows its stored effect
+    // again; both return true. A closed question (or one already open)
+    // returns false: the caller stays where it is. Nothing unsaved: true at
+    // once; the device gone (nothing to save to): the edit is dropped.
+    bool settleLightEdit();
     void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
     void restoreMainPageButtons();
     void inquireLcdConfig();
@@ -321,6 +329,8 @@ public slots:
     void onSleepTimeSetSuccessful();
     void onTimerChangingBatteryNum();
     void onCurIndexChangedMainPage(int selIndex);
+    // A main tab chosen by the user: an unsaved light edit is settled first.
+    void onMainTabClicked(int selIndex);
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
     void on_pushButton_CloseProfile_clicked();

@@ -47,6 +47,9 @@ const char kOutputBanner[] = "------------------------------------------ *******
 // The link keeps the profile path in a fixed buffer of this many bytes.
 constexpr int kProfilePathBytes = 256;
 
+// How long the end of the program waits for a device's last commands.
+constexpr int kLastWritesWaitMs = 500;
+
 QString pathOf(const hidStructInfo &info)
 {
     return QString::fromLatin1(info.hidPath);
@@ -296,6 +299,8 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
             m_selectedKeyButton = nullptr;
         }
         m_isLightTabShown = false;
+        // An unsaved light edit has no device to go to any more.
+        clearLightConfigChanged();
         m_onboardMode = 0;
         on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
@@ -457,8 +462,13 @@ void DDevicePage::stopAllDevices()
     m_lightDealMain->stopAllThreads();
     m_mouseLightDealMain->stopAllThreads();
     detachViewsFromEngines();
-    for (DDeviceKeyboardLink *link : qAsConst(m_linkMap))
+    for (DDeviceKeyboardLink *link : qAsConst(m_linkMap)) {
         link->stopTimeSynchronize();
+        // What was sent last (a light effect saved on the way out) reaches
+        // the device before the program ends.
+        if (MainHidInterFace *hid = link->getHidInterface())
+            hid->waitForCommandsWritten(kLastWritesWaitMs);
+    }
 }
 
 DDeviceListItem *DDevicePage::addDeviceRow(const hidStructInfo &info)
@@ -749,6 +759,13 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
         qCDebug(lcDevicePage) << "device switch ignored while a transfer runs:" << hidPath;
         return;
     }
+    // The shown device's unsaved light edit is settled before another
+    // device takes the panel; a closed question keeps the device.
+    if (!settleLightEdit())
+        return;
+    row = m_deviceItemMap.value(hidPath);
+    if (!row || row == m_oldDeviceItem)
+        return;
     DeviceOperation operation(this);
     if (connectFrom == 1) {
         m_isLightTabShown = false;
@@ -763,10 +780,8 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
         m_lightDealMain->setUiRefreshEnabled(false);
     else
         m_mouseLightDealMain->setUiRefreshEnabled(false);
-    if (connectFrom == 2) {
-        clearLightConfigChanged();
+    if (connectFrom == 2)
         m_isLightTabShown = false;
-    }
     for (DDeviceListItem *other : qAsConst(m_deviceItemList))
         other->setSelected(other == row);
     if (m_selectedKeyButton) {

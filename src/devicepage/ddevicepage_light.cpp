@@ -276,6 +276,14 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
     qCDebug(lcDevicePage) << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
                              "-------------------------------------------";
+    // Loading a zone replaces what the panel holds: an unsaved edit is
+    // settled first, and a closed question leaves the zone edited shown.
+    if (!settleLightEdit()) {
+        const bool side = m_colorWheelTool->ledSelMode() == 1;
+        ui->pushButton_KeyboardLed->setChecked(!side);
+        ui->pushButton_SideLed->setChecked(side);
+        return;
+    }
     m_colorWheelTool->setSideLightSelected(selIndex != 0);
     const QString model = QString::fromLatin1(m_currentHidInfo.hidName);
     DDeviceListItem *row = m_deviceItemMap.value(currentHidPath());

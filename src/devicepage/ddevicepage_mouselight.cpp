@@ -5,6 +5,7 @@
 
 #include "colorwheeltool.h"
 #include "ddevicekeyboardlink.h"
+#include "dmouselightpage.h"
 #include "devicepagebuttons.h"
 #include "devicepagelight.h"
 #include "devicepagelog.h"
@@ -19,6 +20,15 @@ using namespace DevicePageLight;
 
 void DDevicePage::onSelectMouseLightType(int selLightType)
 {
+    // Loading a zone replaces what the panel holds: an unsaved edit is
+    // settled first, and a closed question leaves the zone edited shown.
+    if (!settleLightEdit()) {
+        if (m_mouseLightPage)
+            m_mouseLightPage->showZone(m_mouseLightZone);
+        ui->stackedWidget->setCurrentWidget(m_colorWheelTool->ledSelMode() == 0 ? ui->page_KeyboardLed
+                                                                                : ui->page_MouseScrollAndLogo);
+        return;
+    }
     m_mouseLightZone = selLightType;
     const QByteArray idx = QByteArray::number(m_currentProfileIndex);
     if (m_xml && !m_profileXmlPath.isEmpty()) {

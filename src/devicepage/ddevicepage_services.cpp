@@ -49,6 +49,32 @@ int DDevicePage::askSaveLightEffect()
     return m_tipInfoDia->getResult();
 }
 
+bool DDevicePage::settleLightEdit()
+{
+    if (!m_isLightConfigChanged)
+        return true;
+    // The question is open already (a second way out asked meanwhile): the
+    // first one decides.
+    if (m_tipInfoDia->isVisible())
+        return false;
+    if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceLost()) {
+        qCDebug(lcDevicePage) << "unsaved light edit dropped: its device is gone";
+        clearLightConfigChanged();
+        return true;
+    }
+    // The panel still holds the zone edited: the answer is about that zone.
+    const int zone = m_colorWheelTool->ledSelMode();
+    const int answer = askSaveLightEffect();
+    if (answer == 0)
+        return false;
+    if (answer == 1)
+        saveLightEffect();
+    else if (zone >= 0)
+        onLightCancelSettings(zone);
+    clearLightConfigChanged();
+    return true;
+}
+
 void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN)
 {
     m_isHidUpgrading = upgrading;

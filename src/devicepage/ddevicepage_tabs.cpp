@@ -56,6 +56,19 @@ void resetKeyboardView(keyboardPage *view, bool selectCurrent)
 
 } // namespace
 
+void DDevicePage::onMainTabClicked(int selIndex)
+{
+    // The keyboard's third tab opens the screen window over the page: the
+    // light area stays as it is. Every other tab, the light tab again
+    // included, loads its area anew.
+    const bool screenWindow = m_currentHidInfo.type != 1 && selIndex == 2;
+    if (!screenWindow && !settleLightEdit()) {
+        restoreMainPageButtons();
+        return;
+    }
+    onCurIndexChangedMainPage(selIndex);
+}
+
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
     if (!m_currentHid || !m_currentHid->isLoopRunning()) {
@@ -271,6 +284,9 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
             m_notice->showNotice(tr("Currently in On-board mode, please exit first"), noticePosition());
             return false;
         }
+        // The light area goes: an unsaved edit on it is settled first.
+        if (!settleLightEdit())
+            return true;
 
         // The profile panel.
         ui->lightOperateFrame->hide();

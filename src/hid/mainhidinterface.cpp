@@ -193,6 +193,7 @@ int MainHidInterFace::closeHid()
             m_running = false;
         }
         m_queueWake.notify_all();
+        m_commandsWritten.notify_all();
         {
             std::lock_guard<std::mutex> g(m_stopLock);
         }
@@ -305,6 +306,7 @@ bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
     if (!m_cmdQueue.empty()) {
         out = m_cmdQueue.front();
         m_cmdQueue.pop_front();
+        m_commandInFlight = true;
         isLight = false;
     } else {
         out = m_lightQueue.front();
@@ -349,6 +351,12 @@ void MainHidInterFace::run()
                 m_lightQueue.clear();
             if (m_clearRequest.exchange(false))
                 m_lightQueue.clear();
+        } else {
+            {
+                std::lock_guard<std::mutex> g(m_queueLock);
+                m_commandInFlight = false;
+            }
+            m_commandsWritten.notify_all();
         }
         if (attempted && written < 0) {
             if (isLight) {
@@ -366,8 +374,21 @@ void MainHidInterFace::run()
             }
         }
     }
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_commandInFlight = false;
+    }
+    m_commandsWritten.notify_all();
     reader.join();
     QARVIX_TSAN_RELEASE(this);
+}
+
+bool MainHidInterFace::waitForCommandsWritten(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lk(m_queueLock);
+    return m_commandsWritten.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] {
+        return !m_running || (m_cmdQueue.empty() && !m_commandInFlight);
+    }) && m_cmdQueue.empty();
 }
 
 void MainHidInterFace::readLoop()

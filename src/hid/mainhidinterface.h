@@ -70,6 +70,10 @@ public:
     // Closes the interface and stops the handshake; returns 0. The owner
     // then calls quit() and wait().
     int closeHid();
+    // Waits up to timeoutMs, without an event loop, until every command
+    // queued so far has been written (or the loop has stopped); true when
+    // none is left. The program calls it before it ends.
+    bool waitForCommandsWritten(int timeoutMs);
 
     void setDriverMode(bool on);
     bool getDriverMode() const { return m_driverMode.load(); }
@@ -182,6 +186,9 @@ private:
     std::deque<Report> m_cmdQueue;
     std::deque<Report> m_lightQueue;
     bool m_gateClosed = true;
+    // A command taken from its queue and not yet written.
+    bool m_commandInFlight = false;
+    std::condition_variable m_commandsWritten;
 
     std::mutex m_writePassLock;
     std::mutex m_readPassLock;

@@ -141,30 +141,43 @@ void DMouseLightPage::storeLinkStatus(int zone, int status)
     m_store->setLightLinkStatus(m_profilePath, QByteArray::number(m_profileIndex), zone, status);
 }
 
+void DMouseLightPage::showZone(int zone)
+{
+    const bool scroll = m_scrollLinkStatus == 1;
+    const bool logo = m_logoLinkStatus == 1;
+    // A zone linked to Around lights up with it.
+    if (zone == kScrollZone) {
+        ui->toolButton_AroundType->setChecked(scroll);
+        ui->toolButton_ScrollType->setChecked(true);
+        ui->toolButton_LogoType->setChecked(scroll && logo);
+    } else if (zone == kLogoZone) {
+        ui->toolButton_AroundType->setChecked(logo);
+        ui->toolButton_ScrollType->setChecked(scroll && logo);
+        ui->toolButton_LogoType->setChecked(true);
+    } else {
+        zone = 0;
+        ui->toolButton_AroundType->setChecked(true);
+        ui->toolButton_ScrollType->setChecked(scroll);
+        ui->toolButton_LogoType->setChecked(logo);
+    }
+    m_currentZone = zone;
+}
+
 void DMouseLightPage::on_toolButton_AroundType_clicked()
 {
-    ui->toolButton_AroundType->setChecked(true);
-    ui->toolButton_ScrollType->setChecked(m_scrollLinkStatus == 1);
-    ui->toolButton_LogoType->setChecked(m_logoLinkStatus == 1);
-    m_currentZone = 0;
+    showZone(0);
     emit sigSelectMouseLightType(0);
 }
 
 void DMouseLightPage::on_toolButton_ScrollType_clicked()
 {
-    ui->toolButton_AroundType->setChecked(m_scrollLinkStatus == 1);
-    ui->toolButton_ScrollType->setChecked(true);
-    ui->toolButton_LogoType->setChecked(m_scrollLinkStatus == 1 && m_logoLinkStatus == 1);
-    m_currentZone = kScrollZone;
+    showZone(kScrollZone);
     emit sigSelectMouseLightType(kScrollZone);
 }
 
 void DMouseLightPage::on_toolButton_LogoType_clicked()
 {
-    ui->toolButton_AroundType->setChecked(m_logoLinkStatus == 1);
-    ui->toolButton_ScrollType->setChecked(m_scrollLinkStatus == 1 && m_logoLinkStatus == 1);
-    ui->toolButton_LogoType->setChecked(true);
-    m_currentZone = kLogoZone;
+    showZone(kLogoZone);
     emit sigSelectMouseLightType(kLogoZone);
 }
 

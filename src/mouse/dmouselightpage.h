@@ -45,6 +45,9 @@ public:
     int logoLinkStatus() const { return m_logoLinkStatus; }
     // 0 Around, 1 Scroll, 2 Logo.
     int currentZone() const { return m_currentZone; }
+    // Shows a zone as the selected one, without asking for it
+    // (sigSelectMouseLightType is not emitted).
+    void showZone(int zone);
     // 1 disables the zone selector (the light is switched off).
     void setLightTypeSelectDisabled(int disabled);
     bool isLightTypeSelectDisabled() const;

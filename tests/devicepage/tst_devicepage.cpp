@@ -184,7 +184,7 @@ private slots:
         DDevicePage page;
         using Slot = void (DDevicePage::*)(int);
         const QList<QPair<const char *, Slot>> groups = {
-            {"pushButton_Custom", &DDevicePage::onCurIndexChangedMainPage},
+            {"pushButton_Custom", &DDevicePage::onMainTabClicked},
             {"toolButton_Macro", &DDevicePage::onCurIndexChanged_Key},
             {"pushButton_KeyboardLed", &DDevicePage::onCurIndexChanged_LedSelect},
             {"toolButton_Static", &DDevicePage::onCurIndexChanged_Led},

@@ -14,11 +14,15 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "dcustomlightlistitem.h"
+#include "ddevicelistitem.h"
+#include "dmouselightpage.h"
+#include "dtipinfodia.h"
 #include "hidtestsupport.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "mouselightdealmain.h"
 #include "protocol/lighting.h"
 #include "protocol/mouselight.h"
 #include "basiccolorarea.h"
@@ -74,6 +78,29 @@ QByteArray fileBytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Answers the save-light question with one of its buttons whenever it
+// shows, and counts the questions.
+struct SaveLightAnswer
+{
+    QTimer poll;
+    int asked = 0;
+    explicit SaveLightAnswer(const QString &button)
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this, button] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *question = qobject_cast<DTipInfoDia *>(top);
+                if (!question || !question->isVisible())
+                    continue;
+                ++asked;
+                question->findChild<QAbstractButton *>(button)->click();
+                return;
+            }
+        });
+        poll.start();
+    }
+};
 
 } // namespace
 
@@ -141,13 +168,17 @@ class TestDevicePageLight : public QObject
     // of a command no device knows goes through the same queue, last.
     static void waitForCommandsSent(DDevicePage &page, VirtualHidDevice *d)
     {
+        waitForCommandsSent(page.getCurrentHidInterface(), d);
+    }
+    static void waitForCommandsSent(MainHidInterFace *hid, VirtualHidDevice *d)
+    {
         constexpr int Marker = 0x7E;
         const int before = reportsOf(d, Marker).size();
         std::array<unsigned char, HidReport::Size> marker{};
         marker[0] = 1;
         marker[1] = Marker;
-        QVERIFY(page.getCurrentHidInterface());
-        QVERIFY(page.getCurrentHidInterface()->writeCmdData(marker.data(), HidReport::Size) >= 0);
+        QVERIFY(hid);
+        QVERIFY(hid->writeCmdData(marker.data(), HidReport::Size) >= 0);
         QTRY_COMPARE(reportsOf(d, Marker).size(), before + 1);
     }
 
@@ -746,10 +777,14 @@ private slots:
         s.serial = QStringLiteral("%1").arg(42, 32, 10, QLatin1Char('0'));
         VirtualHidDevice *mouse = rig.bus().addDevice(s);
         VirtualHidDevice *kb = rig.bus().devices().first();
+        // Custom was chosen and not saved: before the mouse (which arrives
+        // as a device of the other kind) is shown, the page asks.
+        SaveLightAnswer discard(QStringLiteral("pushButton_Discard"));
         if (!rig.page.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0), recordOf(mouse, "MalvenRGB", 1)}))
             rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
         QTRY_COMPARE(rig.page.getDeviceLinkMap().size(), 2);
         rig.page.switchToDevice(mouse->vendorPath(), 1);
+        QCOMPARE(discard.asked, 1);
         QTRY_COMPARE(rig.page.m_currentHidInfo.type, 1);
         QVERIFY(rig.page.m_customLightItems.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -886,6 +921,143 @@ private slots:
         }
         for (const CustomLightKeyInfo &k : letters)
             QCOMPARE(QColor(k.colorR, k.colorG, k.colorB), QColor(0, 0, 255));
+    }
+
+    // ---- An unsaved edit where the panel would be loaded anew -----------------
+
+    // The backlight's (or Around's) brightness changed and not saved, then
+    // the other zone, another device's row, the key tab or the profile
+    // panel chosen: the save-light question comes first. Save stores and
+    // sends the zone edited (not the one chosen next) and goes on; Discard
+    // shows the stored effect again and goes on; the question closed stays
+    // with the edit.
+    void unsavedEditIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer");
+        const char *ways[] = {"keyboard zone", "mouse zone", "device row", "key tab", "profile panel"};
+        const char *answers[][2] = {{"save", "pushButton_SaveChanged"},
+                                    {"discard", "pushButton_Discard"},
+                                    {"question closed", "pushButton_Close"}};
+        for (const char *way : ways)
+            for (const auto &answer : answers)
+                QTest::addRow("%s, %s", way, answer[0]) << way << answer[1];
+    }
+    void unsavedEditIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        const bool save = answer == QLatin1String("pushButton_SaveChanged");
+        const bool stays = answer == QLatin1String("pushButton_Close");
+        const bool mouse = way == QLatin1String("mouse zone");
+        PageRig rig;
+        VirtualHidDevice *device = nullptr;
+        VirtualHidDevice *other = nullptr;
+        if (mouse) {
+            device = loadMouse(rig);
+        } else if (way == QLatin1String("device row")) {
+            rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+            device = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 41));
+            other = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 43));
+            QVERIFY(rig.page.updateHidDeviceList({recordOf(device, "BalmunRGB", 0), recordOf(other, "BalmunRGB", 0)}));
+            waitUntilOpen(rig.page);
+            QCOMPARE(rig.page.currentHidPath(), device->vendorPath());
+            waitUntilQuiet(device);
+        } else if (way == QLatin1String("keyboard zone")) {
+            device = loadKeyboard(rig, QStringLiteral("BormetRGB")); // a model with a side-light tab
+        } else {
+            device = loadKeyboard(rig);
+        }
+        openLightTab(rig.page);
+        const QString path = rig.page.m_profileXmlPath;
+        const QByteArray profile = idx(rig.page);
+        ColorWheelTool *panel = rig.page.m_colorWheelTool;
+        QCOMPARE(panel->ledSelMode(), 0);
+        const int effect = panel->getColorInfoData().ledType;
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, profile, 0, effect, stored));
+        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        MainHidInterFace *hid = rig.page.getCurrentHidInterface();
+        waitForCommandsSent(hid, device);
+        device->clearRecords();
+        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+        QVERIFY(rig.page.getLightConfigChanged());
+
+        SaveLightAnswer answering(answer);
+        Ui::DDevicePage *ui = form(rig.page);
+        if (way == QLatin1String("keyboard zone")) {
+            QVERIFY(ui->pushButton_SideLed->isVisibleTo(&rig.page));
+            ui->pushButton_SideLed->click();
+        } else if (mouse) {
+            rig.page.m_mouseLightPage->findChild<QAbstractButton *>(QStringLiteral("toolButton_ScrollType"))->click();
+        } else if (way == QLatin1String("device row")) {
+            emit rig.page.m_deviceItemMap.value(other->vendorPath())->sigDeviceItemPressed();
+        } else if (way == QLatin1String("key tab")) {
+            ui->pushButton_Custom->click();
+        } else {
+            QTest::mousePress(ui->label_currentProfileName, Qt::LeftButton);
+        }
+        QCOMPARE(answering.asked, 1);
+        QCOMPARE(rig.page.getLightConfigChanged(), stays);
+
+        // Where the page is now.
+        if (way == QLatin1String("keyboard zone")) {
+            QCOMPARE(panel->ledSelMode(), stays ? 0 : 1);
+            QCOMPARE(ui->pushButton_KeyboardLed->isChecked(), stays);
+            QCOMPARE(ui->pushButton_SideLed->isChecked(), !stays);
+        } else if (mouse) {
+            QCOMPARE(rig.page.m_mouseLightZone, stays ? 0 : 1);
+            QCOMPARE(rig.page.m_mouseLightPage->currentZone(), stays ? 0 : 1);
+        } else if (way == QLatin1String("device row")) {
+            QCOMPARE(rig.page.currentHidPath(), stays ? device->vendorPath() : other->vendorPath());
+        } else if (way == QLatin1String("key tab")) {
+            QCOMPARE(rig.page.m_stopPageIndexp, stays ? 1 : 0);
+            QCOMPARE(ui->pushButton_Led->isChecked(), stays);
+        } else {
+            QCOMPARE(rig.page.m_stopPageIndexp, stays ? 1 : 2);
+        }
+        if (stays)
+            QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+
+        // The profile and the device: only Save wrote, and only the zone
+        // edited.
+        colorInfoData inFile;
+        QVERIFY(rig.store.getLightItem(path, profile, 0, effect, inFile));
+        QCOMPARE(inFile.ledBrightness, save ? edited : stored.ledBrightness);
+        waitForCommandsSent(hid, device);
+        if (mouse) {
+            QList<QByteArray> around, others;
+            for (const QByteArray &r : writesOf(device, 0x42))
+                (byteOf(r, 2) == 0 ? around : others).append(r);
+            QCOMPARE(around.size(), save ? 1 : 0);
+            QCOMPARE(others.size(), 0);
+            if (save)
+                QCOMPARE(byteOf(around.first(), 7), edited);
+        } else {
+            QCOMPARE(writesOf(device, 0x07).size(), save ? 1 : 0);
+            QCOMPARE(writesOf(device, 0x08).size(), 0);
+            if (save)
+                QCOMPARE(byteOf(writesOf(device, 0x07).first(), 7), edited);
+        }
+
+        // Discard: the zone's stored effect is what runs again.
+        if (answer == QLatin1String("pushButton_Discard")) {
+            if (mouse)
+                QCOMPARE(rig.page.m_mouseLightDealMain->lightState().around.effect.stored.ledBrightness,
+                         stored.ledBrightness);
+            else if (way != QLatin1String("device row"))
+                QCOMPARE(rig.page.m_lightDealMain->effectState().keyboard.stored.ledBrightness,
+                         stored.ledBrightness);
+        }
+        // Back on the light tab nothing is asked, and the panel shows what
+        // the profile holds.
+        if (way == QLatin1String("key tab") && !stays) {
+            ui->pushButton_Led->click();
+            QCOMPARE(answering.asked, 1);
+            QCOMPARE(panel->ledSelMode(), 0);
+            QCOMPARE(panel->getColorInfoData().ledBrightness, inFile.ledBrightness);
+        }
     }
 
     // ---- Mouse zones ------------------------------------------------------------

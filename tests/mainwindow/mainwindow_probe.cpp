@@ -21,6 +21,15 @@
 //               leaves the program running; status 0 when so, 4 otherwise
 //   autoupshown after an --AutoUp start: the window is shown; status 0 when
 //               so, 4 otherwise
+//   lightquit   with a virtual keyboard: the backlight's brightness changed
+//               on the light tab and not saved, then the quit PROBE_QUIT
+//               names (close, trayquit, wmclose); the save-light question is
+//               answered with the button PROBE_ANSWER names. When the
+//               program stays, the probe ends it itself. PROBE_RESULT gets
+//               "key value" lines: asked, stayed, the 0x07 and 0x08 light
+//               writes after the change, and the brightness stored before,
+//               set and stored when the program had ended (status 9: the
+//               change was not made)
 //   glstack     on an X display: whether Qt's X11 OpenGL integration was
 //               loaded: status 0 when it was not, 8 when it was; with
 //               QT_XCB_GL_INTEGRATION set by the user, status 0 when the
@@ -36,15 +45,21 @@
 #include "appservices.h"
 #include "dappllication.h"
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "dtipinfodia.h"
 #include "hidbackend.h"
+#include "hidreport.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
 #include "qarvixmain.h"
+#include "slidertoolarea.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
 #include "xinjector.h"
+#include "xmlinterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -403,6 +418,142 @@ int firstScanResult(const FirstScanWatch &watch, VirtualHidDevice *keyboard, boo
     return ok ? code : 9;
 }
 
+// ---- lightquit ----
+
+struct LightQuit
+{
+    VirtualHidBus *bus = nullptr;
+    VirtualHidDevice *keyboard = nullptr;
+    int asked = 0;
+    bool stayed = false;
+    int stored = -1;
+    int edited = -1;
+    int writes07 = 0;
+    int writes08 = 0;
+};
+LightQuit lightQuit;
+
+const char kLightSerial[] = "00000000000000000000000000000058";
+
+// Light configuration writes (sub-command 0; 1 is the inquiry).
+int lightWrites(int cmd)
+{
+    int n = 0;
+    for (const VirtualRecord &r : lightQuit.keyboard->recordsOf(cmd))
+        n += uchar(r.report.at(2)) == 0 ? 1 : 0;
+    return n;
+}
+
+// The backlight's brightness in the profile of its effect in use.
+int storedBrightness()
+{
+    const QString path = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/BalmunRGB/")
+                         + QLatin1String(kLightSerial) + QStringLiteral("/qarvixProFile.xml");
+    xmlInterface store;
+    const QByteArray index = QByteArray::number(store.getProfileIndex(path));
+    colorInfoData item;
+    if (!store.getLightItem(path, index.constData(), 0, store.getLightUsingIndex(path, index.constData(), 0), item))
+        return -1;
+    return item.ledBrightness;
+}
+
+void installLightKeyboard()
+{
+    lightQuit.bus = new VirtualHidBus; // lives until the process ends
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QStringLiteral("BalmunRGB"));
+    s.serial = QLatin1String(kLightSerial);
+    lightQuit.keyboard = lightQuit.bus->addDevice(s);
+    HidBackend::install(lightQuit.bus);
+    VirtualHidBus *bus = lightQuit.bus;
+    DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+}
+
+DTipInfoDia *shownQuestion()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *question = qobject_cast<DTipInfoDia *>(top); question && question->isVisible())
+            return question;
+    return nullptr;
+}
+
+void changeLightAndQuit(DMainWidget *w)
+{
+    DDevicePage *page = w->devicePage();
+    w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Device"))->click();
+    page->findChild<QAbstractButton *>(QStringLiteral("pushButton_Led"))->click();
+    lightQuit.stored = storedBrightness();
+    lightQuit.edited = lightQuit.stored > 0 ? lightQuit.stored - 1 : 1;
+    page->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(lightQuit.edited);
+    if (!page->getLightConfigChanged())
+        return finish(9);
+    lightQuit.writes07 = -lightWrites(HidReport::CmdKeyboardLightConfig);
+    lightQuit.writes08 = -lightWrites(HidReport::CmdSideLightConfig);
+
+    // Answers the question; once it has closed and the loop has come round
+    // again with the window still there, the program stayed.
+    const QString answer = qEnvironmentVariable("PROBE_ANSWER");
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, w, [w, page, answer, closedSeen = false]() mutable {
+        if (DTipInfoDia *question = shownQuestion()) {
+            ++lightQuit.asked;
+            question->findChild<QAbstractButton *>(answer)->click();
+            return;
+        }
+        if (lightQuit.asked == 0)
+            return;
+        if (!closedSeen) {
+            closedSeen = true;
+            return;
+        }
+        lightQuit.stayed = w->isVisible() && page->getLightConfigChanged();
+        finish(0);
+    });
+    poll->start();
+
+    const QString way = qEnvironmentVariable("PROBE_QUIT");
+    if (way == QLatin1String("trayquit"))
+        w->trayMenu()->actions().last()->trigger();
+    else if (way == QLatin1String("wmclose"))
+        sendWindowManagerClose(w);
+    else
+        w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+}
+
+// Once the keyboard is open and has told its effects.
+void whenLightKeyboardReady(DMainWidget *w)
+{
+    auto *wait = new QTimer(w);
+    wait->setInterval(50);
+    QObject::connect(wait, &QTimer::timeout, w, [w, wait] {
+        DDevicePage *page = w->devicePage();
+        DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(lightQuit.keyboard->vendorPath());
+        if (page->currentHidPath() != lightQuit.keyboard->vendorPath() || !link || !link->isLightTypeListReceived())
+            return;
+        wait->stop();
+        changeLightAndQuit(w);
+    });
+    wait->start();
+}
+
+void writeLightQuitResult()
+{
+    QFile out(qEnvironmentVariable("PROBE_RESULT"));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    lightQuit.writes07 += lightWrites(HidReport::CmdKeyboardLightConfig);
+    lightQuit.writes08 += lightWrites(HidReport::CmdSideLightConfig);
+    out.write(QStringLiteral("asked %1\nstayed %2\n0x07 %3\n0x08 %4\nstored %5\nedited %6\nstoredAtEnd %7\n")
+                  .arg(lightQuit.asked)
+                  .arg(lightQuit.stayed ? 1 : 0)
+                  .arg(lightQuit.writes07)
+                  .arg(lightQuit.writes08)
+                  .arg(lightQuit.stored)
+                  .arg(lightQuit.edited)
+                  .arg(storedBrightness())
+                  .toLatin1());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -427,6 +578,9 @@ int main(int argc, char *argv[])
     }
     const bool mustLook = action == QLatin1String("wmclosetray") || action == QLatin1String("crashbox")
                           || action == QLatin1String("autoupshown");
+    const bool light = action == QLatin1String("lightquit");
+    if (light)
+        installLightKeyboard();
     const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
@@ -465,10 +619,14 @@ int main(int argc, char *argv[])
                                  w->isVisible(), w->isMaximized());
                 QCoreApplication::exit(ok ? 0 : 9);
             });
+        } else if (action == QLatin1String("lightquit")) {
+            whenLightKeyboardReady(w);
         }
         // Never hang a test.
         QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
     });
+    if (light)
+        writeLightQuitResult();
     if (scanEntry >= 0)
         return watch ? firstScanResult(*watch, keyboard, scanQuit, code) : 9;
     if (mustLook && !looked) {

@@ -171,6 +171,74 @@ private slots:
         runProbe(action);
     }
 
+    // The backlight changed on the light tab and not saved, then the end of
+    // the program asked for: the save-light question comes first. Save
+    // stores the change and sends it to the backlight (0x07, no 0x08) before
+    // the program ends; Discard ends it with the profile as it was; the
+    // question closed keeps the program running with the change. Only an
+    // ending writes the daily log's stop line.
+    void quitAsksAboutAnUnsavedLightEdit_data()
+    {
+        QTest::addColumn<QString>("quit");
+        QTest::addColumn<QString>("answer");
+        const char *answers[][2] = {{"save", "pushButton_SaveChanged"},
+                                    {"discard", "pushButton_Discard"},
+                                    {"question closed", "pushButton_Close"}};
+        for (const char *quit : {"close", "trayquit"})
+            for (const auto &answer : answers)
+                QTest::addRow("%s, %s", quit, answer[0]) << quit << answer[1];
+        QTest::newRow("window manager close, save") << "wmclose" << "pushButton_SaveChanged";
+    }
+    void quitAsksAboutAnUnsavedLightEdit()
+    {
+        QFETCH(QString, quit);
+        QFETCH(QString, answer);
+        const bool save = answer == "pushButton_SaveChanged";
+        const bool stays = answer == "pushButton_Close";
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        const QString dataDir = root.path() + "/data/mainwindow_probe";
+        QDir().mkpath(dataDir + "/UserConfig");
+        {
+            QFile ini(dataDir + "/UserConfig/QarvixConfig.ini");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[CloseToTray]\nisCloseToTray=true\n[AutoStart]\nisAutoStart=false\n");
+        }
+        QProcess p;
+        QProcessEnvironment env = isolated(root.path());
+        env.insert("PROBE_ACTION", "lightquit");
+        env.insert("PROBE_QUIT", quit);
+        env.insert("PROBE_ANSWER", answer);
+        env.insert("PROBE_RESULT", root.path() + "/result.txt");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(PROBE_PATH, QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+
+        QFile resultFile(root.path() + "/result.txt");
+        QVERIFY(resultFile.open(QIODevice::ReadOnly));
+        QMap<QString, int> result;
+        for (const QByteArray &line : resultFile.readAll().split('\n')) {
+            const QList<QByteArray> pair = line.split(' ');
+            if (pair.size() == 2)
+                result.insert(QString::fromLatin1(pair[0]), pair[1].toInt());
+        }
+        QCOMPARE(result.value("asked"), 1);
+        QCOMPARE(result.value("stayed"), stays ? 1 : 0);
+        QVERIFY(result.value("stored") != result.value("edited"));
+        QCOMPARE(result.value("storedAtEnd"), save ? result.value("edited") : result.value("stored"));
+        QCOMPARE(result.value("0x07"), save ? 1 : 0);
+        QCOMPARE(result.value("0x08"), 0);
+
+        const QStringList logs = QDir(dataDir + "/LogCollect").entryList({"*_Log.txt"}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        QFile log(dataDir + "/LogCollect/" + logs[0]);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count("*** Stop collect log:"), stays ? 0 : 1);
+    }
+
     void frameMovesAndResizesOnX11()
     {
         // No window manager runs here, so the window's own move and resize
