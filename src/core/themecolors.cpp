@@ -44,3 +44,12 @@ QColor themeColor(const QString &text, int alpha, bool readAlpha)
     };
     return QColor(part(0), part(1), part(2), readAlpha ? part(3) : alpha);
 }
+
+QString translucentColor(const QString &text, int alpha)
+{
+    const QColor c = themeColor(text);
+    alpha = qBound(0, alpha, 255);
+    // Qt reads an alpha of 0 or 1 as a fraction of one (1 would be opaque).
+    const QString a = alpha > 1 ? QString::number(alpha) : QString::number((alpha + 0.5) / 255.0, 'f', 4);
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(a);
+}

@@ -99,3 +99,10 @@ struct ThemeColors
 // that is missing or not a number reading 0. The alpha is `alpha`, or the
 // fourth part when readAlpha is set.
 QColor themeColor(const QString &text, int alpha = 255, bool readAlpha = false);
+
+// A theme colour text as a style-sheet colour with the given alpha (0 to
+// 255), "rgba(r, g, b, alpha)": red, green and blue read as themeColor
+// reads them; a fourth part of the text is not used. Qt warns about an
+// rgb() with four numbers and an rgba() with five and reads their alpha
+// wrongly.
+QString translucentColor(const QString &text, int alpha);

@@ -606,7 +606,8 @@ private:
     bool appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
                               bool replace = false);
     void showProfileNotice(const QString &text);
-    // The profile name in the page's header, on one line whatever it holds.
+    // The profile name in the page's header, on one line whatever it holds,
+    // cut at the end where it is too long, whole in its tool tip.
     void showCurrentProfileName(const QString &name);
     bool askQuestion(const QString &text);
     // Sends a sleep-time report and waits up to 1000 ms for the device to

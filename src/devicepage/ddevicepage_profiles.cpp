@@ -44,7 +44,6 @@
 #include "mouselightdealmain.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
-#include "oneline.h"
 
 #include <QDir>
 #include <QFile>
@@ -362,7 +361,8 @@ void DDevicePage::showProfileNotice(const QString &text)
 
 void DDevicePage::showCurrentProfileName(const QString &name)
 {
-    ui->label_currentProfileName->setText(oneLine(name));
+    // The label draws it on one line, cut at the end where it is too long.
+    ui->label_currentProfileName->setText(name);
 }
 
 bool DDevicePage::askQuestion(const QString &text)

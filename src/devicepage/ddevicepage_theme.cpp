@@ -58,9 +58,6 @@ const char *const kMenuButtons[] = {
     "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI",
 };
 
-// Sheets that hold the same values in every theme.
-const char kNearlyTransparent[] = "0,0,0,1";
-
 } // namespace
 
 void DDevicePage::updateTheme()
@@ -101,7 +98,8 @@ void DDevicePage::applyTheme()
 
     // The upper part: device strip, profile box and left tab column.
     ui->frame_10->setStyleSheet(fill(ListArea, {colors.DeviceListAreaDefaultBgColor}));
-    ui->scrollArea->setStyleSheet(fill(DeviceListScrollArea, {kNearlyTransparent}));
+    // Black, nearly transparent, in every theme.
+    ui->scrollArea->setStyleSheet(fill(DeviceListScrollArea, {translucentColor(QStringLiteral("0,0,0"), 1)}));
     ui->scrollAreaWidgetContents->setStyleSheet(fill(DeviceListContents, {colors.DeviceListAreaDefaultBgColor}));
     ui->label_currentProfileName->setStyleSheet(
         fill(ProfileName, {stripTextColor(colors.DeviceListAreaDefaultBgColor)}));
@@ -129,8 +127,9 @@ void DDevicePage::applyTheme()
     QFont modeFont = titleFont;
     modeFont.setPointSize(10);
     ui->label_Mode->setFont(modeFont);
-    const QString tabButtons = fill(TabButtons, {colors.DeviceControlDefaultColor, colors.DeviceControlHoverColor,
-                                                 colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont});
+    const QString tabButtons =
+        fill(TabButtons, {colors.DeviceControlDefaultColor, colors.DeviceControlHoverColor, colors.TextDefaultColor,
+                          colors.TextCheckedColor, colors.TextFont, hoverColor(colors.DeviceControlHoverColor)});
     ui->frame_19->setStyleSheet(tabButtons);
     ui->lightOperateFrame->setStyleSheet(fill(CheckBox, {colors.TextDefaultColor, colors.TextCheckedColor}));
     ui->label_2->setStyleSheet(fill(LightSwitchCaption, {colors.TextDefaultColor}));
@@ -163,7 +162,8 @@ void DDevicePage::applyTheme()
              {colors.MacroLeftBgColor, colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont}));
     const QStringList squareValues = {colors.DeviceBorderColor,     colors.DeviceControlDefaultColor,
                                       colors.DeviceControlHoverColor, colors.TextDefaultColor,
-                                      colors.TextCheckedColor,      colors.TextFont};
+                                      colors.TextCheckedColor,      colors.TextFont,
+                                      hoverColor(colors.DeviceControlHoverColor)};
     ui->pushButton_selectAppPath->setStyleSheet(fill(SquareButton, squareValues));
     ui->frame_26->setStyleSheet(fill(roundButton8(), squareValues));
     for (QFrame *frame : {ui->frame_7, ui->frame_ModeSelect, ui->frame_Onboard})
@@ -173,7 +173,8 @@ void DDevicePage::applyTheme()
                         colors.TextCheckedColor, colors.TextFont}));
     const QStringList roundValues = {colors.DeviceControlDefaultColor, colors.DeviceBorderColor,
                                      colors.TextDefaultColor,          colors.DeviceControlHoverColor,
-                                     colors.TextCheckedColor,          colors.TextFont};
+                                     colors.TextCheckedColor,          colors.TextFont,
+                                     hoverColor(colors.DeviceControlHoverColor)};
     ui->pushButton_Fn1Key->setStyleSheet(fill(RoundButton6, roundValues));
     ui->toolButton_OnboardDownload->setStyleSheet(fill(roundToolButton6(), roundValues));
     ui->toolButton_RestoreFactorySettings->setStyleSheet(fill(roundToolButton6(), roundValues));

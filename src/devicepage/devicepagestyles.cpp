@@ -33,11 +33,16 @@ QString stripTextColor(const QString &stripColor)
     return contrastRatio(black, stripColor) >= contrastRatio(white, stripColor) ? black : white;
 }
 
+QString hoverColor(const QString &color)
+{
+    return translucentColor(color, HoverAlpha);
+}
+
 const char PageFrames[] = "QFrame { border: none; }";
 
 const char ListArea[] = "QFrame#frame_ConfigSelect { background-color: rgb(%1); } "
                         "QFrame#frame_DeviceList { background-color: rgb(%1); }";
-const char DeviceListScrollArea[] = "QScrollArea#scrollArea{ background-color: rgb(%1); }";
+const char DeviceListScrollArea[] = "QScrollArea#scrollArea{ background-color: %1; }";
 const char DeviceListContents[] = "QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }";
 const char ProfileName[] = "QLabel#label_currentProfileName { color: rgb(%1); }";
 const char LeftTabColumn[] = "QFrame#frame { background-color: rgb(%1); border: none; "
@@ -55,7 +60,7 @@ const char DeviceHeader[] = "QFrame#frame_9 { background-color: rgb(%1); border:
 const char StatusLabels[] = "QLabel { color: rgb(%1); }";
 const char TabButtons[] = "QPushButton { border-radius:0px; border: 0px solid rgb(195, 160, 129); "
                           "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\"; } "
-                          "QPushButton:hover { background-color: rgb(%2, 130); } "
+                          "QPushButton:hover { background-color: %6; } "
                           "QPushButton:pressed { color: rgb(%4); background-color: rgb(%2); } "
                           "QPushButton::unchecked { color: rgb(%3); font: 75 12pt \"%5\"; } "
                           "QPushButton::checked { color: rgb(%4); background-color: rgb(%2); }";
@@ -92,7 +97,7 @@ const char OnboardNameEditor[] = "QLineEdit { color: rgb(%2); font: 75 10pt \"%4
                                  "QLineEdit:pressed { border: 1px solid rgb(%3); }";
 const char SquareButton[] = "QPushButton { border-radius:0px; border: 1px solid rgb(%1); background-color: rgb(%2); "
                             "color: rgb(%4); font: 75 10pt \"%6\"; } "
-                            "QPushButton:hover { background-color: rgb(%3, 130); border: 1px solid rgb(%5); } "
+                            "QPushButton:hover { background-color: %7; border: 1px solid rgb(%5); } "
                             "QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); "
                             "border: 1px solid rgb(%5); }";
 
@@ -116,7 +121,7 @@ const char ComboBox[] = "QComboBox { background-color: rgb(%1); padding-left:5px
                         "QComboBox QAbstractItemView { outline:0px; }";
 const char RoundButton6[] = "QPushButton { border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); "
                             "color: rgb(%3); font: 75 10pt \"%6\"; } "
-                            "QPushButton:hover { background-color: rgb(%4, 130); border: 1px solid rgb(%5); } "
+                            "QPushButton:hover { background-color: %7; border: 1px solid rgb(%5); } "
                             "QPushButton:pressed { color: rgb(%5); background-color: rgb(%4); "
                             "border: 1px solid rgb(%5); }";
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Style-sheet templates of the device page's themed widgets. Each holds
-// numbered placeholders "%1" to "%6" that fill() replaces one value at a
+// numbered placeholders "%1" to "%7" that fill() replaces one value at a
 // time, lowest number first (every occurrence of it), with the colour texts
 // of the current theme ("r, g, b" or "r, g, b, a").
 
@@ -19,11 +19,18 @@ QString stripTextColor(const QString &stripColor);
 // The contrast ratio of two theme colour texts (1 to 21).
 double contrastRatio(const QString &a, const QString &b);
 
+// The see-through background of hovered buttons: the theme colour with
+// alpha HoverAlpha, as a style-sheet colour ("rgba(r, g, b, 130)"). It fills
+// the last placeholder of TabButtons, SquareButton and RoundButton6.
+constexpr int HoverAlpha = 130;
+QString hoverColor(const QString &color);
+
 // Frames draw no border of their own; the themed sheets draw the ones the
 // page shows.
 extern const char PageFrames[];
 
 extern const char ListArea[];
+// Takes a whole colour (translucentColor), not a colour text.
 extern const char DeviceListScrollArea[];
 extern const char DeviceListContents[];
 extern const char ProfileName[];

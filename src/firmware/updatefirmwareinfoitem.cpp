@@ -59,7 +59,7 @@ void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInt
     const QString like = data->getLikeNameMap().value(m_hidName);
     // The name asks for the room of its whole text; a name longer than the
     // row leaves it is cut, with the whole name as its tip.
-    ui->label_HidLikeName->setFullText(product.isEmpty() ? like : product + QLatin1Char(' ') + like);
+    ui->label_HidLikeName->setText(product.isEmpty() ? like : product + QLatin1Char(' ') + like);
     ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
     ui->label_NewVer->setText(m_newVersion);
     ui->stackedWidget->setCurrentWidget(ui->page_1);

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
-#include <QTextDocument>
 
 #include <cstring>
 
@@ -48,13 +47,6 @@ const char kFrameSheet[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
 QString buttonText(QString text)
 {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-// A tool tip that would be taken for markup is escaped, so that a text,
-// path, macro or profile name shows as it stands.
-QString plainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 // The top-left corners of an entry's two dots, by Index 1 to 7: the first

@@ -1,5 +1,7 @@
 #include "oneline.h"
 
+#include <QTextDocument>
+
 QString oneLine(const QString &text)
 {
     QString out;
@@ -25,4 +27,9 @@ QString oneLine(const QString &text)
         }
     }
     return out;
+}
+
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

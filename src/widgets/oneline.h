@@ -7,3 +7,7 @@
 #include <QString>
 
 QString oneLine(const QString &text);
+
+// A text as a tool tip that shows it as it stands: one that Qt would take
+// for markup is escaped.
+QString plainToolTip(const QString &text);

@@ -24,18 +24,43 @@
 #include "mainhidinterface.h"
 #include "themecolors.h"
 #include "ui_ddevicepage.h"
+#include "widgetpixels.h"
 #include "xmlinterface.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
 using namespace hidtest;
+
+namespace {
+
+// A theme, with or without the background picture, for one test; Black
+// without the picture again at its end.
+struct ThemeScope
+{
+    ThemeScope(int theme, bool backgroundPicture)
+    {
+        DDataManager::getInstance()->setBgImageIsUsing(backgroundPicture);
+        DDataManager::getInstance()->loadThemeColors(theme);
+    }
+    ~ThemeScope()
+    {
+        DDataManager::getInstance()->setBgImageIsUsing(false);
+        DDataManager::getInstance()->loadThemeColors(0);
+    }
+};
+
+} // namespace
 
 class TestDevicePage : public QObject
 {
@@ -448,7 +473,7 @@ private slots:
             << 1 << "frame_19"
             << "QPushButton { border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: "
                "rgb(230,230,230); color: rgb(140,140,140); font: 75 12pt \"Microsoft YaHei\"; } QPushButton:hover { "
-               "background-color: rgb(220,220,220, 130); } QPushButton:pressed { color: rgb(255,49,53); "
+               "background-color: rgba(220, 220, 220, 130); } QPushButton:pressed { color: rgb(255,49,53); "
                "background-color: rgb(220,220,220); } QPushButton::unchecked { color: rgb(140,140,140); font: 75 "
                "12pt \"Microsoft YaHei\"; } QPushButton::checked { color: rgb(255,49,53); background-color: "
                "rgb(220,220,220); }";
@@ -456,7 +481,7 @@ private slots:
             << 0 << "toolButton_OnboardDownload"
             << "QToolButton { border-radius: 6px; border: 1px solid rgb(55,55,55); background-color: rgb(40,40,40); "
                "color: rgb(205,205,205); font: 75 10pt \"Microsoft YaHei\"; } QToolButton:hover { background-color: "
-               "rgb(34,34,34, 130); border: 1px solid rgb(193,255,1); } QToolButton:pressed { color: "
+               "rgba(34, 34, 34, 130); border: 1px solid rgb(193,255,1); } QToolButton:pressed { color: "
                "rgb(193,255,1); background-color: rgb(34,34,34); border: 1px solid rgb(193,255,1); }";
     }
     void themedStyleSheets()
@@ -473,6 +498,116 @@ private slots:
             sheet = sheet.arg(colors.DeviceCenterBgColor);
         QCOMPARE(child(page, name.toLatin1().constData())->styleSheet(), sheet);
         DDataManager::getInstance()->loadThemeColors(0);
+    }
+
+    // Every colour in the style sheets of the page and its sub-pages is one
+    // that Qt takes: rgb() with three numbers, rgba() with four (a colour Qt
+    // refuses is not drawn at all).
+    void styleSheetColoursAreTakenInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int t = 0; t < 5; ++t)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t;
+    }
+    void styleSheetColoursAreTakenInEveryTheme()
+    {
+        QFETCH(int, theme);
+        ThemeScope scope(theme, false);
+        DDevicePage page;
+        page.show();
+        page.updateTheme();
+        const QRegularExpression colour(QStringLiteral("\\b(rgba?)\\(([^)]*)\\)"));
+        QList<QWidget *> widgets = page.findChildren<QWidget *>();
+        widgets << &page;
+        QStringList refused;
+        for (const QWidget *w : qAsConst(widgets)) {
+            QRegularExpressionMatchIterator it = colour.globalMatch(w->styleSheet());
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                const int parts = m.captured(2).split(QLatin1Char(',')).size();
+                if (parts != (m.captured(1) == QLatin1String("rgba") ? 4 : 3))
+                    refused << w->objectName() + QStringLiteral(": ") + m.captured(0);
+            }
+        }
+        refused.removeDuplicates();
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QStringLiteral("; "))));
+    }
+
+    // A hovered button draws the theme's hover colour see-through (alpha
+    // 130) in every theme; with the background picture the colour's own
+    // fourth number gives way to that alpha.
+    void hoveredButtonsDrawTheHoverColour_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("backgroundPicture");
+        for (int t = 0; t < 5; ++t)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(t))) << t << false;
+        QTest::newRow("theme 0, background picture") << 0 << true;
+        QTest::newRow("theme 1, background picture") << 1 << true;
+    }
+    void hoveredButtonsDrawTheHoverColour()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, backgroundPicture);
+        ThemeScope scope(theme, backgroundPicture);
+        DDevicePage page;
+        page.resize(1110, 620);
+        page.show();
+        page.updateTheme();
+        const QColor hover = themeColor(DDataManager::getInstance()->getThemeColors().DeviceControlHoverColor, 130);
+        QStringList wrong;
+        // A tab button, the square and the round-8 buttons, the round-6 push
+        // and tool buttons.
+        for (const char *name : {"pushButton_CustomList", "pushButton_selectAppPath", "pushButton_OK",
+                                 "pushButton_Fn1Key", "toolButton_OnboardDownload"}) {
+            auto *button = page.findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button && !button->isChecked(), name);
+            button->resize(120, 32);
+            // Under the mouse, which has moved onto it.
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            QMouseEvent move(QEvent::MouseMove, QPointF(button->rect().center()), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(button, &move);
+            const QImage image = testsupport::render(button);
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            // Above the caption, clear of the border and the corners.
+            const QRgb pixel = image.pixel(image.width() / 2, 4);
+            if (!testsupport::near(pixel, hover))
+                wrong << QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(testsupport::describe(pixel)));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("expected %1: ")
+                                                 .arg(QLatin1String(testsupport::describe(hover.rgba())))
+                                             + wrong.join(QStringLiteral("; "))));
+    }
+
+    // A theme colour made see-through is drawn by Qt with the alpha asked
+    // for, whatever the colour text holds beyond red, green and blue.
+    void translucentColourIsDrawnAsAsked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QColor>("drawn");
+        QTest::newRow("three numbers") << "70,120,215" << 130 << QColor(70, 120, 215, 130);
+        QTest::newRow("four numbers") << "34,34,34,128" << 130 << QColor(34, 34, 34, 130);
+        QTest::newRow("spaces") << "120, 120, 120" << 200 << QColor(120, 120, 120, 200);
+        QTest::newRow("opaque") << "255,90,255" << 255 << QColor(255, 90, 255, 255);
+        QTest::newRow("nearly transparent") << "255,255,255" << 1 << QColor(255, 255, 255, 1);
+        QTest::newRow("transparent") << "255,255,255" << 0 << QColor(255, 255, 255, 0);
+    }
+    void translucentColourIsDrawnAsAsked()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alpha);
+        QFETCH(QColor, drawn);
+        QWidget box;
+        box.resize(20, 20);
+        box.setAttribute(Qt::WA_StyledBackground);
+        box.setStyleSheet(QStringLiteral("QWidget { background-color: %1; }").arg(translucentColor(text, alpha)));
+        const QRgb pixel = testsupport::render(&box).pixel(10, 10);
+        // Nearly transparent pixels keep too little of their colour to
+        // compare it.
+        QVERIFY2(qAlpha(pixel) == drawn.alpha() && (drawn.alpha() < 8 || testsupport::near(pixel, drawn)),
+                 testsupport::describe(pixel).constData());
     }
 
     // Texts on the device strip stay grey where that is readable on the

@@ -110,7 +110,8 @@ private slots:
             {"toolButton_Default", "CustomButton"}, {"toolButton_KeyConfigFunction", "CustomButton"},
             {"toolButton_MouseDPI", "CustomButton"}, {"toolButton_CustomLed", "CustomButton"},
             {"toolButton_SideClose", "CustomButton"}, {"toolButton_MouseScrollAndLogoDPI", "CustomButton"},
-            {"label_ElectricityNum", "BatteryItem"}, {"toolButton_Explain", "QToolButton"},
+            {"label_ElectricityNum", "BatteryItem"}, {"label_currentProfileName", "ElidedLabel"},
+            {"toolButton_Explain", "QToolButton"},
             {"toolButton_RestoreFactorySettings", "QToolButton"}, {"toolButton_OnboardDownload", "QToolButton"},
             // the other widgets the page's code addresses
             {"scrollArea", "QScrollArea"}, {"scrollArea_2", "QScrollArea"}, {"scrollArea_3", "QScrollArea"},
@@ -139,8 +140,8 @@ private slots:
     void classTotals()
     {
         const struct { const char *className; int count; } totals[] = {
-            {"QStackedWidget", 9}, {"CustomButton", 43}, {"BatteryItem", 1}, {"QPushButton", 31},
-            {"QToolButton", 3},    {"QLabel", 15},       {"QScrollArea", 3}, {"QTextEdit", 2},
+            {"QStackedWidget", 9}, {"CustomButton", 43}, {"BatteryItem", 1}, {"ElidedLabel", 1},
+            {"QPushButton", 31},   {"QToolButton", 3},   {"QLabel", 14},     {"QScrollArea", 3}, {"QTextEdit", 2},
             {"QLineEdit", 1},      {"QComboBox", 1},     {"QCheckBox", 1},   {"QFrame", 48},
             {"QWidget", 46},
         };

@@ -773,7 +773,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(info.name), stored ? name : QStringLiteral("Profile1"));
         QCOMPARE(QString::fromUtf8(info.proFileAppName), stored ? program : QString());
         QCOMPARE(QByteArray(info.proFileAppIco), stored ? QByteArray() : QByteArray("icon"));
-        QCOMPARE(form(page)->label_currentProfileName->text(), stored ? name : QStringLiteral("Profile1"));
+        // The header's name (a long one is shown cut at its end).
+        QCOMPARE(form(page)->label_currentProfileName->fullText(), stored ? name : QStringLiteral("Profile1"));
     }
 
     // Which picture a profile load puts in front: the keys, unless the

@@ -3,7 +3,9 @@
 // themed page's grey labels, OK buttons that stored nothing and said
 // nothing, captions cut off, music light that stayed dark without a word,
 // a side-light tab on a keyboard without side lights, the profile panel's
-// close leaving no tab marked, and faint text on the light panel.
+// close leaving no tab marked, faint text on the light panel, and long
+// macro and profile names that hid the row's menu button or showed only
+// their middle.
 
 #include "captionfit.h"
 #include "cbnotice.h"
@@ -13,13 +15,17 @@
 #include "ddevicepage.h"
 #include "dialoghost.h"
 #include "dkeywithapppage.h"
+#include "dmacrolistitem.h"
+#include "dmacropage.h"
 #include "dmacrocmdpage.h"
 #include "dmousekeypage.h"
 #include "dsoftkeyboardpage.h"
 #include "hidtestsupport.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "oneline.h"
 #include "readablecolor.h"
+#include "scratch.h"
 #include "softkeyboardbutcustom.h"
 #include "svcolorarea.h"
 #include "ui_ddevicepage.h"
@@ -92,6 +98,35 @@ QStringList cutCaptions(QWidget *root)
         if (!CaptionFit::captionReadable(w))
             out << w->objectName();
     }
+    return out;
+}
+
+// What is wrong with how a label shows a name: the shown text is wider than
+// the label's room, leaves the label's box, or is not the name's beginning
+// (whole, or cut with an ellipsis at its end as cut says); the tool tip
+// does not hold the whole name.
+QStringList nameFaults(const QLabel *label, const QWidget *box, const QString &name, bool cut)
+{
+    QStringList out;
+    const QString shown = label->text();
+    const QString whole = oneLine(name);
+    const int needs = QFontMetrics(label->font()).horizontalAdvance(shown);
+    const int room = label->contentsRect().width();
+    if (needs > room)
+        out << QStringLiteral("\"%1\" needs %2 px, has %3 px").arg(shown).arg(needs).arg(room);
+    const QRect inBox(label->mapTo(box->window(), QPoint(0, 0)), label->size());
+    const QRect boxRect(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+    if (!boxRect.contains(inBox))
+        out << QStringLiteral("the label leaves its box");
+    const QChar ellipsis(0x2026);
+    if (cut) {
+        if (!shown.endsWith(ellipsis) || shown.size() < 2 || !whole.startsWith(shown.chopped(1)))
+            out << QStringLiteral("not the name's beginning and an ellipsis: \"%1\"").arg(shown);
+    } else if (shown != whole) {
+        out << QStringLiteral("not the whole name: \"%1\"").arg(shown);
+    }
+    if (label->toolTip() != name)
+        out << QStringLiteral("tool tip \"%1\"").arg(label->toolTip());
     return out;
 }
 
@@ -358,6 +393,123 @@ private slots:
             QVERIFY(name->toolTip().endsWith(row->getLikeName()));
         }
         QVERIFY2(shown.first() != shown.last(), qPrintable(shown.join(QStringLiteral(" | "))));
+    }
+
+    // A long name is cut at its end where the macro list row or the page's
+    // header shows it, with the whole name in the tool tip, and is cut again
+    // to the room it gets when the row grows or the font changes; the
+    // macro row's menu button stays in view and takes the click.
+    void longNamesAreCutAtTheirEnd_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        // The longest names taken: 300 characters in the macro row's
+        // editor, 127 bytes in the profile editor.
+        const auto longName = [](int size, bool breaks) {
+            QString name;
+            while (name.size() < size)
+                name += QStringLiteral("Evening profile with many words ");
+            name.truncate(size);
+            if (breaks) {
+                name[20] = QLatin1Char('\n');
+                name[50] = QLatin1Char('\n');
+            }
+            return name;
+        };
+        for (bool header : {false, true}) {
+            const char *place = header ? "header" : "macro row";
+            const int size = header ? 127 : 300;
+            QTest::newRow(qPrintable(QStringLiteral("%1, short").arg(place))) << header << "Gaming" << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 characters").arg(place).arg(size)))
+                << header << longName(size, false) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, line breaks").arg(place)))
+                << header << longName(size, true) << true;
+        }
+    }
+    void longNamesAreCutAtTheirEnd()
+    {
+        QFETCH(bool, header);
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        if (header) {
+            PageRig rig;
+            rig.page.updateTheme();
+            rig.page.show();
+            loadKeyboard(rig);
+            // Named in the profile editor.
+            rig.page.ui->textEdit_profileName->setPlainText(name);
+            rig.page.on_pushButton_OK_clicked();
+            QLabel *label = rig.page.ui->label_currentProfileName;
+            QWidget *box = rig.page.ui->frame_ConfigSelect;
+            QTRY_VERIFY2(nameFaults(label, box, name, cut).isEmpty(),
+                         qPrintable(nameFaults(label, box, name, cut).join(QStringLiteral("; "))));
+            // A larger font, as a theme sets it, shows less.
+            const int before = label->text().size();
+            QFont larger = label->font();
+            larger.setPointSize(larger.pointSize() + 4);
+            label->setFont(larger);
+            QTRY_VERIFY2(nameFaults(label, box, name, cut).isEmpty(),
+                         qPrintable(nameFaults(label, box, name, cut).join(QStringLiteral("; "))));
+            if (cut)
+                QVERIFY(label->text().size() < before);
+            return;
+        }
+
+        testsupport::ScratchDir dir(QStringLiteral("longnames"));
+        const QString library = dir.path() + QStringLiteral("/qarvixMacro.xml");
+        xmlInterface store;
+        store.createXmlFile(library);
+        store.addMacro(library, "1", QStringLiteral("Old"), {});
+        DMacroPage page;
+        page.setMacroFile(library.toLocal8Bit().constData(), &store);
+        page.updateTheme();
+        page.resize(1110, 620);
+        page.show();
+        page.loadMacroList();
+        QTRY_COMPARE(page.findChildren<DMacroListItem *>().size(), 1);
+        DMacroListItem *row = page.findChildren<DMacroListItem *>().first();
+        // The name as the row is given it (the library is read in 63-byte
+        // names; the row's own editor takes any length).
+        row->setMacroInfo(QStringLiteral("1"), name);
+        auto *label = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
+        auto *button = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+        QVERIFY(label && button);
+        QTRY_VERIFY(row->isVisible() && button->isVisible());
+        // The button is what a click at its centre reaches, and the name
+        // ends before it.
+        const auto buttonFaults = [&] {
+            QStringList out;
+            const QPoint centre = button->rect().center();
+            QWidget *hit = page.childAt(button->mapTo(&page, centre));
+            if (hit != button)
+                out << QStringLiteral("a click on the button's centre reaches %1")
+                           .arg(hit ? hit->objectName() : QStringLiteral("nothing"));
+            if (!button->visibleRegion().contains(centre))
+                out << QStringLiteral("the button's centre is out of view");
+            if (label->mapTo(row, QPoint(label->width(), 0)).x() > button->mapTo(row, QPoint(0, 0)).x())
+                out << QStringLiteral("the name runs under the button");
+            return out + nameFaults(label, row, name, cut);
+        };
+        QTRY_VERIFY2(buttonFaults().isEmpty(), qPrintable(buttonFaults().join(QStringLiteral("; "))));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTRY_VERIFY(row->menuBubble() && row->menuBubble()->isVisible());
+        row->onCloseMenuWidow();
+
+        // A wider row shows more of the name, a larger font (the row's font
+        // comes from its style sheet) less.
+        const int narrow = label->text().size();
+        page.resize(1600, 620);
+        QTRY_VERIFY2(buttonFaults().isEmpty(), qPrintable(buttonFaults().join(QStringLiteral("; "))));
+        if (cut)
+            QTRY_VERIFY(label->text().size() > narrow);
+        const int wide = label->text().size();
+        QString sheet = label->styleSheet();
+        QVERIFY(sheet.contains(QLatin1String("10pt")));
+        label->setStyleSheet(sheet.replace(QLatin1String("10pt"), QLatin1String("16pt")));
+        QTRY_VERIFY2(buttonFaults().isEmpty(), qPrintable(buttonFaults().join(QStringLiteral("; "))));
+        if (cut)
+            QVERIFY(label->text().size() < wide);
     }
 
     // Music light without a sound server tells the user once and stays

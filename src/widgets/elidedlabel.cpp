@@ -1,5 +1,7 @@
 #include "elidedlabel.h"
 
+#include "oneline.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -9,10 +11,10 @@ ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent)
     setWordWrap(false);
 }
 
-void ElidedLabel::setFullText(const QString &text)
+void ElidedLabel::setText(const QString &text)
 {
     m_fullText = text;
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
     showFitted();
     updateGeometry();
 }
@@ -27,8 +29,8 @@ int ElidedLabel::textWidth() const
 {
     ensurePolished();
     const QMargins m = contentsMargins();
-    return fontMetrics().horizontalAdvance(m_fullText) + 2 * qMax(0, indent()) + 2 * margin() + m.left() + m.right()
-           + 1;
+    return fontMetrics().horizontalAdvance(oneLine(m_fullText)) + 2 * qMax(0, indent()) + 2 * margin() + m.left()
+           + m.right() + 1;
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -61,5 +63,5 @@ void ElidedLabel::showFitted()
 {
     const int room = contentsRect().width() - 2 * margin();
     // A text that fits comes back whole.
-    QLabel::setText(fontMetrics().elidedText(m_fullText, Qt::ElideRight, room));
+    QLabel::setText(fontMetrics().elidedText(oneLine(m_fullText), Qt::ElideRight, room));
 }

@@ -2,16 +2,18 @@
 
 #include <QLabel>
 
-// A one-line label that asks its layout for the room of its whole text and
-// shows the text cut with an ellipsis when it gets less; the whole text is
-// its tool tip.
+// A one-line label for texts that come from users, files or devices (names
+// of devices, profiles, macros). It asks its layout for the room of its
+// whole text and, when it gets less, shows the text cut at the end with an
+// ellipsis, fitted again at every resize and font or style change. Line
+// breaks are drawn as blanks (oneLine); the whole text, as it stands, is
+// its tool tip. text() is what is shown, fullText() what was set.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget *parent = nullptr);
 
-    void setFullText(const QString &text);
     QString fullText() const { return m_fullText; }
     // The width asked for when it is more than the text needs (labels of
     // several rows asking for one width line the rows up).
@@ -20,6 +22,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+public slots:
+    // Hides QLabel::setText, so that every text given to the label, the
+    // form's own (retranslateUi) too, is fitted.
+    void setText(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
