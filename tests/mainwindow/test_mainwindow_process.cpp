@@ -82,6 +82,29 @@ class TestMainWindowProcess : public QObject
         return env;
     }
 
+    // The program's data folder under root, with settings that close to the
+    // tray and leave autostart off; empty when it cannot be written.
+    static QString dataDirClosingToTray(const QString &root)
+    {
+        const QString dataDir = root + "/data/mainwindow_probe";
+        QDir().mkpath(dataDir + "/UserConfig");
+        QFile ini(dataDir + "/UserConfig/QarvixConfig.ini");
+        if (!ini.open(QIODevice::WriteOnly))
+            return QString();
+        ini.write("[CloseToTray]\nisCloseToTray=true\n[AutoStart]\nisAutoStart=false\n");
+        return dataDir;
+    }
+
+    // The text of the run's daily log; null unless there is exactly one.
+    static QByteArray onlyDailyLog(const QString &dataDir)
+    {
+        const QStringList logs = QDir(dataDir + "/LogCollect").entryList({"*_Log.txt"}, QDir::Files);
+        QFile log(dataDir + "/LogCollect/" + logs.value(0));
+        if (logs.size() != 1 || !log.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return log.readAll();
+    }
+
     // Runs the probe's action (with the extra variables and arguments) in a
     // home of its own; it must end with status 0, else its error output is
     // shown. prepare gets the program's data folder before the start.
@@ -127,13 +150,8 @@ private slots:
         QFETCH(QString, action);
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
         QVERIFY(root.isValid());
-        const QString dataDir = root.path() + "/data/mainwindow_probe";
-        QDir().mkpath(dataDir + "/UserConfig");
-        {
-            QFile ini(dataDir + "/UserConfig/QarvixConfig.ini");
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[CloseToTray]\nisCloseToTray=true\n[AutoStart]\nisAutoStart=false\n");
-        }
+        const QString dataDir = dataDirClosingToTray(root.path());
+        QVERIFY(!dataDir.isEmpty());
 
         QProcess p;
         QProcessEnvironment env = isolated(root.path());
@@ -145,11 +163,8 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
 
-        const QStringList logs = QDir(dataDir + "/LogCollect").entryList({"*_Log.txt"}, QDir::Files);
-        QCOMPARE(logs.size(), 1);
-        QFile log(dataDir + "/LogCollect/" + logs[0]);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray text = log.readAll();
+        const QByteArray text = onlyDailyLog(dataDir);
+        QVERIFY(!text.isNull());
         QVERIFY2(text.contains("********************--------------------*** Stop collect log:"), text.constData());
         QVERIFY(text.indexOf("END DMainWidget INIT:") < text.indexOf("*** Stop collect log:"));
         QCOMPARE(text.count("*** Stop collect log:"), 1);
@@ -197,13 +212,8 @@ private slots:
         const bool stays = answer == "pushButton_Close";
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
         QVERIFY(root.isValid());
-        const QString dataDir = root.path() + "/data/mainwindow_probe";
-        QDir().mkpath(dataDir + "/UserConfig");
-        {
-            QFile ini(dataDir + "/UserConfig/QarvixConfig.ini");
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[CloseToTray]\nisCloseToTray=true\n[AutoStart]\nisAutoStart=false\n");
-        }
+        const QString dataDir = dataDirClosingToTray(root.path());
+        QVERIFY(!dataDir.isEmpty());
         QProcess p;
         QProcessEnvironment env = isolated(root.path());
         env.insert("PROBE_ACTION", "lightquit");
@@ -232,11 +242,9 @@ private slots:
         QCOMPARE(result.value("0x07"), save ? 1 : 0);
         QCOMPARE(result.value("0x08"), 0);
 
-        const QStringList logs = QDir(dataDir + "/LogCollect").entryList({"*_Log.txt"}, QDir::Files);
-        QCOMPARE(logs.size(), 1);
-        QFile log(dataDir + "/LogCollect/" + logs[0]);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(log.readAll().count("*** Stop collect log:"), stays ? 0 : 1);
+        const QByteArray text = onlyDailyLog(dataDir);
+        QVERIFY(!text.isNull());
+        QCOMPARE(text.count("*** Stop collect log:"), stays ? 0 : 1);
     }
 
     void frameMovesAndResizesOnX11()
