@@ -127,9 +127,11 @@ void DDevicePage::applyTheme()
     QFont modeFont = titleFont;
     modeFont.setPointSize(10);
     ui->label_Mode->setFont(modeFont);
-    const QString tabButtons =
-        fill(TabButtons, {colors.DeviceControlDefaultColor, colors.DeviceControlHoverColor, colors.TextDefaultColor,
-                          colors.TextCheckedColor, colors.TextFont, hoverColor(colors.DeviceControlHoverColor)});
+    // Hovered tabs and buttons: the hover colour, see-through.
+    const QString hoverBackground = hoverColor(colors.DeviceControlHoverColor);
+    const QString tabButtons = fill(TabButtons, {colors.DeviceControlDefaultColor, colors.DeviceControlHoverColor,
+                                                 colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont,
+                                                 hoverBackground});
     ui->frame_19->setStyleSheet(tabButtons);
     ui->lightOperateFrame->setStyleSheet(fill(CheckBox, {colors.TextDefaultColor, colors.TextCheckedColor}));
     ui->label_2->setStyleSheet(fill(LightSwitchCaption, {colors.TextDefaultColor}));
@@ -163,7 +165,7 @@ void DDevicePage::applyTheme()
     const QStringList squareValues = {colors.DeviceBorderColor,     colors.DeviceControlDefaultColor,
                                       colors.DeviceControlHoverColor, colors.TextDefaultColor,
                                       colors.TextCheckedColor,      colors.TextFont,
-                                      hoverColor(colors.DeviceControlHoverColor)};
+                                      hoverBackground};
     ui->pushButton_selectAppPath->setStyleSheet(fill(SquareButton, squareValues));
     ui->frame_26->setStyleSheet(fill(roundButton8(), squareValues));
     for (QFrame *frame : {ui->frame_7, ui->frame_ModeSelect, ui->frame_Onboard})
@@ -174,7 +176,7 @@ void DDevicePage::applyTheme()
     const QStringList roundValues = {colors.DeviceControlDefaultColor, colors.DeviceBorderColor,
                                      colors.TextDefaultColor,          colors.DeviceControlHoverColor,
                                      colors.TextCheckedColor,          colors.TextFont,
-                                     hoverColor(colors.DeviceControlHoverColor)};
+                                     hoverBackground};
     ui->pushButton_Fn1Key->setStyleSheet(fill(RoundButton6, roundValues));
     ui->toolButton_OnboardDownload->setStyleSheet(fill(roundToolButton6(), roundValues));
     ui->toolButton_RestoreFactorySettings->setStyleSheet(fill(roundToolButton6(), roundValues));
