@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -16,6 +17,26 @@ QtLinguist::QtLinguist()
         m_files.insert(e.value(i), QStringLiteral("%1.qm").arg(QLatin1String(e.key(i))));
     qCDebug(lcCore) << "--------------------language mapCount:" << m_files.size();
     m_language = systemLanguage();
+    keepLeftToRight();
+}
+
+void QtLinguist::keepLeftToRight()
+{
+    // Qt takes the layout direction from the installed translations again at
+    // each language change: at once when a translator is installed or removed,
+    // and later, from a posted event, when an installed one is loaded anew.
+    // Qt's Arabic translation asks for right to left, but the pages are laid
+    // out for left to right only: Arabic texts read right to left inside their
+    // widgets, and the window is not mirrored. So whatever Qt sets is set
+    // back at once.
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    connect(app, &QGuiApplication::layoutDirectionChanged, this, [](Qt::LayoutDirection direction) {
+        if (direction != Qt::LeftToRight)
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
 }
 
 int QtLinguist::systemLanguage()

@@ -58,6 +58,7 @@ public:
 
 private:
     void installQtTranslation(int language);
+    void keepLeftToRight();
 
     QTranslator m_translator;
     QTranslator m_qtTranslator;

@@ -61,7 +61,8 @@ private slots:
     }
 
     // Qt's own dialogs follow the chosen language, and English again after a
-    // switch back to it.
+    // switch back to it. The layout stays left to right in every language,
+    // Arabic too, for the windows already open and the dialogs opened after.
     void qtDialogsFollowTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -75,6 +76,8 @@ private slots:
                                         << QStringList{"&Auswählen", "Abbrechen", "Suchen in:", "Dateien des Typs:"};
         QTest::newRow("Simplified Chinese, file")
             << int(QtLinguist::Zh_SM) << file << QStringList{"打开(&O)", "取消", "查找范围：", "文件类型："};
+        QTest::newRow("Arabic, file") << int(QtLinguist::Arabic) << file
+                                      << QStringList{"ا&فتح", "ألغِ", "اعثر في:", "الملفّات من النّوع:"};
     }
     void qtDialogsFollowTheLanguage()
     {
@@ -83,12 +86,29 @@ private slots:
         QFETCH(QStringList, captions);
         const auto fileMode = QFileDialog::FileMode(mode);
         const QStringList english = fileDialogCaptions(fileMode);
+        QWidget openWindow;
+        openWindow.show();
+        const auto leftToRight = [&openWindow] {
+            // Qt reads the direction from the translations again when it
+            // handles the events the switch posted.
+            QCoreApplication::processEvents();
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            return QGuiApplication::layoutDirection() == Qt::LeftToRight
+                && openWindow.layoutDirection() == Qt::LeftToRight && dialog.layoutDirection() == Qt::LeftToRight;
+        };
+        // Switched at run time, as from the settings: from the language the
+        // program started in.
         QtLinguist linguist;
+        QVERIFY(linguist.installLanguage(QtLinguist::English));
+        QVERIFY(leftToRight());
         QVERIFY(linguist.installLanguage(language));
         QCOMPARE(fileDialogCaptions(fileMode), captions);
+        QVERIFY(leftToRight());
         QVERIFY(linguist.installLanguage(QtLinguist::English));
         QCOMPARE(fileDialogCaptions(fileMode), english);
         QCOMPARE(english.value(1), QStringLiteral("Cancel"));
+        QVERIFY(leftToRight());
     }
 
     void installLanguage()
