@@ -131,6 +131,9 @@ public:
     bool hasHeldOperation() const;
 
     // ---- Services -------------------------------------------------------
+    // The save-light question's Save: the panel's OK for the zone edited.
+    // Not when the edit was dropped meanwhile, and not when the device went
+    // while the question was open: then the toast says it is not connected.
     void saveLightEffect();
     // Asks whether to save the pending light mode, window-modal over the
     // main window: 0 closed without a choice, 1 save, 2 discard.
@@ -140,7 +143,8 @@ public:
     // stores and sends the zone edited, Discard shows its stored effect
     // again; both return true. A closed question (or one already open)
     // returns false: the caller stays where it is. Nothing unsaved: true at
-    // once; the device gone (nothing to save to): the edit is dropped.
+    // once; the device gone (nothing to save to), also when it went while
+    // the question was open: the edit is dropped.
     bool settleLightEdit();
     void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
     void restoreMainPageButtons();
@@ -507,6 +511,9 @@ private:
         QList<bool> changes; // isInsert of each hidDeviceConnectChanged
     };
     bool isListChangeQueued() const;
+    // The shown device is gone: no transport, its transport lost it, or the
+    // newest device list held back (a question was open) no longer has it.
+    bool isShownDeviceGone() const;
     void replayPendingListChanges();
     // knownPath: the device, else the first path that is new (arrival) or
     // gone (removal) between the scanned and the known paths.

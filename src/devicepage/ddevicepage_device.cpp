@@ -90,6 +90,21 @@ bool DDevicePage::isListChangeQueued() const
     return m_isWaitingForDevice || (!m_pendingListChanges.isEmpty() && !m_isReplayingListChanges);
 }
 
+bool DDevicePage::isShownDeviceGone() const
+{
+    if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceLost())
+        return true;
+    // A removal that came while a question was open waits in the newest
+    // list held back.
+    if (m_pendingListChanges.isEmpty())
+        return false;
+    const QString path = currentHidPath();
+    for (const hidStructInfo &info : m_pendingListChanges.constLast().list)
+        if (pathOf(info) == path)
+            return false;
+    return true;
+}
+
 bool DDevicePage::hasHeldOperation() const
 {
     return m_isWaitingForDevice || m_isOnboardDownloading || m_isMouse0x47Sending;

@@ -554,6 +554,9 @@ void DDevicePage::onInitColorOver()
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    // Another keyboard's report concerns a profile file the page does not show.
+    if (sender() && sender() != m_currentLink)
+        return;
     if (m_hidDeviceType != 3 || m_currentHidInfo.type != 0)
         return;
     if (!m_isLightTabShown) {
@@ -561,13 +564,23 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
             send0x07Cmd(m_currentLink->getKeyboardLightConfig());
         return;
     }
-    if (!m_currentLink || m_currentLink->getSideLightTypeList().ids.isEmpty()) {
-        onCurIndexChanged_LedSelect(0);
-        return;
+    const bool backlightOnly = !m_currentLink || m_currentLink->getSideLightTypeList().ids.isEmpty();
+    const int zone = backlightOnly ? 0 : hidType;
+    // The user changed the effect on the keyboard itself: that replaces an
+    // unsaved edit without a question, and the zones show what the keyboard
+    // (and the profile, which the link has written) holds now. An edit of
+    // the other zone is shown as stored again first.
+    if (m_isLightConfigChanged) {
+        const int editedZone = m_colorWheelTool->ledSelMode();
+        clearLightConfigChanged();
+        if (editedZone >= 0 && (editedZone != 0) != (zone != 0))
+            onCurIndexChanged_LedSelect(editedZone);
     }
-    ui->pushButton_KeyboardLed->setChecked(hidType == 0);
-    ui->pushButton_SideLed->setChecked(hidType != 0);
-    onCurIndexChanged_LedSelect(hidType);
+    if (!backlightOnly) {
+        ui->pushButton_KeyboardLed->setChecked(zone == 0);
+        ui->pushButton_SideLed->setChecked(zone != 0);
+    }
+    onCurIndexChanged_LedSelect(zone);
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)

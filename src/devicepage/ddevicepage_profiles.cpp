@@ -587,6 +587,9 @@ void DDevicePage::followCurrentProfile(int profileIndex)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
+    // Only the shown device's own key switches the profile the page shows.
+    if (sender() && sender() != m_currentLink)
+        return;
     if (!m_currentLink || !m_xml || m_profileXmlPath.isEmpty())
         return;
     // A key may still name a profile that was deleted since.
@@ -596,9 +599,16 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
                                 << m_currentProfileIndex;
         return;
     }
+    // The switch comes from the device: an unsaved light edit is dropped,
+    // not asked about, and the light area, when shown, is loaded anew from
+    // the new profile (the panel then also saves into that one).
+    const bool mouse = m_currentHidInfo.type == 1;
+    auto lightAreaShown = [this, mouse] { return mouse ? m_stopPageIndexp == 1 : m_isLightTabShown; };
+    const bool lightShown = lightAreaShown();
+    clearLightConfigChanged();
     m_xml->setProfileIndex(m_profileXmlPath, changeProfileIndex);
     m_currentLink->setCurrentProfileIndex(changeProfileIndex);
-    if (m_currentHidInfo.type == 0) {
+    if (!mouse) {
         if (m_keyboardPage)
             m_keyboardPage->setCurrentProfileIndex(changeProfileIndex);
         loadKeyboardProfile(changeProfileIndex);
@@ -608,6 +618,9 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
             m_mouseLightPage->setProfileIndex(changeProfileIndex);
     }
     followCurrentProfile(changeProfileIndex);
+    // The load itself may have left the light area (Musical Rhythm).
+    if (lightShown && lightAreaShown())
+        onCurIndexChangedMainPage(1);
 }
 
 // ---- Add, import, rename --------------------------------------------------------

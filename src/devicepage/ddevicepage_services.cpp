@@ -6,6 +6,7 @@
 #include "ddevicepage.h"
 #include "ddevicepage_operation.h"
 
+#include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -20,6 +21,17 @@
 
 void DDevicePage::saveLightEffect()
 {
+    // The device went while the question was open: there is nothing to
+    // save to, and the user is told so rather than shown a success.
+    if (isShownDeviceGone()) {
+        qCDebug(lcDevicePage) << "unsaved light edit not saved: its device is gone";
+        m_notice->showNotice(tr("Device not connected"), noticePosition());
+        return;
+    }
+    // The edit was dropped meanwhile (the device changed its effect
+    // itself): the panel shows what the device has, nothing is left to save.
+    if (!m_isLightConfigChanged)
+        return;
     m_colorWheelTool->saveLightEffect();
 }
 
@@ -57,7 +69,7 @@ bool DDevicePage::settleLightEdit()
     // first one decides.
     if (m_tipInfoDia->isVisible())
         return false;
-    if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceLost()) {
+    if (isShownDeviceGone()) {
         qCDebug(lcDevicePage) << "unsaved light edit dropped: its device is gone";
         clearLightConfigChanged();
         return true;

@@ -29,6 +29,7 @@
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "ui_ddevicepage.h"
+#include "virtualinputreports.h"
 #include "waiting.h"
 #include "xmlinterface.h"
 
@@ -1058,6 +1059,202 @@ private slots:
             QCOMPARE(panel->ledSelMode(), 0);
             QCOMPARE(panel->getColorInfoData().ledBrightness, inFile.ledBrightness);
         }
+    }
+
+    // A change the keyboard makes itself while a light edit is unsaved: its
+    // own effect key (a type-3 keyboard reports its new effect) or a key
+    // that switches the profile. Nothing is asked; the edit is dropped; the
+    // panel shows what the keyboard has now, of the profile now current;
+    // nothing stale reaches the keyboard; a later OK saves into that
+    // profile.
+    void deviceOwnChangeDropsAnUnsavedEdit_data()
+    {
+        QTest::addColumn<bool>("profileKey");
+        QTest::newRow("keyboard's own effect") << false;
+        QTest::newRow("profile-switch key") << true;
+    }
+    void deviceOwnChangeDropsAnUnsavedEdit()
+    {
+        QFETCH(bool, profileKey);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *kb = loadKeyboard(rig, QStringLiteral("BormetRGB"));
+        QTRY_VERIFY(page.m_currentLink->isKeyboardLightConfigReceived());
+        QCOMPARE(page.m_hidDeviceType, 3);
+        const QString path = page.m_profileXmlPath;
+        const QByteArray first = idx(page);
+        const int effect = rig.store.getLightUsingIndex(path, first, 0);
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, first, 0, effect, stored));
+        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        // What the keyboard turns to: another effect it offers, with a
+        // brightness of its own.
+        int other = -1;
+        for (int id : page.m_currentLink->getLightTypeList().ids)
+            if (id != effect && id != 10 && other < 0)
+                other = id;
+        QVERIFY(other >= 0);
+        const int otherBrightness = edited == 1 ? 2 : 1;
+        if (profileKey) {
+            // Profile 2 runs that effect; the key A of profile 1 switches to it.
+            QVERIFY(page.appendDefaultProfile(2, "P2", 2, false));
+            colorInfoData item = record(0, other, 255, 0, 0);
+            if (rig.store.getLightItem(path, "2", 0, other, item)) {
+                item.ledBrightness = otherBrightness;
+                rig.store.updateLightItem(path, "2", 0, other, item);
+            } else {
+                item.ledBrightness = otherBrightness;
+                rig.store.addLightItem(path, "2", item);
+            }
+            rig.store.setLightUsingIndex(path, "2", 0, other);
+            rig.store.addCustomKeyInfo(path, first, "4", "A", "7", "1", "1", "2");
+        }
+        openLightTab(page);
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        QCOMPARE(panel->getColorInfoData().ledType, effect);
+        waitForCommandsSent(page, kb);
+        kb->clearRecords();
+        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        QVERIFY(page.getLightConfigChanged());
+
+        SaveLightAnswer answering(QStringLiteral("pushButton_SaveChanged"));
+        if (profileKey) {
+            kb->injectInput(virtualreports::keyState(0, {4}));
+            kb->injectInput(virtualreports::keyState(0, {}));
+            QVERIFY(testsupport::waitUntil([&page] { return page.m_currentProfileIndex == 2; }));
+        } else {
+            QSignalSpy followed(page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+            protocol::LightConfig reported = kb->lightState().keyboard;
+            reported.effect = other;
+            reported.brightness = otherBrightness;
+            kb->reportKeyboardLight(reported);
+            QTRY_COMPARE(followed.size(), 1);
+        }
+        QCOMPARE(answering.asked, 0);
+        QVERIFY(!page.getLightConfigChanged());
+
+        // The panel shows the keyboard's effect, as the current profile
+        // holds it.
+        const QByteArray now = idx(page);
+        QCOMPARE(now, profileKey ? QByteArray("2") : first);
+        QCOMPARE(rig.store.getLightUsingIndex(path, now, 0), other);
+        QCOMPARE(panel->ledSelMode(), 0);
+        QCOMPARE(panel->getColorInfoData().ledType, other);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, otherBrightness);
+        QCOMPARE(rig.page.m_lightDealMain->effectState().keyboard.stored.ledBrightness, otherBrightness);
+        // The edit reached neither profile 1 nor the keyboard.
+        colorInfoData inFile;
+        QVERIFY(rig.store.getLightItem(path, first, 0, effect, inFile));
+        QCOMPARE(inFile.ledBrightness, stored.ledBrightness);
+        waitForCommandsSent(page, kb);
+        for (const QByteArray &r : writesOf(kb, 0x07)) {
+            QCOMPARE(byteOf(r, 6), other);
+            QCOMPARE(byteOf(r, 7), otherBrightness);
+        }
+        QCOMPARE(kb->lightState().keyboard.effect, other);
+
+        // OK now saves into the current profile, with what it shows.
+        kb->clearRecords();
+        panel->saveLightEffect();
+        waitForCommandsSent(page, kb);
+        QCOMPARE(writesOf(kb, 0x07).size(), 1);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 6), other);
+        QCOMPARE(byteOf(writesOf(kb, 0x07).first(), 7), otherBrightness);
+        QCOMPARE(rig.store.getLightUsingIndex(path, now, 0), other);
+        QVERIFY(rig.store.getLightItem(path, now, 0, other, inFile));
+        QCOMPARE(inFile.ledBrightness, otherBrightness);
+        if (profileKey) {
+            QCOMPARE(rig.store.getLightUsingIndex(path, first, 0), effect);
+            QVERIFY(rig.store.getLightItem(path, first, 0, effect, inFile));
+            QCOMPARE(inFile.ledBrightness, stored.ledBrightness);
+        }
+        page.stopLightSync();
+    }
+
+    // The device unplugged while the save-light question is open, then
+    // Save: nothing is stored or sent, the toast says the device is not
+    // connected, and the edit is dropped as for an unplug without a
+    // question; the removal is then carried out.
+    void saveAfterTheDeviceWentIsSaid_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"device row", "keyboard zone", "key tab", "profile panel"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void saveAfterTheDeviceWentIsSaid()
+    {
+        QFETCH(QString, way);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *device = nullptr;
+        QList<hidStructInfo> afterUnplug;
+        if (way == QLatin1String("device row")) {
+            page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+            device = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 41));
+            VirtualHidDevice *other = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 43));
+            const hidStructInfo otherInfo = recordOf(other, "BalmunRGB", 0);
+            QVERIFY(page.updateHidDeviceList({recordOf(device, "BalmunRGB", 0), otherInfo}));
+            waitUntilOpen(page);
+            QCOMPARE(page.currentHidPath(), device->vendorPath());
+            waitUntilQuiet(device);
+            afterUnplug = {otherInfo};
+        } else {
+            device = loadKeyboard(rig, QStringLiteral("BormetRGB")); // a model with a side-light tab
+        }
+        const QString devicePath = device->vendorPath();
+        MainHidInterFace *hid = page.getCurrentHidInterface();
+        openLightTab(page);
+        const QString path = page.m_profileXmlPath;
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, idx(page), 0, panel->getColorInfoData().ledType, stored));
+        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        waitForCommandsSent(page, device);
+        device->clearRecords();
+        const QByteArray before = fileBytes(path);
+        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        QVERIFY(page.getLightConfigChanged());
+
+        // Asked: the keyboard goes (the scan's list comes in), then Save.
+        int asked = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *question = qobject_cast<DTipInfoDia *>(top);
+                if (!question || !question->isVisible())
+                    continue;
+                ++asked;
+                poll.stop();
+                rig.bus().unplug(device);
+                if (!page.updateHidDeviceList(afterUnplug))
+                    page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+                question->findChild<QAbstractButton *>(QStringLiteral("pushButton_SaveChanged"))->click();
+                return;
+            }
+        });
+        poll.start();
+        Ui::DDevicePage *ui = form(page);
+        if (way == QLatin1String("device row")) {
+            emit page.m_deviceItemMap.value(afterUnplug.first().hidPath)->sigDeviceItemPressed();
+        } else if (way == QLatin1String("keyboard zone")) {
+            QVERIFY(ui->pushButton_SideLed->isVisibleTo(&page));
+            ui->pushButton_SideLed->click();
+        } else if (way == QLatin1String("key tab")) {
+            ui->pushButton_Custom->click();
+        } else {
+            QTest::mousePress(ui->label_currentProfileName, Qt::LeftButton);
+        }
+        QCOMPARE(asked, 1);
+        QCOMPARE(page.m_notice->text(), QStringLiteral("Device not connected"));
+        QVERIFY(!page.getLightConfigChanged());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(writesOf(device, 0x07).size(), 0);
+        QCOMPARE(writesOf(device, 0x08).size(), 0);
+        // The removal held while the question was open is carried out.
+        QTRY_VERIFY(!page.m_deviceItemMap.contains(devicePath));
+        QVERIFY(page.getCurrentHidInterface() != hid);
+        QCOMPARE(fileBytes(path), before);
     }
 
     // ---- Mouse zones ------------------------------------------------------------
