@@ -39,14 +39,18 @@
 //                          page; the keyboard's keys tab, each key function
 //                          of a selected key, the tabs under the keyboard;
 //                          the light tab, an effect with its colour wheel,
-//                          the custom lights, the side light; the profile
-//                          panel and a profile's menu; the on-board editor
-//                          with a key's pages, its layers, menus and
-//                          explanation; the mouse's keys, a button's page,
-//                          light, DPI and performance; the macro page with
-//                          a recorded and an inserted step; the settings
-//                          dialog, the firmware information dialog, the LCD
-//                          window and the firmware upgrade window
+//                          the custom lights, the side light, and the
+//                          question whether to save the light edited (asked
+//                          as the effect's edit is left; answered Discard
+//                          wherever it comes, view light-save-question);
+//                          the profile panel and a profile's menu; the
+//                          on-board editor with a key's pages, its layers,
+//                          menus and explanation; the mouse's keys, a
+//                          button's page, light, DPI and performance; the
+//                          macro page with a recorded and an inserted step;
+//                          the settings dialog, the firmware information
+//                          dialog, the LCD window and the firmware upgrade
+//                          window
 // Pictures: <index>-<theme>-<view>.png, view home, device, macro, settings,
 // settings-languages (the language list dropped down), settings-about,
 // keyboard-<model>-selected, keyboard-<model>-drag, keyboard-<model>-hover;
@@ -71,6 +75,7 @@
 #include "donboardpage.h"
 #include "hidreport.h"
 #include "dsettingsdia.h"
+#include "dtipinfodia.h"
 #include "dupdatefirmwaredia.h"
 #include "updatefirmwareinfoitem.h"
 #include "dragshowarea.h"
@@ -103,6 +108,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -641,6 +647,62 @@ void settingsShots(DMainWidget *w)
     clickNav(w, "pushButton_Setting");
 }
 
+// ---- The save-light question -------------------------------------------
+
+// Before another zone, tab or device takes the light panel, and before the
+// window's navigation leaves the device page, the device page asks whether
+// to save an edited light effect: modally, so the click that leaves the edit
+// returns only once the question is answered. This answers it from inside
+// the question's own loop, wherever it comes: the first one met is pictured
+// (view light-save-question); each is answered Discard, which shows the
+// stored effect again, so that the pages after it look as they do when
+// nothing was edited.
+class SaveLightQuestionAnswerer : public QObject
+{
+public:
+    explicit SaveLightQuestionAnswerer(DMainWidget *w)
+        : QObject(w)
+        , m_window(w)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *question = qobject_cast<DTipInfoDia *>(watched)) {
+                // Answered once the question's own loop runs.
+                QTimer::singleShot(0, this, [this, guard = QPointer<DTipInfoDia>(question)] { answer(guard); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Pictured once painted; gone meanwhile (answered otherwise): nothing.
+    void answer(const QPointer<DTipInfoDia> &question)
+    {
+        settle(300);
+        if (!question || !question->isVisible())
+            return;
+        if (!m_pictured) {
+            save(m_window, QStringLiteral("light-save-question"));
+            m_pictured = true;
+        }
+        if (auto *discard = question->findChild<QAbstractButton *>(QStringLiteral("pushButton_Discard"))) {
+            discard->click();
+        } else {
+            std::fprintf(stderr, "no Discard button on the save-light question\n");
+            g_status = 1;
+            question->reject();
+        }
+    }
+
+    DMainWidget *m_window;
+    bool m_pictured = false;
+};
+
 // ---- The tour: every page once, as a user reaches it ----------------------
 
 // The bubbles (menus, explanations) the device page leaves open.
@@ -859,6 +921,7 @@ void tourShots(DMainWidget *w)
 
 void run(DMainWidget *w)
 {
+    new SaveLightQuestionAnswerer(w);
     DDataManager::getInstance()->loadThemeColors(g_theme);
     w->onChangAppTheme(g_theme);
     if (qEnvironmentVariableIntValue("QARVIX_SHOT_TOUR") == 1) {
