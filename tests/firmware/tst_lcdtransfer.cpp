@@ -857,18 +857,21 @@ private slots:
         const std::unique_ptr<VirtualHidDevice, void (*)(VirtualHidDevice *)> unholdAtEnd(
             device, [](VirtualHidDevice *d) { d->holdWrites(false); });
         std::atomic<int> announced{0};
-        std::atomic<bool> heldAnEnd{false};
-        auto holdLast = [device, total, &announced, &heldAnEnd](bool end) {
+        std::atomic<bool> heldAFirmwareEnd{false};
+        auto holdLast = [device, total, &announced](std::atomic<bool> *firmwareEnd) {
             if (++announced != total)
                 return;
-            heldAnEnd = end;
+            if (firmwareEnd)
+                *firmwareEnd = true;
             device->holdWrites(true);
         };
         QObject holder;
-        QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &holder, [holdLast] { holdLast(true); },
+        QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &holder, [holdLast] { holdLast(nullptr); },
                          Qt::DirectConnection);
         QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &holder,
-                         [holdLast](int high, int low) { holdLast(high == 255 && low == 255); },
+                         [holdLast, &heldAFirmwareEnd](int high, int low) {
+                             holdLast(high == 255 && low == 255 ? &heldAFirmwareEnd : nullptr);
+                         },
                          Qt::DirectConnection);
         // On the GUI thread, after the window has taken the announcement of
         // the held report: the write goes on, unless it is to stay held.
@@ -883,8 +886,8 @@ private slots:
         };
         QObject releaser;
         QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &releaser, release, Qt::QueuedConnection);
-        QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &releaser, [release](int, int) { release(); },
-                         Qt::QueuedConnection);
+        QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &releaser,
+                         [release](int, int) { release(); }, Qt::QueuedConnection);
         // The last wait runs out soon: it starts once the last image's or
         // block's header has been handed over.
         if (write == QLatin1String("late"))
@@ -897,7 +900,7 @@ private slots:
             QVERIFY(t.download());
         }
         QCOMPARE(taken, total);
-        QVERIFY(heldAnEnd);
+        QCOMPARE(bool(heldAFirmwareEnd), firmware);
         // The window still waited when it took the announcement (a wait cut
         // short may run out before the report comes on a slow machine).
         QVERIFY(runningWhenTaken || write == QLatin1String("late"));
@@ -908,7 +911,8 @@ private slots:
             QCOMPARE(t.statuses, (QList<int>{0, success ? 1 : 2}));
             QCOMPARE(t.toast(), success ? QStringLiteral("Lcd image downloaded successfully")
                                         : QStringLiteral("Lcd image downloaded failed"));
-            QCOMPARE(Transfer::kept(), success ? QStringList{QFileInfo(t.w->sourceFile()).fileName()} : QStringList());
+            const QStringList kept = success ? QStringList{QFileInfo(t.w->sourceFile()).fileName()} : QStringList();
+            QCOMPARE(Transfer::kept(), kept);
         }
         QVERIFY(!t.child<QWidget>("widget")->isVisible());
         QCOMPARE(t.rig.device->countOf(cmd), write == QLatin1String("written") ? total : total - 1);
@@ -918,6 +922,13 @@ private slots:
             // nothing, and the next download runs as usual.
             t.rig.device->holdWrites(false);
             QTRY_COMPARE(t.rig.device->countOf(cmd), total);
+        }
+        if (write != QLatin1String("fails")) {
+            // The report held was the transfer's end report.
+            const Reports r = t.reports(cmd);
+            QVERIFY(protocol::LcdTransfer::isEnd(r.at(total - 1)));
+        }
+        if (write == QLatin1String("late")) {
             t.shortenTransferWaitAfter(-1);
             if (firmware)
                 QVERIFY(t.openPicture(t.picture(QStringLiteral("next.png"), pattern(300, 200))));
