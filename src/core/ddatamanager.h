@@ -113,14 +113,17 @@ public:
     {
         emit sigLcdFirmwareDownloadRuning(packetHigh, packetLow);
     }
-    void lcdPacketWriteFailed(int cmd) override { emit sigLcdPacketWriteFailed(cmd); }
+    void lcdPacketWriteOutcome(int cmd, bool endPacket, bool written) override
+    {
+        emit sigLcdPacketWriteOutcome(cmd, endPacket, written);
+    }
 
     static constexpr int kDefaultLanguageNum = 31;
 
 signals:
     void sigLcdImageDownloadRuning();
     void sigLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
-    void sigLcdPacketWriteFailed(int cmd);
+    void sigLcdPacketWriteOutcome(int cmd, bool endPacket, bool written);
 
 private:
     friend class TestDataManager;

@@ -54,7 +54,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent) : QDialog(parent), ui(new Ui::
             Qt::QueuedConnection);
     connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, this,
             &DLcdScreenAbout::onLcdFirmwareDownloadRuning, Qt::QueuedConnection);
-    connect(data, &DDataManager::sigLcdPacketWriteFailed, this, &DLcdScreenAbout::onLcdPacketWriteFailed,
+    connect(data, &DDataManager::sigLcdPacketWriteOutcome, this, &DLcdScreenAbout::onLcdPacketWriteOutcome,
             Qt::QueuedConnection);
 
     m_notice = new CbNotice(this);

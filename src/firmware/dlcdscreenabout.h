@@ -114,8 +114,9 @@ public slots:
     void onBackDealAfterImageGif(QList<QPixmap> pixmapList);
     void onLcdImageDownloadRuning();
     void onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum);
-    // The transport could not write a 0x24 or 0x23 report.
-    void onLcdPacketWriteFailed(int cmd);
+    // How the transport's write of a 0x24 or 0x23 report went: told for
+    // every failed one and for every end report.
+    void onLcdPacketWriteOutcome(int cmd, bool endPacket, bool written);
     void onInstallEventFilterOpen();
     void on_lineEdit_R_textChanged(QString arg1);
     void on_lineEdit_G_textChanged(QString arg1);
@@ -229,6 +230,9 @@ private:
     int m_imageIndex = 0;
     unsigned char m_lastReport[HidReport::Size] = {};
     bool m_bBlockWritten = true;
+    // The end report announced last is not yet told written: a transfer
+    // whose last end report it is has not succeeded yet.
+    bool m_bEndWriteAwaited = false;
     int m_firstPartPackets = 0;
     int m_mainPartPackets = 0;
     static constexpr int m_firmwareBlockSize = 0x20000;

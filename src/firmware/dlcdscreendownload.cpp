@@ -258,6 +258,7 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     m_bTransferOk = true;
     m_bImageTransferStarted = true;
     m_bImageWritten = true;
+    m_bEndWriteAwaited = false;
     m_counterADD = 0;
     m_chunkCount = 0;
     m_totalImages = 0;
@@ -287,14 +288,20 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     }
     if (!self || m_transferKind != ImageTransfer)
         return;
-    // Success needs the last report handed to the device without a failed
-    // write; the window stays responsive meanwhile.
+    // Success needs the last report handed to the device and its write told
+    // done, without a failed write before; the window stays responsive
+    // meanwhile.
     if (m_bTransferOk) {
-        const bool alive = waitFor(m_transferWaitMs, [this] { return m_bImageWritten || !m_bTransferOk; });
+        const bool alive = waitFor(m_transferWaitMs, [this] {
+            return (m_bImageWritten && !m_bEndWriteAwaited) || !m_bTransferOk;
+        });
         if (!self || m_transferKind != ImageTransfer)
             return;
-        if (!alive || !m_bImageWritten)
+        if (!alive || !m_bImageWritten || m_bEndWriteAwaited) {
+            if (m_bImageWritten)
+                qCWarning(lcFirmware) << "LCD image: the write of the end report not confirmed in time";
             m_bTransferOk = false;
+        }
     }
     qCDebug(lcFirmware) << "---------------------------------------------------- End LCD Image Download... "
                         << nowMs();
@@ -411,17 +418,24 @@ void DLcdScreenAbout::onLcdImageDownloadRuning()
                             << " TotalPkg:" << m_chunkCount << " currentSendImageIndex:" << m_imageIndex
                             << " totalIamgesNum:" << m_totalImages;
         m_bImageWritten = true;
+        m_bEndWriteAwaited = true;
     }
 }
 
-void DLcdScreenAbout::onLcdPacketWriteFailed(int cmd)
+void DLcdScreenAbout::onLcdPacketWriteOutcome(int cmd, bool endPacket, bool written)
 {
     const bool ours = (m_transferKind == ImageTransfer && cmd == HidReport::CmdLcdImage)
                       || (m_transferKind == FirmwareTransfer && cmd == HidReport::CmdLcdFirmware);
     if (!ours || !m_bTransferRunning)
         return;
-    qCWarning(lcFirmware) << "LCD transfer report not written, command" << cmd;
-    failTransfer();
+    if (!written) {
+        qCWarning(lcFirmware) << "LCD transfer report not written, command" << cmd;
+        failTransfer();
+        return;
+    }
+    // The transport tells in order: this is the end report announced last.
+    if (endPacket)
+        m_bEndWriteAwaited = false;
 }
 
 void DLcdScreenAbout::failTransfer()
@@ -564,6 +578,7 @@ void DLcdScreenAbout::startLcdFirmwareUpgrade()
     m_bAckReceived = false;
     m_bTransferOk = true;
     m_bBlockWritten = true;
+    m_bEndWriteAwaited = false;
 
     if (sendProductQuery(protocol::LcdProductText::SubInformation) < 0) {
         qCDebug(lcFirmware) << "---------- *** Inquire [LCD Product Info] Failed *** ----------";
@@ -633,6 +648,7 @@ void DLcdScreenAbout::runLcdFirmwareUpgrade()
     m_bCloseRequested = false;
     m_bTransferOk = true;
     m_bBlockWritten = true;
+    m_bEndWriteAwaited = false;
     m_counterADD = 0;
     m_maxProgress = -1;
     m_firstPartPackets = protocol::LcdTransfer::chunkCount(m_firmwareBlockSize);
@@ -646,13 +662,17 @@ void DLcdScreenAbout::runLcdFirmwareUpgrade()
         ok = sendLcdFirmware(1);
     if (!self || m_transferKind != FirmwareTransfer)
         return;
-    // The last block's end report must be handed to the device, and no write
-    // may have failed.
+    // The last block's end report must be handed to the device and its
+    // write told done, and no write may have failed.
     if (ok) {
-        const bool alive = waitFor(m_transferWaitMs, [this] { return m_bBlockWritten || !m_bTransferOk; });
+        const bool alive = waitFor(m_transferWaitMs, [this] {
+            return (m_bBlockWritten && !m_bEndWriteAwaited) || !m_bTransferOk;
+        });
         if (!self || m_transferKind != FirmwareTransfer)
             return;
-        ok = alive && m_bBlockWritten && m_bTransferOk;
+        ok = alive && m_bBlockWritten && !m_bEndWriteAwaited && m_bTransferOk;
+        if (!ok && m_bBlockWritten && m_bTransferOk)
+            qCWarning(lcFirmware) << "LCD firmware: the write of the end report not confirmed in time";
     }
     m_lcdFirmwareFirst.clear();
     m_lcdFirmwareMain.clear();
@@ -769,6 +789,7 @@ void DLcdScreenAbout::onLcdFirmwareDownloadRuning(int higPkeNum, int lowPkgNum)
     }
     if (higPkeNum == 0xFF && lowPkgNum == 0xFF) {
         m_bBlockWritten = true;
+        m_bEndWriteAwaited = true;
         qCDebug(lcFirmware) << "---------------------- ************* [ Flash 128KB --->>> last Pkg 58bit ] "
                                "************* ----------------------";
     }

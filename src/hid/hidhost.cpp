@@ -17,7 +17,7 @@ public:
     void setProhibitSleepStatus(int) override {}
     void lcdImagePacketSending() override {}
     void lcdFirmwarePacketSending(int, int) override {}
-    void lcdPacketWriteFailed(int) override {}
+    void lcdPacketWriteOutcome(int, bool, bool) override {}
 };
 
 NullHidHost g_nullHost;

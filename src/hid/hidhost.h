@@ -45,9 +45,12 @@ public:
     // signal).
     virtual void lcdImagePacketSending() = 0;
     virtual void lcdFirmwarePacketSending(int packetHigh, int packetLow) = 0;
-    // Transport thread, just after the write of such a packet (cmd 0x24 or
-    // 0x23) failed: the transfer it belongs to cannot succeed.
-    virtual void lcdPacketWriteFailed(int cmd) = 0;
+    // Transport thread, just after it tried to write such a packet (cmd 0x24
+    // or 0x23), when the write failed or the packet was an end packet
+    // (number 0xFF 0xFF): whether it was written. A failed packet means that
+    // its transfer cannot succeed; a transfer has succeeded only once its
+    // last packet, an end packet, is told written.
+    virtual void lcdPacketWriteOutcome(int cmd, bool endPacket, bool written) = 0;
 
     // The installed host, or the one that keeps nothing; never null. Any
     // thread.

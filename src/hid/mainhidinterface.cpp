@@ -7,6 +7,7 @@
 #include "hidtsan.h"
 #include "modeltraits.h"
 #include "protocol/handshake.h"
+#include "protocol/lcd.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -358,6 +359,17 @@ void MainHidInterFace::run()
             }
             m_commandsWritten.notify_all();
         }
+        if (attempted && !isLight) {
+            // An LCD transfer learns of every failed packet, and of how the
+            // write of each end packet went: the announcement before the
+            // write cannot tell whether its transfer's last packet got out.
+            const unsigned char cmd = report[HidReport::CmdByte];
+            if (cmd == HidReport::CmdLcdImage || cmd == HidReport::CmdLcdFirmware) {
+                const bool endPacket = protocol::LcdTransfer::isEnd(report.data());
+                if (written < 0 || endPacket)
+                    HidHost::instance()->lcdPacketWriteOutcome(cmd, endPacket, written >= 0);
+            }
+        }
         if (attempted && written < 0) {
             if (isLight) {
                 const QString text =
@@ -365,9 +377,6 @@ void MainHidInterFace::run()
                 QARVIX_TSAN_RELEASE(this);
                 emit sigHidWriteErrorInfo(text);
             } else {
-                const unsigned char cmd = report[HidReport::CmdByte];
-                if (cmd == HidReport::CmdLcdImage || cmd == HidReport::CmdLcdFirmware)
-                    HidHost::instance()->lcdPacketWriteFailed(cmd);
                 qCDebug(lcHid).noquote() << QStringLiteral("USB serial port [Write 0x%1] Failed ... %2")
                                                 .arg(report[HidReport::CmdByte], 2, 16, QLatin1Char('0'))
                                                 .arg(error);

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -32,6 +33,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <atomic>
 #include <vector>
 
 using namespace hidtest;
@@ -802,6 +804,140 @@ private slots:
         }
     }
 
+    // The write of a transfer's very last report, an end report, is held in
+    // the keyboard (as when it is pulled out during that write) until the
+    // window has taken that report's announcement; then the write fails, or
+    // goes through, or is still held when the window's last wait runs out.
+    // Only a written end report makes the transfer a success.
+    void heldLastEndReport_data()
+    {
+        QTest::addColumn<QString>("transfer");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("picture, fails") << "picture" << "fails";
+        QTest::newRow("picture, written") << "picture" << "written";
+        QTest::newRow("picture, still held when the wait runs out") << "picture" << "late";
+        QTest::newRow("GIF, fails") << "gif" << "fails";
+        QTest::newRow("GIF, written") << "gif" << "written";
+        QTest::newRow("GIF, still held when the wait runs out") << "gif" << "late";
+        QTest::newRow("screen firmware, fails") << "firmware" << "fails";
+        QTest::newRow("screen firmware, written") << "firmware" << "written";
+        QTest::newRow("screen firmware, still held when the wait runs out") << "firmware" << "late";
+    }
+    void heldLastEndReport()
+    {
+        QFETCH(QString, transfer);
+        QFETCH(QString, write);
+        const bool firmware = transfer == QLatin1String("firmware");
+        const bool success = write == QLatin1String("written");
+        const int cmd = firmware ? HidReport::CmdLcdFirmware : HidReport::CmdLcdImage;
+        const int frames = transfer == QLatin1String("gif") ? 3 : 1;
+        // Reports of the whole transfer, and of its last image or block.
+        const int total = firmware ? 2262 + 97833 : frames * 797;
+        const int lastPart = firmware ? 567 : 797;
+        VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
+        if (write == QLatin1String("fails"))
+            s.lcdFailWriteAt = total;
+        Transfer t(s);
+        QVERIFY(t.open());
+        if (transfer == QLatin1String("gif"))
+            QVERIFY(t.openGif(writeGif(t.dir.filePath(QStringLiteral("held.gif")), frames), frames));
+        else
+            QVERIFY(t.openPicture(t.picture(QStringLiteral("held.png"), pattern(300, 200))));
+        if (firmware) {
+            VirtualDeviceScenario next = t.rig.device->scenario();
+            next.lcdInfoStatus = 2; // upgrades without a question
+            t.rig.device->setScenario(next);
+        }
+
+        // On the transport thread, just before each write: the last report
+        // is held.
+        DDataManager *data = DDataManager::getInstance();
+        VirtualHidDevice *device = t.rig.device;
+        // A check that fails leaves no write held: the transport could not end.
+        const std::unique_ptr<VirtualHidDevice, void (*)(VirtualHidDevice *)> unholdAtEnd(
+            device, [](VirtualHidDevice *d) { d->holdWrites(false); });
+        std::atomic<int> announced{0};
+        std::atomic<bool> heldAFirmwareEnd{false};
+        auto holdLast = [device, total, &announced](std::atomic<bool> *firmwareEnd) {
+            if (++announced != total)
+                return;
+            if (firmwareEnd)
+                *firmwareEnd = true;
+            device->holdWrites(true);
+        };
+        QObject holder;
+        QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &holder, [holdLast] { holdLast(nullptr); },
+                         Qt::DirectConnection);
+        QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &holder,
+                         [holdLast, &heldAFirmwareEnd](int high, int low) {
+                             holdLast(high == 255 && low == 255 ? &heldAFirmwareEnd : nullptr);
+                         },
+                         Qt::DirectConnection);
+        // On the GUI thread, after the window has taken the announcement of
+        // the held report: the write goes on, unless it is to stay held.
+        int taken = 0;
+        bool runningWhenTaken = false;
+        auto release = [&t, &taken, &runningWhenTaken, total, write] {
+            if (++taken != total)
+                return;
+            runningWhenTaken = t.rig.window && t.rig.window->isTransferRunning();
+            if (write != QLatin1String("late"))
+                t.rig.device->holdWrites(false);
+        };
+        QObject releaser;
+        QObject::connect(data, &DDataManager::sigLcdImageDownloadRuning, &releaser, release, Qt::QueuedConnection);
+        QObject::connect(data, &DDataManager::sigLcdFirmwareDownloadRuning, &releaser,
+                         [release](int, int) { release(); }, Qt::QueuedConnection);
+        // The last wait runs out soon: it starts once the last image's or
+        // block's header has been handed over.
+        if (write == QLatin1String("late"))
+            t.shortenTransferWaitAfter(total - lastPart + 1);
+
+        if (firmware) {
+            t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2 && !t.w->isTransferRunning(), 60000);
+        } else {
+            QVERIFY(t.download());
+        }
+        QCOMPARE(taken, total);
+        QCOMPARE(bool(heldAFirmwareEnd), firmware);
+        // The window still waited when it took the announcement (a wait cut
+        // short may run out before the report comes on a slow machine).
+        QVERIFY(runningWhenTaken || write == QLatin1String("late"));
+        if (firmware) {
+            QCOMPARE(t.statuses, (QList<int>{0, 1}));
+            QCOMPARE(t.toast(), success ? QStringLiteral("Upgrade successful") : QStringLiteral("Upgrade failed"));
+        } else {
+            QCOMPARE(t.statuses, (QList<int>{0, success ? 1 : 2}));
+            QCOMPARE(t.toast(), success ? QStringLiteral("Lcd image downloaded successfully")
+                                        : QStringLiteral("Lcd image downloaded failed"));
+            const QStringList kept = success ? QStringList{QFileInfo(t.w->sourceFile()).fileName()} : QStringList();
+            QCOMPARE(Transfer::kept(), kept);
+        }
+        QVERIFY(!t.child<QWidget>("widget")->isVisible());
+        QCOMPARE(t.rig.device->countOf(cmd), write == QLatin1String("written") ? total : total - 1);
+
+        if (write == QLatin1String("late")) {
+            // The held report goes out after the end; its word changes
+            // nothing, and the next download runs as usual.
+            t.rig.device->holdWrites(false);
+            QTRY_COMPARE(t.rig.device->countOf(cmd), total);
+        }
+        if (write != QLatin1String("fails")) {
+            // The report held was the transfer's end report.
+            const Reports r = t.reports(cmd);
+            QVERIFY(protocol::LcdTransfer::isEnd(r.at(total - 1)));
+        }
+        if (write == QLatin1String("late")) {
+            t.shortenTransferWaitAfter(-1);
+            if (firmware)
+                QVERIFY(t.openPicture(t.picture(QStringLiteral("next.png"), pattern(300, 200))));
+            QVERIFY(t.download());
+            QCOMPARE(t.statuses.mid(2), (QList<int>{0, 1}));
+            QCOMPARE(t.toast(), QStringLiteral("Lcd image downloaded successfully"));
+        }
+    }
+
     void deviceLostDuringADownload()
     {
         VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
@@ -878,7 +1014,8 @@ private slots:
         // No counts yet: no division by zero, no progress.
         QMetaObject::invokeMethod(t.w, "onLcdImageDownloadRuning");
         QMetaObject::invokeMethod(t.w, "onLcdFirmwareDownloadRuning", Q_ARG(int, 255), Q_ARG(int, 255));
-        QMetaObject::invokeMethod(t.w, "onLcdPacketWriteFailed", Q_ARG(int, HidReport::CmdLcdImage));
+        QMetaObject::invokeMethod(t.w, "onLcdPacketWriteOutcome", Q_ARG(int, HidReport::CmdLcdImage),
+                                  Q_ARG(bool, true), Q_ARG(bool, false));
         QCOMPARE(t.w->maxProgress(), -1);
         QCOMPARE(t.child<QProgressBar>("progressBar")->value(), 0);
         QCOMPARE(t.statuses, QList<int>());

@@ -10,9 +10,53 @@
 
 #include <QTimer>
 
+#include <mutex>
 #include <thread>
 
 using namespace hidtest;
+
+namespace {
+
+// Keeps, in order, what the transport tells of LCD transfer packets.
+class LcdNoticeHost final : public HidHost
+{
+public:
+    QList<SupportedHidInfo> supportedDevices() const override { return {}; }
+    void deviceOpenFailed(const QString &, const QString &) override {}
+    void deviceInfoRetry() override {}
+    void setLcdConfig(const LcdConfigInfo &) override {}
+    void setLcdProductInfo(const LcdProductInfo &) override {}
+    void setLcdProductDate(const QString &) override {}
+    void setProhibitSleepStatus(int) override {}
+    void lcdImagePacketSending() override { add(QStringLiteral("sending 24")); }
+    void lcdFirmwarePacketSending(int packetHigh, int packetLow) override
+    {
+        add(QStringLiteral("sending 23 %1 %2").arg(packetHigh).arg(packetLow));
+    }
+    void lcdPacketWriteOutcome(int cmd, bool endPacket, bool written) override
+    {
+        add(QStringLiteral("%1 %2%3")
+                .arg(written ? QStringLiteral("written") : QStringLiteral("failed"))
+                .arg(cmd, 2, 16, QLatin1Char('0'))
+                .arg(endPacket ? QStringLiteral(" end") : QString()));
+    }
+    QStringList notices() const
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        return m_notices;
+    }
+
+private:
+    void add(const QString &notice)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_notices << notice;
+    }
+    mutable std::mutex m_lock;
+    QStringList m_notices;
+};
+
+} // namespace
 
 class TestHidTransport : public QObject
 {
@@ -471,6 +515,57 @@ private slots:
         QTRY_VERIFY(!sink.writeErrors.isEmpty());
         QCOMPARE(sink.writeErrors.first(),
                  QStringLiteral("hid_write lightData ERROR:[-1] write failed (injected)"));
+    }
+
+    // Each LCD transfer packet is announced before its write; after the
+    // write, a failed packet and every end packet have their outcome told.
+    void lcdPacketNotices_data()
+    {
+        QTest::addColumn<int>("failAt"); // the LCD packet whose write fails (from 1), 0: none
+        QTest::addColumn<QStringList>("notices");
+        const QString image = QStringLiteral("sending 24");
+        const QString firmwareEnd = QStringLiteral("sending 23 255 255");
+        QTest::newRow("all written") << 0
+                                     << QStringList{image, image, image, QStringLiteral("written 24 end"),
+                                                    QStringLiteral("sending 23 0 1"), firmwareEnd,
+                                                    QStringLiteral("written 23 end")};
+        QTest::newRow("a data packet fails") << 2
+                                             << QStringList{image, image, QStringLiteral("failed 24"), image,
+                                                            QStringLiteral("written 24 end"),
+                                                            QStringLiteral("sending 23 0 1"), firmwareEnd,
+                                                            QStringLiteral("written 23 end")};
+        QTest::newRow("an end packet fails") << 5
+                                             << QStringList{image, image, image, QStringLiteral("written 24 end"),
+                                                            QStringLiteral("sending 23 0 1"), firmwareEnd,
+                                                            QStringLiteral("failed 23 end")};
+    }
+    void lcdPacketNotices()
+    {
+        QFETCH(int, failAt);
+        QFETCH(QStringList, notices);
+        BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
+        s.lcdFailWriteAt = failAt;
+        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        LcdNoticeHost host;
+        // The host in place before comes back when the case ends.
+        const std::unique_ptr<HidHost, void (*)(HidHost *)> restore(HidHost::instance(),
+                                                                     [](HidHost *h) { HidHost::install(h); });
+        HidHost::install(&host);
+        auto hid = openStarted(kb, QStringLiteral("BudrovBTRGB"));
+        QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+        // Picture: header, one data packet, end; firmware: one data packet, end.
+        QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdImage, 0)), 0);
+        QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdImage, 1)), 0);
+        QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdImage, 0xFFFF)), 0);
+        QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdFirmware, 1)), 0);
+        QCOMPARE(writeCmd(*hid, numbered(HidReport::CmdLcdFirmware, 0xFFFF)), 0);
+        QTRY_COMPARE(host.notices().size(), notices.size());
+        QCOMPARE(host.notices(), notices);
+        QCOMPARE(kb->countOf(HidReport::CmdLcdImage) + kb->countOf(HidReport::CmdLcdFirmware), failAt ? 4 : 5);
+        hid->closeHid();
+        QVERIFY(hid->wait(3000));
+        QCOMPARE(host.notices(), notices);
     }
 
     void producersOnManyThreadsKeepTheirOrder()
