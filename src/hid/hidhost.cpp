@@ -4,22 +4,6 @@
 
 namespace {
 
-// Knows no devices and keeps nothing.
-class NullHidHost final : public HidHost
-{
-public:
-    QList<SupportedHidInfo> supportedDevices() const override { return {}; }
-    void deviceOpenFailed(const QString &, const QString &) override {}
-    void deviceInfoRetry() override {}
-    void setLcdConfig(const LcdConfigInfo &) override {}
-    void setLcdProductInfo(const LcdProductInfo &) override {}
-    void setLcdProductDate(const QString &) override {}
-    void setProhibitSleepStatus(int) override {}
-    void lcdImagePacketSending() override {}
-    void lcdFirmwarePacketSending(int, int) override {}
-    void lcdPacketWriteOutcome(int, bool, bool) override {}
-};
-
 NullHidHost g_nullHost;
 std::atomic<HidHost *> g_host{nullptr};
 

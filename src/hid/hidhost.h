@@ -60,3 +60,20 @@ public:
     // outlive them.
     static void install(HidHost *host);
 };
+
+// Knows no devices and keeps nothing: the host until one is installed. A
+// test's host derives from it to keep only what it looks at.
+class NullHidHost : public HidHost
+{
+public:
+    QList<SupportedHidInfo> supportedDevices() const override { return {}; }
+    void deviceOpenFailed(const QString &, const QString &) override {}
+    void deviceInfoRetry() override {}
+    void setLcdConfig(const LcdConfigInfo &) override {}
+    void setLcdProductInfo(const LcdProductInfo &) override {}
+    void setLcdProductDate(const QString &) override {}
+    void setProhibitSleepStatus(int) override {}
+    void lcdImagePacketSending() override {}
+    void lcdFirmwarePacketSending(int, int) override {}
+    void lcdPacketWriteOutcome(int, bool, bool) override {}
+};

@@ -37,6 +37,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
+
 using namespace hidtest;
 
 namespace {
@@ -74,6 +76,12 @@ colorInfoData record(int zone, int type, int r, int g, int b, int brightness = 3
     return c;
 }
 
+// A brightness other than the stored one, for an edit.
+int editedBrightness(const colorInfoData &stored)
+{
+    return stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -81,20 +89,22 @@ QByteArray fileBytes(const QString &path)
 }
 
 // Answers the save-light question with one of its buttons whenever it
-// shows, and counts the questions.
+// shows, and counts the questions; beforeFirst runs while the first one is
+// open, before it is answered.
 struct SaveLightAnswer
 {
     QTimer poll;
     int asked = 0;
-    explicit SaveLightAnswer(const QString &button)
+    explicit SaveLightAnswer(const QString &button, std::function<void()> beforeFirst = {})
     {
         poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, button] {
+        QObject::connect(&poll, &QTimer::timeout, [this, button, beforeFirst] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 auto *question = qobject_cast<DTipInfoDia *>(top);
                 if (!question || !question->isVisible())
                     continue;
-                ++asked;
+                if (++asked == 1 && beforeFirst)
+                    beforeFirst();
                 question->findChild<QAbstractButton *>(button)->click();
                 return;
             }
@@ -977,7 +987,7 @@ private slots:
         const int effect = panel->getColorInfoData().ledType;
         colorInfoData stored;
         QVERIFY(rig.store.getLightItem(path, profile, 0, effect, stored));
-        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        const int edited = editedBrightness(stored);
         MainHidInterFace *hid = rig.page.getCurrentHidInterface();
         waitForCommandsSent(hid, device);
         device->clearRecords();
@@ -1086,7 +1096,7 @@ private slots:
         const int effect = rig.store.getLightUsingIndex(path, first, 0);
         colorInfoData stored;
         QVERIFY(rig.store.getLightItem(path, first, 0, effect, stored));
-        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        const int edited = editedBrightness(stored);
         // What the keyboard turns to: another effect it offers, with a
         // brightness of its own.
         int other = -1;
@@ -1208,7 +1218,7 @@ private slots:
         ColorWheelTool *panel = page.m_colorWheelTool;
         colorInfoData stored;
         QVERIFY(rig.store.getLightItem(path, idx(page), 0, panel->getColorInfoData().ledType, stored));
-        const int edited = stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
+        const int edited = editedBrightness(stored);
         waitForCommandsSent(page, device);
         device->clearRecords();
         const QByteArray before = fileBytes(path);
@@ -1216,24 +1226,11 @@ private slots:
         QVERIFY(page.getLightConfigChanged());
 
         // Asked: the keyboard goes (the scan's list comes in), then Save.
-        int asked = 0;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *question = qobject_cast<DTipInfoDia *>(top);
-                if (!question || !question->isVisible())
-                    continue;
-                ++asked;
-                poll.stop();
-                rig.bus().unplug(device);
-                if (!page.updateHidDeviceList(afterUnplug))
-                    page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
-                question->findChild<QAbstractButton *>(QStringLiteral("pushButton_SaveChanged"))->click();
-                return;
-            }
+        SaveLightAnswer answering(QStringLiteral("pushButton_SaveChanged"), [&] {
+            rig.bus().unplug(device);
+            if (!page.updateHidDeviceList(afterUnplug))
+                page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
         });
-        poll.start();
         Ui::DDevicePage *ui = form(page);
         if (way == QLatin1String("device row")) {
             emit page.m_deviceItemMap.value(afterUnplug.first().hidPath)->sigDeviceItemPressed();
@@ -1245,7 +1242,7 @@ private slots:
         } else {
             QTest::mousePress(ui->label_currentProfileName, Qt::LeftButton);
         }
-        QCOMPARE(asked, 1);
+        QCOMPARE(answering.asked, 1);
         QCOMPARE(page.m_notice->text(), QStringLiteral("Device not connected"));
         QVERIFY(!page.getLightConfigChanged());
         QCOMPARE(fileBytes(path), before);

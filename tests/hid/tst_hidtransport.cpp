@@ -18,16 +18,9 @@ using namespace hidtest;
 namespace {
 
 // Keeps, in order, what the transport tells of LCD transfer packets.
-class LcdNoticeHost final : public HidHost
+class LcdNoticeHost final : public NullHidHost
 {
 public:
-    QList<SupportedHidInfo> supportedDevices() const override { return {}; }
-    void deviceOpenFailed(const QString &, const QString &) override {}
-    void deviceInfoRetry() override {}
-    void setLcdConfig(const LcdConfigInfo &) override {}
-    void setLcdProductInfo(const LcdProductInfo &) override {}
-    void setLcdProductDate(const QString &) override {}
-    void setProhibitSleepStatus(int) override {}
     void lcdImagePacketSending() override { add(QStringLiteral("sending 24")); }
     void lcdFirmwarePacketSending(int packetHigh, int packetLow) override
     {

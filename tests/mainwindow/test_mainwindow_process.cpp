@@ -67,21 +67,6 @@ class TestMainWindowProcess : public QObject
     XvfbServer m_xvfb;
     QString m_display;
 
-
-    // A home of its own for one run, and the X display.
-    QProcessEnvironment isolated(const QString &root) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", root);
-        env.insert("XDG_DATA_HOME", root + "/data");
-        env.insert("XDG_CONFIG_HOME", root + "/config");
-        env.insert("XDG_RUNTIME_DIR", root);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", m_display);
-        env.remove("QT_XCB_GL_INTEGRATION"); // the user's choice, where a case makes one
-        return env;
-    }
-
     // The program's data folder under root, with settings that close to the
     // tray and leave autostart off; empty when it cannot be written.
     static QString dataDirClosingToTray(const QString &root)
@@ -117,7 +102,7 @@ class TestMainWindowProcess : public QObject
         if (prepare)
             prepare(root.path() + "/data/mainwindow_probe");
         QProcess p;
-        QProcessEnvironment env = isolated(root.path());
+        QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", action);
         env.insert(extra);
         p.setProcessEnvironment(env);
@@ -154,7 +139,7 @@ private slots:
         QVERIFY(!dataDir.isEmpty());
 
         QProcess p;
-        QProcessEnvironment env = isolated(root.path());
+        QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", action);
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -215,7 +200,7 @@ private slots:
         const QString dataDir = dataDirClosingToTray(root.path());
         QVERIFY(!dataDir.isEmpty());
         QProcess p;
-        QProcessEnvironment env = isolated(root.path());
+        QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", "lightquit");
         env.insert("PROBE_QUIT", quit);
         env.insert("PROBE_ANSWER", answer);
@@ -341,7 +326,7 @@ private slots:
         QMap<QString, QImage> homes;
         for (int theme = 0; theme < 5; ++theme) {
             QProcess p;
-            QProcessEnvironment env = isolated(root.path());
+            QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
             env.insert("QARVIX_SHOT_DIR", out);
             env.insert("QARVIX_SHOT_THEME", QString::number(theme));
             p.setProcessEnvironment(env);

@@ -75,13 +75,7 @@ private slots:
                   "[AutoStart]\nisAutoStart=false\n");
         ini.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), root);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
+        QProcessEnvironment env = m_xvfb.programEnvironment(root);
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qarvix.*.debug=false"));
         env.insert(QStringLiteral("QARVIX_SHOT_DIR"), m_out);
         env.insert(QStringLiteral("QARVIX_SHOT_THEME"), QStringLiteral("0"));

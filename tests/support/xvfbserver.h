@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,21 @@ public:
 
     // The display name, ":N", once started.
     QString display() const { return m_display; }
+
+    // The environment of a program run on this display with a home of its
+    // own under root (its XDG folders there too).
+    QProcessEnvironment programEnvironment(const QString &root) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION")); // the user's choice, where a test makes one
+        return env;
+    }
 
 private:
     QProcess m_process;
