@@ -365,6 +365,9 @@ public slots:
     void onLightCancelSettings(int ledSelMode);
     void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
     void send0x07Cmd(colorInfoData colorData);
+    // The shown keyboard changed its light (0x07, 0x08) or its custom-light
+    // slot (0x09) itself; the links' connections pass on only the reports
+    // of the device shown.
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onSendSetMouse_AroundColorData();
@@ -417,6 +420,8 @@ public slots:
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onResetoreCurrentProfile();
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    // The shown device's profile-switch key (only its link's key is passed
+    // on).
     void onCustomEventChangProfile(int changeProfileIndex);
     void onProfileCreateNew();
     void onProfileExport();

@@ -540,7 +540,13 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         ++m_linkCounter;
         link = new DDeviceKeyboardLink(m_linkCounter, nullptr);
         m_allLinks.append(link);
-        connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+        // What a keyboard does to its own light and profile concerns the
+        // page only while that keyboard is the one shown: another device's
+        // report would act on the shown device's profile and edits.
+        connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, [this, link](int profileIndex) {
+            if (link == m_currentLink)
+                onCustomEventChangProfile(profileIndex);
+        });
         connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
         connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this,
                 &DDevicePage::onMouseActivatesSniperKey);
@@ -558,9 +564,15 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
         connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
         connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-                &DDevicePage::onLightConfigHaveChanged_HidSend);
+                [this, link](int hidType, int ledType) {
+                    if (link == m_currentLink)
+                        onLightConfigHaveChanged_HidSend(hidType, ledType);
+                });
         connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-                &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+                [this, link](int hidType, int ledType, int usingCustomIndex) {
+                    if (link == m_currentLink)
+                        onCustomLight_ConfigHaveChanged_HidSend0x09(hidType, ledType, usingCustomIndex);
+                });
         connect(link, &DDeviceKeyboardLink::sigRecveSleepTimeAndUpdatePerformancePage, this,
                 &DDevicePage::onRecveSleepTimeAndUpdatePerformancePage);
         connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,

@@ -284,6 +284,9 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
         ui->pushButton_SideLed->setChecked(side);
         return;
     }
+    // The zone loaded has its tab checked, whatever the question's wait let
+    // through (the keyboard reporting the other zone's change meanwhile).
+    (selIndex == 0 ? ui->pushButton_KeyboardLed : ui->pushButton_SideLed)->setChecked(true);
     m_colorWheelTool->setSideLightSelected(selIndex != 0);
     const QString model = QString::fromLatin1(m_currentHidInfo.hidName);
     DDeviceListItem *row = m_deviceItemMap.value(currentHidPath());
@@ -554,9 +557,6 @@ void DDevicePage::onInitColorOver()
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
-    // Another keyboard's report concerns a profile file the page does not show.
-    if (sender() && sender() != m_currentLink)
-        return;
     if (m_hidDeviceType != 3 || m_currentHidInfo.type != 0)
         return;
     if (!m_isLightTabShown) {

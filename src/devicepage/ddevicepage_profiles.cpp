@@ -135,6 +135,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             if (m_stopPageIndexp != 2) {
                 onCurIndexChangedMainPage(1);
                 onCurIndexChangedMainPage(0);
+                // The key area is shown now: its tab is the checked one.
+                restoreMainPageButtons();
             }
             ui->checkBox_LightSynchronize->setChecked(true);
             onCurIndexChanged_Led(14);
@@ -587,9 +589,6 @@ void DDevicePage::followCurrentProfile(int profileIndex)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    // Only the shown device's own key switches the profile the page shows.
-    if (sender() && sender() != m_currentLink)
-        return;
     if (!m_currentLink || !m_xml || m_profileXmlPath.isEmpty())
         return;
     // A key may still name a profile that was deleted since.
@@ -600,11 +599,11 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     }
     // The switch comes from the device: an unsaved light edit is dropped,
-    // not asked about, and the light area, when shown, is loaded anew from
-    // the new profile (the panel then also saves into that one).
+    // not asked about, and the light area, when it is the area shown, is
+    // loaded anew from the new profile (the panel then also saves into that
+    // one). The profile panel and the key area stay as they are.
     const bool mouse = m_currentHidInfo.type == 1;
-    auto lightAreaShown = [this, mouse] { return mouse ? m_stopPageIndexp == 1 : m_isLightTabShown; };
-    const bool lightShown = lightAreaShown();
+    const bool lightShown = m_stopPageIndexp == 1;
     clearLightConfigChanged();
     m_xml->setProfileIndex(m_profileXmlPath, changeProfileIndex);
     m_currentLink->setCurrentProfileIndex(changeProfileIndex);
@@ -619,7 +618,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     }
     followCurrentProfile(changeProfileIndex);
     // The load itself may have left the light area (Musical Rhythm).
-    if (lightShown && lightAreaShown())
+    if (lightShown && m_stopPageIndexp == 1)
         onCurIndexChangedMainPage(1);
 }
 

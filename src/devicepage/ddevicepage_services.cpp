@@ -79,9 +79,13 @@ bool DDevicePage::settleLightEdit()
     const int answer = askSaveLightEffect();
     if (answer == 0)
         return false;
+    // The device changed its light itself while the question was open: the
+    // edit is gone and the panel shows the device's effect, which neither
+    // answer may touch (Save says so itself when the device went).
+    const bool dropped = !m_isLightConfigChanged;
     if (answer == 1)
         saveLightEffect();
-    else if (zone >= 0)
+    else if (zone >= 0 && !dropped)
         onLightCancelSettings(zone);
     clearLightConfigChanged();
     return true;

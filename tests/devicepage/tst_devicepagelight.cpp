@@ -1181,6 +1181,220 @@ private slots:
         page.stopLightSync();
     }
 
+    // The keyboard changes the light itself while the save-light question
+    // about an edit is open: the edit is dropped then and there, so neither
+    // answer touches the panel, the profile or the keyboard afterwards; the
+    // page goes on to what the user clicked, with its tab checked, and the
+    // preview runs what the profile holds.
+    void answerAfterTheKeyboardsOwnChange_data()
+    {
+        QTest::addColumn<int>("editedZone");
+        QTest::addColumn<int>("reportedZone");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("keyTab");
+        const char *zones[] = {"backlight", "side light"};
+        for (int edited : {0, 1})
+            for (int reported : {0, 1})
+                for (const char *answer : {"pushButton_SaveChanged", "pushButton_Discard"})
+                    QTest::addRow("%s edited, %s reported, %s", zones[edited], zones[reported],
+                                  answer + qstrlen("pushButton_"))
+                        << edited << reported << QString::fromLatin1(answer) << false;
+        QTest::newRow("backlight edited, side light reported, key tab, Discard")
+            << 0 << 1 << "pushButton_Discard" << true;
+    }
+    void answerAfterTheKeyboardsOwnChange()
+    {
+        QFETCH(int, editedZone);
+        QFETCH(int, reportedZone);
+        QFETCH(QString, answer);
+        QFETCH(bool, keyTab);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualHidDevice *kb = loadKeyboard(rig, QStringLiteral("BormetRGB")); // type 3, with a side light
+        QTRY_VERIFY(page.m_currentLink->isKeyboardLightConfigReceived());
+        QCOMPARE(page.m_hidDeviceType, 3);
+        Ui::DDevicePage *ui = form(page);
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        const QString path = page.m_profileXmlPath;
+        const QByteArray profile = idx(page);
+        // The side light runs an effect the backlight has no item of: an
+        // answer acting on the wrong zone would show in the file.
+        int sideEffect = -1;
+        for (int id : page.m_currentLink->getSideLightTypeList().ids)
+            if (sideEffect < 0 && !rig.store.hasLightItem(path, profile, 0, id))
+                sideEffect = id;
+        QVERIFY(sideEffect >= 0);
+        if (!rig.store.hasLightItem(path, profile, 1, sideEffect))
+            rig.store.addLightItem(path, profile, record(1, sideEffect, 0, 255, 0));
+        rig.store.setLightUsingIndex(path, profile, 1, sideEffect);
+        openLightTab(page);
+        QVERIFY(ui->pushButton_SideLed->isVisibleTo(&page));
+        if (editedZone == 1)
+            ui->pushButton_SideLed->click();
+        QCOMPARE(panel->ledSelMode(), editedZone);
+        colorInfoData stored;
+        QVERIFY(rig.store.getLightItem(path, profile, editedZone, panel->getColorInfoData().ledType, stored));
+        waitForCommandsSent(page, kb);
+        kb->clearRecords();
+        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(editedBrightness(stored));
+        QVERIFY(page.getLightConfigChanged());
+
+        // What the keyboard turns to: the next effect of the zone's list.
+        const QList<int> offered = reportedZone == 0 ? page.m_currentLink->getLightTypeList().ids
+                                                     : page.m_currentLink->getSideLightTypeList().ids;
+        protocol::LightConfig reported = reportedZone == 0 ? kb->lightState().keyboard : kb->lightState().side;
+        int next = -1;
+        for (int id : offered)
+            if (id != reported.effect && id != 10 && id != sideEffect && next < 0)
+                next = id;
+        QVERIFY(next >= 0);
+        reported.effect = next;
+
+        // While the question is open the keyboard reports its change, which
+        // the link stores in the profile; the profile as it is then is what
+        // it must stay.
+        QSignalSpy followed(page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        QByteArray afterReport;
+        bool reportFollowed = false;
+        SaveLightAnswer answering(answer, [&] {
+            reportedZone == 0 ? kb->reportKeyboardLight(reported) : kb->reportSideLight(reported);
+            reportFollowed = testsupport::waitUntil([&] { return followed.size() == 1; });
+            afterReport = fileBytes(path);
+        });
+        const int clickedZone = keyTab ? -1 : 1 - editedZone;
+        if (keyTab)
+            ui->pushButton_Custom->click();
+        else
+            (clickedZone == 0 ? ui->pushButton_KeyboardLed : ui->pushButton_SideLed)->click();
+        QCOMPARE(answering.asked, 1);
+        QVERIFY(reportFollowed);
+        QVERIFY(!page.getLightConfigChanged());
+
+        // Nothing written or sent after the keyboard's own report.
+        QCOMPARE(fileBytes(path), afterReport);
+        QCOMPARE(rig.store.getLightUsingIndex(path, profile, reportedZone), next);
+        waitForCommandsSent(page, kb);
+        QCOMPARE(writesOf(kb, 0x07).size(), 0);
+        QCOMPARE(writesOf(kb, 0x08).size(), 0);
+
+        // The page is where the user went, with that tab checked.
+        if (keyTab) {
+            QCOMPARE(page.m_stopPageIndexp, 0);
+            QCOMPARE(ui->stackedWidget_CustomAll->currentWidget(), ui->page_CustomKey);
+            QVERIFY(ui->pushButton_Custom->isChecked());
+            QVERIFY(!ui->pushButton_Led->isChecked());
+        } else {
+            QCOMPARE(panel->ledSelMode(), clickedZone);
+            QCOMPARE(ui->pushButton_KeyboardLed->isChecked(), clickedZone == 0);
+            QCOMPARE(ui->pushButton_SideLed->isChecked(), clickedZone == 1);
+            QCOMPARE(ui->stackedWidget->currentWidget(), clickedZone == 0 ? ui->page_KeyboardLed : ui->page_SideLed);
+            colorInfoData shown;
+            QVERIFY(rig.store.getLightItem(path, profile, clickedZone,
+                                           rig.store.getLightUsingIndex(path, profile, clickedZone), shown));
+            QCOMPARE(panel->getColorInfoData().ledType, shown.ledType);
+            QCOMPARE(panel->getColorInfoData().ledBrightness, shown.ledBrightness);
+        }
+        // The preview runs each zone's effect in use as the profile holds it.
+        const LightEngineState &engine = page.m_lightDealMain->effectState();
+        const std::pair<int, const LightZoneEffect *> zones[] = {{0, &engine.keyboard}, {1, &engine.side}};
+        for (const auto &zone : zones) {
+            colorInfoData inUse;
+            QVERIFY(rig.store.getLightItem(path, profile, zone.first,
+                                           rig.store.getLightUsingIndex(path, profile, zone.first), inUse));
+            QCOMPARE(zone.second->stored.ledKeyboardOrSide, zone.first);
+            QCOMPARE(zone.second->stored.ledType, inUse.ledType);
+            QCOMPARE(zone.second->stored.ledBrightness, inUse.ledBrightness);
+        }
+        page.stopLightSync();
+    }
+
+    // Two keyboards of one model, the second one shown once (its profile
+    // file holds a switch key) and then left in the background. What it
+    // reports of its own light, its switch key and its custom-light slot
+    // leave the shown keyboard alone: no question, its unsaved edit and
+    // profile stay.
+    void anotherKeyboardLeavesTheShownOneAlone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("its own effect (0x07)") << "effect";
+        QTest::newRow("its profile-switch key") << "switch key";
+        QTest::newRow("its custom-light slot (0x09)") << "slot";
+    }
+    void anotherKeyboardLeavesTheShownOneAlone()
+    {
+        QFETCH(QString, change);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+        VirtualHidDevice *shown = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 41));
+        VirtualHidDevice *other = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 43));
+        QVERIFY(page.updateHidDeviceList({recordOf(shown, "BormetRGB", 0), recordOf(other, "BormetRGB", 0)}));
+        waitUntilOpen(page);
+        QCOMPARE(page.currentHidPath(), shown->vendorPath());
+        // Both profile files hold a profile 2; the other keyboard's key A
+        // switches to it.
+        QVERIFY(page.appendDefaultProfile(2, "P2", 2, false));
+        emit page.m_deviceItemMap.value(other->vendorPath())->sigDeviceItemPressed();
+        QVERIFY(testsupport::waitUntil([&] { return page.currentHidPath() == other->vendorPath(); }));
+        QVERIFY(page.appendDefaultProfile(2, "P2", 2, false));
+        rig.store.addCustomKeyInfo(page.m_profileXmlPath, "1", "4", "A", "7", "1", "1", "2");
+        DDeviceKeyboardLink *otherLink = page.m_currentLink;
+        emit page.m_deviceItemMap.value(shown->vendorPath())->sigDeviceItemPressed();
+        QVERIFY(testsupport::waitUntil([&] { return page.currentHidPath() == shown->vendorPath(); }));
+        waitUntilQuiet(shown);
+        QTRY_VERIFY(page.m_currentLink->isKeyboardLightConfigReceived());
+        QCOMPARE(page.m_hidDeviceType, 3);
+        const QString path = page.m_profileXmlPath;
+
+        // An unsaved edit on the shown keyboard: Custom chosen for the slot
+        // row, the brightness moved for the others.
+        openLightTab(page);
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        int edited = -1;
+        if (change == QLatin1String("slot")) {
+            chooseCustom(page);
+            QCOMPARE(page.m_selectedCustomLight, rowOf(page, QStringLiteral("0")));
+        } else {
+            colorInfoData stored;
+            QVERIFY(rig.store.getLightItem(path, "1", 0, panel->getColorInfoData().ledType, stored));
+            edited = editedBrightness(stored);
+            panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        }
+        QVERIFY(page.getLightConfigChanged());
+        DCustomLightListItem *selected = page.m_selectedCustomLight;
+        const QString profileName = form(page)->label_currentProfileName->text();
+
+        SaveLightAnswer answering(QStringLiteral("pushButton_Discard"));
+        if (change == QLatin1String("effect")) {
+            QSignalSpy reported(otherLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+            protocol::LightConfig c = other->lightState().keyboard;
+            c.effect = c.effect == 3 ? 4 : 3;
+            other->reportKeyboardLight(c);
+            QTRY_COMPARE(reported.size(), 1);
+        } else if (change == QLatin1String("switch key")) {
+            QSignalSpy pressed(otherLink, &DDeviceKeyboardLink::sigCustomEventChangProfile);
+            other->injectInput(virtualreports::keyState(0, {4}));
+            other->injectInput(virtualreports::keyState(0, {}));
+            QTRY_COMPARE(pressed.size(), 1);
+        } else {
+            QSignalSpy slot(otherLink, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+            other->reportCustomLightSlot(1);
+            QTRY_COMPARE(slot.size(), 1);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(answering.asked, 0);
+        QCOMPARE(page.currentHidPath(), shown->vendorPath());
+        QVERIFY(page.getLightConfigChanged());
+        QCOMPARE(page.m_selectedCustomLight, selected);
+        if (edited >= 0)
+            QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+        QCOMPARE(page.m_currentProfileIndex, 1);
+        QCOMPARE(rig.store.getProfileIndex(path), 1);
+        QCOMPARE(form(page)->label_currentProfileName->text(), profileName);
+        page.clearLightConfigChanged();
+        page.stopLightSync();
+    }
+
     // The device unplugged while the save-light question is open, then
     // Save: nothing is stored or sent, the toast says the device is not
     // connected, and the edit is dropped as for an unplug without a

@@ -253,6 +253,30 @@ class TestDevicePageProfiles : public QObject
         rig.store.addCustomKeyInfo(path(rig), QByteArray::number(profile), QByteArray::number(keyCode), "K", "5",
                                    "1", "1", "0");
     }
+    // The area of the right-hand panel and the main tabs checked, each as
+    // "keys", "light" or "profile panel".
+    static QString shownArea(DDevicePage &page)
+    {
+        const QWidget *shown = form(page)->stackedWidget_CustomAll->currentWidget();
+        if (shown == form(page)->page_ProfileOperate)
+            return QStringLiteral("profile panel");
+        if (shown == form(page)->page_CustomLed)
+            return QStringLiteral("light");
+        if (shown == form(page)->page_CustomKey)
+            return QStringLiteral("keys");
+        return shown->objectName();
+    }
+    static QString checkedTab(DDevicePage &page)
+    {
+        QStringList checked;
+        if (form(page)->pushButton_Custom->isChecked())
+            checked << QStringLiteral("keys");
+        if (form(page)->pushButton_Led->isChecked())
+            checked << QStringLiteral("light");
+        if (form(page)->pushButton_PerformanceChang->isChecked())
+            checked << QStringLiteral("profile panel");
+        return checked.join(QLatin1Char(','));
+    }
     static bool isMarked(DDevicePage &page, int keyCode)
     {
         keyboardButCustom *b = page.m_keyboardPage->getKeyButtonMap().value(keyCode);
@@ -951,6 +975,55 @@ private slots:
         QCOMPARE(page.m_currentProfileIndex, 2);
         QCOMPARE(rig.store.getProfileIndex(path(rig)), 2);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Renamed"));
+        page.stopLightSync();
+    }
+
+    // The profile-switch key leaves the user where they are: the light area
+    // is loaded anew only while it is the area shown; the profile panel and
+    // the key area stay, whatever tab they were opened from. A Musical
+    // Rhythm profile takes the page to the key area, and to its tab.
+    void aSwitchKeyKeepsTheAreaAndItsTab_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("musical");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("light tab") << "light" << false << "light";
+        QTest::newRow("panel opened from the light tab") << "light, panel" << false << "profile panel";
+        QTest::newRow("key clicked in the panel opened from the light tab") << "light, panel, key" << false << "keys";
+        QTest::newRow("panel opened from the key tab") << "keys, panel" << false << "profile panel";
+        QTest::newRow("Musical Rhythm profile from the light tab") << "light" << true << "keys";
+    }
+    void aSwitchKeyKeepsTheAreaAndItsTab()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, musical);
+        QFETCH(QString, area);
+        PageRig rig;
+        VirtualHidDevice *kb = loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        addProfiles(rig, {2});
+        if (musical) {
+            colorInfoData light;
+            light.ledType = 100;
+            rig.store.addLightItem(path(rig), "2", light);
+            rig.store.setLightUsingIndex(path(rig), "2", 0, 100);
+        }
+        rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
+        const QStringList steps = start.split(QStringLiteral(", "));
+        (steps.first() == QLatin1String("light") ? form(page)->pushButton_Led : form(page)->pushButton_Custom)->click();
+        if (steps.contains(QStringLiteral("panel")))
+            openPanel(page);
+        if (steps.contains(QStringLiteral("key")))
+            page.onKeyboardClicked(20, QStringLiteral("Q"));
+        QCOMPARE(checkedTab(page), shownArea(page));
+
+        kb->injectInput(virtualreports::keyState(0, {4}));
+        kb->injectInput(virtualreports::keyState(0, {}));
+        QVERIFY(testsupport::waitUntil([&page] { return page.m_currentProfileIndex == 2; }));
+        QCOMPARE(shownArea(page), area);
+        QCOMPARE(checkedTab(page), area);
+        QCOMPARE(!form(page)->lightOperateFrame->isHidden(), area == QLatin1String("light"));
+        QCOMPARE(page.m_stopPageIndexp == 1, area == QLatin1String("light"));
         page.stopLightSync();
     }
 

@@ -157,7 +157,8 @@ private slots:
     }
 
     // The keyboard's own light keys: a new effect (kept and reported as
-    // 0x07) and the other custom slot (0x09 with the slot).
+    // 0x07), a new side-light effect (0x08) and the other custom slot (0x09
+    // with the slot).
     void keyboardsOwnChanges()
     {
         VirtualHidBus bus;
@@ -170,6 +171,15 @@ private slots:
         QCOMPARE(LightConfig::decode(reinterpret_cast<const unsigned char *>(light.first().constData())), neon);
         QCOMPARE(kb->lightState().keyboard, neon);
         QCOMPARE(kb->scenario().keyboardLight, neon);
+
+        const LightConfig sideWave = configOf("030402ff0000000000000100");
+        kb->reportSideLight(sideWave);
+        const QList<QByteArray> side = h.readAll(HidReport::CmdSideLightConfig, 300);
+        QCOMPARE(side.size(), 1);
+        QCOMPARE(LightConfig::decode(reinterpret_cast<const unsigned char *>(side.first().constData())), sideWave);
+        QCOMPARE(kb->lightState().side, sideWave);
+        QCOMPARE(kb->scenario().sideLight, sideWave);
+        QCOMPARE(kb->lightState().keyboard, neon);
 
         kb->reportCustomLightSlot(1);
         const QList<QByteArray> slot = h.readAll(HidReport::CmdCustomLight, 300);

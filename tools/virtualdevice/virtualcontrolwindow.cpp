@@ -82,7 +82,8 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         }
         if (s.kind == VirtualDeviceScenario::Keyboard) {
             // The keyboard's own light keys: the next effect of its list, the
-            // other custom-light slot.
+            // next side-light effect (models with a side light), the other
+            // custom-light slot.
             auto *nextEffect = new QPushButton(QStringLiteral("Next effect (0x07)"));
             connect(nextEffect, &QPushButton::clicked, this, [d] {
                 const VirtualDeviceScenario now = d->scenario();
@@ -92,10 +93,21 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
                     c.effect = now.effects.at((at + 1) % now.effects.size());
                 d->reportKeyboardLight(c);
             });
+            auto *nextSideEffect = new QPushButton(QStringLiteral("Next side effect (0x08)"));
+            nextSideEffect->setEnabled(!s.sideEffects.isEmpty());
+            connect(nextSideEffect, &QPushButton::clicked, this, [d] {
+                const VirtualDeviceScenario now = d->scenario();
+                protocol::LightConfig c = d->lightState().side;
+                const int at = now.sideEffects.indexOf(c.effect);
+                if (!now.sideEffects.isEmpty())
+                    c.effect = now.sideEffects.at((at + 1) % now.sideEffects.size());
+                d->reportSideLight(c);
+            });
             auto *slot = new QPushButton(QStringLiteral("Other custom slot (0x09)"));
             connect(slot, &QPushButton::clicked, this,
                     [d] { d->reportCustomLightSlot(d->lightState().customSlotShown == 0 ? 1 : 0); });
             statusRow->addWidget(nextEffect);
+            statusRow->addWidget(nextSideEffect);
             statusRow->addWidget(slot);
         }
         statusRow->addStretch();

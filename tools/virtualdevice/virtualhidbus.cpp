@@ -440,6 +440,17 @@ void VirtualHidDevice::reportKeyboardLight(const protocol::LightConfig &config)
     m_bus->deliverLocked(this, target, r, 64);
 }
 
+void VirtualHidDevice::reportSideLight(const protocol::LightConfig &config)
+{
+    VirtualHidBus::Report r{};
+    config.encode(r.data(), HidReport::CmdSideLightConfig);
+    const QString target = vendorPath();
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_scenario.sideLight = config;
+    m_lightState.side = config;
+    m_bus->deliverLocked(this, target, r, 64);
+}
+
 void VirtualHidDevice::reportCustomLightSlot(int slot)
 {
     VirtualHidBus::Report r{};

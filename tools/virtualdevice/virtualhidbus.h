@@ -181,6 +181,8 @@ public:
     // The keyboard switched its effect itself (its light keys): it keeps the
     // configuration and reports it (0x07 in).
     void reportKeyboardLight(const protocol::LightConfig &config);
+    // The same for its side light (0x08 in).
+    void reportSideLight(const protocol::LightConfig &config);
     // The keyboard switched to its other custom-light slot: a 0x09 report
     // with the slot.
     void reportCustomLightSlot(int slot);
