@@ -775,7 +775,7 @@ bool DDevicePage::askAboutShownProfile(const QString &text, QString *path, int *
     const QPointer<DDeviceKeyboardLink> link(m_currentLink);
     if (!askQuestion(text))
         return false;
-    if (isStillShown(link, *hid) && *path == m_profileXmlPath && *profileIndex == m_currentProfileIndex)
+    if (isStillShown(link, *hid) && *path == m_profileXmlPath)
         return true;
     qCWarning(lcDevicePage) << "nothing reset: the device asked about is no longer shown or there";
     showProfileNotice(tr("Device not connected"));
