@@ -516,9 +516,19 @@ private:
         QList<bool> changes; // isInsert of each hidDeviceConnectChanged
     };
     bool isListChangeQueued() const;
-    // The shown device is gone: no transport, its transport lost it, or the
-    // newest device list held back (a question was open) no longer has it.
+    // The shown device is gone: no transport, its transport lost it, the
+    // newest device list held back (a question was open) no longer has it,
+    // or it is a receiver whose keyboard went.
     bool isShownDeviceGone() const;
+    // Whether the link and transport that a question was asked about are
+    // still the page's current ones and their device is still there: the
+    // answer's work acts on them only then.
+    bool isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const;
+    // Whether the replay has anything to do: held list changes, or a switch
+    // that a device asked for while the page held its device changes.
+    bool hasHeldChanges() const;
+    // The held list changes in order, then the held profile switch (only
+    // while its link is still the shown one), then the held device switch.
     void replayPendingListChanges();
     // knownPath: the device, else the first path that is new (arrival) or
     // gone (removal) between the scanned and the known paths.
@@ -542,8 +552,15 @@ private:
     void buildKeyboardViews(const hidStructInfo &info);
     void buildMouseViews(const hidStructInfo &info);
     void handProfileToKeyboardView();
-    // connectFrom: 1 the home page, 2 a device row.
-    void switchToDevice(const QString &hidPath, int connectFrom);
+    // connectFrom: 1 the home page, 2 a device row. replacesCurrentRow: a
+    // device's report asks for the switch in place of the current row (a
+    // receiver that lost or regained its keyboard), which is forgotten once
+    // the switch goes ahead; such a switch may also end a running transfer.
+    void switchToDevice(const QString &hidPath, int connectFrom, bool replacesCurrentRow = false);
+    // A switch that a device's report asks for: while a question, a dialog
+    // or a wait holds the device changes, it is held with them (the last
+    // one asked for) and carried out after them.
+    void switchForDeviceReport(const QString &hidPath);
     // ---- Key assignment (ddevicepage_keys.cpp) --------------------------
     // The caption of a key on the layout: double quotes removed, the keys
     // the layout names differently (layout 91) renamed.
@@ -618,10 +635,17 @@ private:
     bool appendDefaultProfile(int profileIndex, const QByteArray &name, int sideEffect, bool synchronize,
                               bool replace = false);
     void showProfileNotice(const QString &text);
+    // The shown device's profile switch (its key), carried out.
+    void switchProfileFromDevice(int profileIndex);
     // The profile name in the page's header, on one line whatever it holds,
     // cut at the end where it is too long, whole in its tool tip.
     void showCurrentProfileName(const QString &name);
     bool askQuestion(const QString &text);
+    // Asks a Yes/No question about the current profile of the device shown
+    // and gives its file, index and transport as they were when asked. True
+    // on Yes while that device is still shown and there; when it is not,
+    // the toast says so and the answer is false.
+    bool askAboutShownProfile(const QString &text, QString *path, int *profileIndex, QPointer<MainHidInterFace> *hid);
     // Sends a sleep-time report and waits up to 1000 ms for the device to
     // take it; true when the current device confirmed it.
     bool sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
@@ -797,6 +821,11 @@ private:
     bool m_isWaitingForDevice = false;
     bool m_isReplayingListChanges = false;
     QList<PendingListChange> m_pendingListChanges;
+    // What the devices asked for while their changes were held: the shown
+    // device's profile switch (-1: none) with its link, and a device switch.
+    int m_heldProfileSwitch = -1;
+    QPointer<QObject> m_heldProfileSwitchLink;
+    QString m_heldDeviceSwitch;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
     // Every link made, also those of removed devices; deleted with the page.
     QList<DDeviceKeyboardLink *> m_allLinks;

@@ -4,7 +4,8 @@
 // Opening a device waits up to 1500 ms for its first answers, with the
 // event loop running (user input held back). A device list that arrives in
 // such a wait is queued and replayed once the page is done; a device switch
-// asked for in a wait is ignored.
+// asked for in a wait is ignored, unless a device's report asked for it
+// (held and carried out after the wait).
 
 #include "ddevicepage.h"
 #include "ddevicepage_operation.h"
@@ -35,6 +36,8 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
+
+#include <utility>
 
 
 namespace {
@@ -94,15 +97,30 @@ bool DDevicePage::isShownDeviceGone() const
 {
     if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceLost())
         return true;
+    const QString path = currentHidPath();
+    // A receiver whose keyboard went has nothing behind it to take a
+    // setting (the switch to another device may be held meanwhile).
+    const auto record = m_hidInfoMap.constFind(path);
+    if (record != m_hidInfoMap.constEnd() && isReceiverAlone(*record))
+        return true;
     // A removal that came while a question was open waits in the newest
     // list held back.
     if (m_pendingListChanges.isEmpty())
         return false;
-    const QString path = currentHidPath();
     for (const hidStructInfo &info : m_pendingListChanges.constLast().list)
         if (pathOf(info) == path)
             return false;
     return true;
+}
+
+bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const
+{
+    return link && hid && link == m_currentLink && hid == m_currentHid && !isShownDeviceGone();
+}
+
+bool DDevicePage::hasHeldChanges() const
+{
+    return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldDeviceSwitch.isEmpty();
 }
 
 bool DDevicePage::hasHeldOperation() const
@@ -129,6 +147,19 @@ void DDevicePage::replayPendingListChanges()
                 hidDeviceConnectChanged(isInsert, QStringLiteral("hidPath"));
     }
     m_isReplayingListChanges = false;
+    // Then what the devices asked for meanwhile: the profile switch of the
+    // device shown (not of one that is gone or no longer shown), then the
+    // device switch.
+    if (m_heldProfileSwitch >= 0) {
+        const int profileIndex = std::exchange(m_heldProfileSwitch, -1);
+        const QPointer<QObject> link = std::exchange(m_heldProfileSwitchLink, nullptr);
+        if (link && link == static_cast<QObject *>(m_currentLink))
+            switchProfileFromDevice(profileIndex);
+        else
+            qCDebug(lcDevicePage) << "held profile switch to" << profileIndex << "dropped: its device is not shown";
+    }
+    if (!m_heldDeviceSwitch.isEmpty())
+        switchToDevice(std::exchange(m_heldDeviceSwitch, QString()), 1, true);
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
@@ -768,10 +799,10 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     switchToDevice(hidPath, 1);
 }
 
-void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
+void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool replacesCurrentRow)
 {
     DDeviceListItem *row = m_deviceItemMap.value(hidPath);
-    if (!row || row == m_oldDeviceItem)
+    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
         return;
     if (connectFrom == 1 && row->getHidName() == QLatin1String(kReceiverAloneName))
         return;
@@ -781,8 +812,9 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
     }
     // A transfer to the current device waits in place (the on-board
     // download, a mouse button's data): a card clicked or a device plugged
-    // in meanwhile does not take the page from it. Its removal does.
-    if ((m_isOnboardDownloading || m_isMouse0x47Sending) && m_oldDeviceItem) {
+    // in meanwhile does not take the page from it. Its removal does, and so
+    // does a device's report that replaces the current row.
+    if ((m_isOnboardDownloading || m_isMouse0x47Sending) && m_oldDeviceItem && !replacesCurrentRow) {
         qCDebug(lcDevicePage) << "device switch ignored while a transfer runs:" << hidPath;
         return;
     }
@@ -791,9 +823,12 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
     if (!settleLightEdit())
         return;
     row = m_deviceItemMap.value(hidPath);
-    if (!row || row == m_oldDeviceItem)
+    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
         return;
     DeviceOperation operation(this);
+    // The switch goes ahead: only now is the current row forgotten.
+    if (replacesCurrentRow)
+        m_oldDeviceItem = nullptr;
     if (connectFrom == 1) {
         m_isLightTabShown = false;
         if (!m_isCurrentDeviceShown) {
@@ -835,6 +870,19 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom)
         m_lightDealMain->setUiRefreshEnabled(true);
     else
         m_mouseLightDealMain->setUiRefreshEnabled(true);
+}
+
+void DDevicePage::switchForDeviceReport(const QString &hidPath)
+{
+    // A question, a file dialog or a wait holds the device changes: the
+    // operation goes on with the device it began with, and the switch
+    // follows it.
+    if (m_isWaitingForDevice) {
+        qCDebug(lcDevicePage) << "device switch held until the page's question or wait is over:" << hidPath;
+        m_heldDeviceSwitch = hidPath;
+        return;
+    }
+    switchToDevice(hidPath, 1, true);
 }
 
 // ---- View, macro and hook slots -----------------------------------------

@@ -8,6 +8,7 @@
 #include "ui_ddevicepage.h"
 
 #include "cbnotice.h"
+#include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
 #include "dkeypage.h"
 #include "donboardkeypage.h"
@@ -334,8 +335,17 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (m_isOnboardDownloading || !m_xml)
         return;
+    // The answer is about the keyboard shown when it was asked, and acts
+    // only while that keyboard is still the one shown.
+    const QPointer<DDeviceKeyboardLink> link(m_currentLink);
+    const QPointer<MainHidInterFace> hid(m_currentHid);
     if (!askQuestion(tr("Whether to restore the factory settings?")))
         return;
+    if (!isStillShown(link, hid)) {
+        qCWarning(lcDevicePage) << "factory settings not restored: the keyboard asked about is no longer shown";
+        showProfileNotice(tr("Device not connected"));
+        return;
+    }
     // The rebuild asks nothing and shows no toast of its own.
     const bool interactive = m_onboardInteractive;
     m_onboardInteractive = false;
@@ -361,10 +371,10 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     ui->pushButton_Default->setChecked(true);
     for (int id : kKeyPageFunctionIds)
         keyPageOfFunction(id)->setProfileIndex(m_onboardConfigIndex);
-    if (m_currentHid) {
+    if (hid) {
         unsigned char report[HidReport::Size];
         protocol::FactoryReset::encode(report);
-        if (m_currentHid->writeCmdData(report, HidReport::Size) < 0)
+        if (hid->writeCmdData(report, HidReport::Size) < 0)
             qCWarning(lcDevicePage) << "---------- *** [Reset] Failed *** ----------";
         else
             qCDebug(lcDevicePage) << "---------- *** [Reset] Successful *** ---------- ";

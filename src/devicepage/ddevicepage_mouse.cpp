@@ -15,6 +15,7 @@
 #include "xmlinterface.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {
@@ -97,26 +98,29 @@ void DDevicePage::onResetoreMouseCurrentProfile()
 {
     if (!m_xml || m_profileXmlPath.isEmpty() || !QFileInfo(m_profileXmlPath).isFile())
         return;
-    if (!askQuestion(tr("Whether to reset the current profile?")))
+    QString path;
+    int profileIndex = 0;
+    QPointer<MainHidInterFace> hid;
+    if (!askAboutShownProfile(tr("Whether to reset the current profile?"), &path, &profileIndex, &hid))
         return;
     qCDebug(lcDevicePage) << "--------------------------- Reset Mouse Profile ----------------------------";
-    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    const QByteArray idx = QByteArray::number(profileIndex);
     ProfileInfo info;
-    m_xml->getConfigInfo(m_profileXmlPath, idx, info);
+    m_xml->getConfigInfo(path, idx, info);
     // The defaults take the profile's place in one save; program and icon
     // are cleared, index, name and place stay.
-    if (!appendDefaultProfile(m_currentProfileIndex, QByteArray(info.name), 2, false, true)) {
-        qCWarning(lcDevicePage) << "mouse profile" << m_currentProfileIndex << "not reset in" << m_profileXmlPath;
+    if (!appendDefaultProfile(profileIndex, QByteArray(info.name), 2, false, true)) {
+        qCWarning(lcDevicePage) << "mouse profile" << profileIndex << "not reset in" << path;
         showProfileNotice(tr("Reset the current profile failed"));
         return;
     }
-    loadMouseProfile(m_currentProfileIndex);
+    loadMouseProfile(profileIndex);
     onCurIndexChanged_Key(0);
     if (m_mousePage)
         m_mousePage->setDefaultButtonTexts();
     HidReport report;
     protocol::FactoryReset::encode(report.data());
-    if (!m_currentHid || m_currentHid->writeCmdData(report.data(), HidReport::Size) < 0)
+    if (!hid || hid->writeCmdData(report.data(), HidReport::Size) < 0)
         qCWarning(lcDevicePage) << "---------- *** [Reset] Failed *** ----------";
     else
         qCDebug(lcDevicePage) << "---------- *** [Reset] Successful *** ---------- ";

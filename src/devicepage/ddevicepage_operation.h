@@ -8,7 +8,8 @@
 #include <QTimer>
 
 // Marks the span of one device operation (a list change or a device
-// switch, with its waits); the outermost one replays what was queued.
+// switch, with its waits); the outermost one replays what was queued, after
+// the work in progress (the answer to a question, say) is done.
 class DDevicePage::DeviceOperation
 {
 public:
@@ -19,7 +20,7 @@ public:
     }
     ~DeviceOperation()
     {
-        if (--m_page->m_deviceOperationDepth == 0 && !m_page->m_pendingListChanges.isEmpty())
+        if (--m_page->m_deviceOperationDepth == 0 && m_page->hasHeldChanges())
             QTimer::singleShot(0, m_page, [page = QPointer<DDevicePage>(m_page)] {
                 if (page)
                     page->replayPendingListChanges();

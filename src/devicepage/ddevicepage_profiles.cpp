@@ -591,6 +591,22 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!m_currentLink || !m_xml || m_profileXmlPath.isEmpty())
         return;
+    // A question, a file dialog or a wait is open: what it asked about (the
+    // reset of this profile, say) is answered and done first; the switch
+    // follows it, the last one asked for, if this device is still shown.
+    if (m_isWaitingForDevice) {
+        qCDebug(lcDevicePage) << "profile switch to" << changeProfileIndex << "held until the question or wait is over";
+        m_heldProfileSwitch = changeProfileIndex;
+        m_heldProfileSwitchLink = m_currentLink;
+        return;
+    }
+    switchProfileFromDevice(changeProfileIndex);
+}
+
+void DDevicePage::switchProfileFromDevice(int changeProfileIndex)
+{
+    if (!m_currentLink || !m_xml || m_profileXmlPath.isEmpty())
+        return;
     // A key may still name a profile that was deleted since.
     if (!m_xml->findElementByIndex(m_profileXmlPath, QByteArray::number(changeProfileIndex))) {
         qCWarning(lcDevicePage) << "profile switch key names profile" << changeProfileIndex
@@ -748,15 +764,35 @@ void DDevicePage::on_pushButton_OK_clicked()
 
 // ---- Reset and sleep times ------------------------------------------------------
 
+bool DDevicePage::askAboutShownProfile(const QString &text, QString *path, int *profileIndex,
+                                       QPointer<MainHidInterFace> *hid)
+{
+    // The answer is about the profile and the device shown when it was
+    // asked: a switch that the device asks for meanwhile waits for it.
+    *path = m_profileXmlPath;
+    *profileIndex = m_currentProfileIndex;
+    *hid = m_currentHid;
+    const QPointer<DDeviceKeyboardLink> link(m_currentLink);
+    if (!askQuestion(text))
+        return false;
+    if (isStillShown(link, *hid) && *path == m_profileXmlPath)
+        return true;
+    qCWarning(lcDevicePage) << "nothing reset: the device asked about is no longer shown or there";
+    showProfileNotice(tr("Device not connected"));
+    return false;
+}
+
 void DDevicePage::onResetoreCurrentProfile()
 {
     if (m_isSleepTimeWaiting || !m_xml || m_profileXmlPath.isEmpty())
         return;
-    if (!askQuestion(tr("Whether to reset the current profile?")))
+    QString path;
+    int profileIndex = 0;
+    QPointer<MainHidInterFace> hid;
+    if (!askAboutShownProfile(tr("Whether to reset the current profile?"), &path, &profileIndex, &hid))
         return;
     qCDebug(lcDevicePage) << "--------------------------- Reset Profile ----------------------------";
-    const QString &path = m_profileXmlPath;
-    const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+    const QByteArray idx = QByteArray::number(profileIndex);
     ProfileInfo info;
     m_xml->getConfigInfo(path, idx, info);
     const QByteArray name(info.name);
@@ -764,19 +800,19 @@ void DDevicePage::onResetoreCurrentProfile()
     // The keyboard is reset only together with its profile: a file that
     // cannot be rewritten keeps the old profile, and the keyboard is left
     // as it is.
-    if (!appendDefaultProfile(m_currentProfileIndex, name, breath ? 1 : 2, false, true)) {
-        qCWarning(lcDevicePage) << "profile" << m_currentProfileIndex << "not written again to" << path;
+    if (!appendDefaultProfile(profileIndex, name, breath ? 1 : 2, false, true)) {
+        qCWarning(lcDevicePage) << "profile" << profileIndex << "not written again to" << path;
         showProfileNotice(tr("Reset the current profile failed"));
         return;
     }
     m_keyboardLedType = 2;
     m_sideLedType = 2;
-    loadKeyboardProfile(m_currentProfileIndex);
+    loadKeyboardProfile(profileIndex);
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     HidReport report;
     protocol::ResetProfile::encode(report.data());
-    if (!m_currentHid || m_currentHid->writeCmdData(report.data(), HidReport::Size) < 0)
+    if (!hid || hid->writeCmdData(report.data(), HidReport::Size) < 0)
         qCWarning(lcDevicePage) << "---------- *** [Reset] Failed *** ----------";
     else
         qCDebug(lcDevicePage) << "---------- *** [Reset] Successful *** ---------- ";

@@ -81,8 +81,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
                        QString::fromLatin1(info.identity));
     row->show();
     m_isDeviceListBuilt = true;
-    m_oldDeviceItem = nullptr;
-    onHomePageDeviceItemClicked(strCurrentHidPath);
+    switchForDeviceReport(strCurrentHidPath);
     m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
     emit sigHidDeviceListUpdate(m_hidDeviceList);
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
@@ -142,12 +141,19 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // last one shows the receiver again.
         if (!isReceiverAlone(*record) || !link)
             return;
-        m_currentHid = link->getHidInterface();
-        if (m_currentHid)
-            m_currentHid->setDriverMode(true);
+        // The page takes the receiver's transport only when the receiver is
+        // the device shown (on its tip page) or nothing is: while another
+        // device is shown, its settings (and the answer to a question about
+        // it) must not go to the receiver. The switch to the receiver follows
+        // the keyboard's information answer.
+        MainHidInterFace *receiverHid = link->getHidInterface();
+        if (!m_currentHid || currentHidPath() == strCurrentHidPath)
+            m_currentHid = receiverHid;
+        if (receiverHid)
+            receiverHid->setDriverMode(true);
         m_onboardMode = 0;
         link->setOnboardMode(0);
-        if (MainHidInterFace *hid = m_currentHid) {
+        if (MainHidInterFace *hid = receiverHid) {
             link->inquireLightConfig();
             queueQuery(hid, HidReport::CmdSerialNumber);
             const QPointer<DDeviceKeyboardLink> guardedLink(link);
@@ -215,12 +221,11 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     if (!next.isEmpty()) {
         if (m_oldDeviceItem && m_oldDeviceItem->getHidPath() == next)
             return;
-        m_oldDeviceItem = nullptr;
         qCDebug(lcDevicePage).noquote()
             << "------------------------------------------ ****************************** "
                "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
                "-------------------------------------------- 6666";
-        onHomePageDeviceItemClicked(next);
+        switchForDeviceReport(next);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
         return;
     }

@@ -515,6 +515,59 @@ private slots:
         QCOMPARE(kb->onboardMacroSlots().value(0).steps, 4);
     }
 
+    // The shown receiver loses its keyboard while the download waits: the
+    // download stops as for a device gone, and the page goes on to the
+    // next device (or to its tip page when none is left).
+    void receiverLosingItsKeyboardStopsTheDownload_data()
+    {
+        QTest::addColumn<bool>("otherDevice");
+        QTest::newRow("a keyboard listed after it") << true;
+        QTest::newRow("the receiver alone") << false;
+    }
+    void receiverLosingItsKeyboardStopsTheDownload()
+    {
+        QFETCH(bool, otherDevice);
+        Rig rig;
+        DDevicePage &page = rig.page;
+        page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+        VirtualDeviceScenario rs = VirtualDeviceScenario::dongle();
+        rs.serial = QStringLiteral("%1").arg(63, 32, 10, QLatin1Char('0'));
+        rs.connectionMode = 1;
+        VirtualHidDevice *receiver = rig.bus().addDevice(rs);
+        hidStructInfo receiverInfo = recordOf(receiver, "BalmunRGB", 0);
+        setFixedText(receiverInfo.product, "Dongle");
+        QList<hidStructInfo> list{receiverInfo};
+        VirtualHidDevice *kb = nullptr;
+        if (otherDevice) {
+            kb = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 64));
+            list.append(recordOf(kb, "BalmunRGB", 0));
+        }
+        page.updateHidDeviceList(list);
+        QVERIFY(testsupport::waitUntil([&] {
+            return page.currentHidPath() == receiver->vendorPath() && !page.m_profileXmlPath.isEmpty()
+                   && page.m_currentHid && page.m_currentHid->isLoopRunning();
+        }));
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.onboardMode(), 1);
+        bindMacro(rig, 0, "30", "1", keyMacro(2));
+        // Each macro report waits for its answer a while.
+        receiver->setAnswerDelay(0x19, 30);
+        bool during = false;
+        QTimer::singleShot(60, &page, [&] {
+            during = page.m_isOnboardDownloading;
+            receiver->setReceiverKeyboardPresent(false);
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QVERIFY(during);
+        QCOMPARE(notice(page), pageText("Download config failed, Please try again"));
+        if (otherDevice) {
+            QVERIFY(testsupport::waitUntil([&] { return page.currentHidPath() == kb->vendorPath(); }));
+        } else {
+            QVERIFY(!page.getCurrentHidInterface());
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+        }
+    }
+
     // What cannot be sent whole is refused before anything is sent, with
     // the key named.
     void refusals_data()

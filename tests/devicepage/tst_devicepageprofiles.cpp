@@ -157,15 +157,21 @@ class TestDevicePageProfiles : public QObject
     static QString path(PageRig &rig) { return rig.page.m_profileXmlPath; }
 
     // Forgets what the device received once every report the page queued so
-    // far has reached it (the transport writes in order: a marker last).
+    // far has reached it.
     static void clearAfterQueued(DDevicePage &page, VirtualHidDevice *d)
+    {
+        waitUntilQueuedArrived(page, d);
+        d->clearRecords();
+    }
+    // Waits until every report the page queued so far has reached the
+    // device (the transport writes in order: a marker last).
+    static void waitUntilQueuedArrived(DDevicePage &page, VirtualHidDevice *d)
     {
         QVERIFY2(d && page.m_currentHid, "no device open on the page");
         const int markers = d->countOf(HidReport::CmdLcdClock);
         unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
         QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
         QVERIFY(waitForCmd(d, HidReport::CmdLcdClock, markers + 1));
-        d->clearRecords();
     }
     static void waitUntilOpen(DDevicePage &page)
     {
@@ -1070,6 +1076,98 @@ private slots:
         page.stopLightSync();
     }
 
+    // The device's profile-switch key (a keyboard key, a mouse button)
+    // pressed while the reset question is open waits for the answer: Yes
+    // resets the profile asked about and tells the device, No keeps it;
+    // then the switch makes profile 2 current, untouched, its reports after
+    // the reset's.
+    void aSwitchFromTheDeviceWaitsForTheResetQuestion_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("keyboard, Yes") << false << true;
+        QTest::newRow("keyboard, No") << false << false;
+        QTest::newRow("mouse, Yes") << true << true;
+        QTest::newRow("mouse, No") << true << false;
+    }
+    void aSwitchFromTheDeviceWaitsForTheResetQuestion()
+    {
+        QFETCH(bool, mouse);
+        QFETCH(bool, yes);
+        PageRig rig;
+        VirtualHidDevice *device = mouse ? loadMouse(rig) : loadKeyboard(rig);
+        DDevicePage &page = rig.page;
+        // Profile 2 is told apart by what it sends: the keyboard's backlight
+        // Wave at brightness 1, the mouse's report rate of 1000 Hz (a 1 ms
+        // interval).
+        QVERIFY(page.appendDefaultProfile(2, "P2", 2, false));
+        std::function<bool(const VirtualRecord &)> profileTwoReport;
+        if (mouse) {
+            rig.store.setFunctionFeature(path(rig), "2", 0, 3);
+            rig.store.addCustomKeyInfo(path(rig), "1", "2", "Right", "7", "1", "1", "2");
+            addAssignment(rig, 1, 1);
+            profileTwoReport = [](const VirtualRecord &r) { return r.cmd() == HidReport::CmdReportRate && r.byte(6) == 1; };
+        } else {
+            colorInfoData wave;
+            wave.ledType = 3;
+            wave.ledBrightness = 1;
+            rig.store.addLightItem(path(rig), "2", wave);
+            rig.store.setLightUsingIndex(path(rig), "2", 0, 3);
+            rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
+            addAssignment(rig, 1, 6);
+            profileTwoReport = [](const VirtualRecord &r) {
+                return r.cmd() == HidReport::CmdKeyboardLightConfig && r.byte(2) == 0 && r.byte(6) == 3
+                       && r.byte(7) == 1;
+            };
+        }
+        const QByteArray before = readFile(path(rig));
+        clearAfterQueued(page, device);
+
+        QSignalSpy switchKey(page.m_currentLink, &DDeviceKeyboardLink::sigCustomEventChangProfile);
+        bool pressed = false;
+        int profileWhileAsked = -1;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &text) {
+            rig.asked << text;
+            device->injectInput(mouse ? virtualreports::mouseButtons(2) : virtualreports::keyState(0, {4}));
+            device->injectInput(mouse ? virtualreports::mouseButtons(0) : virtualreports::keyState(0, {}));
+            pressed = testsupport::waitUntil([&] { return switchKey.size() == 1; });
+            profileWhileAsked = page.m_currentProfileIndex;
+            return yes;
+        });
+        if (mouse)
+            page.onResetoreMouseCurrentProfile();
+        else
+            page.onResetoreCurrentProfile();
+        QVERIFY(pressed);
+        QCOMPARE(profileWhileAsked, 1);
+
+        // The answer's work on profile 1.
+        const QByteArray assigned = mouse ? "1" : "6";
+        QCOMPARE(rig.store.hasCustomKeyInfo(path(rig), "1", assigned), !yes);
+        if (!yes)
+            QCOMPARE(configLines(readFile(path(rig)), "1"), configLines(before, "1"));
+        // Then the switch: profile 2 current and as it was.
+        QVERIFY(testsupport::waitUntil([&page] { return page.m_currentProfileIndex == 2; }));
+        QCOMPARE(rig.store.getProfileIndex(path(rig)), 2);
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("P2"));
+        QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(before, "2"));
+        waitUntilQueuedArrived(page, device);
+        const QList<VirtualRecord> records = device->records();
+        int reset = -1;
+        int profileTwo = -1;
+        for (int i = 0; i < records.size(); ++i) {
+            if (records.at(i).cmd() == 0x14 && reset < 0)
+                reset = i;
+            if (profileTwoReport(records.at(i)) && profileTwo < 0)
+                profileTwo = i;
+        }
+        QCOMPARE(reset >= 0, yes);
+        QCOMPARE(device->profileResetCount(), yes ? 1 : 0);
+        QVERIFY(profileTwo >= 0);
+        QVERIFY(reset < profileTwo);
+        page.stopLightSync();
+    }
+
     // A profile file that cannot be rewritten: the profile stays, the
     // keyboard gets no reset and the toast says the reset failed.
     void resetWriteFailureKeepsProfileAndKeyboard()
@@ -1090,11 +1188,7 @@ private slots:
         }
         QCOMPARE(notice(page), QStringLiteral("Reset the current profile failed"));
         QCOMPARE(readFile(path(rig)), before);
-        // Everything queued so far has arrived once a marker sent last has.
-        const int markers = kb->countOf(HidReport::CmdLcdClock);
-        unsigned char marker[HidReport::Size] = {1, HidReport::CmdLcdClock};
-        QVERIFY(page.m_currentHid->writeCmdData(marker, HidReport::Size) >= 0);
-        QVERIFY(waitForCmd(kb, HidReport::CmdLcdClock, markers + 1));
+        waitUntilQueuedArrived(page, kb);
         QCOMPARE(kb->countOf(0x14), 0);
         QCOMPARE(kb->profileResetCount(), 0);
         page.stopLightSync();

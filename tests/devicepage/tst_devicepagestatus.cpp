@@ -4,7 +4,9 @@
 // keyboard's information answer.
 
 #include "batteryitem.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
+#include "devicepagerig.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
@@ -101,6 +103,58 @@ class TestDevicePageStatus : public QObject
         page.m_oldDeviceItem = page.m_deviceItemMap.value(path);
         form(page)->stackedWidget_KeyboardArea->setCurrentWidget(form(page)->page_KeyboardShow);
     }
+
+    // A receiver and a USB keyboard on the virtual bus, listed in that order
+    // and opened by the page: the receiver shown when its keyboard is
+    // there, else the keyboard. Each does not confirm sleep times.
+    struct ReceiverAndKeyboard
+    {
+        DevicePageRig rig;
+        VirtualHidDevice *receiver = nullptr;
+        VirtualHidDevice *keyboard = nullptr;
+        QString receiverPath;
+        QString keyboardPath;
+
+        explicit ReceiverAndKeyboard(bool keyboardBehindReceiver)
+        {
+            rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+            VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
+            r.serial = QStringLiteral("%1").arg(61, 32, 10, QLatin1Char('0'));
+            r.connectionMode = 1;
+            r.is24GValid = keyboardBehindReceiver ? 0 : 1;
+            r.sleepAckDelayMs = -1;
+            receiver = rig.bus().addDevice(r);
+            VirtualDeviceScenario k = keyboardWithSerial(QStringLiteral("BalmunRGB"), 62);
+            k.sleepAckDelayMs = -1;
+            keyboard = rig.bus().addDevice(k);
+            hidStructInfo receiverInfo = recordOf(receiver, keyboardBehindReceiver ? "BalmunRGB" : "Dongle", 0);
+            setFixedText(receiverInfo.product, "Dongle");
+            receiverPath = receiver->vendorPath();
+            keyboardPath = keyboard->vendorPath();
+            rig.page.updateHidDeviceList({receiverInfo, recordOf(keyboard, "BalmunRGB", 0)});
+        }
+        bool opened()
+        {
+            const QString shown = receiver->scenario().is24GValid == 0 ? receiverPath : keyboardPath;
+            return testsupport::waitUntil([&] {
+                return rig.page.currentHidPath() == shown && !rig.page.m_profileXmlPath.isEmpty()
+                       && rig.page.m_currentHid && rig.page.m_currentHid->isLoopRunning();
+            });
+        }
+        bool rowShown(const QString &path) const
+        {
+            const DDeviceListItem *row = rig.page.m_deviceItemMap.value(path);
+            return row && !row->isHidden();
+        }
+        // The device unplugged and the page told, as the main window does.
+        void unplug(VirtualHidDevice *d, const QString &remaining)
+        {
+            rig.bus().unplug(d);
+            const hidStructInfo info = rig.page.m_hidInfoMap.value(remaining);
+            if (!rig.page.updateHidDeviceList({info}))
+                rig.page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        }
+    };
 
     // The page keeps plain pointers to links it did not make.
     static void forgetLinks(DDevicePage &page)
@@ -597,6 +651,97 @@ private slots:
         QCOMPARE(invalid.count(), invalidSignals);
         QCOMPARE(listed.count(), 0);
         QCOMPARE(page.currentHidPath(), pathOf(0));
+    }
+
+    // ---- While a question or a wait holds the device changes ----------------
+
+    // A question about the USB keyboard shown (its profile reset) is open
+    // when a receiver in the background gets its keyboard back: Yes resets
+    // the keyboard asked about, the receiver gets nothing, and the page
+    // shows the receiver once the answer's work is done.
+    void keyboardBackDuringAQuestionAboutAnother()
+    {
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        const QString keyboardProfile = page.m_profileXmlPath;
+        devices.rig.store.addCustomKeyInfo(keyboardProfile, "1", "6", "C", "5", "1", "1", "0");
+        MainHidInterFace *keyboardHid = page.getCurrentHidInterface();
+        MainHidInterFace *hidWhileAsked = nullptr;
+        bool answered = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            devices.receiver->setReceiverKeyboardPresent(true);
+            answered = testsupport::waitUntil([&] { return devices.rowShown(devices.receiverPath); });
+            hidWhileAsked = page.getCurrentHidInterface();
+            return true;
+        });
+        page.onResetoreCurrentProfile();
+        QVERIFY(answered);
+        QCOMPARE(hidWhileAsked, keyboardHid);
+        QCOMPARE(page.m_notice->text(), QStringLiteral("Reset the current profile successful"));
+        QVERIFY(!devices.rig.store.hasCustomKeyInfo(keyboardProfile, "1", "6"));
+        QVERIFY(testsupport::waitUntil([&] { return devices.keyboard->profileResetCount() == 1; }));
+        QVERIFY(testsupport::waitUntil([&] { return page.currentHidPath() == devices.receiverPath; }));
+        QCOMPARE(page.getCurrentHidInterface(), page.m_linkMap.value(devices.receiverPath)->getHidInterface());
+        QCOMPARE(devices.receiver->countOf(0x14), 0);
+        QCOMPARE(devices.receiver->profileResetCount(), 0);
+    }
+
+    // The receiver's keyboard goes (the receiver shown) or comes back (the
+    // USB keyboard shown) while a question or a device wait is open: once
+    // it is over, the page shows what it would have without it, and the
+    // device unplugged next loses its row.
+    void receiverChangeDuringAHoldIsFollowed_data()
+    {
+        QTest::addColumn<bool>("keyboardGoes");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("keyboard gone, question") << true << true;
+        QTest::newRow("keyboard gone, device wait") << true << false;
+        QTest::newRow("keyboard back, question") << false << true;
+        QTest::newRow("keyboard back, device wait") << false << false;
+    }
+    void receiverChangeDuringAHoldIsFollowed()
+    {
+        QFETCH(bool, keyboardGoes);
+        QFETCH(bool, question);
+        ReceiverAndKeyboard devices(keyboardGoes);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        // The receiver's row is hidden once the keyboard went, shown once
+        // the keyboard's information came back.
+        auto change = [&] { devices.receiver->setReceiverKeyboardPresent(!keyboardGoes); };
+        auto changed = [&] { return devices.rowShown(devices.receiverPath) != keyboardGoes; };
+        bool seenInTheHold = false;
+        if (question) {
+            devices.rig.answer = false;
+            page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+                change();
+                seenInTheHold = testsupport::waitUntil(changed);
+                return false;
+            });
+            page.onResetoreCurrentProfile();
+        } else {
+            QTimer::singleShot(20, &page, change);
+            QTimer checked;
+            QObject::connect(&checked, &QTimer::timeout, &page, [&] {
+                seenInTheHold = seenInTheHold || (page.m_isSleepTimeWaiting && changed());
+            });
+            checked.start(10);
+            page.onLightAndKeyboardSleepTime(300, 900, 0);
+            QCOMPARE(page.m_notice->text(), QStringLiteral("Sleep time set failed"));
+        }
+        QVERIFY(seenInTheHold);
+
+        const QString shown = keyboardGoes ? devices.keyboardPath : devices.receiverPath;
+        const QString other = keyboardGoes ? devices.receiverPath : devices.keyboardPath;
+        QVERIFY(testsupport::waitUntil([&] { return page.currentHidPath() == shown; }));
+        QVERIFY(testsupport::waitUntil([&] { return page.m_currentHid && page.m_currentHid->isLoopRunning(); }));
+        QCOMPARE(page.getCurrentHidInterface(), page.m_linkMap.value(shown)->getHidInterface());
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(shown));
+
+        devices.unplug(keyboardGoes ? devices.receiver : devices.keyboard, shown);
+        QVERIFY(testsupport::waitUntil([&] { return !page.m_deviceItemMap.contains(other); }));
+        QCOMPARE(page.currentHidPath(), shown);
     }
 
     // The whole round on a virtual receiver: lost, back, answered.

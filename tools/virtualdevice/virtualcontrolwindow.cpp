@@ -84,25 +84,21 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
             // The keyboard's own light keys: the next effect of its list, the
             // next side-light effect (models with a side light), the other
             // custom-light slot.
-            auto *nextEffect = new QPushButton(QStringLiteral("Next effect (0x07)"));
-            connect(nextEffect, &QPushButton::clicked, this, [d] {
-                const VirtualDeviceScenario now = d->scenario();
-                protocol::LightConfig c = d->lightState().keyboard;
-                const int at = now.effects.indexOf(c.effect);
-                if (!now.effects.isEmpty())
-                    c.effect = now.effects.at((at + 1) % now.effects.size());
-                d->reportKeyboardLight(c);
-            });
-            auto *nextSideEffect = new QPushButton(QStringLiteral("Next side effect (0x08)"));
+            auto nextEffectButton = [this, d](const QString &caption, bool side) {
+                auto *button = new QPushButton(caption);
+                connect(button, &QPushButton::clicked, this, [d, side] {
+                    const VirtualDeviceScenario now = d->scenario();
+                    const QList<int> &effects = side ? now.sideEffects : now.effects;
+                    protocol::LightConfig c = side ? d->lightState().side : d->lightState().keyboard;
+                    if (!effects.isEmpty())
+                        c.effect = effects.at((effects.indexOf(c.effect) + 1) % effects.size());
+                    side ? d->reportSideLight(c) : d->reportKeyboardLight(c);
+                });
+                return button;
+            };
+            QPushButton *nextEffect = nextEffectButton(QStringLiteral("Next effect (0x07)"), false);
+            QPushButton *nextSideEffect = nextEffectButton(QStringLiteral("Next side effect (0x08)"), true);
             nextSideEffect->setEnabled(!s.sideEffects.isEmpty());
-            connect(nextSideEffect, &QPushButton::clicked, this, [d] {
-                const VirtualDeviceScenario now = d->scenario();
-                protocol::LightConfig c = d->lightState().side;
-                const int at = now.sideEffects.indexOf(c.effect);
-                if (!now.sideEffects.isEmpty())
-                    c.effect = now.sideEffects.at((at + 1) % now.sideEffects.size());
-                d->reportSideLight(c);
-            });
             auto *slot = new QPushButton(QStringLiteral("Other custom slot (0x09)"));
             connect(slot, &QPushButton::clicked, this,
                     [d] { d->reportCustomLightSlot(d->lightState().customSlotShown == 0 ? 1 : 0); });

@@ -431,23 +431,23 @@ VirtualLightState VirtualHidDevice::lightState() const
 
 void VirtualHidDevice::reportKeyboardLight(const protocol::LightConfig &config)
 {
-    VirtualHidBus::Report r{};
-    config.encode(r.data(), HidReport::CmdKeyboardLightConfig);
-    const QString target = vendorPath();
-    std::lock_guard<std::mutex> g(m_bus->m_lock);
-    m_scenario.keyboardLight = config;
-    m_lightState.keyboard = config;
-    m_bus->deliverLocked(this, target, r, 64);
+    reportLight(HidReport::CmdKeyboardLightConfig, config);
 }
 
 void VirtualHidDevice::reportSideLight(const protocol::LightConfig &config)
 {
+    reportLight(HidReport::CmdSideLightConfig, config);
+}
+
+void VirtualHidDevice::reportLight(unsigned char cmd, const protocol::LightConfig &config)
+{
     VirtualHidBus::Report r{};
-    config.encode(r.data(), HidReport::CmdSideLightConfig);
+    config.encode(r.data(), cmd);
     const QString target = vendorPath();
+    const bool side = cmd == HidReport::CmdSideLightConfig;
     std::lock_guard<std::mutex> g(m_bus->m_lock);
-    m_scenario.sideLight = config;
-    m_lightState.side = config;
+    (side ? m_scenario.sideLight : m_scenario.keyboardLight) = config;
+    (side ? m_lightState.side : m_lightState.keyboard) = config;
     m_bus->deliverLocked(this, target, r, 64);
 }
 

@@ -191,6 +191,9 @@ private:
     friend class VirtualHidBus;
     VirtualHidDevice(VirtualHidBus *bus, int id, const VirtualDeviceScenario &scenario);
     void takeAnswerTimingLocked(const VirtualDeviceScenario &scenario);
+    // Keeps a light configuration of its own (0x07 backlight, 0x08 side
+    // light) and reports it.
+    void reportLight(unsigned char cmd, const protocol::LightConfig &config);
     QByteArray statusReportLocked() const;
 
     VirtualHidBus *m_bus;
