@@ -159,7 +159,7 @@ void DDevicePage::replayPendingListChanges()
             qCDebug(lcDevicePage) << "held profile switch to" << profileIndex << "dropped: its device is not shown";
     }
     if (!m_heldDeviceSwitch.isEmpty())
-        switchToDevice(std::exchange(m_heldDeviceSwitch, QString()), 1, true);
+        switchForDeviceReport(std::exchange(m_heldDeviceSwitch, QString()));
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)

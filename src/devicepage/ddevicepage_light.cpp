@@ -576,10 +576,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
         if (editedZone >= 0 && (editedZone != 0) != (zone != 0))
             onCurIndexChanged_LedSelect(editedZone);
     }
-    if (!backlightOnly) {
-        ui->pushButton_KeyboardLed->setChecked(zone == 0);
-        ui->pushButton_SideLed->setChecked(zone != 0);
-    }
+    // The reload checks the zone's tab.
     onCurIndexChanged_LedSelect(zone);
 }
 
@@ -613,7 +610,6 @@ void DDevicePage::onSendLight0x17Cmd()
 void DDevicePage::showLightPage()
 {
     ui->lightOperateFrame->show();
-    ui->pushButton_KeyboardLed->setChecked(true);
     m_colorWheelTool->setProfile(m_profileXmlPath, m_xml, m_currentProfileIndex);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);

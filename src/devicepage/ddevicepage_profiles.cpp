@@ -589,8 +589,6 @@ void DDevicePage::followCurrentProfile(int profileIndex)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!m_currentLink || !m_xml || m_profileXmlPath.isEmpty())
-        return;
     // A question, a file dialog or a wait is open: what it asked about (the
     // reset of this profile, say) is answered and done first; the switch
     // follows it, the last one asked for, if this device is still shown.

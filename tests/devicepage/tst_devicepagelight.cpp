@@ -82,6 +82,12 @@ int editedBrightness(const colorInfoData &stored)
     return stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
 }
 
+// Moves the panel's brightness slider, as the user does for an edit.
+void moveBrightness(ColorWheelTool *panel, int value)
+{
+    panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(value);
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -991,7 +997,7 @@ private slots:
         MainHidInterFace *hid = rig.page.getCurrentHidInterface();
         waitForCommandsSent(hid, device);
         device->clearRecords();
-        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        moveBrightness(panel, edited);
         QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
         QVERIFY(rig.page.getLightConfigChanged());
 
@@ -1124,7 +1130,7 @@ private slots:
         QCOMPARE(panel->getColorInfoData().ledType, effect);
         waitForCommandsSent(page, kb);
         kb->clearRecords();
-        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        moveBrightness(panel, edited);
         QVERIFY(page.getLightConfigChanged());
 
         SaveLightAnswer answering(QStringLiteral("pushButton_SaveChanged"));
@@ -1236,7 +1242,7 @@ private slots:
         QVERIFY(rig.store.getLightItem(path, profile, editedZone, panel->getColorInfoData().ledType, stored));
         waitForCommandsSent(page, kb);
         kb->clearRecords();
-        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(editedBrightness(stored));
+        moveBrightness(panel, editedBrightness(stored));
         QVERIFY(page.getLightConfigChanged());
 
         // What the keyboard turns to: the next effect of the zone's list.
@@ -1358,7 +1364,7 @@ private slots:
             colorInfoData stored;
             QVERIFY(rig.store.getLightItem(path, "1", 0, panel->getColorInfoData().ledType, stored));
             edited = editedBrightness(stored);
-            panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+            moveBrightness(panel, edited);
         }
         QVERIFY(page.getLightConfigChanged());
         DCustomLightListItem *selected = page.m_selectedCustomLight;
@@ -1436,7 +1442,7 @@ private slots:
         waitForCommandsSent(page, device);
         device->clearRecords();
         const QByteArray before = fileBytes(path);
-        panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(edited);
+        moveBrightness(panel, edited);
         QVERIFY(page.getLightConfigChanged());
 
         // Asked: the keyboard goes (the scan's list comes in), then Save.

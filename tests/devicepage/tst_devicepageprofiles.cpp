@@ -254,6 +254,16 @@ class TestDevicePageProfiles : public QObject
         for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30})
             QCOMPARE(page.keyPageOfFunction(id)->profileIndex(), index);
     }
+    // The profile's backlight runs this effect, from an item of its own.
+    static void useBacklight(PageRig &rig, const QByteArray &profile, int effect,
+                             int brightness = colorInfoData().ledBrightness)
+    {
+        colorInfoData light;
+        light.ledType = effect;
+        light.ledBrightness = brightness;
+        rig.store.addLightItem(path(rig), profile, light);
+        rig.store.setLightUsingIndex(path(rig), profile, 0, effect);
+    }
     static void addAssignment(PageRig &rig, int profile, int keyCode)
     {
         rig.store.addCustomKeyInfo(path(rig), QByteArray::number(profile), QByteArray::number(keyCode), "K", "5",
@@ -440,11 +450,7 @@ private slots:
         VirtualHidDevice *kb = loadKeyboard(rig);
         DDevicePage &page = rig.page;
         addProfiles(rig, {2});
-        colorInfoData light;
-        light.ledType = effect;
-        light.ledBrightness = 2;
-        rig.store.addLightItem(path(rig), "2", light);
-        rig.store.setLightUsingIndex(path(rig), "2", 0, effect);
+        useBacklight(rig, "2", effect, 2);
         rig.store.setSynchronizeStatus(path(rig), "2", stored);
         page.onCurIndexChangedMainPage(1); // the light tab is shown
         clearAfterQueued(page, kb);
@@ -1008,12 +1014,8 @@ private slots:
         VirtualHidDevice *kb = loadKeyboard(rig);
         DDevicePage &page = rig.page;
         addProfiles(rig, {2});
-        if (musical) {
-            colorInfoData light;
-            light.ledType = 100;
-            rig.store.addLightItem(path(rig), "2", light);
-            rig.store.setLightUsingIndex(path(rig), "2", 0, 100);
-        }
+        if (musical)
+            useBacklight(rig, "2", 100);
         rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
         const QStringList steps = start.split(QStringLiteral(", "));
         (steps.first() == QLatin1String("light") ? form(page)->pushButton_Led : form(page)->pushButton_Custom)->click();
@@ -1108,11 +1110,7 @@ private slots:
             addAssignment(rig, 1, 1);
             profileTwoReport = [](const VirtualRecord &r) { return r.cmd() == HidReport::CmdReportRate && r.byte(6) == 1; };
         } else {
-            colorInfoData wave;
-            wave.ledType = 3;
-            wave.ledBrightness = 1;
-            rig.store.addLightItem(path(rig), "2", wave);
-            rig.store.setLightUsingIndex(path(rig), "2", 0, 3);
+            useBacklight(rig, "2", 3, 1);
             rig.store.addCustomKeyInfo(path(rig), "1", "4", "A", "7", "1", "1", "2");
             addAssignment(rig, 1, 6);
             profileTwoReport = [](const VirtualRecord &r) {

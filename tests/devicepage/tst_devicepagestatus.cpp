@@ -713,7 +713,6 @@ private slots:
         auto changed = [&] { return devices.rowShown(devices.receiverPath) != keyboardGoes; };
         bool seenInTheHold = false;
         if (question) {
-            devices.rig.answer = false;
             page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
                 change();
                 seenInTheHold = testsupport::waitUntil(changed);
