@@ -516,19 +516,21 @@ private:
         QList<bool> changes; // isInsert of each hidDeviceConnectChanged
     };
     bool isListChangeQueued() const;
-    // The shown device is gone: no transport, its transport lost it, the
-    // newest device list held back (a question was open) no longer has it,
-    // or it is a receiver whose keyboard went.
+    // The shown device is gone: no transport, its transport's loop has
+    // ended or lost the device, the newest device list held back (a
+    // question was open) no longer has it, or it is a receiver whose
+    // keyboard went.
     bool isShownDeviceGone() const;
     // Whether the link and transport that a question was asked about are
     // still the page's current ones and their device is still there: the
     // answer's work acts on them only then.
     bool isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const;
-    // Whether the replay has anything to do: held list changes, or a switch
-    // that a device asked for while the page held its device changes.
+    // Whether the replay has anything to do: held list changes, or what a
+    // device asked for while the page held its device changes.
     bool hasHeldChanges() const;
     // The held list changes in order, then the held profile switch (only
-    // while its link is still the shown one), then the held device switch.
+    // while its device is still listed and shown), then the held receiver
+    // reports, each decided from what is true then.
     void replayPendingListChanges();
     // knownPath: the device, else the first path that is new (arrival) or
     // gone (removal) between the scanned and the known paths.
@@ -554,13 +556,34 @@ private:
     void handProfileToKeyboardView();
     // connectFrom: 1 the home page, 2 a device row. replacesCurrentRow: a
     // device's report asks for the switch in place of the current row (a
-    // receiver that lost or regained its keyboard), which is forgotten once
-    // the switch goes ahead; such a switch may also end a running transfer.
+    // receiver that lost or regained its keyboard), which is forgotten only
+    // once the switch goes ahead (a refused one leaves it current); such a
+    // switch may also end a running transfer. A receiver without its
+    // keyboard is never opened.
     void switchToDevice(const QString &hidPath, int connectFrom, bool replacesCurrentRow = false);
-    // A switch that a device's report asks for: while a question, a dialog
-    // or a wait holds the device changes, it is held with them (the last
-    // one asked for) and carried out after them.
-    void switchForDeviceReport(const QString &hidPath);
+    // A receiver's keyboard gone (keyboardBack false) or back with its
+    // information (true), as reported; while a question, a dialog or a
+    // wait holds the device changes, the report is held with them (the
+    // newest of each receiver) and decided after them.
+    struct HeldReceiverReport
+    {
+        QString receiverPath;
+        bool keyboardBack = false;
+        // The device shown when the report came (empty: none).
+        QString shownPath;
+    };
+    void followReceiverReport(const QString &receiverPath, bool keyboardBack);
+    // What the report asks of the page, decided from the records of now:
+    // "gone" replaces the receiver only while it is still the device on
+    // show (or nothing is) and still without its keyboard, with the first
+    // other device that can be shown, else the tip page; "back" shows the
+    // receiver only while it still has its keyboard and the page still
+    // shows the device it showed when the report came (or none), and not
+    // when the receiver is on show already.
+    void actOnReceiverReport(const HeldReceiverReport &report);
+    // The path of the device on show: the current row while the key area
+    // shows a device (empty on the tip page or without a current row).
+    QString shownDevicePath() const;
     // ---- Key assignment (ddevicepage_keys.cpp) --------------------------
     // The caption of a key on the layout: double quotes removed, the keys
     // the layout names differently (layout 91) renamed.
@@ -822,10 +845,11 @@ private:
     bool m_isReplayingListChanges = false;
     QList<PendingListChange> m_pendingListChanges;
     // What the devices asked for while their changes were held: the shown
-    // device's profile switch (-1: none) with its link, and a device switch.
+    // device's profile switch (-1: none) with its link, and the receivers'
+    // reports of their keyboards, in the order they came.
     int m_heldProfileSwitch = -1;
     QPointer<QObject> m_heldProfileSwitchLink;
-    QString m_heldDeviceSwitch;
+    QList<HeldReceiverReport> m_heldReceiverReports;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
     // Every link made, also those of removed devices; deleted with the page.
     QList<DDeviceKeyboardLink *> m_allLinks;

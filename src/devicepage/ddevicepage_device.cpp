@@ -4,8 +4,9 @@
 // Opening a device waits up to 1500 ms for its first answers, with the
 // event loop running (user input held back). A device list that arrives in
 // such a wait is queued and replayed once the page is done; a device switch
-// asked for in a wait is ignored, unless a device's report asked for it
-// (held and carried out after the wait).
+// asked for in a wait is ignored. A receiver's report of its keyboard gone
+// or back is held instead, and decided after the wait
+// (ddevicepage_status.cpp).
 
 #include "ddevicepage.h"
 #include "ddevicepage_operation.h"
@@ -120,7 +121,7 @@ bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const 
 
 bool DDevicePage::hasHeldChanges() const
 {
-    return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldDeviceSwitch.isEmpty();
+    return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldReceiverReports.isEmpty();
 }
 
 bool DDevicePage::hasHeldOperation() const
@@ -148,18 +149,23 @@ void DDevicePage::replayPendingListChanges()
     }
     m_isReplayingListChanges = false;
     // Then what the devices asked for meanwhile: the profile switch of the
-    // device shown (not of one that is gone or no longer shown), then the
-    // device switch.
+    // device shown (dropped when that device is no longer listed and shown,
+    // or is a receiver whose keyboard went), then the receivers' reports.
     if (m_heldProfileSwitch >= 0) {
         const int profileIndex = std::exchange(m_heldProfileSwitch, -1);
         const QPointer<QObject> link = std::exchange(m_heldProfileSwitchLink, nullptr);
-        if (link && link == static_cast<QObject *>(m_currentLink))
+        const QString shown = shownDevicePath();
+        const auto record = m_hidInfoMap.constFind(shown);
+        if (link && link == static_cast<QObject *>(m_currentLink) && record != m_hidInfoMap.constEnd()
+            && !isReceiverAlone(*record) && static_cast<QObject *>(m_linkMap.value(shown)) == link)
             switchProfileFromDevice(profileIndex);
         else
             qCDebug(lcDevicePage) << "held profile switch to" << profileIndex << "dropped: its device is not shown";
     }
-    if (!m_heldDeviceSwitch.isEmpty())
-        switchForDeviceReport(std::exchange(m_heldDeviceSwitch, QString()));
+    // A report may open a device, with a wait or a question in which more
+    // comes: what came then is replayed before the reports left.
+    while (!m_heldReceiverReports.isEmpty() && m_pendingListChanges.isEmpty() && m_heldProfileSwitch < 0)
+        actOnReceiverReport(m_heldReceiverReports.takeFirst());
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
@@ -804,7 +810,10 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool r
     DDeviceListItem *row = m_deviceItemMap.value(hidPath);
     if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
         return;
-    if (connectFrom == 1 && row->getHidName() == QLatin1String(kReceiverAloneName))
+    // A receiver without its keyboard cannot be opened: its record says so
+    // (the row keeps the name it was built or last shown with).
+    if ((connectFrom == 1 && row->getHidName() == QLatin1String(kReceiverAloneName))
+        || isReceiverAlone(m_hidInfoMap.value(hidPath)))
         return;
     if (m_isWaitingForDevice) {
         qCDebug(lcDevicePage) << "device switch ignored while a device is being opened:" << hidPath;
@@ -872,17 +881,11 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool r
         m_mouseLightDealMain->setUiRefreshEnabled(true);
 }
 
-void DDevicePage::switchForDeviceReport(const QString &hidPath)
+QString DDevicePage::shownDevicePath() const
 {
-    // A question, a file dialog or a wait holds the device changes: the
-    // operation goes on with the device it began with, and the switch
-    // follows it.
-    if (m_isWaitingForDevice) {
-        qCDebug(lcDevicePage) << "device switch held until the page's question or wait is over:" << hidPath;
-        m_heldDeviceSwitch = hidPath;
-        return;
-    }
-    switchToDevice(hidPath, 1, true);
+    if (!m_oldDeviceItem || ui->stackedWidget_KeyboardArea->currentWidget() != ui->page_KeyboardShow)
+        return QString();
+    return m_oldDeviceItem->getHidPath();
 }
 
 // ---- View, macro and hook slots -----------------------------------------

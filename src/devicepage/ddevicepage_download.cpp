@@ -336,7 +336,8 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     if (m_isOnboardDownloading || !m_xml)
         return;
     // The answer is about the keyboard shown when it was asked, and acts
-    // only while that keyboard is still the one shown.
+    // only while its link and transport are still the current ones with the
+    // keyboard there (isStillShown).
     const QPointer<DDeviceKeyboardLink> link(m_currentLink);
     const QPointer<MainHidInterFace> hid(m_currentHid);
     if (!askQuestion(tr("Whether to restore the factory settings?")))

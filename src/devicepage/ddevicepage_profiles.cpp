@@ -766,7 +766,11 @@ bool DDevicePage::askAboutShownProfile(const QString &text, QString *path, int *
                                        QPointer<MainHidInterFace> *hid)
 {
     // The answer is about the profile and the device shown when it was
-    // asked: a switch that the device asks for meanwhile waits for it.
+    // asked (a switch that a device asks for meanwhile waits for it): Yes
+    // acts only while the link and transport asked about are still the
+    // current ones with their device there (isStillShown: not gone, not
+    // unplugged while asked, not a receiver whose keyboard went) and the
+    // profile file is still the one shown.
     *path = m_profileXmlPath;
     *profileIndex = m_currentProfileIndex;
     *hid = m_currentHid;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,10 +82,9 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
                        QString::fromLatin1(info.identity));
     row->show();
     m_isDeviceListBuilt = true;
-    switchForDeviceReport(strCurrentHidPath);
     m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
     emit sigHidDeviceListUpdate(m_hidDeviceList);
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    followReceiverReport(strCurrentHidPath, true);
 }
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
@@ -191,25 +191,75 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     m_hidDeviceList = recordsInListOrder(m_hidPathList, m_hidInfoMap);
     emit sigHidDeviceListUpdate(m_hidDeviceList);
 
-    // Only the device on show is replaced; a receiver in the background
-    // losing its keyboard leaves the page where it is.
-    const QString currentPath = currentHidPath();
-    const bool wasShown = currentPath == strCurrentHidPath;
-    if (wasShown) {
+    // The page stops what it streams to the keyboard that went; whether
+    // another device takes its place is decided from what is true then.
+    if (currentHidPath() == strCurrentHidPath) {
         stopLightSync();
         if (link) {
             link->stopAllMacroThreads();
             link->stopTimeSynchronize();
         }
-    } else if (!currentPath.isEmpty() && m_hidInfoMap.contains(currentPath)) {
+    }
+    followReceiverReport(strCurrentHidPath, false);
+}
+
+void DDevicePage::followReceiverReport(const QString &receiverPath, bool keyboardBack)
+{
+    const HeldReceiverReport report{receiverPath, keyboardBack, shownDevicePath()};
+    // A question, a file dialog or a wait holds the device changes: the
+    // operation goes on with the device it began with, and the report is
+    // decided after it. A receiver's newest report stands for its state.
+    if (m_isWaitingForDevice) {
+        qCDebug(lcDevicePage) << "receiver report held until the page's question or wait is over:" << receiverPath
+                              << (keyboardBack ? "keyboard back" : "keyboard gone");
+        auto sameReceiver = [&receiverPath](const HeldReceiverReport &held) {
+            return held.receiverPath == receiverPath;
+        };
+        m_heldReceiverReports.erase(
+            std::remove_if(m_heldReceiverReports.begin(), m_heldReceiverReports.end(), sameReceiver),
+            m_heldReceiverReports.end());
+        m_heldReceiverReports.append(report);
         return;
     }
+    actOnReceiverReport(report);
+}
+
+void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
+{
+    const QString &receiverPath = report.receiverPath;
+    // A receiver unplugged meanwhile: its removal chose what is shown.
+    const auto record = m_hidInfoMap.constFind(receiverPath);
+    if (record == m_hidInfoMap.constEnd())
+        return;
+
+    if (report.keyboardBack) {
+        const DDeviceListItem *row = m_deviceItemMap.value(receiverPath);
+        if (isReceiverAlone(*record) || textIs(record->hidName, kDongleWait) || !row || row->isHidden())
+            return;
+        const QString shown = shownDevicePath();
+        // On show already, or the page went elsewhere meanwhile (the user's
+        // own switch): the page stays.
+        if (shown == receiverPath || (!shown.isEmpty() && shown != report.shownPath))
+            return;
+        switchToDevice(receiverPath, 1, true);
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+        return;
+    }
+
+    // Only the device on show (or nothing shown) is replaced, and only
+    // while the receiver is still without its keyboard; a receiver in the
+    // background losing its keyboard leaves the page where it is.
+    if (!isReceiverAlone(*record))
+        return;
+    const QString currentPath = currentHidPath();
+    if (currentPath != receiverPath && !currentPath.isEmpty() && m_hidInfoMap.contains(currentPath))
+        return;
 
     // The first other device that can be shown: receivers without their
     // keyboard, or still waiting for its information, have no row on show.
     QString next;
     for (const QString &path : qAsConst(m_hidPathList)) {
-        if (path == strCurrentHidPath)
+        if (path == receiverPath)
             continue;
         const hidStructInfo candidate = m_hidInfoMap.value(path);
         if (isReceiverAlone(candidate) || textIs(candidate.hidName, kDongleWait))
@@ -225,7 +275,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             << "------------------------------------------ ****************************** "
                "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
                "-------------------------------------------- 6666";
-        switchForDeviceReport(next);
+        switchToDevice(next, 1, true);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
         return;
     }

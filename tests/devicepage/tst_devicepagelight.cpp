@@ -20,6 +20,7 @@
 #include "hidtestsupport.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
+#include "lightedit.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
@@ -40,6 +41,7 @@
 #include <functional>
 
 using namespace hidtest;
+using namespace lightedit;
 
 namespace {
 
@@ -76,48 +78,11 @@ colorInfoData record(int zone, int type, int r, int g, int b, int brightness = 3
     return c;
 }
 
-// A brightness other than the stored one, for an edit.
-int editedBrightness(const colorInfoData &stored)
-{
-    return stored.ledBrightness > 0 ? stored.ledBrightness - 1 : 1;
-}
-
-// Moves the panel's brightness slider, as the user does for an edit.
-void moveBrightness(ColorWheelTool *panel, int value)
-{
-    panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"))->setValue(value);
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Answers the save-light question with one of its buttons whenever it
-// shows, and counts the questions; beforeFirst runs while the first one is
-// open, before it is answered.
-struct SaveLightAnswer
-{
-    QTimer poll;
-    int asked = 0;
-    explicit SaveLightAnswer(const QString &button, std::function<void()> beforeFirst = {})
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, button, beforeFirst] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *question = qobject_cast<DTipInfoDia *>(top);
-                if (!question || !question->isVisible())
-                    continue;
-                if (++asked == 1 && beforeFirst)
-                    beforeFirst();
-                question->findChild<QAbstractButton *>(button)->click();
-                return;
-            }
-        });
-        poll.start();
-    }
-};
 
 } // namespace
 

@@ -10,12 +10,18 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
+#include "dmousepage.h"
 #include "hidtestsupport.h"
+#include "keyboardpage.h"
+#include "lightedit.h"
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
+#include "virtualinputreports.h"
 #include "waiting.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -26,6 +32,7 @@
 #include <memory>
 
 using namespace hidtest;
+using namespace lightedit;
 
 namespace {
 
@@ -104,18 +111,21 @@ class TestDevicePageStatus : public QObject
         form(page)->stackedWidget_KeyboardArea->setCurrentWidget(form(page)->page_KeyboardShow);
     }
 
-    // A receiver and a USB keyboard on the virtual bus, listed in that order
-    // and opened by the page: the receiver shown when its keyboard is
-    // there, else the keyboard. Each does not confirm sleep times.
+    // A receiver and a USB keyboard on the virtual bus (and a mouse after
+    // them), listed in that order and opened by the page: the receiver shown
+    // when its keyboard is there, else the keyboard. Each does not confirm
+    // sleep times.
     struct ReceiverAndKeyboard
     {
         DevicePageRig rig;
         VirtualHidDevice *receiver = nullptr;
         VirtualHidDevice *keyboard = nullptr;
+        VirtualHidDevice *mouse = nullptr;
         QString receiverPath;
         QString keyboardPath;
+        QString mousePath;
 
-        explicit ReceiverAndKeyboard(bool keyboardBehindReceiver)
+        explicit ReceiverAndKeyboard(bool keyboardBehindReceiver, bool withMouse = false)
         {
             rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
             VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
@@ -131,20 +141,55 @@ class TestDevicePageStatus : public QObject
             setFixedText(receiverInfo.product, "Dongle");
             receiverPath = receiver->vendorPath();
             keyboardPath = keyboard->vendorPath();
-            rig.page.updateHidDeviceList({receiverInfo, recordOf(keyboard, "BalmunRGB", 0)});
+            QList<hidStructInfo> list{receiverInfo, recordOf(keyboard, "BalmunRGB", 0)};
+            if (withMouse) {
+                VirtualDeviceScenario m = VirtualDeviceScenario::mouse();
+                m.serial = QStringLiteral("%1").arg(63, 32, 10, QLatin1Char('0'));
+                mouse = rig.bus().addDevice(m);
+                mousePath = mouse->vendorPath();
+                list.append(recordOf(mouse, "MalvenRGB", 1));
+            }
+            rig.page.updateHidDeviceList(list);
+        }
+        bool isOpen(const QString &path)
+        {
+            return testsupport::waitUntil([&] {
+                return rig.page.currentHidPath() == path && !rig.page.m_profileXmlPath.isEmpty()
+                       && rig.page.m_currentHid && rig.page.m_currentHid->isLoopRunning();
+            });
         }
         bool opened()
         {
             const QString shown = receiver->scenario().is24GValid == 0 ? receiverPath : keyboardPath;
-            return testsupport::waitUntil([&] {
-                return rig.page.currentHidPath() == shown && !rig.page.m_profileXmlPath.isEmpty()
-                       && rig.page.m_currentHid && rig.page.m_currentHid->isLoopRunning();
-            });
+            // A listed mouse is opened after the first device, being of
+            // the other kind: the page is taken back.
+            if (mouse) {
+                if (!isOpen(mousePath))
+                    return false;
+                rig.page.onHomePageDeviceItemClicked(shown);
+            }
+            return isOpen(shown);
         }
+        MainHidInterFace *transportOf(const QString &path) const
+        {
+            const DDeviceKeyboardLink *link = rig.page.m_linkMap.value(path);
+            return link ? link->getHidInterface() : nullptr;
+        }
+        // What the devices asked for during a question or wait has been
+        // carried out.
+        bool replayed() { return testsupport::waitUntil([&] { return !rig.page.hasHeldChanges(); }); }
         bool rowShown(const QString &path) const
         {
             const DDeviceListItem *row = rig.page.m_deviceItemMap.value(path);
             return row && !row->isHidden();
+        }
+        // The receiver's keyboard goes (false) or comes back (true); true
+        // once the page has followed: the receiver's row hidden, or shown
+        // again after the keyboard's information.
+        bool setKeyboardBehindReceiver(bool present)
+        {
+            receiver->setReceiverKeyboardPresent(present);
+            return testsupport::waitUntil([&] { return rowShown(receiverPath) == present; });
         }
         // The device unplugged and the page told, as the main window does.
         void unplug(VirtualHidDevice *d, const QString &remaining)
@@ -162,6 +207,32 @@ class TestDevicePageStatus : public QObject
         page.m_linkMap.clear();
         page.m_currentLink = nullptr;
         page.m_currentHid = nullptr;
+    }
+
+    // An unsaved light edit on the device shown: the light tab opened and
+    // the brightness moved.
+    static bool editLight(DDevicePage &page)
+    {
+        page.onCurIndexChangedMainPage(1);
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        moveBrightness(panel, editedBrightness(panel->getColorInfoData()));
+        return page.getLightConfigChanged();
+    }
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Waits until every report queued so far on the transport has reached
+    // the device (the transport writes in order: a marker last).
+    static bool queuedArrived(MainHidInterFace *hid, VirtualHidDevice *d)
+    {
+        constexpr int Marker = 0x7E;
+        const int before = d->countOf(Marker);
+        unsigned char marker[HidReport::Size] = {1, Marker};
+        return hid && hid->writeCmdData(marker, HidReport::Size) >= 0 && waitForCmd(d, Marker, before + 1);
     }
 
     static qint64 steadyNowNs()
@@ -741,6 +812,249 @@ private slots:
         devices.unplug(keyboardGoes ? devices.receiver : devices.keyboard, shown);
         QVERIFY(testsupport::waitUntil([&] { return !page.m_deviceItemMap.contains(other); }));
         QCOMPARE(page.currentHidPath(), shown);
+    }
+
+    // ---- Receiver reports held by a question, decided after it -----------------
+
+    // The receiver shown with an unsaved light edit; the user clicks another
+    // device's row, and while the save-light question is open the receiver's
+    // keyboard goes. Whatever the answer, the page ends on the row clicked,
+    // opened once: the loss, decided after the answer, finds another device
+    // shown.
+    void aClickedRowOutlivesTheReceiversLoss_data()
+    {
+        QTest::addColumn<bool>("mouseClicked"); // else the keyboard, the first other device listed
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("mouse, Save") << true << "pushButton_SaveChanged";
+        QTest::newRow("mouse, Discard") << true << "pushButton_Discard";
+        QTest::newRow("keyboard, Discard") << false << "pushButton_Discard";
+    }
+    void aClickedRowOutlivesTheReceiversLoss()
+    {
+        QFETCH(bool, mouseClicked);
+        QFETCH(QString, answer);
+        ReceiverAndKeyboard devices(true, true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        QVERIFY(editLight(page));
+        const QString clicked = mouseClicked ? devices.mousePath : devices.keyboardPath;
+        bool lostWhileAsked = false;
+        SaveLightAnswer answering(answer, [&] { lostWhileAsked = devices.setKeyboardBehindReceiver(false); });
+
+        emit page.m_deviceItemMap.value(clicked)->sigDeviceItemPressed();
+        QCOMPARE(answering.asked, 1);
+        QVERIFY(lostWhileAsked);
+        QVERIFY(devices.isOpen(clicked));
+        const QPointer<QWidget> view =
+            mouseClicked ? static_cast<QWidget *>(page.m_mousePage) : static_cast<QWidget *>(page.m_keyboardPage);
+        QVERIFY(view);
+
+        QVERIFY(devices.replayed());
+        QCoreApplication::processEvents();
+        QCOMPARE(page.currentHidPath(), clicked);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(clicked));
+        QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(clicked));
+        QVERIFY2(view, "the device clicked was opened a second time");
+        QCOMPARE(answering.asked, 1);
+    }
+
+    // The USB keyboard shown with an unsaved light edit while the receiver
+    // behind it has no keyboard. The keyboard comes back and its switch is
+    // refused (its own question closed), or comes back and goes again under
+    // the user's question (closed): either way the keyboard stays the
+    // current row, nothing asks again, and its unplug is the loss of the
+    // device shown: the device-lost signal once, the edit dropped.
+    void aRefusedOrStaleReturnKeepsTheKeyboardCurrent_data()
+    {
+        QTest::addColumn<bool>("underTheUsersQuestion");
+        QTest::newRow("back, its switch refused") << false;
+        QTest::newRow("back and gone again under a question") << true;
+    }
+    void aRefusedOrStaleReturnKeepsTheKeyboardCurrent()
+    {
+        QFETCH(bool, underTheUsersQuestion);
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        QVERIFY(editLight(page));
+        bool followed = false;
+        if (underTheUsersQuestion) {
+            SaveLightAnswer closing(QStringLiteral("pushButton_Close"), [&] {
+                followed = devices.setKeyboardBehindReceiver(true) && devices.setKeyboardBehindReceiver(false);
+            });
+            form(page)->pushButton_Custom->click();
+            QVERIFY(devices.replayed());
+            QCoreApplication::processEvents();
+            QCOMPARE(closing.asked, 1);
+        } else {
+            SaveLightAnswer closing(QStringLiteral("pushButton_Close"));
+            followed = devices.setKeyboardBehindReceiver(true);
+            QVERIFY(testsupport::waitUntil([&] { return closing.asked == 1; }));
+            QVERIFY(devices.replayed());
+            QCoreApplication::processEvents();
+            QCOMPARE(closing.asked, 1);
+        }
+        QVERIFY(followed);
+        QCOMPARE(page.currentHidPath(), devices.keyboardPath);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(devices.keyboardPath));
+        QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(devices.keyboardPath));
+        QVERIFY(page.getLightConfigChanged());
+
+        QSignalSpy lost(&page, &DDevicePage::sigUsbHidConnectIsInvalid);
+        devices.unplug(devices.keyboard, devices.receiverPath);
+        QVERIFY(testsupport::waitUntil([&] { return !page.m_deviceItemMap.contains(devices.keyboardPath); }));
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!page.getLightConfigChanged());
+    }
+
+    // The receiver shown; while a question about it is open (answered No)
+    // its keyboard goes, and then comes back, or the USB keyboard listed
+    // after it is unplugged. Afterwards the page is where the same reports
+    // would have left it without the question: the receiver still shown as
+    // it was (not opened again), or the receiver left alone on the tip page
+    // with no transport.
+    void receiverReportsAreDecidedAfterTheQuestion_data()
+    {
+        QTest::addColumn<bool>("keyboardBack"); // else the USB keyboard unplugged
+        QTest::newRow("gone and back") << true;
+        QTest::newRow("gone, then the next device unplugged") << false;
+    }
+    void receiverReportsAreDecidedAfterTheQuestion()
+    {
+        QFETCH(bool, keyboardBack);
+        ReceiverAndKeyboard devices(true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        const QPointer<keyboardPage> view(page.m_keyboardPage);
+        QVERIFY(view);
+        bool followed = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            followed = devices.setKeyboardBehindReceiver(false);
+            if (keyboardBack)
+                followed = followed && devices.setKeyboardBehindReceiver(true);
+            else
+                devices.unplug(devices.keyboard, devices.receiverPath);
+            return false;
+        });
+        page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QCoreApplication::processEvents();
+
+        if (keyboardBack) {
+            QCOMPARE(page.currentHidPath(), devices.receiverPath);
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(devices.receiverPath));
+            QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(devices.receiverPath));
+            QVERIFY2(view, "the receiver shown was opened a second time");
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        } else {
+            QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
+            QVERIFY(!page.getCurrentHidInterface());
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+            QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+            page.onMainTabClicked(1);
+            QCOMPARE(page.m_notice->text(), QStringLiteral("Please open hid first!"));
+            QVERIFY(form(page)->stackedWidget_CustomAll->currentWidget() != form(page)->page_CustomLed);
+        }
+    }
+
+    // The shown device's profile-switch key is pressed while a question is
+    // open (answered No); then, under the same question, that device is
+    // unplugged (only a receiver without its keyboard is left) or it is the
+    // receiver and its keyboard goes. The switch is dropped: the device's
+    // profile stays, and the header does not name the profile it asked for.
+    void aHeldProfileSwitchOfADeviceNoLongerShownIsDropped_data()
+    {
+        QTest::addColumn<bool>("receiverShown"); // else the USB keyboard
+        QTest::newRow("keyboard unplugged, receiver alone left") << false;
+        QTest::newRow("the shown receiver's keyboard gone") << true;
+    }
+    void aHeldProfileSwitchOfADeviceNoLongerShownIsDropped()
+    {
+        QFETCH(bool, receiverShown);
+        ReceiverAndKeyboard devices(receiverShown);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        VirtualHidDevice *shown = receiverShown ? devices.receiver : devices.keyboard;
+        const QString profilePath = page.m_profileXmlPath;
+        // Key A of profile 1 switches to profile 2.
+        QVERIFY(page.appendDefaultProfile(2, "P2", 2, false));
+        devices.rig.store.addCustomKeyInfo(profilePath, "1", "4", "A", "7", "1", "1", "2");
+        QSignalSpy switchKey(page.m_currentLink, &DDeviceKeyboardLink::sigCustomEventChangProfile);
+        bool followed = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            shown->injectInput(virtualreports::keyState(0, {4}));
+            shown->injectInput(virtualreports::keyState(0, {}));
+            followed = testsupport::waitUntil([&] { return switchKey.size() == 1; });
+            if (receiverShown)
+                followed = followed && devices.setKeyboardBehindReceiver(false);
+            else
+                devices.unplug(devices.keyboard, devices.receiverPath);
+            return false;
+        });
+        page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(devices.rig.store.getProfileIndex(profilePath), 1);
+        QVERIFY(form(page)->label_currentProfileName->text() != QStringLiteral("P2"));
+        if (receiverShown)
+            QVERIFY(devices.isOpen(devices.keyboardPath));
+        else
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+    }
+
+    // The shown receiver's keyboard goes while the question of a reset
+    // (of its profile, or of its on-board layers to the factory settings)
+    // is open; Yes then resets nothing: the toast says the device is not
+    // connected, its files stay, and the receiver is sent no reset.
+    void yesAfterTheReceiversKeyboardWentResetsNothing_data()
+    {
+        QTest::addColumn<bool>("factory"); // else the profile reset
+        QTest::newRow("profile reset") << false;
+        QTest::newRow("factory settings") << true;
+    }
+    void yesAfterTheReceiversKeyboardWentResetsNothing()
+    {
+        QFETCH(bool, factory);
+        ReceiverAndKeyboard devices(true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        if (factory) {
+            page.onCurIndexChangedSelMode(1);
+            QCOMPARE(page.onboardMode(), 1);
+        }
+        QStringList files{page.m_profileXmlPath};
+        if (factory)
+            for (int layer = 0; layer < 3; ++layer)
+                files << page.onboardLayerPath(layer);
+        QList<QByteArray> before;
+        for (const QString &file : files)
+            before << fileBytes(file);
+        MainHidInterFace *receiverHid = devices.transportOf(devices.receiverPath);
+        QVERIFY(queuedArrived(receiverHid, devices.receiver));
+        devices.receiver->clearRecords();
+
+        bool followed = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            followed = devices.setKeyboardBehindReceiver(false);
+            return true;
+        });
+        if (factory)
+            page.on_toolButton_RestoreFactorySettings_clicked();
+        else
+            page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QCOMPARE(page.m_notice->text(), QStringLiteral("Device not connected"));
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(fileBytes(files.at(i)), before.at(i));
+        QVERIFY(queuedArrived(receiverHid, devices.receiver));
+        QCOMPARE(devices.receiver->countOf(0x14), 0);
+        QCOMPARE(devices.receiver->profileResetCount(), 0);
+        QCOMPARE(devices.receiver->factoryResetCount(), 0);
+        // The loss is followed once the answer is done.
+        QVERIFY(devices.isOpen(devices.keyboardPath));
     }
 
     // The whole round on a virtual receiver: lost, back, answered.
