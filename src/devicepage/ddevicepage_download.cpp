@@ -325,7 +325,10 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
         showProfileNotice(tr("Download config successful"));
         ui->label_LogMsg->setText(tr("Write Over"));
     } else {
+        // The last attempt may have ended on "Write Start" (a verdict of
+        // failure, or none): the line tells the outcome, as the toast does.
         showProfileNotice(tr("Download config failed, Please try again"));
+        ui->label_LogMsg->setText(tr("Onboard Download [Failed]"));
     }
 }
 

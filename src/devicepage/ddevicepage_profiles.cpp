@@ -811,7 +811,10 @@ void DDevicePage::onResetoreCurrentProfile()
     m_sideLedType = 2;
     loadKeyboardProfile(profileIndex);
     onCurIndexChanged_Key(0);
+    // With a key selected the key-function button checked its own tab: the
+    // performance panel is the one shown, and its tab the one checked.
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    ui->pushButton_Performance->setChecked(true);
     HidReport report;
     protocol::ResetProfile::encode(report.data());
     if (!hid || hid->writeCmdData(report.data(), HidReport::Size) < 0)

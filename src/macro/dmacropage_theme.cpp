@@ -96,8 +96,11 @@ void DMacroPage::applyTheme(const ThemeColors &c)
     clearCatchItems();
     m_CatchKeyAndMouseItemList.clear();
 
-    // The toast: the first three fields of the colour texts.
-    notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
+    // The toast: the first three fields of the colour texts. Its box is
+    // opaque: it lies at the page's centre, over the large "Record is empty"
+    // caption or the step rows, which a see-through box let show through
+    // its text, in the same accent colour.
+    notice->setBackgroundColor(themeColor(c.AllBgColor));
     notice->setTextColor(themeColor(c.TextCheckedColor, 255));
     QFont toastFont(c.TextFont);
     toastFont.setPixelSize(14);

@@ -394,16 +394,32 @@ private slots:
         QVERIFY(page.ui->frame_OnboardProfile->isEnabled());
     }
 
-    // No verdict at all: one retry, then the failure.
-    void type3WithoutVerdictFails()
+    // The keyboard's verdict on every attempt: success ends the download on
+    // "Write Over"; a failure, or no verdict at all, gets one retry and then
+    // the failure toast, and the log line says the download failed.
+    void type3Verdict_data()
     {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("successful") << 1 << true;
+        QTest::newRow("failed") << 2 << false;
+        QTest::newRow("no verdict") << 0 << false;
+    }
+    void type3Verdict()
+    {
+        QFETCH(int, verdict);
+        QFETCH(bool, success);
         Rig rig;
         VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 43);
-        s.downloadVerdicts = {0};
+        s.downloadVerdicts = {verdict};
         VirtualHidDevice *kb = onboardKeyboard(rig, s);
         rig.page.on_toolButton_OnboardDownload_clicked();
-        QCOMPARE(notice(rig.page), pageText("Download config failed, Please try again"));
-        QCOMPARE(kb->countOf(0x19), 2 * 32 * 5);
+        const int attempts = success ? 1 : 2;
+        QCOMPARE(notice(rig.page),
+                 pageText(success ? "Download config successful" : "Download config failed, Please try again"));
+        QCOMPARE(rig.page.ui->label_LogMsg->text(), pageText(success ? "Write Over" : "Onboard Download [Failed]"));
+        QCOMPARE(kb->onboardDownloadVerdicts(), attempts);
+        QCOMPARE(kb->countOf(0x19), attempts * 32 * 5);
     }
 
     // BalmunRGB: two layers, ten slots, no verdict. One lost answer costs

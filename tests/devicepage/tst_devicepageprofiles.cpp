@@ -38,6 +38,7 @@
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -292,6 +293,12 @@ class TestDevicePageProfiles : public QObject
         if (form(page)->pushButton_PerformanceChang->isChecked())
             checked << QStringLiteral("profile panel");
         return checked.join(QLatin1Char(','));
+    }
+    // The checked tab of the tool area (performance, custom list, ...).
+    static QAbstractButton *checkedToolTab(DDevicePage &page)
+    {
+        auto *group = page.findChild<QButtonGroup *>(QStringLiteral("tool area"));
+        return group ? group->checkedButton() : nullptr;
     }
     static bool isMarked(DDevicePage &page, int keyCode)
     {
@@ -1037,14 +1044,33 @@ private slots:
 
     // ---- Reset ----------------------------------------------------------
 
+    // Asked from the performance panel of the profile panel, or of the key
+    // area with a key selected: the reset shows the performance panel with
+    // its own tab checked.
+    void resetProfile_data()
+    {
+        QTest::addColumn<bool>("keySelected");
+        QTest::newRow("profile panel") << false;
+        QTest::newRow("key area, a key selected") << true;
+    }
     void resetProfile()
     {
+        QFETCH(bool, keySelected);
         PageRig rig;
         VirtualHidDevice *kb = loadKeyboard(rig);
         DDevicePage &page = rig.page;
         addProfiles(rig, {2});
         openPanel(page);
         press(row(page, "2"));
+        if (keySelected) {
+            form(page)->pushButton_Custom->click();
+            page.onKeyboardClicked(20, QStringLiteral("Q"));
+            QCOMPARE(checkedToolTab(page), form(page)->pushButton_CustomList);
+            form(page)->pushButton_Performance->click();
+        }
+        QCOMPARE(form(page)->stackedWidget_Tool->currentWidget(), form(page)->page_Performance);
+        QCOMPARE(checkedToolTab(page), form(page)->pushButton_Performance);
+        const QString area = shownArea(page);
         rig.store.setConfigInfo(path(rig), "2", "Mine", "/usr/bin/true", "");
         addAssignment(rig, 2, 4);
         rig.store.setSynchronizeStatus(path(rig), "2", 1);
@@ -1073,6 +1099,9 @@ private slots:
         QCOMPARE(rig.store.getSynchronizeStatus(path(rig), "2"), 0);
         QVERIFY(!form(page)->checkBox_LightSynchronize->isChecked());
         QCOMPARE(form(page)->stackedWidget_Tool->currentWidget(), form(page)->page_Performance);
+        QCOMPARE(checkedToolTab(page), form(page)->pushButton_Performance);
+        QCOMPARE(shownArea(page), area);
+        QCOMPARE(checkedTab(page), area);
         const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"));
         QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(expected, "1"));
         page.stopLightSync();

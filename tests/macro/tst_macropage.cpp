@@ -17,11 +17,14 @@
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
+#include <QGraphicsOpacityEffect>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -143,6 +146,13 @@ class TestMacroPage : public QObject
         QWidget *centrePage() const { return page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentWidget(); }
         QString total() const { return page.findChild<QLabel *>(QStringLiteral("label_TotalTime"))->text(); }
     };
+
+    // The largest difference of two colours in one of their channels.
+    static int channelDistance(QRgb a, QRgb b)
+    {
+        return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                    qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+    }
 
     static QStringList indexes(const QList<IndexNamePair> &list)
     {
@@ -299,9 +309,9 @@ private slots:
     {
         QTest::addColumn<QString>("background");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("three fields") << "40,40,40" << QColor(40, 40, 40, 200);
-        QTest::newRow("four fields") << "40,50,60,90" << QColor(40, 50, 60, 200);
-        QTest::newRow("not a number") << "x,50,60" << QColor(0, 50, 60, 200);
+        QTest::newRow("three fields") << "40,40,40" << QColor(40, 40, 40);
+        QTest::newRow("four fields") << "40,50,60,90" << QColor(40, 50, 60);
+        QTest::newRow("not a number") << "x,50,60" << QColor(0, 50, 60);
     }
     void themeToast()
     {
@@ -318,6 +328,95 @@ private slots:
         c.MacroLeftBgColor = QStringLiteral("9,8,7,6");
         page.applyTheme(c);
         QVERIFY(namedChild<QFrame>(page, "frame_29")->styleSheet().contains(QLatin1String("rgb(9,8,7,6)")));
+    }
+
+    // A notice of the library column ("Add macro successful", "Delete macro
+    // successful") is the top-most child of the page wherever it lies, and
+    // hides what lies behind it: the caption "Record is empty" of an empty
+    // macro, or the step rows. Inside its box (the rounded ends left out)
+    // the notice looks the same on black and on white, and the page shows
+    // there what the notice paints on its own.
+    void noticeHidesWhatLiesBehind_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<bool>("steps");
+        const char *const themes[] = {"Black", "Light", "Blue", "Pink", "Other"};
+        for (int theme = 0; theme < 5; ++theme) {
+            for (bool deleting : {false, true}) {
+                for (bool steps : {false, true})
+                    QTest::addRow("%s, %s, %s", themes[theme], deleting ? "delete" : "add",
+                                  steps ? "recorded steps" : "Record is empty")
+                        << theme << deleting << steps;
+            }
+        }
+    }
+    void noticeHidesWhatLiesBehind()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, deleting);
+        QFETCH(bool, steps);
+        DDataManager::getInstance()->loadThemeColors(theme);
+        const auto themeBack = qScopeGuard([] { DDataManager::getInstance()->loadThemeColors(0); });
+        Rig rig;
+        QList<MacroStepInfo> recorded;
+        for (int i = 0; i < 20; ++i)
+            recorded += keyStroke(QByteArray::number(100 + i).constData(), 4 + i, "K");
+        rig.add("1", QStringLiteral("First"), steps ? recorded : QList<MacroStepInfo>());
+        if (deleting)
+            rig.add("2", QStringLiteral("Second"));
+        rig.page.resize(1200, 791);
+        rig.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+        rig.page.updateTheme();
+        if (deleting)
+            rig.row(QStringLiteral("2"))->onMacroDelete();
+        else
+            namedChild<QPushButton>(rig.page, "pushButton_Add")->click();
+        QCOMPARE(rig.toast(), QString::fromLatin1(deleting ? "Delete macro successful" : "Add macro successful"));
+        QCOMPARE(rig.centrePage()->objectName(), QString::fromLatin1(steps ? "page_catchList" : "page_isEmpty"));
+        // The rows are laid out with the next turns of the event loop.
+        QTRY_VERIFY(rig.page.macroListItems.first()->isVisible()
+                    && (!steps || rig.page.m_CatchKeyAndMouseItemList.last()->isVisible()));
+
+        // Held in its shown state, whatever the time the pictures take.
+        CbNotice *notice = rig.page.notice;
+        QVERIFY(notice->isVisible());
+        notice->findChild<QPropertyAnimation *>()->pause();
+        qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect())->setOpacity(1);
+        const int end = notice->height() / 2 + 2;
+        const QRect box = notice->rect().adjusted(end, 2, -end, -2);
+        QVERIFY(!box.isEmpty());
+
+        for (int y = box.top(); y <= box.bottom(); y += 4) {
+            for (int x = box.left(); x <= box.right(); x += 4) {
+                QWidget *top = rig.page.childAt(notice->mapToParent(QPoint(x, y)));
+                QVERIFY2(top == notice || notice->isAncestorOf(top),
+                         qPrintable(QStringLiteral("%1 above the notice").arg(top ? top->objectName() : QString())));
+            }
+        }
+
+        const auto alone = [notice](QColor ground) {
+            QImage image(notice->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(ground);
+            notice->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage onBlack = alone(Qt::black);
+        const QImage onWhite = alone(Qt::white);
+        const QImage page = rig.page.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QPoint at = notice->pos();
+        int seeThrough = 0;
+        int shownOnPage = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb own = onBlack.pixel(x, y);
+                seeThrough = qMax(seeThrough, channelDistance(own, onWhite.pixel(x, y)));
+                shownOnPage = qMax(shownOnPage, channelDistance(own, page.pixel(at + QPoint(x, y))));
+            }
+        }
+        QVERIFY2(seeThrough <= 4, qPrintable(QStringLiteral("the ground shows through by %1").arg(seeThrough)));
+        QVERIFY2(shownOnPage <= 6, qPrintable(QStringLiteral("the page differs by %1").arg(shownOnPage)));
     }
 
     void themeTemplates_data()
