@@ -591,14 +591,14 @@ private slots:
                 k.device->injectInput(r, 1 + next() % 64);
                 k.device->injectInput(r);
             }
-            QTest::qWait(100);
+            // Each pass is handled in the mode it was sent for.
+            QVERIFY(k.waitUntilIdle());
             k.link->setOnboardMode(0);
         }
-        QTest::qWait(100);
         // Clean slate: whatever the random states held is let go.
         k.device->injectInput(vr::keyState(0, {}));
         k.device->injectInput(vr::consumerState(0));
-        QTest::qWait(100);
+        QVERIFY(k.waitUntilIdle());
         k.compared = k.records().size();
         QCOMPARE(textsOf(k.send(vr::keyState(0x01, {0x04}), 1)), textsOf({vr::sixKeyOut(0x01, {0x04})}));
         QCOMPARE(textsOf(k.send(vr::keyState(0, {}), 1)), textsOf({vr::sixKeyOut(0, {})}));

@@ -41,11 +41,13 @@ enum { kInLeftCtrl = 29, kInA = 30, kInB = 48 };
 // Steps are 100 ms apart (the default delay); what a loaded machine may add.
 constexpr qint64 kStepMs = 100;
 constexpr qint64 kLateMs = 1500;
+// The player's waits have millisecond resolution.
+constexpr qint64 kResolutionNs = 1000000;
 
 struct Played
 {
     QByteArray state; // bytes 6 to 13 of the report: modifiers, keys
-    qint64 ms;
+    qint64 ns; // when the keyboard received it (steady clock)
 };
 
 // The 0x04 reports from position `from` on whose key state changed.
@@ -56,7 +58,7 @@ QList<Played> playedFrom(VirtualHidDevice *kb, int from)
     for (int i = from; i < records.size(); ++i) {
         const QByteArray state = records.at(i).report.mid(6, 8);
         if (out.isEmpty() || out.last().state != state)
-            out.append({state, records.at(i).timeNs / 1000000});
+            out.append({state, records.at(i).timeNs});
     }
     return out;
 }
@@ -134,7 +136,15 @@ private slots:
         QCOMPARE(devicePage.m_notice->text(), QStringLiteral("Operate successful"));
 
         const auto playOnce = [&](int usage) {
+            // Each step of the bound copy waits the default delay.
+            QList<MacroStepInfo> bound;
+            pages.store.getBindMacroItems(devicePage.m_profileXmlPath, devicePage.m_strCurrentProfileIndex.toUtf8(),
+                                          "1", bound);
+            QCOMPARE(bound.size(), 6);
+            for (const MacroStepInfo &s : bound)
+                QCOMPARE(QByteArray(s.delay), QByteArray::number(kStepMs));
             const int from = pages.keyboard->recordsOf(0x04).size();
+            const qint64 pressNs = recordClockNs();
             pages.keyboard->injectInput(vr::keyState(0, {0x1D}));
             pages.keyboard->injectInput(vr::keyState(0, {}));
             // Ctrl, Ctrl+key, Ctrl, nothing: the key steps in order.
@@ -152,10 +162,20 @@ private slots:
             for (int i = 0; i + 3 < seen.size(); ++i) {
                 if (!(seen.at(i).state.at(0) && holds(seen.at(i + 1).state, usage)))
                     continue;
-                // Each step waits its 100 ms.
-                for (int k = i; k < i + 3; ++k) {
-                    const qint64 gap = seen.at(k + 1).ms - seen.at(k).ms;
-                    QVERIFY2(gap >= kStepMs - 10 && gap <= kStepMs + kLateMs, qPrintable(QString::number(gap)));
+                // The player waits each step's delay before it sends the
+                // step, the first step's too: the n-th key step leaves no
+                // sooner than n delays after the press. A step held up on
+                // its way to the keyboard may arrive close to the next one,
+                // never before that time; nor later after the step before
+                // it than a loaded machine may add.
+                for (int n = 0; n < 4; ++n) {
+                    const qint64 sinceNs = seen.at(i + n).ns - pressNs;
+                    QVERIFY2(sinceNs >= (n + 1) * kStepMs * 1000000 - kResolutionNs,
+                             qPrintable(QStringLiteral("step %1 after %2 ns").arg(n).arg(sinceNs)));
+                    if (n == 0)
+                        continue;
+                    const qint64 gap = (seen.at(i + n).ns - seen.at(i + n - 1).ns) / 1000000;
+                    QVERIFY2(gap <= kStepMs + kLateMs, qPrintable(QString::number(gap)));
                 }
                 break;
             }

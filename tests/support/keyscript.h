@@ -180,6 +180,23 @@ public:
         QCOMPARE(textsOf(records().mid(compared)), QStringList());
     }
 
+    // Waits until the link has handled every report injected so far (those
+    // the device dropped unread aside) and the transport has written what
+    // the link sent meanwhile: a report the link passes over (0x03) goes in
+    // last, the transport hands the reports over in the order they came,
+    // and each reaches the link before it reaches the rig.
+    bool waitUntilIdle()
+    {
+        MainHidInterFace *hid = link->getHidInterface();
+        const QByteArray marker = report({1, 0x03, 0x1D, 0x1E, ++m_idleMarks});
+        bool handled = false;
+        QObject after; // connected after the link
+        QObject::connect(hid, &MainHidInterFace::sigHidDataArrived, &after,
+                         [&](const QByteArray &r) { handled = handled || r == marker; });
+        device->injectInput(marker);
+        return testsupport::waitUntil([&] { return handled && hid->waitForCommandsWritten(0); });
+    }
+
     // Injects a key state (0x04) and waits until the link has handled it.
     bool keys(int modifiers, std::initializer_list<int> usages = {})
     {
@@ -201,6 +218,9 @@ public:
         device->injectInput(report({1, HidReport::CmdFullKey, 0, 0, 0, 0x15}));
         return waitForCmd(device, HidReport::CmdFullKey, before + 1);
     }
+
+private:
+    int m_idleMarks = 0; // tells waitUntilIdle's markers apart
 };
 
 // A keyboard on the virtual bus with a link and profile 1.
