@@ -154,14 +154,7 @@ class TestDevicePageLight : public QObject
     }
     static void waitForCommandsSent(MainHidInterFace *hid, VirtualHidDevice *d)
     {
-        constexpr int Marker = 0x7E;
-        const int before = reportsOf(d, Marker).size();
-        std::array<unsigned char, HidReport::Size> marker{};
-        marker[0] = 1;
-        marker[1] = Marker;
-        QVERIFY(hid);
-        QVERIFY(hid->writeCmdData(marker.data(), HidReport::Size) >= 0);
-        QTRY_COMPARE(reportsOf(d, Marker).size(), before + 1);
+        QVERIFY(waitUntilQueuedArrived(hid, d));
     }
 
     // The light tab open with synchronisation on and frames arriving.

@@ -28,7 +28,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <chrono>
 #include <memory>
 
 using namespace hidtest;
@@ -223,23 +222,6 @@ class TestDevicePageStatus : public QObject
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // Waits until every report queued so far on the transport has reached
-    // the device (the transport writes in order: a marker last).
-    static bool queuedArrived(MainHidInterFace *hid, VirtualHidDevice *d)
-    {
-        constexpr int Marker = 0x7E;
-        const int before = d->countOf(Marker);
-        unsigned char marker[HidReport::Size] = {1, Marker};
-        return hid && hid->writeCmdData(marker, HidReport::Size) >= 0 && waitForCmd(d, Marker, before + 1);
-    }
-
-    static qint64 steadyNowNs()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
     }
 
     // A receiver on the virtual bus with an open link whose opening has
@@ -566,7 +548,7 @@ private slots:
         receiver.link->setOnboardMode(1);
         QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
 
-        const qint64 before = steadyNowNs();
+        const qint64 before = recordClockNs();
         page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
 
         QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
@@ -1033,7 +1015,7 @@ private slots:
         for (const QString &file : files)
             before << fileBytes(file);
         MainHidInterFace *receiverHid = devices.transportOf(devices.receiverPath);
-        QVERIFY(queuedArrived(receiverHid, devices.receiver));
+        QVERIFY(waitUntilQueuedArrived(receiverHid, devices.receiver));
         devices.receiver->clearRecords();
 
         bool followed = false;
@@ -1049,7 +1031,7 @@ private slots:
         QCOMPARE(page.m_notice->text(), QStringLiteral("Device not connected"));
         for (int i = 0; i < files.size(); ++i)
             QCOMPARE(fileBytes(files.at(i)), before.at(i));
-        QVERIFY(queuedArrived(receiverHid, devices.receiver));
+        QVERIFY(waitUntilQueuedArrived(receiverHid, devices.receiver));
         QCOMPARE(devices.receiver->countOf(0x14), 0);
         QCOMPARE(devices.receiver->profileResetCount(), 0);
         QCOMPARE(devices.receiver->factoryResetCount(), 0);

@@ -196,6 +196,17 @@ inline bool waitForCmd(VirtualHidDevice *d, int cmd, int count = 1, int timeoutM
     return testsupport::waitUntil([=] { return d->countOf(cmd) >= count; }, timeoutMs);
 }
 
+// Waits until every report queued so far on the transport has reached the
+// device: the transport writes in queue order, and a marker report of a
+// command no device knows goes in last.
+inline bool waitUntilQueuedArrived(MainHidInterFace *hid, VirtualHidDevice *d)
+{
+    constexpr int Marker = 0x7E;
+    const int before = d->countOf(Marker);
+    unsigned char marker[HidReport::Size] = {1, Marker};
+    return hid && hid->writeCmdData(marker, HidReport::Size) >= 0 && waitForCmd(d, Marker, before + 1);
+}
+
 // The record the device list holds for a virtual device's vendor interface;
 // type 0 keyboard, 1 mouse.
 inline hidStructInfo recordOf(VirtualHidDevice *d, const char *name, int type)
