@@ -27,6 +27,7 @@
 #include "protocol/lighting.h"
 #include "protocol/mouselight.h"
 #include "basiccolorarea.h"
+#include "scratch.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "ui_ddevicepage.h"
@@ -41,6 +42,7 @@
 #include <functional>
 
 using namespace hidtest;
+using testsupport::fileBytes;
 using namespace lightedit;
 
 namespace {
@@ -76,12 +78,6 @@ colorInfoData record(int zone, int type, int r, int g, int b, int brightness = 3
     c.ledModeB = b;
     c.ledModeType = fullColour;
     return c;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

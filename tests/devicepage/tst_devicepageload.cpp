@@ -14,6 +14,7 @@
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
+#include "scratch.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 using namespace hidtest;
+using testsupport::fileBytes;
 
 namespace {
 
@@ -46,12 +48,6 @@ QString userConfigDir()
 QString profileFileOf(const QString &model, const QString &serial)
 {
     return QStringLiteral("%1/%2/%3/qarvixProFile.xml").arg(userConfigDir(), model, serial);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every file under the user configuration folder, relative to it, in
@@ -233,9 +229,9 @@ private slots:
 
         const QString file = profileFileOf(model, serialOf(7));
         QCOMPARE(filesUnderUserConfig(), QDir(userConfigDir()).relativeFilePath(file));
-        const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/") + fixture);
+        const QByteArray expected = fileBytes(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/") + fixture);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(linesOf(readFile(file)), linesOf(expected));
+        QCOMPARE(linesOf(fileBytes(file)), linesOf(expected));
         QCOMPARE(page.m_currentProfileIndex, 1);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile1"));
         QCOMPARE(page.m_profileXmlPath, file);
@@ -388,7 +384,7 @@ private slots:
         const QStringList aside =
             QFileInfo(file).dir().entryList({QStringLiteral("qarvixProFile.xml.corrupt-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(readFile(QFileInfo(file).dir().filePath(aside.first())), damaged);
+        QCOMPARE(fileBytes(QFileInfo(file).dir().filePath(aside.first())), damaged);
         QCOMPARE(page.m_currentProfileIndex, 1);
         ProfileInfo info;
         store.getConfigInfo(file, "1", info);

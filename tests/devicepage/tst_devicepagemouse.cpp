@@ -13,6 +13,7 @@
 #include "hidtestsupport.h"
 #include "mainhidinterface.h"
 #include "readonlyfolder.h"
+#include "scratch.h"
 #include "virtualinputreports.h"
 #include "xmlinterface.h"
 
@@ -23,16 +24,11 @@
 #include <QtTest>
 
 using namespace hidtest;
+using testsupport::fileBytes;
 
 Q_DECLARE_METATYPE(DpiConfigInfo)
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &text)
 {
@@ -115,7 +111,7 @@ class TestDevicePageMouse : public QObject
                        .arg(s.dpiColorB)
                        .toUtf8();
         dpi += "</dpi>";
-        QString text = QString::fromUtf8(readFile(path(rig)));
+        QString text = QString::fromUtf8(fileBytes(path(rig)));
         text.replace(QRegularExpression(QStringLiteral("<dpi[^>]*/>|<dpi[^>]*>.*</dpi>"),
                                         QRegularExpression::DotMatchesEverythingOption),
                      QString::fromUtf8(dpi));
@@ -182,7 +178,7 @@ private slots:
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
         setDpiElement(rig, usingIndex, stages);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         clearAfterQueued(rig.page, mouse);
         rig.page.onMouseDpiInfoSet();
         const QList<QByteArray> sent = settled(rig.page, mouse, HidReport::CmdDpiStages);
@@ -193,7 +189,7 @@ private slots:
             QCOMPARE(sent.first().toHex(), expected.toHex());
         }
         // The report never writes the profile back.
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
     }
 
     // Held sniper key: stage 6 (byte 6 = 5); released: the current stage
@@ -204,7 +200,7 @@ private slots:
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
         rig.store.addCustomKeyInfo(path(rig), "1", "8", "Sniper Key", "4", "1", "1", "7");
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         clearAfterQueued(rig.page, mouse);
         mouse->injectInput(virtualreports::mouseButtons(8));
         QVERIFY(waitForCmd(mouse, HidReport::CmdDpiStages, 1));
@@ -215,7 +211,7 @@ private slots:
         QCOMPARE(int(sent.at(0).at(6)), 5);
         QCOMPARE(int(sent.at(1).at(6)), 2);
         QCOMPARE(sent.at(0).mid(7), sent.at(1).mid(7));
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
         QCOMPARE(mouse->mouseSettings().dpi.current, 2);
     }
 
@@ -267,7 +263,7 @@ private slots:
         setDpiElement(rig, QByteArray::number(current), stages);
         rig.page.loadMouseProfile(1);
         clearAfterQueued(rig.page, mouse);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         // The DPI button (code 32) without an assignment of its own.
         QSignalSpy key(rig.page.m_currentLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
         mouse->injectInput(virtualreports::mouseButtons(32));
@@ -275,7 +271,7 @@ private slots:
         QVERIFY(key.count() || key.wait(testsupport::kDefaultWaitMs));
         if (next == 0) {
             QVERIFY(settled(rig.page, mouse, HidReport::CmdDpiStages).isEmpty());
-            QCOMPARE(readFile(path(rig)), before);
+            QCOMPARE(fileBytes(path(rig)), before);
             QCOMPARE(editor(rig)->currentIndex(), current);
             return;
         }
@@ -315,13 +311,13 @@ private slots:
         }));
         const int current = editor(rig)->currentIndex();
         clearAfterQueued(rig.page, shown);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         QSignalSpy key(otherLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
         other->injectInput(virtualreports::mouseButtons(32));
         other->injectInput(virtualreports::mouseButtons(0));
         QVERIFY(key.count() || key.wait());
         QCOMPARE(editor(rig)->currentIndex(), current);
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
         QVERIFY(settled(rig.page, shown, HidReport::CmdDpiStages).isEmpty());
 
         // The shown mouse's own key still steps it.
@@ -432,7 +428,7 @@ private slots:
     {
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
-        QByteArray text = readFile(path(rig));
+        QByteArray text = fileBytes(path(rig));
         text.replace("feature1=\"2\" ", "");
         writeFile(path(rig), text);
         clearAfterQueued(rig.page, mouse);
@@ -451,14 +447,14 @@ private slots:
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
         rig.page.onCurIndexChanged_MouseRateNumIndex(3);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         clearAfterQueued(rig.page, mouse);
         rig.answer = false;
         rig.page.onResetoreMouseCurrentProfile();
         QCOMPARE(rig.asked, QStringList{QStringLiteral("Whether to reset the current profile?")});
         QVERIFY(settled(rig.page, mouse, HidReport::CmdSystemSetting).isEmpty());
         QCOMPARE(mouse->countOf(HidReport::CmdDpiStages), 0);
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
     }
 
     // "Yes": the defaults under the old index and name, in the old place,
@@ -486,8 +482,8 @@ private slots:
         QCOMPARE(QByteArray(info.proFileAppName), QByteArray());
         QCOMPARE(QByteArray(info.proFileAppIco), QByteArray());
         // The profile's content is the fixture's default mouse profile.
-        const QString text = QString::fromUtf8(readFile(path(rig)));
-        const QString fixture = QString::fromUtf8(readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/mouse.xml")));
+        const QString text = QString::fromUtf8(fileBytes(path(rig)));
+        const QString fixture = QString::fromUtf8(fileBytes(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/mouse.xml")));
         auto body = [](const QString &t) {
             const int a = t.indexOf(QLatin1String("<light0"));
             return t.mid(a, t.indexOf(QLatin1String("</config>"), a) - a).simplified();
@@ -514,7 +510,7 @@ private slots:
         PageRig rig;
         VirtualHidDevice *mouse = loadMouse(rig);
         rig.store.setDpiUsingIndex(path(rig), "1", 5);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         clearAfterQueued(rig.page, mouse);
         {
             // The folder refuses the new file the save would rename into place.
@@ -523,7 +519,7 @@ private slots:
                 QSKIP("cannot make a folder read-only here");
             rig.page.onResetoreMouseCurrentProfile();
         }
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
         QVERIFY(settled(rig.page, mouse, HidReport::CmdSystemSetting).isEmpty());
         QCOMPARE(rig.page.m_notice->text(), QStringLiteral("Reset the current profile failed"));
     }

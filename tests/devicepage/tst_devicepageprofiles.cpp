@@ -49,6 +49,7 @@
 #include <QtTest>
 
 using namespace hidtest;
+using testsupport::fileBytes;
 using testsupport::ScratchDir;
 
 namespace {
@@ -56,12 +57,6 @@ namespace {
 QString userConfigDir()
 {
     return DDataManager::getInstance()->getUserConfigDir();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The lines of the `config` element of index in a profile file's text, the
@@ -711,19 +706,19 @@ private slots:
         QCOMPARE(QByteArray(info.name), QByteArray("Profile8"));
         QCOMPARE(rowIndexes(page), (QStringList{"7", "8"}));
 
-        QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/") + fixture);
+        QByteArray expected = fileBytes(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/") + fixture);
         if (synchronise)
             expected.replace("SynchronizeStatus=\"0\"", "SynchronizeStatus=\"1\"");
-        QCOMPARE(configLines(readFile(path(rig)), "8"), configLines(expected, "1"));
+        QCOMPARE(configLines(fileBytes(path(rig)), "8"), configLines(expected, "1"));
 
         for (int i = 0; i < 8; ++i)
             page.on_pushButton_Add_clicked();
         QCOMPARE(indexesInFile(rig).size(), 10);
         QCOMPARE(indexesInFile(rig).constLast(), QStringLiteral("16"));
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         page.on_pushButton_Add_clicked();
         QCOMPARE(notice(page), QStringLiteral("The number of profile has reached the maximum"));
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
     }
 
     void addToAnEmptyListAndForAMouse()
@@ -738,8 +733,8 @@ private slots:
         PageRig rig;
         loadMouse(rig);
         rig.page.on_pushButton_Add_clicked();
-        const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/mouse.xml"));
-        QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(expected, "1"));
+        const QByteArray expected = fileBytes(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/mouse.xml"));
+        QCOMPARE(configLines(fileBytes(path(rig)), "2"), configLines(expected, "1"));
         rig.page.stopLightSync();
     }
 
@@ -1077,10 +1072,10 @@ private slots:
         DDataManager::getInstance()->setIsSynchronize(true);
 
         rig.answer = false;
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         page.onResetoreCurrentProfile();
         QCOMPARE(rig.asked.constLast(), QStringLiteral("Whether to reset the current profile?"));
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
         QCOMPARE(kb->profileResetCount(), 0);
 
         rig.answer = true;
@@ -1102,8 +1097,8 @@ private slots:
         QCOMPARE(checkedToolTab(page), form(page)->pushButton_Performance);
         QCOMPARE(shownArea(page), area);
         QCOMPARE(checkedTab(page), area);
-        const QByteArray expected = readFile(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"));
-        QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(expected, "1"));
+        const QByteArray expected = fileBytes(QStringLiteral(QARVIX_FIXTURES_DIR "/profiles/keyboard.xml"));
+        QCOMPARE(configLines(fileBytes(path(rig)), "2"), configLines(expected, "1"));
         page.stopLightSync();
     }
 
@@ -1147,7 +1142,7 @@ private slots:
                        && r.byte(7) == 1;
             };
         }
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         clearAfterQueued(page, device);
 
         QSignalSpy switchKey(page.m_currentLink, &DDeviceKeyboardLink::sigCustomEventChangProfile);
@@ -1172,12 +1167,12 @@ private slots:
         const QByteArray assigned = mouse ? "1" : "6";
         QCOMPARE(rig.store.hasCustomKeyInfo(path(rig), "1", assigned), !yes);
         if (!yes)
-            QCOMPARE(configLines(readFile(path(rig)), "1"), configLines(before, "1"));
+            QCOMPARE(configLines(fileBytes(path(rig)), "1"), configLines(before, "1"));
         // Then the switch: profile 2 current and as it was.
         QVERIFY(testsupport::waitUntil([&page] { return page.m_currentProfileIndex == 2; }));
         QCOMPARE(rig.store.getProfileIndex(path(rig)), 2);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("P2"));
-        QCOMPARE(configLines(readFile(path(rig)), "2"), configLines(before, "2"));
+        QCOMPARE(configLines(fileBytes(path(rig)), "2"), configLines(before, "2"));
         waitUntilQueuedArrived(page, device);
         const QList<VirtualRecord> records = device->records();
         int reset = -1;
@@ -1203,7 +1198,7 @@ private slots:
         VirtualHidDevice *kb = loadKeyboard(rig);
         DDevicePage &page = rig.page;
         addAssignment(rig, 1, 4);
-        const QByteArray before = readFile(path(rig));
+        const QByteArray before = fileBytes(path(rig));
         rig.answer = true;
         clearAfterQueued(page, kb);
         {
@@ -1214,7 +1209,7 @@ private slots:
             page.onResetoreCurrentProfile();
         }
         QCOMPARE(notice(page), QStringLiteral("Reset the current profile failed"));
-        QCOMPARE(readFile(path(rig)), before);
+        QCOMPARE(fileBytes(path(rig)), before);
         waitUntilQueuedArrived(page, kb);
         QCOMPARE(kb->countOf(0x14), 0);
         QCOMPARE(kb->profileResetCount(), 0);

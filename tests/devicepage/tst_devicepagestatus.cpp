@@ -16,6 +16,7 @@
 #include "lightedit.h"
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
+#include "scratch.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
 
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace hidtest;
+using testsupport::fileBytes;
 using namespace lightedit;
 
 namespace {
@@ -175,8 +177,14 @@ class TestDevicePageStatus : public QObject
             return link ? link->getHidInterface() : nullptr;
         }
         // What the devices asked for during a question or wait has been
-        // carried out.
-        bool replayed() { return testsupport::waitUntil([&] { return !rig.page.hasHeldChanges(); }); }
+        // carried out, and what that posted has run.
+        bool replayed()
+        {
+            if (!testsupport::waitUntil([&] { return !rig.page.hasHeldChanges(); }))
+                return false;
+            QCoreApplication::processEvents();
+            return true;
+        }
         bool rowShown(const QString &path) const
         {
             const DDeviceListItem *row = rig.page.m_deviceItemMap.value(path);
@@ -216,12 +224,6 @@ class TestDevicePageStatus : public QObject
         ColorWheelTool *panel = page.m_colorWheelTool;
         moveBrightness(panel, editedBrightness(panel->getColorInfoData()));
         return page.getLightConfigChanged();
-    }
-
-    static QByteArray fileBytes(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // A receiver on the virtual bus with an open link whose opening has
@@ -548,7 +550,7 @@ private slots:
         receiver.link->setOnboardMode(1);
         QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
 
-        const qint64 before = recordClockNs();
+        const qint64 before = VirtualRecord::clockNs();
         page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
 
         QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
@@ -832,7 +834,6 @@ private slots:
         QVERIFY(view);
 
         QVERIFY(devices.replayed());
-        QCoreApplication::processEvents();
         QCOMPARE(page.currentHidPath(), clicked);
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(clicked));
         QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(clicked));
@@ -860,20 +861,20 @@ private slots:
         QVERIFY(devices.opened());
         QVERIFY(editLight(page));
         bool followed = false;
-        if (underTheUsersQuestion) {
-            SaveLightAnswer closing(QStringLiteral("pushButton_Close"), [&] {
-                followed = devices.setKeyboardBehindReceiver(true) && devices.setKeyboardBehindReceiver(false);
-            });
-            form(page)->pushButton_Custom->click();
+        {
+            std::function<void()> whileAsked;
+            if (underTheUsersQuestion)
+                whileAsked = [&] {
+                    followed = devices.setKeyboardBehindReceiver(true) && devices.setKeyboardBehindReceiver(false);
+                };
+            SaveLightAnswer closing(QStringLiteral("pushButton_Close"), whileAsked);
+            if (underTheUsersQuestion) {
+                form(page)->pushButton_Custom->click();
+            } else {
+                followed = devices.setKeyboardBehindReceiver(true);
+                QVERIFY(testsupport::waitUntil([&] { return closing.asked == 1; }));
+            }
             QVERIFY(devices.replayed());
-            QCoreApplication::processEvents();
-            QCOMPARE(closing.asked, 1);
-        } else {
-            SaveLightAnswer closing(QStringLiteral("pushButton_Close"));
-            followed = devices.setKeyboardBehindReceiver(true);
-            QVERIFY(testsupport::waitUntil([&] { return closing.asked == 1; }));
-            QVERIFY(devices.replayed());
-            QCoreApplication::processEvents();
             QCOMPARE(closing.asked, 1);
         }
         QVERIFY(followed);
@@ -921,7 +922,6 @@ private slots:
         page.onResetoreCurrentProfile();
         QVERIFY(followed);
         QVERIFY(devices.replayed());
-        QCoreApplication::processEvents();
 
         if (keyboardBack) {
             QCOMPARE(page.currentHidPath(), devices.receiverPath);
@@ -977,7 +977,6 @@ private slots:
         page.onResetoreCurrentProfile();
         QVERIFY(followed);
         QVERIFY(devices.replayed());
-        QCoreApplication::processEvents();
 
         QCOMPARE(devices.rig.store.getProfileIndex(profilePath), 1);
         QVERIFY(form(page)->label_currentProfileName->text() != QStringLiteral("P2"));

@@ -252,10 +252,7 @@ void TestKeyboardButtons::previewBlendMatchesPaint()
     QPoint at;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = expected.pixel(x, y);
-            const QRgb b = blended.pixel(x, y);
-            const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
-                               qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            const int d = testsupport::channelDistance(expected.pixel(x, y), blended.pixel(x, y));
             if (d > worst) {
                 worst = d;
                 at = QPoint(x, y);

@@ -14,6 +14,7 @@
 #include "scratch.h"
 #include "waiting.h"
 #include "windowshookinterface.h"
+#include "widgetpixels.h"
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
@@ -146,13 +147,6 @@ class TestMacroPage : public QObject
         QWidget *centrePage() const { return page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentWidget(); }
         QString total() const { return page.findChild<QLabel *>(QStringLiteral("label_TotalTime"))->text(); }
     };
-
-    // The largest difference of two colours in one of their channels.
-    static int channelDistance(QRgb a, QRgb b)
-    {
-        return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
-                    qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
-    }
 
     static QStringList indexes(const QList<IndexNamePair> &list)
     {
@@ -396,23 +390,17 @@ private slots:
             }
         }
 
-        const auto alone = [notice](QColor ground) {
-            QImage image(notice->size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(ground);
-            notice->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return image;
-        };
-        const QImage onBlack = alone(Qt::black);
-        const QImage onWhite = alone(Qt::white);
-        const QImage page = rig.page.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage onBlack = testsupport::render(notice, Qt::black);
+        const QImage onWhite = testsupport::render(notice, Qt::white);
+        const QImage page = rig.page.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint at = notice->pos();
         int seeThrough = 0;
         int shownOnPage = 0;
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QRgb own = onBlack.pixel(x, y);
-                seeThrough = qMax(seeThrough, channelDistance(own, onWhite.pixel(x, y)));
-                shownOnPage = qMax(shownOnPage, channelDistance(own, page.pixel(at + QPoint(x, y))));
+                seeThrough = qMax(seeThrough, testsupport::channelDistance(own, onWhite.pixel(x, y)));
+                shownOnPage = qMax(shownOnPage, testsupport::channelDistance(own, page.pixel(at + QPoint(x, y))));
             }
         }
         QVERIFY2(seeThrough <= 4, qPrintable(QStringLiteral("the ground shows through by %1").arg(seeThrough)));

@@ -144,7 +144,7 @@ private slots:
             for (const MacroStepInfo &s : bound)
                 QCOMPARE(QByteArray(s.delay), QByteArray::number(kStepMs));
             const int from = pages.keyboard->recordsOf(0x04).size();
-            const qint64 pressNs = recordClockNs();
+            const qint64 pressNs = VirtualRecord::clockNs();
             pages.keyboard->injectInput(vr::keyState(0, {0x1D}));
             pages.keyboard->injectInput(vr::keyState(0, {}));
             // Ctrl, Ctrl+key, Ctrl, nothing: the key steps in order.

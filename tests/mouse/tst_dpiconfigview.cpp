@@ -18,13 +18,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-namespace {
+using testsupport::fileBytes;
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 template<class T>
 T *child(QObject *parent, const char *name)
@@ -298,11 +294,11 @@ private slots:
         emit area->sigMouseIsPress(false);
         QCOMPARE(colourOf(e.stored(3)), QColor(153, 0, 0));
         QCOMPARE(e.spy->count(), 1);
-        const QByteArray file = readFile(e.path);
+        const QByteArray file = fileBytes(e.path);
         for (int i = 0; i < 5; ++i)
             emit area->sigMoveingStatus(40, 0);
         QCOMPARE(e.spy->count(), 1);
-        QCOMPARE(readFile(e.path), file);
+        QCOMPARE(fileBytes(e.path), file);
     }
 
     // The DPI key moves the selection while the area is held: the release
@@ -351,10 +347,10 @@ private slots:
         Editor e;
         e.store.setDpiUsingIndex(e.path, "1", 9);
         e.view.loadDpiAndColorList();
-        const QByteArray file = readFile(e.path);
+        const QByteArray file = fileBytes(e.path);
         emit e.view.swatchGrid()->colorItemSelcSignal(QColor(1, 2, 3));
         QCOMPARE(e.edit("lineEdit_B")->text(), QStringLiteral("3"));
-        QCOMPARE(readFile(e.path), file);
+        QCOMPARE(fileBytes(e.path), file);
         QCOMPARE(e.spy->count(), 0);
     }
 

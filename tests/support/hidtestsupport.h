@@ -21,7 +21,6 @@
 #include <QStringList>
 #include <QtTest>
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -100,13 +99,6 @@ private:
     mutable std::mutex m_lock; // std::mutex: visible to ThreadSanitizer
     QStringList m_lines;
 };
-
-// Now on the clock of the virtual device's records (VirtualRecord::timeNs).
-inline qint64 recordClockNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Takes the transport's signals and keeps the reports.
 class ReportSink : public QObject

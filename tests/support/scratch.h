@@ -1,11 +1,13 @@
 #pragma once
 
-// Scratch folders. Under CTest every test has its own HOME and XDG folders
+// Scratch folders, and the files written there read back. Under CTest every test has its own HOME and XDG folders
 // and a root for anything else it writes, QARVIX_TEST_TMP (see
 // qarvix_test_environment in cmake/QarvixHelpers.cmake); programs that run
 // outside CTest (the fuzzers) fall back to the system's temporary folder.
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,5 +33,12 @@ public:
     {
     }
 };
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace testsupport

@@ -11,21 +11,27 @@
 
 namespace testsupport {
 
-// What a widget paints, on a transparent image, without any background.
-inline QImage render(QWidget *widget)
+// What a widget paints on its own, on a ground of one colour (by default
+// transparent: without any background).
+inline QImage render(QWidget *widget, const QColor &ground = Qt::transparent)
 {
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(ground);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The largest difference of two colours in one of their channels, alpha
+// included.
+inline int channelDistance(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+}
+
 inline bool near(QRgb actual, const QColor &expected, int tolerance = 3)
 {
-    return qAbs(qRed(actual) - expected.red()) <= tolerance
-           && qAbs(qGreen(actual) - expected.green()) <= tolerance
-           && qAbs(qBlue(actual) - expected.blue()) <= tolerance
-           && qAbs(qAlpha(actual) - expected.alpha()) <= tolerance;
+    return channelDistance(actual, expected.rgba()) <= tolerance;
 }
 
 // Whether anything was painted on a pixel: alpha above what antialiasing

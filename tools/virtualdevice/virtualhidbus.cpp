@@ -26,13 +26,12 @@ thread_local QString t_openError;
 // hidraw keeps at most this many unread reports per open handle.
 constexpr size_t kInputQueueLimit = 64;
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
-
 } // namespace
+
+qint64 VirtualRecord::clockNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 struct VirtualHandle : HidHandle
 {
@@ -761,7 +760,7 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
     Report request{};
     memcpy(request.data(), data, std::min(length, request.size()));
     VirtualRecord rec;
-    rec.timeNs = nowNs();
+    rec.timeNs = VirtualRecord::clockNs();
     rec.path = h->path;
     rec.report = QByteArray(reinterpret_cast<const char *>(request.data()), int(request.size()));
     rec.handleId = h->id;

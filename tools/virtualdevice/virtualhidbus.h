@@ -42,10 +42,13 @@ struct VirtualHandle;
 // One report the device received.
 struct VirtualRecord
 {
-    qint64 timeNs = 0; // steady clock
+    qint64 timeNs = 0; // when it arrived, on clockNs()
     QString path;
     QByteArray report; // as written (64 bytes)
     int handleId = 0;
+
+    // Now, on the clock of timeNs (steady, in ns).
+    static qint64 clockNs();
 
     unsigned char cmd() const { return byte(HidReport::CmdByte); }
     unsigned char byte(int i) const { return i < report.size() ? uchar(report.at(i)) : 0; }
