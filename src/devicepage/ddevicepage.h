@@ -473,6 +473,7 @@ private:
     friend class TestMainWindow;
     friend class TestDevicePage;
     friend class TestDevicePageStatus;
+    friend class TestDevicePageSequence;
     friend class TestDevicePageTabs;
     friend class TestDevicePageLoad;
     friend class TestDevicePageDriver;
@@ -514,6 +515,8 @@ private:
     {
         QList<hidStructInfo> list;
         QList<bool> changes; // isInsert of each hidDeviceConnectChanged
+        // The user's device choices made before it came.
+        int userChoices = 0;
     };
     bool isListChangeQueued() const;
     // The shown device is gone: no transport, its transport's loop has
@@ -528,12 +531,25 @@ private:
     // Whether the replay has anything to do: held list changes, or what a
     // device asked for while the page held its device changes.
     bool hasHeldChanges() const;
-    // The held list changes in order, then the held profile switch (only
-    // while its device is still listed and shown), then the held receiver
-    // reports, each decided from what is true then.
+    // The newest held list (the rows following it when an arrival or
+    // removal was told), then the held profile switch (only while its
+    // device is still listed and shown), then the held receiver reports,
+    // each decided from what is true then.
     void replayPendingListChanges();
+    // Gives the receivers that reported after the newest held list was
+    // handed in the state they reported, in that list's records.
+    void keepReceiverReportsSince(QList<hidStructInfo> &list);
+    // A receiver's record took the name (its keyboard gone, waiting for its
+    // information, or back) while a list is held.
+    void noteReceiverName(const QString &path, const QByteArray &name);
+    // The removals, then the arrivals, between the known paths and the
+    // listed ones.
+    void followListedPaths();
     // knownPath: the device, else the first path that is new (arrival) or
-    // gone (removal) between the scanned and the known paths.
+    // gone (removal) between the scanned and the known paths. A device
+    // arriving is shown when nothing is, or when it is of another kind than
+    // the device shown and the user chose no device while it was held
+    // (m_arrivalsKeepShown).
     void deviceArrived(const QString &knownPath = QString());
     void deviceRemoved(const QString &knownPath = QString());
     // Removes and adds again each listed device whose transport lost it.
@@ -554,13 +570,18 @@ private:
     void buildKeyboardViews(const hidStructInfo &info);
     void buildMouseViews(const hidStructInfo &info);
     void handProfileToKeyboardView();
-    // connectFrom: 1 the home page, 2 a device row. replacesCurrentRow: a
-    // device's report asks for the switch in place of the current row (a
-    // receiver that lost or regained its keyboard), which is forgotten only
-    // once the switch goes ahead (a refused one leaves it current); such a
-    // switch may also end a running transfer. A receiver without its
+    // Who asks for a device switch: the user (a row, a home-page card), the
+    // page itself (a device list, an arrival or a removal), or a device's
+    // report in place of the current row (a receiver that lost or regained
+    // its keyboard).
+    enum class SwitchCause { User, Page, DeviceReport };
+    // connectFrom: 1 the home page, 2 a device row. A device's report opens
+    // its device afresh also when it is the current row, which is forgotten
+    // only once the switch goes ahead (a refused one leaves it current);
+    // such a switch may also end a running transfer. A user's switch that
+    // goes ahead is counted (m_userDeviceChoices). A receiver without its
     // keyboard is never opened.
-    void switchToDevice(const QString &hidPath, int connectFrom, bool replacesCurrentRow = false);
+    void switchToDevice(const QString &hidPath, int connectFrom, SwitchCause cause);
     // A receiver's keyboard gone (keyboardBack false) or back with its
     // information (true), as reported; while a question, a dialog or a
     // wait holds the device changes, the report is held with them (the
@@ -569,20 +590,33 @@ private:
     {
         QString receiverPath;
         bool keyboardBack = false;
-        // The device shown when the report came (empty: none).
-        QString shownPath;
+        // The user's device choices made before the report came.
+        int userChoices = 0;
     };
     void followReceiverReport(const QString &receiverPath, bool keyboardBack);
     // What the report asks of the page, decided from the records of now:
     // "gone" replaces the receiver only while it is still the device on
     // show (or nothing is) and still without its keyboard, with the first
-    // other device that can be shown, else the tip page; "back" shows the
-    // receiver only while it still has its keyboard and the page still
-    // shows the device it showed when the report came (or none), and not
-    // when the receiver is on show already.
+    // other device that can be shown, else the tip page; "back" opens the
+    // receiver afresh (also when it is the current row) while it still has
+    // its keyboard, unless the user chose a device after the report.
     void actOnReceiverReport(const HeldReceiverReport &report);
-    // The path of the device on show: the current row while the key area
-    // shows a device (empty on the tip page or without a current row).
+    // The receiver is the device on show, or nothing is: its keyboard's
+    // loss or return may set the page's mode and transport.
+    bool isReceiverShownOrNothing(const QString &receiverPath) const;
+    // The device has a row, a record and its keyboard (not a receiver
+    // without it, nor one still waiting for its information).
+    bool canShowDevice(const QString &path) const;
+    // The first listed device, other than skippedPath, that can be shown:
+    // not a receiver without its keyboard or still waiting for its
+    // information. Empty when there is none.
+    QString firstShowableDevice(const QString &skippedPath) const;
+    // No device left to show: the tip page with "Profile 1", the key tab
+    // checked, no transport.
+    void showTipPage();
+    // The path of the device on show: the current row (m_oldDeviceItem)
+    // while the key area shows a device (page_KeyboardShow rather than the
+    // tip page). Empty on the tip page or without a current row.
     QString shownDevicePath() const;
     // ---- Key assignment (ddevicepage_keys.cpp) --------------------------
     // The caption of a key on the layout: double quotes removed, the keys
@@ -850,6 +884,15 @@ private:
     int m_heldProfileSwitch = -1;
     QPointer<QObject> m_heldProfileSwitchLink;
     QList<HeldReceiverReport> m_heldReceiverReports;
+    // The names the receivers reported since the newest list was held
+    // (path to hidName): a replay of that list keeps them.
+    QMap<QString, QByteArray> m_receiverNamesSinceList;
+    // Device switches the user chose that went ahead: a receiver's held
+    // return gives way to a choice made after it.
+    int m_userDeviceChoices = 0;
+    // While held lists are replayed after the user chose a device: the
+    // devices that arrived meanwhile do not take the page from it.
+    bool m_arrivalsKeepShown = false;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
     // Every link made, also those of removed devices; deleted with the page.
     QList<DDeviceKeyboardLink *> m_allLinks;

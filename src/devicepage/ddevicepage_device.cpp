@@ -140,12 +140,23 @@ void DDevicePage::replayPendingListChanges()
     if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges)
         return;
     m_isReplayingListChanges = true;
+    // A list is the scanner's whole picture at its moment: only the newest
+    // one held counts (an older one would open a device that is gone
+    // since). Its rows follow it when an arrival or removal was told with
+    // any of them. What opening a device lets in meanwhile is held again
+    // and taken on the next pass.
     while (!m_pendingListChanges.isEmpty()) {
-        const PendingListChange change = m_pendingListChanges.takeFirst();
-        const bool built = updateHidDeviceList(change.list);
-        if (!built)
-            for (bool isInsert : change.changes)
-                hidDeviceConnectChanged(isInsert, QStringLiteral("hidPath"));
+        bool changed = false;
+        for (const PendingListChange &held : qAsConst(m_pendingListChanges))
+            changed = changed || !held.changes.isEmpty();
+        const bool userChose = m_pendingListChanges.constFirst().userChoices != m_userDeviceChoices;
+        QList<hidStructInfo> list = m_pendingListChanges.constLast().list;
+        m_pendingListChanges.clear();
+        keepReceiverReportsSince(list);
+        m_arrivalsKeepShown = userChose;
+        if (!updateHidDeviceList(list) && changed)
+            followListedPaths();
+        m_arrivalsKeepShown = false;
     }
     m_isReplayingListChanges = false;
     // Then what the devices asked for meanwhile: the profile switch of the
@@ -168,11 +179,49 @@ void DDevicePage::replayPendingListChanges()
         actOnReceiverReport(m_heldReceiverReports.takeFirst());
 }
 
+void DDevicePage::keepReceiverReportsSince(QList<hidStructInfo> &list)
+{
+    // The list was scanned before these receivers reported their keyboard
+    // gone or back: their records keep what they reported.
+    for (hidStructInfo &info : list) {
+        const auto reported = m_receiverNamesSinceList.constFind(pathOf(info));
+        if (reported != m_receiverNamesSinceList.constEnd())
+            setFixedText(info.hidName, reported->constData());
+    }
+    m_receiverNamesSinceList.clear();
+}
+
+void DDevicePage::noteReceiverName(const QString &path, const QByteArray &name)
+{
+    if (!m_pendingListChanges.isEmpty())
+        m_receiverNamesSinceList.insert(path, name);
+}
+
+void DDevicePage::followListedPaths()
+{
+    // Removals first, then arrivals, each as the main window tells one.
+    QString path;
+    while (!(path = firstPathMissingFrom(m_knownHidPaths, m_hidPathList)).isEmpty()) {
+        const int known = m_knownHidPaths.size();
+        deviceRemoved(path);
+        if (m_knownHidPaths.size() == known)
+            break;
+    }
+    while (!(path = firstPathMissingFrom(m_hidPathList, m_knownHidPaths)).isEmpty()) {
+        const int known = m_knownHidPaths.size();
+        deviceArrived(path);
+        if (m_knownHidPaths.size() == known)
+            break;
+    }
+}
+
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
     if (isListChangeQueued()) {
         qCDebug(lcDevicePage) << "device list queued while a device is being opened";
-        m_pendingListChanges.append({list, {}});
+        m_pendingListChanges.append({list, {}, m_userDeviceChoices});
+        // Receivers that report from now on are reported after this list.
+        m_receiverNamesSinceList.clear();
         // The rows stay as they are until the list is replayed.
         return false;
     }
@@ -219,7 +268,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             const QList<DDeviceListItem *> rows = m_deviceItemList;
             for (DDeviceListItem *row : rows) {
                 if (row->getDeviceType() != currentKind) {
-                    onHomePageDeviceItemClicked(row->getHidPath());
+                    switchToDevice(row->getHidPath(), 1, SwitchCause::Page);
                     break;
                 }
             }
@@ -267,7 +316,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     Q_UNUSED(hidPath)
     if (isListChangeQueued()) {
         if (m_pendingListChanges.isEmpty())
-            m_pendingListChanges.append({m_hidDeviceList, {}});
+            m_pendingListChanges.append({m_hidDeviceList, {}, m_userDeviceChoices});
         m_pendingListChanges.last().changes.append(isInsert);
         return;
     }
@@ -292,7 +341,7 @@ void DDevicePage::deviceArrived(const QString &knownPath)
         m_isLightTabShown = false;
         const hidStructInfo info = m_hidInfoMap.value(m_hidPathList.first());
         createDeviceLink(info);
-        onHomePageDeviceItemClicked(pathOf(info));
+        switchToDevice(pathOf(info), 1, SwitchCause::Page);
         return;
     }
 
@@ -310,8 +359,10 @@ void DDevicePage::deviceArrived(const QString &knownPath)
     createDeviceLink(info);
     m_deviceItemMap.insert(path, row);
 
-    if (!m_oldDeviceItem || m_oldDeviceItem->getDeviceType() != info.type || m_oldDeviceItem->isHidden())
-        onHomePageDeviceItemClicked(path);
+    // A device the user chose while the arrival was held stays shown.
+    if (!m_oldDeviceItem || m_oldDeviceItem->isHidden()
+        || (!m_arrivalsKeepShown && m_oldDeviceItem->getDeviceType() != info.type))
+        switchToDevice(path, 1, SwitchCause::Page);
 }
 
 void DDevicePage::deviceRemoved(const QString &knownPath)
@@ -338,12 +389,10 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
             m_currentHid = nullptr;
     }
     logBanner(" AAAA");
-    if (!m_oldDeviceItem)
-        return;
 
     DDeviceListItem *row = m_deviceItemMap.value(path);
     const int removedKind = row ? row->getDeviceType() : m_hidInfoMap.value(path).type;
-    if (m_oldDeviceItem->getHidPath() == path) {
+    if (m_oldDeviceItem && m_oldDeviceItem->getHidPath() == path) {
         emit sigUsbHidConnectIsInvalid();
         logBanner(" BBBB");
         if (m_selectedKeyButton) {
@@ -363,25 +412,26 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
         removeDeviceRow(path);
         logBanner(" CCCC");
 
-        if (!m_hidPathList.isEmpty()) {
-            QString next;
-            for (const QString &p : qAsConst(m_hidPathList)) {
-                const hidStructInfo info = m_hidInfoMap.value(p);
-                if (info.type == removedKind && !isReceiverAlone(info)) {
-                    next = p;
-                    break;
-                }
+        // A device of the same kind, else the first that can be shown; with
+        // none, the tip page (a receiver without its keyboard, or one still
+        // waiting for its information, cannot be shown).
+        QString next;
+        for (const QString &p : qAsConst(m_hidPathList)) {
+            if (m_hidInfoMap.value(p).type == removedKind && canShowDevice(p)) {
+                next = p;
+                break;
             }
-            if (next.isEmpty() && !isReceiverAlone(m_hidInfoMap.value(m_hidPathList.first())))
-                next = m_hidPathList.first();
-            if (!next.isEmpty())
-                onHomePageDeviceItemClicked(next);
-        } else {
-            m_currentHid = nullptr;
-            m_currentLink = nullptr;
-            m_hidDeviceList.clear();
-            ui->label_currentProfileName->setText(tr("Profile 1"));
-            ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        }
+        if (next.isEmpty())
+            next = firstShowableDevice(QString());
+        if (!next.isEmpty())
+            switchToDevice(next, 1, SwitchCause::Page);
+        if (!m_oldDeviceItem) {
+            if (m_hidPathList.isEmpty()) {
+                m_currentLink = nullptr;
+                m_hidDeviceList.clear();
+            }
+            showTipPage();
         }
         logBanner(" DDDD");
         return;
@@ -560,8 +610,13 @@ void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     QPointer<DDeviceKeyboardLink> guarded(link);
     {
         DeviceChangesHold hold(this);
-        processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
-                           [&guarded] { return !guarded || guarded->isLightTypeListReceived(); });
+        // A device unplugged meanwhile will not answer: no need to wait on.
+        processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents, [&guarded] {
+            if (!guarded || guarded->isLightTypeListReceived())
+                return true;
+            const MainHidInterFace *hid = guarded->getHidInterface();
+            return hid && hid->isDeviceLost();
+        });
     }
     if (guarded && !guarded->isLightTypeListReceived()) {
         qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";
@@ -797,16 +852,17 @@ void DDevicePage::onDeviceItemPressed()
 {
     auto *row = qobject_cast<DDeviceListItem *>(sender());
     if (row)
-        switchToDevice(row->getHidPath(), 2);
+        switchToDevice(row->getHidPath(), 2, SwitchCause::User);
 }
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    switchToDevice(hidPath, 1);
+    switchToDevice(hidPath, 1, SwitchCause::User);
 }
 
-void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool replacesCurrentRow)
+void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, SwitchCause cause)
 {
+    const bool replacesCurrentRow = cause == SwitchCause::DeviceReport;
     DDeviceListItem *row = m_deviceItemMap.value(hidPath);
     if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
         return;
@@ -831,13 +887,17 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool r
     // device takes the panel; a closed question keeps the device.
     if (!settleLightEdit())
         return;
+    // The question let the devices in: the row may have gone, or its
+    // receiver lost its keyboard.
     row = m_deviceItemMap.value(hidPath);
-    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
+    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow) || isReceiverAlone(m_hidInfoMap.value(hidPath)))
         return;
     DeviceOperation operation(this);
     // The switch goes ahead: only now is the current row forgotten.
     if (replacesCurrentRow)
         m_oldDeviceItem = nullptr;
+    if (cause == SwitchCause::User)
+        ++m_userDeviceChoices;
     if (connectFrom == 1) {
         m_isLightTabShown = false;
         if (!m_isCurrentDeviceShown) {
@@ -870,6 +930,9 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, bool r
             m_oldDeviceItem = nullptr;
         return;
     }
+    // The key area shows the device opened (a removal before may have left
+    // the tip page).
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     handProfileToKeyboardView();
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);

@@ -65,6 +65,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
                                        "-------------------------------------------- 01234";
 
     setFixedText(record->hidName, strHidName.toUtf8().constData());
+    noteReceiverName(strCurrentHidPath, strHidName.toUtf8());
     const hidStructInfo info = *record;
     if (DDeviceKeyboardLink *link = m_linkMap.value(strCurrentHidPath)) {
         link->setHidInfo(info);
@@ -74,6 +75,10 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     }
     emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
 
+    // The receiver answered for itself: its keyboard went again before the
+    // answer. Its row stays hidden.
+    if (isReceiverAlone(info))
+        return;
     DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
     if (!row || !row->isHidden())
         return;
@@ -151,7 +156,10 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             m_currentHid = receiverHid;
         if (receiverHid)
             receiverHid->setDriverMode(true);
-        m_onboardMode = 0;
+        // The page's mode is the shown device's: a receiver in the
+        // background leaves it alone.
+        if (isReceiverShownOrNothing(strCurrentHidPath))
+            m_onboardMode = 0;
         link->setOnboardMode(0);
         if (MainHidInterFace *hid = receiverHid) {
             link->inquireLightConfig();
@@ -168,11 +176,13 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             });
         }
         setFixedText(record->hidName, kDongleWait);
+        noteReceiverName(strCurrentHidPath, kDongleWait);
         return;
     }
 
     // The keyboard behind the receiver is gone.
     setFixedText(record->hidName, kReceiverAloneName);
+    noteReceiverName(strCurrentHidPath, kReceiverAloneName);
     const hidStructInfo info = *record;
     DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
     if (!row || row->isHidden())
@@ -184,7 +194,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             hid->setDriverMode(true);
         link->setOnboardMode(0);
     }
-    m_onboardMode = 0;
+    if (isReceiverShownOrNothing(strCurrentHidPath))
+        m_onboardMode = 0;
 
     emit sig24GDongleIsInvalid(strCurrentHidPath, QString::fromLatin1(kReceiverAloneName));
     row->hide();
@@ -205,7 +216,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 
 void DDevicePage::followReceiverReport(const QString &receiverPath, bool keyboardBack)
 {
-    const HeldReceiverReport report{receiverPath, keyboardBack, shownDevicePath()};
+    const HeldReceiverReport report{receiverPath, keyboardBack, m_userDeviceChoices};
     // A question, a file dialog or a wait holds the device changes: the
     // operation goes on with the device it began with, and the report is
     // decided after it. A receiver's newest report stands for its state.
@@ -224,6 +235,38 @@ void DDevicePage::followReceiverReport(const QString &receiverPath, bool keyboar
     actOnReceiverReport(report);
 }
 
+bool DDevicePage::isReceiverShownOrNothing(const QString &receiverPath) const
+{
+    const QString shown = shownDevicePath();
+    return shown.isEmpty() || shown == receiverPath;
+}
+
+bool DDevicePage::canShowDevice(const QString &path) const
+{
+    const auto record = m_hidInfoMap.constFind(path);
+    return record != m_hidInfoMap.constEnd() && m_deviceItemMap.value(path) && !isReceiverAlone(*record)
+           && !textIs(record->hidName, kDongleWait);
+}
+
+QString DDevicePage::firstShowableDevice(const QString &skippedPath) const
+{
+    for (const QString &path : qAsConst(m_hidPathList)) {
+        if (path != skippedPath && canShowDevice(path))
+            return path;
+    }
+    return QString();
+}
+
+void DDevicePage::showTipPage()
+{
+    ui->label_currentProfileName->setText(tr("Profile 1"));
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    m_currentHid = nullptr;
+    ui->pushButton_PerformanceChang->hide();
+}
+
 void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
 {
     const QString &receiverPath = report.receiverPath;
@@ -236,12 +279,14 @@ void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
         const DDeviceListItem *row = m_deviceItemMap.value(receiverPath);
         if (isReceiverAlone(*record) || textIs(record->hidName, kDongleWait) || !row || row->isHidden())
             return;
-        const QString shown = shownDevicePath();
-        // On show already, or the page went elsewhere meanwhile (the user's
-        // own switch): the page stays.
-        if (shown == receiverPath || (!shown.isEmpty() && shown != report.shownPath))
+        // The user chose a device after the report: that choice stands. A
+        // switch the page made itself meanwhile does not count.
+        if (report.userChoices != m_userDeviceChoices)
             return;
-        switchToDevice(receiverPath, 1, true);
+        // The loss put the receiver's link and transport in software mode
+        // and stopped its light: it is opened afresh, also when it is still
+        // the current row.
+        switchToDevice(receiverPath, 1, SwitchCause::DeviceReport);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
         return;
     }
@@ -255,19 +300,7 @@ void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
     if (currentPath != receiverPath && !currentPath.isEmpty() && m_hidInfoMap.contains(currentPath))
         return;
 
-    // The first other device that can be shown: receivers without their
-    // keyboard, or still waiting for its information, have no row on show.
-    QString next;
-    for (const QString &path : qAsConst(m_hidPathList)) {
-        if (path == receiverPath)
-            continue;
-        const hidStructInfo candidate = m_hidInfoMap.value(path);
-        if (isReceiverAlone(candidate) || textIs(candidate.hidName, kDongleWait))
-            continue;
-        next = path;
-        break;
-    }
-
+    const QString next = firstShowableDevice(receiverPath);
     if (!next.isEmpty()) {
         if (m_oldDeviceItem && m_oldDeviceItem->getHidPath() == next)
             return;
@@ -275,17 +308,11 @@ void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
             << "------------------------------------------ ****************************** "
                "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
                "-------------------------------------------- 6666";
-        switchToDevice(next, 1, true);
+        switchToDevice(next, 1, SwitchCause::DeviceReport);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
         return;
     }
-
-    ui->label_currentProfileName->setText(tr("Profile 1"));
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-    on_pushButton_CloseKeyCustom_clicked();
-    ui->pushButton_Custom->setChecked(true);
-    m_currentHid = nullptr;
-    ui->pushButton_PerformanceChang->hide();
+    showTipPage();
 }
 
 void DDevicePage::onSleepTimeSetSuccessful()

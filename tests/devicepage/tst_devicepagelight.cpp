@@ -754,7 +754,7 @@ private slots:
         if (!rig.page.updateHidDeviceList({recordOf(kb, "BalmunRGB", 0), recordOf(mouse, "MalvenRGB", 1)}))
             rig.page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
         QTRY_COMPARE(rig.page.getDeviceLinkMap().size(), 2);
-        rig.page.switchToDevice(mouse->vendorPath(), 1);
+        rig.page.onHomePageDeviceItemClicked(mouse->vendorPath());
         QCOMPARE(discard.asked, 1);
         QTRY_COMPARE(rig.page.m_currentHidInfo.type, 1);
         QVERIFY(rig.page.m_customLightItems.isEmpty());

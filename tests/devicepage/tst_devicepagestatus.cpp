@@ -7,6 +7,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "devicepagerig.h"
+#include "devicescan.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace hidtest;
@@ -143,14 +145,25 @@ class TestDevicePageStatus : public QObject
             receiverPath = receiver->vendorPath();
             keyboardPath = keyboard->vendorPath();
             QList<hidStructInfo> list{receiverInfo, recordOf(keyboard, "BalmunRGB", 0)};
-            if (withMouse) {
-                VirtualDeviceScenario m = VirtualDeviceScenario::mouse();
-                m.serial = QStringLiteral("%1").arg(63, 32, 10, QLatin1Char('0'));
-                mouse = rig.bus().addDevice(m);
-                mousePath = mouse->vendorPath();
-                list.append(recordOf(mouse, "MalvenRGB", 1));
-            }
+            if (withMouse)
+                list.append(recordOf(addMouse(true), "MalvenRGB", 1));
             rig.page.updateHidDeviceList(list);
+            followReceiverNames();
+        }
+        // The mouse on the bus, plugged in or not (the page is not told).
+        VirtualHidDevice *addMouse(bool plugged)
+        {
+            VirtualDeviceScenario m = VirtualDeviceScenario::mouse();
+            m.serial = QStringLiteral("%1").arg(63, 32, 10, QLatin1Char('0'));
+            mouse = rig.bus().addDevice(m, plugged);
+            mousePath = mouse->vendorPath();
+            return mouse;
+        }
+        // The user clicks the device's row; true once it is open.
+        bool click(const QString &path)
+        {
+            emit rig.page.m_deviceItemMap.value(path)->sigDeviceItemPressed();
+            return isOpen(path);
         }
         bool isOpen(const QString &path)
         {
@@ -205,6 +218,78 @@ class TestDevicePageStatus : public QObject
             const hidStructInfo info = rig.page.m_hidInfoMap.value(remaining);
             if (!rig.page.updateHidDeviceList({info}))
                 rig.page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        }
+        // The plugged devices as the main window lists them (a receiver's
+        // model as it last heard of it), handed to the page with the
+        // arrivals and removals since the page's last list.
+        void rescan()
+        {
+            QList<hidStructInfo> list;
+            for (VirtualHidDevice *d : rig.bus().devices()) {
+                if (!d->isPlugged())
+                    continue;
+                const VirtualDeviceScenario scenario = d->scenario();
+                const bool alone = scenario.kind == VirtualDeviceScenario::Receiver && scenario.is24GValid == 1;
+                const QString model = alone ? QStringLiteral("Dongle") : scenario.model;
+                list.append(testsupport::scannedRecordOf(d, scannedNames.value(d->vendorPath(), model)));
+            }
+            testsupport::handScanToPage(rig.page, list);
+        }
+        // The receivers' models as the main window keeps them, from the
+        // page's reports (before one, from the device's state).
+        QMap<QString, QString> scannedNames;
+        void followReceiverNames()
+        {
+            QObject::connect(&rig.page, &DDevicePage::sig24GDongleIsInvalid, &rig.page,
+                             [this](const QString &path, const QString &name) { scannedNames[path] = name; });
+        }
+        // Plugs a device that answers each report late, and runs whileWaited
+        // while the page waits for its first answers.
+        bool plugSlow(VirtualHidDevice *d, const std::function<void()> &whileWaited)
+        {
+            bool ran = false;
+            QTimer watch;
+            watch.setInterval(2);
+            QObject::connect(&watch, &QTimer::timeout, &rig.page, [&] {
+                if (ran || !rig.page.m_isWaitingForDevice)
+                    return;
+                ran = true;
+                watch.stop();
+                whileWaited();
+            });
+            d->setAnswerDelay(-1, 300);
+            watch.start();
+            rig.bus().plug(d);
+            rescan();
+            d->setAnswerDelay(-1, 0);
+            return ran;
+        }
+        // The page shows the device in software mode, its transport and
+        // link too, and the mode buttons say so.
+        bool inSoftwareMode(const QString &path) const
+        {
+            const Ui::DDevicePage *ui = rig.page.ui;
+            const DDeviceKeyboardLink *link = rig.page.m_linkMap.value(path);
+            return rig.page.currentHidPath() == path && rig.page.m_oldDeviceItem == rig.page.m_deviceItemMap.value(path)
+                   && ui->stackedWidget_KeyboardArea->currentWidget() == ui->page_KeyboardShow && link
+                   && rig.page.m_currentHid == link->getHidInterface() && rig.page.m_currentHid->getDriverMode()
+                   && link->getOnboardMode() == 0 && rig.page.onboardMode() == 0
+                   && ui->stackedWidget_DeviceChang->currentWidget() == ui->page_deviceShow
+                   && ui->pushButton_AppMode->isChecked();
+        }
+    };
+
+    // Counts the device views the page builds: each opening puts one
+    // keyboard container or mouse page into the device frame.
+    struct ViewsBuilt : QObject
+    {
+        int count = 0;
+        explicit ViewsBuilt(DDevicePage &page) { form(page)->hidDeviceShowFrame->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+                ++count;
+            return false;
         }
     };
 
@@ -406,7 +491,7 @@ private slots:
     // The receiver's record and row go; the main window and the home page
     // hear of it; the device on show is replaced by the first other device
     // in list order that can be shown, or by the tip page. A receiver in
-    // the background leaves the device on show alone.
+    // the background leaves the device on show and its mode alone.
     void receiverLosesItsKeyboard_data()
     {
         QTest::addColumn<QString>("kinds");
@@ -443,7 +528,9 @@ private slots:
 
         QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(lost))), QStringLiteral("Dongle"));
         QVERIFY(lostRow->isHidden());
-        QCOMPARE(page.m_onboardMode, 0);
+        // The page's mode is the shown device's: only the receiver shown
+        // (or none shown) takes it to software mode.
+        QCOMPARE(page.m_onboardMode, current == lost || current < 0 ? 0 : 1);
         QCOMPARE(invalid.count(), 1);
         QCOMPARE(invalid.first().at(0).toString(), pathOf(lost));
         QCOMPARE(invalid.first().at(1).toString(), QStringLiteral("Dongle"));
@@ -676,16 +763,19 @@ private slots:
     }
 
     // An answer for a visible row only renames; an empty name or an unknown
-    // path changes nothing.
+    // path changes nothing. The receiver answering as "Dongle" (its
+    // keyboard went again before the answer) keeps its row hidden.
     void informationAnswersThatShowNothing_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("nameAfter");
         QTest::addColumn<int>("invalidSignals");
-        QTest::newRow("visible row") << pathOf(1) << "BalmunRGB" << "BalmunRGB" << 1;
-        QTest::newRow("empty name") << pathOf(1) << "" << "DongleWait" << 0;
-        QTest::newRow("unknown path") << pathOf(5) << "BalmunRGB" << "DongleWait" << 0;
+        QTest::addColumn<bool>("rowHidden");
+        QTest::newRow("visible row") << pathOf(1) << "BalmunRGB" << "BalmunRGB" << 1 << false;
+        QTest::newRow("empty name") << pathOf(1) << "" << "DongleWait" << 0 << true;
+        QTest::newRow("unknown path") << pathOf(5) << "BalmunRGB" << "DongleWait" << 0 << true;
+        QTest::newRow("the receiver answers without its keyboard") << pathOf(1) << "Dongle" << "Dongle" << 1 << true;
     }
     void informationAnswersThatShowNothing()
     {
@@ -693,14 +783,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, nameAfter);
         QFETCH(int, invalidSignals);
+        QFETCH(bool, rowHidden);
         DDevicePage page;
         listDevices(page, {deviceRecord('K', pathOf(0)), deviceRecord('w', pathOf(1))});
         makeCurrent(page, pathOf(0));
+        DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(1));
+        row->setHidden(rowHidden);
         QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
         QSignalSpy listed(&page, &DDevicePage::sigHidDeviceListUpdate);
 
         page.onWaitForDataReturn_0x0d(path, name);
 
+        QCOMPARE(row->isHidden(), rowHidden);
         QCOMPARE(nameOf(page.m_hidInfoMap.value(pathOf(1))), nameAfter);
         QCOMPARE(page.m_hidInfoMap.size(), 2);
         QCOMPARE(invalid.count(), invalidSignals);
@@ -893,8 +987,8 @@ private slots:
     // The receiver shown; while a question about it is open (answered No)
     // its keyboard goes, and then comes back, or the USB keyboard listed
     // after it is unplugged. Afterwards the page is where the same reports
-    // would have left it without the question: the receiver still shown as
-    // it was (not opened again), or the receiver left alone on the tip page
+    // would have left it without the question: the receiver opened afresh
+    // once, after the answer, or the receiver left alone on the tip page
     // with no transport.
     void receiverReportsAreDecidedAfterTheQuestion_data()
     {
@@ -911,12 +1005,15 @@ private slots:
         const QPointer<keyboardPage> view(page.m_keyboardPage);
         QVERIFY(view);
         bool followed = false;
+        int builtWhileAsked = -1;
+        ViewsBuilt built(page);
         page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
             followed = devices.setKeyboardBehindReceiver(false);
             if (keyboardBack)
                 followed = followed && devices.setKeyboardBehindReceiver(true);
             else
                 devices.unplug(devices.keyboard, devices.receiverPath);
+            builtWhileAsked = built.count;
             return false;
         });
         page.onResetoreCurrentProfile();
@@ -924,11 +1021,10 @@ private slots:
         QVERIFY(devices.replayed());
 
         if (keyboardBack) {
-            QCOMPARE(page.currentHidPath(), devices.receiverPath);
-            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(devices.receiverPath));
-            QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(devices.receiverPath));
-            QVERIFY2(view, "the receiver shown was opened a second time");
-            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+            QCOMPARE(builtWhileAsked, 0);
+            QCOMPARE(built.count, 1);
+            QVERIFY2(!view, "the receiver was not opened afresh");
+            QVERIFY(devices.inSoftwareMode(devices.receiverPath));
         } else {
             QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
             QVERIFY(!page.getCurrentHidInterface());
@@ -1036,6 +1132,374 @@ private slots:
         QCOMPARE(devices.receiver->factoryResetCount(), 0);
         // The loss is followed once the answer is done.
         QVERIFY(devices.isOpen(devices.keyboardPath));
+    }
+
+    // ---- A return opens the receiver afresh --------------------------------
+
+    // The receiver's keyboard goes and comes back while the page shows the
+    // receiver (in on-board mode, or in software mode with the light
+    // synchronised); the return is followed after a question, or during a
+    // slow device's wait. The receiver is opened afresh, once: its mode,
+    // transport, link and buttons agree, and the sync box is what its
+    // profile says.
+    void aReturnOpensTheReceiverAfresh_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("onboard"); // else software mode, light synchronised
+        QTest::newRow("on-board, gone and back under the factory question") << "question" << true;
+        QTest::newRow("on-board, gone under the factory question, the answer after it") << "answer after" << true;
+        QTest::newRow("on-board, back while a slow keyboard is opened") << "slow keyboard" << true;
+        QTest::newRow("light synchronised, gone and back under the reset question") << "question" << false;
+    }
+    void aReturnOpensTheReceiverAfresh()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, onboard);
+        ReceiverAndKeyboard devices(true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        if (onboard) {
+            page.onCurIndexChangedSelMode(1);
+            QCOMPARE(page.onboardMode(), 1);
+        } else {
+            form(page)->checkBox_LightSynchronize->click();
+            QCOMPARE(devices.rig.store.getSynchronizeStatus(page.m_profileXmlPath, "1"), 1);
+        }
+        ViewsBuilt built(page);
+        bool followed = false;
+        if (when == QLatin1String("slow keyboard")) {
+            // The USB keyboard unplugged and the receiver's keyboard gone:
+            // the tip page. Another keyboard is plugged in and answers late.
+            devices.unplug(devices.keyboard, devices.receiverPath);
+            QVERIFY(devices.setKeyboardBehindReceiver(false));
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+            VirtualHidDevice *other =
+                devices.rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 64), false);
+            followed = devices.plugSlow(other, [&] { followed = devices.setKeyboardBehindReceiver(true); });
+            QVERIFY(devices.replayed());
+            QVERIFY(followed);
+        } else {
+            page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+                followed = devices.setKeyboardBehindReceiver(false);
+                if (when == QLatin1String("answer after")) {
+                    // The keyboard is back, its information still to come.
+                    devices.receiver->setAnswerDelay(HidReport::CmdDeviceInfo, 300);
+                    devices.receiver->setReceiverKeyboardPresent(true);
+                    followed = followed && testsupport::waitUntil([&] {
+                        return qstrcmp(page.m_hidInfoMap.value(devices.receiverPath).hidName, "DongleWait") == 0;
+                    });
+                } else {
+                    followed = followed && devices.setKeyboardBehindReceiver(true);
+                }
+                return false;
+            });
+            if (onboard)
+                page.on_toolButton_RestoreFactorySettings_clicked();
+            else
+                page.onResetoreCurrentProfile();
+            QVERIFY(followed);
+            QVERIFY(testsupport::waitUntil([&] { return devices.rowShown(devices.receiverPath); }));
+            QVERIFY(devices.replayed());
+        }
+        QVERIFY(devices.isOpen(devices.receiverPath));
+        QCOMPARE(built.count, 1);
+        QVERIFY(devices.inSoftwareMode(devices.receiverPath));
+        QCOMPARE(form(page)->checkBox_LightSynchronize->isChecked(), !onboard);
+    }
+
+    // ---- Only the user's own choice outweighs a return ------------------------
+
+    // The USB keyboard is shown, the receiver has no keyboard. A mouse is
+    // plugged in and answers late; while the page waits for it, the
+    // receiver's keyboard comes back. The page shows the mouse (a device of
+    // another kind) and then, as without the wait, the receiver.
+    void aReturnDuringAnotherDevicesWaitIsFollowed()
+    {
+        ReceiverAndKeyboard devices(false);
+        QVERIFY(devices.opened());
+        bool followed = false;
+        QVERIFY(devices.plugSlow(devices.addMouse(false), [&] { followed = devices.setKeyboardBehindReceiver(true); }));
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QVERIFY(devices.isOpen(devices.receiverPath));
+        QVERIFY(devices.inSoftwareMode(devices.receiverPath));
+    }
+
+    // Two receivers, the first shown, the second without its keyboard.
+    // Under the reset question (No) the first one's keyboard goes, the
+    // second one's comes back, then the first one's: as without the
+    // question, the page ends on the first, its switch to the second not
+    // counting as the user's.
+    void theLastReturnUnderAQuestionEndsShown()
+    {
+        DevicePageRig rig;
+        rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+        QList<VirtualHidDevice *> receivers;
+        QList<hidStructInfo> list;
+        for (int i = 0; i < 2; ++i) {
+            VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
+            r.serial = QStringLiteral("%1").arg(65 + i, 32, 10, QLatin1Char('0'));
+            r.connectionMode = 1;
+            r.is24GValid = i;
+            receivers << rig.bus().addDevice(r);
+            hidStructInfo info = recordOf(receivers.last(), i == 0 ? "BalmunRGB" : "Dongle", 0);
+            setFixedText(info.product, "Dongle");
+            list << info;
+        }
+        const QString first = receivers.at(0)->vendorPath();
+        const QString second = receivers.at(1)->vendorPath();
+        auto rowShown = [&](const QString &path) {
+            const DDeviceListItem *row = rig.page.m_deviceItemMap.value(path);
+            return row && !row->isHidden();
+        };
+        auto change = [&](int i, bool present) {
+            receivers.at(i)->setReceiverKeyboardPresent(present);
+            return testsupport::waitUntil([&] { return rowShown(receivers.at(i)->vendorPath()) == present; });
+        };
+        rig.page.updateHidDeviceList(list);
+        QVERIFY(testsupport::waitUntil([&] { return rig.page.currentHidPath() == first && rig.page.m_currentHid; }));
+
+        bool followed = false;
+        rig.page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            followed = change(0, false) && change(1, true) && change(0, true);
+            return false;
+        });
+        rig.page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QVERIFY(testsupport::waitUntil([&] { return !rig.page.hasHeldChanges(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.page.currentHidPath(), first);
+        QCOMPARE(rig.page.m_oldDeviceItem, rig.page.m_deviceItemMap.value(first));
+        QCOMPARE(rig.page.getCurrentHidInterface(), rig.page.m_linkMap.value(first)->getHidInterface());
+        QVERIFY(rowShown(second));
+    }
+
+    // The USB keyboard shown with an unsaved light edit, the receiver
+    // without its keyboard; the user clicks the mouse's row, and while the
+    // save-light question is open the receiver's keyboard comes back. The
+    // user's choice stands: the page ends on the mouse.
+    void theUsersChoiceOutweighsAReturnUnderItsQuestion()
+    {
+        ReceiverAndKeyboard devices(false, true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        QVERIFY(editLight(page));
+        bool followed = false;
+        SaveLightAnswer discarding(QStringLiteral("pushButton_Discard"),
+                                   [&] { followed = devices.setKeyboardBehindReceiver(true); });
+        emit page.m_deviceItemMap.value(devices.mousePath)->sigDeviceItemPressed();
+        QCOMPARE(discarding.asked, 1);
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QVERIFY(devices.isOpen(devices.mousePath));
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(devices.mousePath));
+        QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(devices.mousePath));
+        QVERIFY(devices.rowShown(devices.receiverPath));
+    }
+
+    // ---- The shown device's mode ------------------------------------------------
+
+    // The USB keyboard is shown in on-board mode while the receiver in the
+    // background loses its keyboard: the page, the keyboard's link and its
+    // transport stay in on-board mode, and a key picked on the on-board
+    // keyboard is edited in the layer file.
+    void aBackgroundReceiverLeavesTheModeAlone()
+    {
+        ReceiverAndKeyboard devices(true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        QVERIFY(devices.click(devices.keyboardPath));
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.onboardMode(), 1);
+
+        QVERIFY(devices.setKeyboardBehindReceiver(false));
+        QCOMPARE(page.currentHidPath(), devices.keyboardPath);
+        QCOMPARE(page.onboardMode(), 1);
+        QCOMPARE(form(page)->stackedWidget_DeviceChang->currentWidget(), form(page)->page_Onboard);
+        QCOMPARE(page.m_currentLink->getOnboardMode(), 1);
+        QVERIFY(!page.getCurrentHidInterface()->getDriverMode());
+        page.onOnboardKeyboardClicked(4, QStringLiteral("A"));
+        QCOMPARE(page.keyPageTargetPath(), page.onboardLayerPath(0));
+    }
+
+    // ---- Held device lists ----------------------------------------------------------
+
+    // The USB keyboard shown, the receiver without its keyboard. Under the
+    // reset question (No) the keyboard is unplugged and then the receiver's
+    // keyboard comes back with its information: the list handed in before
+    // the return does not mark the receiver keyboard-less again. The
+    // receiver is shown, and its row opens it.
+    void aHeldListKeepsTheReturnThatCameAfterIt()
+    {
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        bool followed = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            devices.rig.bus().unplug(devices.keyboard);
+            devices.rescan();
+            followed = devices.setKeyboardBehindReceiver(true);
+            return false;
+        });
+        page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(devices.receiverPath).hidName), QStringLiteral("BalmunRGB"));
+        QVERIFY(devices.isOpen(devices.receiverPath));
+        QVERIFY(devices.inSoftwareMode(devices.receiverPath));
+        QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
+    }
+
+    // The USB keyboard shown with an unsaved light edit, the receiver
+    // without its keyboard. Under the save-light question the keyboard is
+    // unplugged, and then the mouse beside it is unplugged too, or a mouse
+    // is plugged in. Only the newest list counts: the mouse that is gone is
+    // not opened (the tip page is left), and the mouse plugged in is shown.
+    void onlyTheNewestHeldListCounts_data()
+    {
+        QTest::addColumn<bool>("mousePluggedIn"); // else unplugged
+        QTest::newRow("keyboard and mouse unplugged") << false;
+        QTest::newRow("keyboard unplugged, mouse plugged in") << true;
+    }
+    void onlyTheNewestHeldListCounts()
+    {
+        QFETCH(bool, mousePluggedIn);
+        ReceiverAndKeyboard devices(false, !mousePluggedIn);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        if (mousePluggedIn)
+            devices.addMouse(false);
+        QVERIFY(editLight(page));
+        ViewsBuilt built(page);
+        SaveLightAnswer discarding(QStringLiteral("pushButton_Discard"), [&] {
+            devices.rig.bus().unplug(devices.keyboard);
+            devices.rescan();
+            if (mousePluggedIn)
+                devices.rig.bus().plug(devices.mouse);
+            else
+                devices.rig.bus().unplug(devices.mouse);
+            devices.rescan();
+        });
+        form(page)->pushButton_Custom->click();
+        QCOMPARE(discarding.asked, 1);
+        QVERIFY(devices.replayed());
+        QCOMPARE(page.m_deviceItemMap.contains(devices.mousePath), mousePluggedIn);
+        QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
+        if (mousePluggedIn) {
+            QVERIFY(devices.isOpen(devices.mousePath));
+            QCOMPARE(built.count, 1);
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+            return;
+        }
+        QCOMPARE(built.count, 0);
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QVERIFY(!page.getCurrentHidInterface());
+    }
+
+    // ---- The shown device's removal and the user's switch ---------------------------
+
+    // The USB keyboard shown is unplugged while the first listed receiver
+    // has no keyboard: the page opens the first device that can be shown
+    // (a second receiver with its keyboard, or the mouse); with none, it
+    // shows the tip page without a transport. Then a device unplugged
+    // loses its row, and a keyboard plugged in is shown.
+    void theShownDevicesRemovalOpensADeviceThatCanBeShown_data()
+    {
+        QTest::addColumn<bool>("withMouse");
+        QTest::addColumn<int>("second"); // a second receiver: -1 none, 0 with its keyboard, 1 without
+        QTest::newRow("a receiver with its keyboard after one without") << false << 0;
+        QTest::newRow("a mouse after a receiver without keyboard") << true << -1;
+        QTest::newRow("only receivers without keyboard") << false << 1;
+    }
+    void theShownDevicesRemovalOpensADeviceThatCanBeShown()
+    {
+        QFETCH(bool, withMouse);
+        QFETCH(int, second);
+        ReceiverAndKeyboard devices(false, withMouse);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        const bool secondHasKeyboard = second == 0;
+        VirtualHidDevice *other = nullptr;
+        if (second >= 0) {
+            VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
+            r.serial = QStringLiteral("%1").arg(66, 32, 10, QLatin1Char('0'));
+            r.connectionMode = 1;
+            r.is24GValid = second;
+            other = devices.rig.bus().addDevice(r);
+            devices.rescan();
+            QVERIFY(testsupport::waitUntil([&] { return page.m_deviceItemMap.contains(other->vendorPath()); }));
+            QVERIFY(devices.click(devices.keyboardPath));
+        }
+
+        devices.rig.bus().unplug(devices.keyboard);
+        devices.rescan();
+        QVERIFY(devices.replayed());
+        QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
+        const QString expected = secondHasKeyboard ? other->vendorPath() : withMouse ? devices.mousePath : QString();
+        if (!expected.isEmpty()) {
+            QVERIFY(devices.isOpen(expected));
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(expected));
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+            return;
+        }
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Profile 1"));
+        QVERIFY(!page.getCurrentHidInterface());
+        // Nothing is current: the second receiver unplugged loses its row;
+        // the keyboard plugged in again is shown.
+        devices.rig.bus().unplug(other);
+        devices.rescan();
+        QVERIFY(devices.replayed());
+        QVERIFY(!page.m_deviceItemMap.contains(other->vendorPath()));
+        devices.rig.bus().plug(devices.keyboard);
+        devices.rescan();
+        QVERIFY(devices.isOpen(devices.keyboardPath));
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+    }
+
+    // The USB keyboard shown with an unsaved light edit; the user clicks
+    // the receiver's row, and while the save-light question is open the
+    // receiver loses its keyboard (Discard), or a mouse is plugged in
+    // (Save). The receiver without its keyboard is not opened: the
+    // keyboard stays current. The mouse plugged in meanwhile does not take
+    // the page from the receiver the user chose.
+    void theUsersSwitchAfterItsQuestion_data()
+    {
+        QTest::addColumn<bool>("receiverLosesItsKeyboard"); // else a mouse plugged in
+        QTest::newRow("the receiver's keyboard gone, Discard") << true;
+        QTest::newRow("a mouse plugged in, Save") << false;
+    }
+    void theUsersSwitchAfterItsQuestion()
+    {
+        QFETCH(bool, receiverLosesItsKeyboard);
+        ReceiverAndKeyboard devices(true);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        QVERIFY(devices.click(devices.keyboardPath));
+        QVERIFY(editLight(page));
+        VirtualHidDevice *mouse = devices.addMouse(false);
+        bool followed = false;
+        SaveLightAnswer answering(receiverLosesItsKeyboard ? QStringLiteral("pushButton_Discard")
+                                                           : QStringLiteral("pushButton_SaveChanged"),
+                                  [&] {
+                                      if (receiverLosesItsKeyboard) {
+                                          followed = devices.setKeyboardBehindReceiver(false);
+                                      } else {
+                                          devices.rig.bus().plug(mouse);
+                                          devices.rescan();
+                                          followed = true;
+                                      }
+                                  });
+        emit page.m_deviceItemMap.value(devices.receiverPath)->sigDeviceItemPressed();
+        QCOMPARE(answering.asked, 1);
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        const QString shown = receiverLosesItsKeyboard ? devices.keyboardPath : devices.receiverPath;
+        QVERIFY(devices.isOpen(shown));
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(shown));
+        QVERIFY(devices.inSoftwareMode(shown));
+        if (!receiverLosesItsKeyboard)
+            QVERIFY(devices.rowShown(mouse->vendorPath()));
     }
 
     // The whole round on a virtual receiver: lost, back, answered.

@@ -573,7 +573,12 @@ private slots:
         QVERIFY(k.ready());
         k.device->setAnswering(false);
         k.link->setOnboardMode(1);
-        k.device->injectGarbage(300);
+        // The device keeps 64 unread reports: the link takes each batch
+        // before the next comes, so that every report reaches it.
+        for (int batch = 0; batch < 10; ++batch) {
+            k.device->injectGarbage(30);
+            QVERIFY(k.waitUntilIdle());
+        }
         quint32 seed = 12345;
         const auto next = [&seed] {
             seed = seed * 1664525u + 1013904223u;
@@ -581,6 +586,8 @@ private slots:
         };
         for (int mode = 0; mode < 2; ++mode) {
             for (int cmd = 0; cmd < 0x30; ++cmd) {
+                if (cmd % 16 == 0)
+                    QVERIFY(k.waitUntilIdle());
                 if (cmd == 0x14 || cmd == 0x16 || cmd == 0x15)
                     continue; // these rewrite the profile or the serial
                 QByteArray r(64, 0);
@@ -593,6 +600,7 @@ private slots:
             }
             // Each pass is handled in the mode it was sent for.
             QVERIFY(k.waitUntilIdle());
+            QCOMPARE(k.device->droppedInputCount(), 0);
             k.link->setOnboardMode(0);
         }
         // Clean slate: whatever the random states held is let go.
