@@ -50,4 +50,9 @@ void hidInfoRetry(DDataManager &data)
     data.writeLog(QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
 }
 
+void keyboardPictureMissing(DDataManager &data, const QString &path)
+{
+    data.writeLog(QStringLiteral("Keyboard picture missing: ") + path);
+}
+
 } // namespace dailylog

@@ -21,5 +21,7 @@ void stopCollecting(DDataManager &data);
 void hidOpenFailed(DDataManager &data, const QString &path, const QString &why);
 // The device information query got an unusable answer and asks again.
 void hidInfoRetry(DDataManager &data);
+// A keyboard picture looked for beside the program is not there: its path.
+void keyboardPictureMissing(DDataManager &data, const QString &path);
 
 } // namespace dailylog

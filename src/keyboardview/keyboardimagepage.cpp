@@ -1,11 +1,28 @@
 #include "keyboardimagepage.h"
 #include "ui_keyboardimagepage.h"
 
+#include "dailylog.h"
 #include "ddatamanager.h"
 #include "keyboardviewlog.h"
 #include "pathsafetext.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// A missing picture goes into the daily log once per file for the
+// program's life, not at every device switch (each builds the page anew).
+void logMissingPicture(const QString &path)
+{
+    static QSet<QString> logged; // widgets live on the GUI thread only
+    if (logged.contains(path))
+        return;
+    logged.insert(path);
+    dailylog::keyboardPictureMissing(*DDataManager::getInstance(), path);
+}
+
+} // namespace
 
 keyboardImagePage::keyboardImagePage(QWidget *parent)
     : QWidget(parent)
@@ -32,8 +49,10 @@ void keyboardImagePage::setDeviceModel(const QString &model, int keyCount)
     Q_UNUSED(keyCount)
     const QString path = picturePath(model);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             qCWarning(lcKeyboardView) << "no keyboard picture for model" << model << "at" << path;
+            logMissingPicture(path);
+        }
         ui->frame->setStyleSheet(QString());
         return;
     }

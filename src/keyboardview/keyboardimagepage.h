@@ -18,7 +18,8 @@ public:
     ~keyboardImagePage() override;
 
     // Shows the model's picture; an empty model or a missing file shows
-    // none. The key count is not used.
+    // none. A missing file is named in the daily log, once per file. The
+    // key count is not used.
     void setDeviceModel(const QString &model, int keyCount);
 
     // The picture file of a model (the model name made path-safe); empty

@@ -2,7 +2,8 @@
 // construction, the button groups and their ids, where the sub-pages'
 // signals arrive, the toast position and content margins, the save
 // question, the LCD transfer pausing the software light on a virtual
-// keyboard, and the themed style sheets.
+// keyboard, the themed style sheets, and a keyboard shown without its
+// picture.
 
 #include "cbnotice.h"
 #include "custombutton.h"
@@ -20,6 +21,9 @@
 #include "dsoftkeyboardpage.h"
 #include "dtipinfodia.h"
 #include "hidtestsupport.h"
+#include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
+#include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "themecolors.h"
@@ -31,10 +35,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -780,6 +787,69 @@ private slots:
         page.updateTheme();
         QCOMPARE(form(page)->frame_9->styleSheet(), first);
         QVERIFY(!page.m_keyboardPage && !page.m_mousePage && !page.m_mouseLightPage && !page.m_onboardPage);
+    }
+
+    // A keyboard whose picture is not beside the program (BovoskRGB: its
+    // layout is built in, no picture is shipped for it) shows its keys over
+    // an empty frame, and they answer a click. The daily log names the file
+    // looked for once, however often the device is shown again; a keyboard
+    // with its picture adds nothing.
+    void aKeyboardWithoutItsPictureShowsItsKeysAndIsLoggedOnce()
+    {
+        const QString missing = keyboardImagePage::picturePath(QStringLiteral("BovoskRGB"));
+        QVERIFY2(!QFile::exists(missing), qPrintable(missing));
+        const QString present = keyboardImagePage::picturePath(QStringLiteral("BalmunRGB"));
+        QVERIFY2(QFile::exists(present), qPrintable(present));
+        auto linesNaming = [](const QString &path) {
+            return dailyLogText().count(QStringLiteral("Keyboard picture missing: ") + path + QLatin1Char('\n'));
+        };
+        QCOMPARE(linesNaming(missing), 0);
+        // The key area of the size a listed keyboard gets.
+        DDataManager *data = DDataManager::getInstance();
+        const QMap<QString, HidListItem> listed = data->getHidListMap();
+        QMap<QString, HidListItem> withBovosk = listed;
+        HidListItem item;
+        item.SizeWidth = 674;
+        item.SizeHeight = 250;
+        withBovosk.insert(QStringLiteral("BovoskRGB"), item);
+        data->setHidListMap(withBovosk);
+        const auto restore = qScopeGuard([&] { data->setHidListMap(listed); });
+
+        BusScope scope;
+        VirtualHidDevice *bare = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BovoskRGB"), 21));
+        VirtualHidDevice *pictured = scope.bus->addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 22));
+        xmlInterface store;
+        DDevicePage page;
+        page.setMacroStore("", &store);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.updateHidDeviceList({recordOf(bare, "BovoskRGB", 0), recordOf(pictured, "BalmunRGB", 0)});
+
+        for (int shown = 1; shown <= 3; ++shown) {
+            page.onHomePageDeviceItemClicked(bare->vendorPath());
+            QCOMPARE(page.currentHidPath(), bare->vendorPath());
+            QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+            QVERIFY(page.m_keyboardImagePage && page.m_keyboardPage);
+            auto *frame = page.m_keyboardImagePage->findChild<QFrame *>(QStringLiteral("frame"));
+            QVERIFY(frame);
+            QCOMPARE(frame->styleSheet(), QString());
+            keyboardButCustom *esc = page.m_keyboardPage->getKeyButtonMap().value(41);
+            QVERIFY(esc);
+            // The key area is shown once the page's queued show reaches it.
+            QTRY_VERIFY(esc->isVisible());
+            QVERIFY(!esc->visibleRegion().isEmpty());
+            QTest::mouseClick(esc, Qt::LeftButton);
+            QCOMPARE(page.m_selectKeyDec, 41);
+            QVERIFY(esc->isSelected());
+            QCOMPARE(linesNaming(missing), 1);
+
+            page.onHomePageDeviceItemClicked(pictured->vendorPath());
+            QCOMPARE(page.currentHidPath(), pictured->vendorPath());
+            QVERIFY(page.m_keyboardImagePage->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
+                present));
+            QCOMPARE(linesNaming(present), 0);
+        }
+        QCOMPARE(linesNaming(missing), 1);
     }
 };
 
