@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 using testsupport::PulseServer;
@@ -31,46 +32,58 @@ constexpr int Rate = 44100;
 constexpr int FrameBytes = 4; // 2 channels x 16 bits
 
 // Collects what the capture emits, on the capture thread (direct
-// connection), so it also sees which thread emitted.
-struct PacketLog
+// connection), so it also sees which thread emitted. What it collects is
+// shared with the connected function, which lives as long as the
+// connection: a packet that comes after the log is gone (a capture still
+// running at the end of a test, or one a failed check left running) writes
+// to what the connection keeps, never to freed memory.
+class PacketLog
 {
+public:
     explicit PacketLog(DSoundCardAudioCapture &capture)
     {
         QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
-                         [this](QByteArray data) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             sizes.append(data.size());
-                             bytes.append(data);
+                         [log = m_log](QByteArray data) {
+                             std::lock_guard<std::mutex> lock(log->mutex);
+                             log->sizes.append(data.size());
+                             log->bytes.append(data);
                              if (QThread::currentThread() == qApp->thread())
-                                 onGuiThread = true;
-                             ++count;
+                                 log->onGuiThread = true;
+                             ++log->count;
                          },
                          Qt::DirectConnection);
     }
     QByteArray take()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        QByteArray out = bytes;
-        bytes.clear();
-        sizes.clear();
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        QByteArray out = m_log->bytes;
+        m_log->bytes.clear();
+        m_log->sizes.clear();
         return out;
     }
     QVector<int> packetSizes()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        return sizes;
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        return m_log->sizes;
     }
     int bytesSoFar()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        return bytes.size();
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        return m_log->bytes.size();
     }
+    int count() const { return m_log->count; }
+    bool onGuiThread() const { return m_log->onGuiThread; }
 
-    std::mutex mutex;
-    QByteArray bytes;
-    QVector<int> sizes;
-    std::atomic<int> count{0};
-    std::atomic<bool> onGuiThread{false};
+private:
+    struct Shared
+    {
+        std::mutex mutex;
+        QByteArray bytes;
+        QVector<int> sizes;
+        std::atomic<int> count{0};
+        std::atomic<bool> onGuiThread{false};
+    };
+    const std::shared_ptr<Shared> m_log = std::make_shared<Shared>();
 };
 
 // One channel of interleaved s16le stereo as numbers.
@@ -189,7 +202,7 @@ void TestAudioCapture::startWithoutServerFails()
     // A failed start leaves nothing behind that a second one trips over.
     QCOMPARE(capture.start(), -1);
     QVERIFY(!capture.isCapturing());
-    QCOMPARE(packets.count.load(), 0);
+    QCOMPARE(packets.count(), 0);
 }
 
 void TestAudioCapture::capturesTheToneInTheAgreedFormat()
@@ -214,12 +227,12 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
     QVERIFY(waitUntil([&] {
         const QByteArray bytes = packets.take();
         return amplitudeAt(channel(bytes, 0), 1000) > 0.1;
-    }, 10000));
+    }));
     QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= Rate * FrameBytes / 2; }));
     const QVector<int> sizes = packets.packetSizes();
     const QByteArray bytes = packets.take();
     QVERIFY(capture.isCapturing());
-    QVERIFY(!packets.onGuiThread);
+    QVERIFY(!packets.onGuiThread());
     QVERIFY(waitUntil([&] { return queued > 0; }));
 
     // Packets of 10 ms: 441 frames of 4 bytes.
@@ -238,9 +251,9 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
     // The capture thread has ended: nothing is emitted after stop.
-    const int after = packets.count;
+    const int after = packets.count();
     QTest::qWait(100);
-    QCOMPARE(packets.count.load(), after);
+    QCOMPARE(packets.count(), after);
 }
 
 void TestAudioCapture::stopWhenTheServerFails_data()
@@ -263,7 +276,7 @@ void TestAudioCapture::stopWhenTheServerFails()
     DSoundCardAudioCapture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }));
+    QVERIFY(waitUntil([&] { return packets.count() > 0; }));
 
     pulse.kill();
     if (noticeFirst)
@@ -275,9 +288,9 @@ void TestAudioCapture::stopWhenTheServerFails()
     PulseServer second;
     QVERIFY2(second.start(), qPrintable(second.log()));
     setServer(second.server());
-    const int before = packets.count;
+    const int before = packets.count();
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > before; }));
+    QVERIFY(waitUntil([&] { return packets.count() > before; }));
     QCOMPARE(capture.stop(), 0);
 }
 
@@ -322,7 +335,7 @@ void TestAudioCapture::stopWhileTheSinkIsSuspended()
     // Resumed, the same object captures again.
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("0")}));
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }));
+    QVERIFY(waitUntil([&] { return packets.count() > 0; }));
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("1")}));
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
@@ -338,10 +351,10 @@ void TestAudioCapture::repeatedStopAndStart()
     DSoundCardAudioCapture capture;
     PacketLog packets(capture);
     for (int round = 0; round < 5; ++round) {
-        const int before = packets.count;
+        const int before = packets.count();
         QCOMPARE(capture.start(), 0);
         QVERIFY(capture.isCapturing());
-        QVERIFY(waitUntil([&] { return packets.count > before; }));
+        QVERIFY(waitUntil([&] { return packets.count() > before; }));
         QCOMPARE(capture.stop(), 0);
         QVERIFY(!capture.isCapturing());
         // stop right after start, before any packet could come.
