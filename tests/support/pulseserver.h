@@ -69,14 +69,14 @@ public:
                          QStringLiteral("--load=module-null-sink sink_name=") + sinkName(),
                          QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
                              + socketPath()});
-        if (!m_process.waitForStarted(10000)) {
+        if (!m_process.waitForStarted(kLongWaitMs)) {
             m_log += "pulseaudio could not be started (" + m_process.errorString().toLocal8Bit()
                      + "): install the packages of scripts/install-deps.sh\n";
             return false;
         }
         return waitUntil([this] {
             return QFileInfo::exists(socketPath()) || m_process.state() == QProcess::NotRunning;
-        }, 10000) && m_process.state() == QProcess::Running;
+        }, kLongWaitMs) && m_process.state() == QProcess::Running;
     }
 
     // Ends the server at once, as a crash would, and the player with it.
@@ -99,7 +99,7 @@ public:
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + server()} + args);
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(kLongWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     // Plays a steady tone into the sink, 44100 Hz stereo s16le, with its own
@@ -132,7 +132,7 @@ public:
                          QStringLiteral("--device=") + sinkName(), QStringLiteral("--raw"),
                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=200"), file});
-        return m_player->waitForStarted(10000);
+        return m_player->waitForStarted(kLongWaitMs);
     }
 
     void stopTone()
