@@ -48,8 +48,8 @@ public:
     qint64 pid() const { return m_process.processId(); }
     QString log() const { return QString::fromLocal8Bit(m_log); }
 
-    // Starts the server and waits for its socket; false when it did not come
-    // up (see log()).
+    // Starts the server and waits until it answers a client; false when it
+    // did not come up (see log()).
     bool start()
     {
         QFile::remove(socketPath());
@@ -74,8 +74,11 @@ public:
                      + "): install the packages of scripts/install-deps.sh\n";
             return false;
         }
+        // The socket file comes with the server's bind, before it listens: a
+        // client may still be refused then, on a loaded machine for long.
         return waitUntil([this] {
-            return QFileInfo::exists(socketPath()) || m_process.state() == QProcess::NotRunning;
+            return m_process.state() == QProcess::NotRunning
+                   || (QFileInfo::exists(socketPath()) && pactl({QStringLiteral("info")}, Quiet));
         }, kLongWaitMs) && m_process.state() == QProcess::Running;
     }
 
@@ -94,10 +97,15 @@ public:
     void freeze(bool on) { ::kill(static_cast<pid_t>(pid()), on ? SIGSTOP : SIGCONT); }
 
     // Runs pactl against the server; true when it succeeded.
-    bool pactl(const QStringList &args) const
+    enum Output { Shown, Quiet };
+    bool pactl(const QStringList &args, Output output = Shown) const
     {
         QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setProcessChannelMode(output == Quiet ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+        if (output == Quiet) {
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.setStandardErrorFile(QProcess::nullDevice());
+        }
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + server()} + args);
         return p.waitForFinished(kLongWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
