@@ -84,7 +84,9 @@ endfunction()
 # A QtTest executable registered with CTest, with the shared test support
 # (tests/support), its precompiled header (qarvix_testpch) and the
 # environment of qarvix_test_environment, so it never touches the user's
-# files.
+# files. TIMEOUT (300 s by default) is the limit in the optimised build; a
+# sanitizer build multiplies it by QARVIX_TEST_TIMEOUT_SCALE
+# (cmake/QarvixSanitizers.cmake).
 function(qarvix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -95,6 +97,9 @@ function(qarvix_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(QARVIX_TEST_TIMEOUT_SCALE)
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${QARVIX_TEST_TIMEOUT_SCALE}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   qarvix_test_environment(${name})

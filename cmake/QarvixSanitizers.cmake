@@ -26,6 +26,16 @@ if(QARVIX_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
                       "(Debian packages clang-14 libclang-rt-14-dev)")
 endif()
 
+# The time limit of each test (qarvix_add_test) is multiplied by this. The
+# limits fit the optimised build; an instrumented one runs several times
+# slower (the ASan build is not optimised at all), and its tests run beside
+# each other on machines that other builds keep busy.
+if(QARVIX_ASAN OR QARVIX_TSAN)
+  set(QARVIX_TEST_TIMEOUT_SCALE 3)
+else()
+  set(QARVIX_TEST_TIMEOUT_SCALE 1)
+endif()
+
 set(QARVIX_SANITIZER_FLAGS "")
 if(QARVIX_ASAN OR QARVIX_FUZZ)
   # Every undefined-behaviour finding stops the program, so a test fails on it.

@@ -13,10 +13,6 @@ constexpr uint8_t CaptureChannels = 2;
 constexpr pa_usec_t FragmentUsec = 10 * PA_USEC_PER_MSEC;
 // One packet: 10 ms of 16-bit stereo frames.
 constexpr int PacketBytes = int(CaptureRate / 100) * CaptureChannels * 2;
-// How long start waits for an answer of a server that accepted the
-// connection (a server that works answers in milliseconds), so a hung server
-// does not hang the caller.
-constexpr pa_usec_t AnswerTimeoutUsec = 500 * PA_USEC_PER_MSEC;
 
 bool contextFailed(pa_context_state_t state)
 {
@@ -190,7 +186,10 @@ int DSoundCardAudioCapture::start()
         release();
         return -1;
     }
-    p.deadline = pa_context_rttime_new(p.context, pa_rtclock_now() + AnswerTimeoutUsec, &Pulse::onDeadline, &p);
+    // A server that works answers in milliseconds; the deadline keeps a hung
+    // one from hanging the caller.
+    p.deadline = pa_context_rttime_new(p.context, pa_rtclock_now() + pa_usec_t(m_answerTimeMs) * PA_USEC_PER_MSEC,
+                                       &Pulse::onDeadline, &p);
 
     QString failure;
     if (!p.waitFor([&p] { return pa_context_get_state(p.context) == PA_CONTEXT_READY; })) {

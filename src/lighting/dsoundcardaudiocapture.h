@@ -26,9 +26,11 @@ public:
 
     // 0 when capturing started, -1 on any failure (the reason is logged).
     // Releases what an earlier capture left behind first. A server that
-    // accepted the connection but did not answer within half a second is
+    // accepted the connection but did not answer within the answer time is
     // not asked again for the retry pause: starts until then fail at once.
     int start();
+    // The answer time, half a second by default.
+    void setAnswerTime(int ms) { m_answerTimeMs = ms; }
     // The retry pause after a server that did not answer, 10 s by default.
     void setRetryPause(int ms) { m_retryPauseMs = ms; }
     // Stops capturing and waits for the capture thread; returns 0. Never
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Pulse> m_pulse;
     std::atomic<bool> m_capturing{false};
     QString m_lastFailure;
+    int m_answerTimeMs = 500;
     int m_retryPauseMs = 10000;
     QDeadlineTimer m_retryAfter{0};
 };

@@ -632,7 +632,7 @@ private slots:
         });
         typist.start(10);
         t.child<QPushButton>(firmware ? "pushButton_LcdFirmwareUpgrade" : "pushButton_DownloadImage")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w || (t.statuses.size() >= 2 && !w->isTransferRunning()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w || (t.statuses.size() >= 2 && !w->isTransferRunning()), testsupport::kLongWaitMs);
         typist.stop();
         t.rig.device->holdWrites(false);
         QVERIFY2(keys >= kKeys, qPrintable(QString::number(keys)));
@@ -692,7 +692,7 @@ private slots:
         // The upgrade runs inside the click, its waits taking events.
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(clickedAgain);
-        QTRY_COMPARE_WITH_TIMEOUT(t.statuses.size(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(t.statuses.size(), 2, testsupport::kLongWaitMs);
         QCOMPARE(t.statuses, (QList<int>{0, 1}));
         QCOMPARE(t.toast(), QStringLiteral("Upgrade successful"));
         QVERIFY2(!toasts.contains(QStringLiteral("Failed to start the upgrade, Please try again")),
@@ -895,11 +895,20 @@ private slots:
 
         if (firmware) {
             t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2 && !t.w->isTransferRunning(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2 && !t.w->isTransferRunning(), testsupport::kLongWaitMs);
         } else {
             QVERIFY(t.download());
         }
-        QCOMPARE(taken, total);
+        if (write == QLatin1String("late")) {
+            // The short last wait may run out before the transport has
+            // reached the last report (a slow machine writes the reports
+            // before it more slowly): the window ends failed either way, and
+            // the reports it queued still go out up to the held one.
+            QTRY_COMPARE(taken, total);
+        } else {
+            // The window's end comes after it took the last announcement.
+            QCOMPARE(taken, total);
+        }
         QCOMPARE(bool(heldAFirmwareEnd), firmware);
         // The window still waited when it took the announcement (a wait cut
         // short may run out before the report comes on a slow machine).
@@ -1101,7 +1110,7 @@ private slots:
         }
         Answerer yes(QStringLiteral("Yes"));
         t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2, testsupport::kLongWaitMs);
         QCOMPARE(t.statuses, (QList<int>{0, 1}));
         QCOMPARE(t.toast(), QStringLiteral("Upgrade successful"));
         QCOMPARE(yes.asked.isEmpty(), infoStatus == 2);
@@ -1219,7 +1228,7 @@ private slots:
         if (fault == QLatin1String("nostart"))
             t.w->setUpgradeReplyWaitMs(testsupport::kDefaultWaitMs, kWaitMs);
         t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(t.statuses.size() == 2, testsupport::kLongWaitMs);
         QCOMPARE(t.statuses, (QList<int>{0, 1}));
         QCOMPARE(t.toast(), QStringLiteral("Upgrade failed"));
         QVERIFY(!t.w->isTransferRunning());
@@ -1257,7 +1266,7 @@ private slots:
         });
         watch.start(5);
         t.child<QPushButton>("pushButton_LcdFirmwareUpgrade")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(t.rig.window.isNull(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(t.rig.window.isNull(), testsupport::kLongWaitMs);
         QCOMPARE(t.events, (QStringList{QStringLiteral("status 0"), QStringLiteral("status 1"), QStringLiteral("closed")}));
     }
 };

@@ -649,7 +649,7 @@ private slots:
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QStringLiteral(VIRTUAL_PATH),
                 {"--keyboard", "--keyboard", "--mouse", "--record", file});
-        QVERIFY(p.waitForStarted(10000));
+        QVERIFY(p.waitForStarted(testsupport::kLongWaitMs));
         // The first-run settings are written once the event loop runs.
         const QString ini = qEnvironmentVariable("XDG_DATA_HOME")
                             + QStringLiteral("/qarvix-virtual/UserConfig/QarvixConfig.ini");
@@ -658,9 +658,9 @@ private slots:
                 QFile f(ini);
                 return f.open(QIODevice::ReadOnly) && f.readAll().contains("isCloseToTray");
             },
-            20000));
+            testsupport::kLongWaitMs));
         p.terminate();
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(testsupport::kLongWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
 

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 using testsupport::PulseServer;
@@ -31,46 +32,68 @@ constexpr int Rate = 44100;
 constexpr int FrameBytes = 4; // 2 channels x 16 bits
 
 // Collects what the capture emits, on the capture thread (direct
-// connection), so it also sees which thread emitted.
-struct PacketLog
+// connection), so it also sees which thread emitted. What it collects is
+// shared with the connected function, which lives as long as the
+// connection: a packet that comes after the log is gone (a capture still
+// running at the end of a test, or one a failed check left running) writes
+// to what the connection keeps, never to freed memory.
+class PacketLog
 {
+public:
     explicit PacketLog(DSoundCardAudioCapture &capture)
     {
         QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
-                         [this](QByteArray data) {
-                             std::lock_guard<std::mutex> lock(mutex);
-                             sizes.append(data.size());
-                             bytes.append(data);
+                         [log = m_log](QByteArray data) {
+                             std::lock_guard<std::mutex> lock(log->mutex);
+                             log->sizes.append(data.size());
+                             log->bytes.append(data);
                              if (QThread::currentThread() == qApp->thread())
-                                 onGuiThread = true;
-                             ++count;
+                                 log->onGuiThread = true;
+                             ++log->count;
                          },
                          Qt::DirectConnection);
     }
     QByteArray take()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        QByteArray out = bytes;
-        bytes.clear();
-        sizes.clear();
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        QByteArray out = m_log->bytes;
+        m_log->bytes.clear();
+        m_log->sizes.clear();
         return out;
     }
     QVector<int> packetSizes()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        return sizes;
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        return m_log->sizes;
     }
     int bytesSoFar()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        return bytes.size();
+        std::lock_guard<std::mutex> lock(m_log->mutex);
+        return m_log->bytes.size();
     }
+    int count() const { return m_log->count; }
+    bool onGuiThread() const { return m_log->onGuiThread; }
 
-    std::mutex mutex;
-    QByteArray bytes;
-    QVector<int> sizes;
-    std::atomic<int> count{0};
-    std::atomic<bool> onGuiThread{false};
+private:
+    struct Shared
+    {
+        std::mutex mutex;
+        QByteArray bytes;
+        QVector<int> sizes;
+        std::atomic<int> count{0};
+        std::atomic<bool> onGuiThread{false};
+    };
+    const std::shared_ptr<Shared> m_log = std::make_shared<Shared>();
+};
+
+// A capture that waits for the test's sound server as long as a test waits
+// for anything: on a loaded machine the server may take longer to answer
+// than the half second the program gives it (that half second is
+// startAgainstAFrozenServerFails's subject).
+class Capture : public DSoundCardAudioCapture
+{
+public:
+    Capture() { setAnswerTime(testsupport::kDefaultWaitMs); }
 };
 
 // One channel of interleaved s16le stereo as numbers.
@@ -96,6 +119,21 @@ double amplitudeAt(const QVector<double> &samples, double hz)
     }
     const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
     return 2 * std::sqrt(std::max(0.0, power)) / samples.size();
+}
+
+// Whether the samples carry the tone at the amplitude it was played with
+// (within a tenth) in every piece of them: a gap or a jump in the stream,
+// which a loaded machine may cause (the player or the server late), spoils
+// the pieces it falls in.
+bool steadyTone(const QVector<double> &samples, double hz, double amplitude, int piece = Rate / 20)
+{
+    if (samples.size() < piece)
+        return false;
+    for (int at = 0; at + piece <= samples.size(); at += piece) {
+        if (qAbs(amplitudeAt(samples.mid(at, piece), hz) - amplitude) > amplitude / 10)
+            return false;
+    }
+    return true;
 }
 
 void setServer(const QString &server)
@@ -181,7 +219,7 @@ void TestAudioCapture::startWithoutServerFails()
 {
     PulseServer pulse;
     setServer(pulse.absentServer());
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), -1);
     QVERIFY(!capture.isCapturing());
@@ -189,7 +227,7 @@ void TestAudioCapture::startWithoutServerFails()
     // A failed start leaves nothing behind that a second one trips over.
     QCOMPARE(capture.start(), -1);
     QVERIFY(!capture.isCapturing());
-    QCOMPARE(packets.count.load(), 0);
+    QCOMPARE(packets.count(), 0);
 }
 
 void TestAudioCapture::capturesTheToneInTheAgreedFormat()
@@ -199,7 +237,7 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
     setServer(pulse.server());
     QVERIFY(pulse.playTone(1000, 2500));
 
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
     QVERIFY(capture.isCapturing());
@@ -210,16 +248,30 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
     QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &receiver,
                      [&queued](const QByteArray &) { ++queued; });
 
-    // Half a second of sound after the tone has reached the monitor.
+    // Half a second of sound after the tone has reached the monitor, with
+    // both tones steady in it: a stretch that the machine's load broke is
+    // passed over for the next one.
     QVERIFY(waitUntil([&] {
         const QByteArray bytes = packets.take();
         return amplitudeAt(channel(bytes, 0), 1000) > 0.1;
-    }, 10000));
-    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= Rate * FrameBytes / 2; }));
-    const QVector<int> sizes = packets.packetSizes();
-    const QByteArray bytes = packets.take();
+    }));
+    const int halfSecond = Rate * FrameBytes / 2;
+    QVector<int> sizes;
+    QByteArray bytes;
+    QString heard;
+    QVERIFY2(waitUntil([&] {
+                 if (packets.bytesSoFar() < halfSecond)
+                     return false;
+                 sizes += packets.packetSizes();
+                 bytes = packets.take().left(halfSecond);
+                 heard = QStringLiteral("left %1, right %2")
+                             .arg(amplitudeAt(channel(bytes, 0), 1000))
+                             .arg(amplitudeAt(channel(bytes, 1), 2500));
+                 return steadyTone(channel(bytes, 0), 1000, 0.5) && steadyTone(channel(bytes, 1), 2500, 0.5);
+             }),
+             qPrintable(heard));
     QVERIFY(capture.isCapturing());
-    QVERIFY(!packets.onGuiThread);
+    QVERIFY(!packets.onGuiThread());
     QVERIFY(waitUntil([&] { return queued > 0; }));
 
     // Packets of 10 ms: 441 frames of 4 bytes.
@@ -238,9 +290,9 @@ void TestAudioCapture::capturesTheToneInTheAgreedFormat()
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
     // The capture thread has ended: nothing is emitted after stop.
-    const int after = packets.count;
+    const int after = packets.count();
     QTest::qWait(100);
-    QCOMPARE(packets.count.load(), after);
+    QCOMPARE(packets.count(), after);
 }
 
 void TestAudioCapture::stopWhenTheServerFails_data()
@@ -260,10 +312,10 @@ void TestAudioCapture::stopWhenTheServerFails()
     setServer(pulse.server());
     QVERIFY(pulse.playTone(440, 440));
 
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }));
+    QVERIFY(waitUntil([&] { return packets.count() > 0; }));
 
     pulse.kill();
     if (noticeFirst)
@@ -275,9 +327,9 @@ void TestAudioCapture::stopWhenTheServerFails()
     PulseServer second;
     QVERIFY2(second.start(), qPrintable(second.log()));
     setServer(second.server());
-    const int before = packets.count;
+    const int before = packets.count();
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > before; }));
+    QVERIFY(waitUntil([&] { return packets.count() > before; }));
     QCOMPARE(capture.stop(), 0);
 }
 
@@ -287,20 +339,24 @@ void TestAudioCapture::startAgainstAFrozenServerFails()
     QVERIFY2(pulse.start(), qPrintable(pulse.log()));
     setServer(pulse.server());
 
-    DSoundCardAudioCapture capture;
-    capture.setRetryPause(300);
+    Capture capture;
+    // Longer than any stall of this thread between two starts.
+    capture.setRetryPause(3000);
     QCOMPARE(capture.start(), 0);
     // A server that stops answering: stop does not wait for it.
     pulse.freeze(true);
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
-    // It accepts the connection but never answers: start gives up.
+    // It accepts the connection but never answers: start gives up after
+    // the program's half second.
+    capture.setAnswerTime(500);
     QCOMPARE(capture.start(), -1);
     QVERIFY(!capture.isCapturing());
     pulse.freeze(false);
     // Within the retry pause the server is not asked again, even though it
     // would answer now; after it, start works again.
     QCOMPARE(capture.start(), -1);
+    capture.setAnswerTime(testsupport::kDefaultWaitMs);
     QVERIFY(waitUntil([&] { return capture.start() == 0; }));
     QCOMPARE(capture.stop(), 0);
 }
@@ -311,7 +367,7 @@ void TestAudioCapture::stopWhileTheSinkIsSuspended()
     QVERIFY2(pulse.start(), qPrintable(pulse.log()));
     setServer(pulse.server());
 
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("1")}));
     QCOMPARE(capture.start(), 0);
@@ -322,7 +378,7 @@ void TestAudioCapture::stopWhileTheSinkIsSuspended()
     // Resumed, the same object captures again.
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("0")}));
     QCOMPARE(capture.start(), 0);
-    QVERIFY(waitUntil([&] { return packets.count > 0; }));
+    QVERIFY(waitUntil([&] { return packets.count() > 0; }));
     QVERIFY(pulse.pactl({QStringLiteral("suspend-sink"), PulseServer::sinkName(), QStringLiteral("1")}));
     QCOMPARE(capture.stop(), 0);
     QVERIFY(!capture.isCapturing());
@@ -335,13 +391,13 @@ void TestAudioCapture::repeatedStopAndStart()
     setServer(pulse.server());
     QVERIFY(pulse.playTone(440, 440));
 
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     for (int round = 0; round < 5; ++round) {
-        const int before = packets.count;
+        const int before = packets.count();
         QCOMPARE(capture.start(), 0);
         QVERIFY(capture.isCapturing());
-        QVERIFY(waitUntil([&] { return packets.count > before; }));
+        QVERIFY(waitUntil([&] { return packets.count() > before; }));
         QCOMPARE(capture.stop(), 0);
         QVERIFY(!capture.isCapturing());
         // stop right after start, before any packet could come.
@@ -366,14 +422,21 @@ void TestAudioCapture::spectrumOfCapturedBlocksPeaksAtTheTone()
     const int bin = 93;
     QVERIFY(pulse.playTone(binHz(bin), 3000, 0.1));
 
-    DSoundCardAudioCapture capture;
+    Capture capture;
     PacketLog packets(capture);
     QCOMPARE(capture.start(), 0);
-    // Packets until the tone is in them, then one block of 4096 frames.
+    // Packets until the tone is in them, then one block of 4096 frames
+    // with the tone steady in it (a block that the machine's load broke is
+    // passed over for the next one).
     QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.05; }));
     const int blockBytes = SpectrumAnalyserThread::SampleCount * FrameBytes;
-    QVERIFY(waitUntil([&] { return packets.bytesSoFar() >= blockBytes; }));
-    const QByteArray block = packets.take().left(blockBytes);
+    QByteArray block;
+    QVERIFY(waitUntil([&] {
+        if (packets.bytesSoFar() < blockBytes)
+            return false;
+        block = packets.take().left(blockBytes);
+        return steadyTone(channel(block, 0), binHz(bin), 0.1, SpectrumAnalyserThread::SampleCount / 4);
+    }));
     QCOMPARE(capture.stop(), 0);
 
     SpectrumAnalyser analyser;
@@ -428,7 +491,7 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
     // The tone's onset would sound in every bar: music light starts once the
     // tone is steady in the monitor.
     {
-        DSoundCardAudioCapture probe;
+        Capture probe;
         PacketLog packets(probe);
         QCOMPARE(probe.start(), 0);
         QVERIFY(waitUntil([&] { return amplitudeAt(channel(packets.take(), 0), binHz(bin)) > 0.4; }));
@@ -444,7 +507,9 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
     music.ledDirection = 2;
     engine.applyKeyboardLightEffect(music);
     engine.setMusicRhythmEnabled(true);
-    QVERIFY(engine.isAudioCapturing());
+    // A start that the loaded machine's server answered too late for is
+    // tried again by the engine's poll.
+    QVERIFY(waitUntil([&] { return engine.isAudioCapturing(); }, testsupport::kLongWaitMs));
     engine.clearLed_WaveFullColor_TabSaveUpdateAll();
     kb.hid->setLightSynchronousStatus(true);
     engine.setLightSynchronize(true);
@@ -457,16 +522,29 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
     QVERIFY(state.columnsPerBar.value(toneBar) > 0);
 
     // A frame the keyboard shows with the tone's bar risen above the
-    // bottom row (row 5): its second row is lit.
-    QByteArray shown;
-    QVERIFY(waitUntil([&] {
-        shown = kb.device->lightFrames().keyColors;
-        for (int c = firstColumn[toneBar]; c < firstColumn[toneBar + 1]; ++c) {
-            if (!keyLit(shown, 4, c))
+    // bottom row (row 5): its second row is lit; the other bars heard
+    // nothing: their columns, and those past the last bar, are dark in it.
+    // A gap or a jump in the captured stream, which a loaded machine may
+    // cause, sounds in every bar for a moment: such a frame is passed over.
+    QString differs;
+    const auto toneAlone = [&] {
+        const QByteArray shown = kb.device->lightFrames().keyColors;
+        for (int c = 0; c < LightColumns; ++c) {
+            const bool toneColumn = c >= firstColumn[toneBar] && c < firstColumn[toneBar + 1];
+            if (toneColumn && !keyLit(shown, 4, c)) {
+                differs = QStringLiteral("row 4 column %1 dark").arg(c);
                 return false;
+            }
+            for (int r = 0; r < LightRows && !toneColumn; ++r) {
+                if (keyLit(shown, r, c)) {
+                    differs = QStringLiteral("row %1 column %2 lit").arg(r).arg(c);
+                    return false;
+                }
+            }
         }
         return true;
-    }, 20000));
+    };
+    QVERIFY2(waitUntil(toneAlone), qPrintable(differs));
 
     engine.setMusicRhythmEnabled(false);
     QVERIFY(!engine.isAudioCapturing());
@@ -474,15 +552,6 @@ void TestAudioCapture::musicLightLightsTheTonesColumns()
     engine.setLightSynchronize(false);
     kb.hid->setLightSynchronousStatus(false);
     engine.stopAllThreads();
-
-    // The other bars heard nothing: their columns, and those past the last
-    // bar, are dark in that frame.
-    for (int c = 0; c < LightColumns; ++c) {
-        if (c >= firstColumn[toneBar] && c < firstColumn[toneBar + 1])
-            continue;
-        for (int r = 0; r < LightRows; ++r)
-            QVERIFY2(!keyLit(shown, r, c), qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

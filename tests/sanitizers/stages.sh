@@ -14,6 +14,9 @@
 #
 # Usage: stages.sh [asan] [tsan] [fuzz]   (no argument: all three)
 # QARVIX_STAGE_BUILD_PREFIX=build-mine puts the folders at build-mine-asan...
+# The sanitizer builds give each test three times its time limit
+# (QARVIX_TEST_TIMEOUT_SCALE, cmake/QarvixSanitizers.cmake); the normal
+# build's limits stay as they are.
 # Each stage prints its wall time. A failing stage fails the script after
 # the remaining stages ran.
 set -uo pipefail

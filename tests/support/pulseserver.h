@@ -48,8 +48,8 @@ public:
     qint64 pid() const { return m_process.processId(); }
     QString log() const { return QString::fromLocal8Bit(m_log); }
 
-    // Starts the server and waits for its socket; false when it did not come
-    // up (see log()).
+    // Starts the server and waits until it answers a client; false when it
+    // did not come up (see log()).
     bool start()
     {
         QFile::remove(socketPath());
@@ -69,14 +69,17 @@ public:
                          QStringLiteral("--load=module-null-sink sink_name=") + sinkName(),
                          QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
                              + socketPath()});
-        if (!m_process.waitForStarted(10000)) {
+        if (!m_process.waitForStarted(kLongWaitMs)) {
             m_log += "pulseaudio could not be started (" + m_process.errorString().toLocal8Bit()
                      + "): install the packages of scripts/install-deps.sh\n";
             return false;
         }
+        // The socket file comes with the server's bind, before it listens: a
+        // client may still be refused then, on a loaded machine for long.
         return waitUntil([this] {
-            return QFileInfo::exists(socketPath()) || m_process.state() == QProcess::NotRunning;
-        }, 10000) && m_process.state() == QProcess::Running;
+            return m_process.state() == QProcess::NotRunning
+                   || (QFileInfo::exists(socketPath()) && pactl({QStringLiteral("info")}, Quiet));
+        }, kLongWaitMs) && m_process.state() == QProcess::Running;
     }
 
     // Ends the server at once, as a crash would, and the player with it.
@@ -94,12 +97,17 @@ public:
     void freeze(bool on) { ::kill(static_cast<pid_t>(pid()), on ? SIGSTOP : SIGCONT); }
 
     // Runs pactl against the server; true when it succeeded.
-    bool pactl(const QStringList &args) const
+    enum Output { Shown, Quiet };
+    bool pactl(const QStringList &args, Output output = Shown) const
     {
         QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setProcessChannelMode(output == Quiet ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+        if (output == Quiet) {
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.setStandardErrorFile(QProcess::nullDevice());
+        }
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + server()} + args);
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(kLongWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     // Plays a steady tone into the sink, 44100 Hz stereo s16le, with its own
@@ -132,7 +140,7 @@ public:
                          QStringLiteral("--device=") + sinkName(), QStringLiteral("--raw"),
                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=200"), file});
-        return m_player->waitForStarted(10000);
+        return m_player->waitForStarted(kLongWaitMs);
     }
 
     void stopTone()

@@ -20,6 +20,12 @@ constexpr int kDefaultWaitMs = 20000;
 // use it up.
 constexpr int kDeviceAnswerWaitMs = 30000;
 
+// The ceiling for what takes long in itself and many times longer in a
+// sanitizer build on a machine busy with other builds (the start-up or the
+// end of a program a test starts, a whole screen firmware transfer): tens
+// of seconds there, so only a hang reaches this.
+constexpr int kLongWaitMs = 180000;
+
 // Runs the event loop until done() holds; false when it still does not
 // after timeoutMs.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = kDefaultWaitMs)
