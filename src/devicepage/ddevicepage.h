@@ -520,9 +520,8 @@ private:
     };
     bool isListChangeQueued() const;
     // The shown device is gone: no transport, its transport's loop has
-    // ended or lost the device, the newest device list held back (a
-    // question was open) no longer has it, or it is a receiver whose
-    // keyboard went.
+    // ended or lost the device, a device list held back (a question was
+    // open) lacks it, or it is a receiver whose keyboard went.
     bool isShownDeviceGone() const;
     // Whether the link and transport that a question was asked about are
     // still the page's current ones and their device is still there: the
@@ -539,9 +538,10 @@ private:
     // Gives the receivers that reported after the newest held list was
     // handed in the state they reported, in that list's records.
     void keepReceiverReportsSince(QList<hidStructInfo> &list);
-    // A receiver's record took the name (its keyboard gone, waiting for its
-    // information, or back) while a list is held.
-    void noteReceiverName(const QString &path, const QByteArray &name);
+    // Writes a receiver's reported state into its record's hidName (its
+    // keyboard gone, waiting for its information, or back); while a list is
+    // held, the replay of that list keeps it.
+    void setReceiverName(hidStructInfo &record, const QString &path, const QByteArray &name);
     // The removals, then the arrivals, between the known paths and the
     // listed ones.
     void followListedPaths();
@@ -560,28 +560,67 @@ private:
     // path-safe; empty when the model or serial is empty or the path does
     // not fit the link.
     QString profilePathFor(const QString &model, const QString &serial) const;
+    // How a wait for a device's first answers ended: the device answered,
+    // it was unplugged (a device list held back by the wait lacks it), or
+    // the time ran out.
+    enum class LinkWaitEnd { Answered, Unplugged, OutOfTime };
     // Waits up to 1500 ms for the link's first answers; user input is held
     // back, and a link that did not answer is not waited for again within
-    // the same device operation.
-    void waitForLink(DDeviceKeyboardLink *link);
+    // the same device operation (that wait ends at once, out of time). A
+    // failed read alone does not end it: the device may answer after it.
+    LinkWaitEnd waitForLink(DDeviceKeyboardLink *link);
+    // A device list held back lacks the device's path: it was unplugged
+    // while the page held its lists (plugged in again, it is on a new
+    // handle its old link does not have).
+    bool isGoneFromHeldList(const QString &path) const;
     void detachViewsFromEngines();
     void deleteKeyboardViews();
     void deleteMouseViews();
     void buildKeyboardViews(const hidStructInfo &info);
     void buildMouseViews(const hidStructInfo &info);
     void handProfileToKeyboardView();
-    // Who asks for a device switch: the user (a row, a home-page card), the
-    // page itself (a device list, an arrival or a removal), or a device's
-    // report in place of the current row (a receiver that lost or regained
-    // its keyboard).
-    enum class SwitchCause { User, Page, DeviceReport };
-    // connectFrom: 1 the home page, 2 a device row. A device's report opens
-    // its device afresh also when it is the current row, which is forgotten
-    // only once the switch goes ahead (a refused one leaves it current);
-    // such a switch may also end a running transfer. A user's switch that
-    // goes ahead is counted (m_userDeviceChoices). A receiver without its
-    // keyboard is never opened.
-    void switchToDevice(const QString &hidPath, int connectFrom, SwitchCause cause);
+    // Who asks for a device switch: the user (a device row, a home-page
+    // card), the page itself (a device list, an arrival or a removal), or a
+    // device's report in place of the current row (a receiver that lost or
+    // regained its keyboard).
+    enum class SwitchCause { Row, Card, Page, DeviceReport };
+    // The connectFrom that onInitLoadHid is given (and logs): 0 the first
+    // list's own load (loadCurrentDevice), 2 a device row, 1 every other
+    // switch: a home-page card, and the page's own choices, which take the
+    // card's way.
+    static int connectFromOf(SwitchCause cause) { return cause == SwitchCause::Row ? 2 : 1; }
+    // The user's switches (a row, a card) stop at the current row and may
+    // ask the save-light question; one that goes ahead is counted
+    // (m_userDeviceChoices). The page's and the devices' switches never
+    // ask: they open the device unless it is open as its records say
+    // (isOpenAsRecorded), also when it is the current row, which is
+    // forgotten only once the switch goes ahead; a device report's switch
+    // may also end a running transfer. While the device shown holds an
+    // unsaved light edit the user kept, they leave the page with it: the
+    // device shown itself is brought back in place (resumeShownDevice).
+    // A receiver without its keyboard is never opened.
+    void switchToDevice(const QString &hidPath, SwitchCause cause);
+    // What the page last opened: the device's path and link, and how many
+    // times a receiver had reported its keyboard gone by then. A device is
+    // open as its records say while it is the device shown, on that link
+    // (the page's link and transport), and its receiver has not lost its
+    // keyboard since (which put its link in software mode and stopped its
+    // light).
+    struct OpenedDevice
+    {
+        QString path;
+        QPointer<DDeviceKeyboardLink> link;
+        int keyboardLosses = 0;
+    };
+    bool isOpenAsRecorded(const QString &path) const;
+    // Notes the device just loaded as open (a load that found no serial
+    // number opened nothing).
+    void noteDeviceOpened();
+    // The device shown, a receiver whose keyboard went and came back while
+    // the user kept an unsaved light edit on it: what the loss took is put
+    // back from its profile (software mode on its link and transport, the
+    // light synchronisation and its box), its views, tabs and the edit stay.
+    void resumeShownDevice();
     // A receiver's keyboard gone (keyboardBack false) or back with its
     // information (true), as reported; while a question, a dialog or a
     // wait holds the device changes, the report is held with them (the
@@ -601,18 +640,22 @@ private:
     // receiver afresh (also when it is the current row) while it still has
     // its keyboard, unless the user chose a device after the report.
     void actOnReceiverReport(const HeldReceiverReport &report);
+    // A "back" report that opens its receiver when decided now.
+    bool isFollowedReturn(const HeldReceiverReport &report) const;
     // The receiver is the device on show, or nothing is: its keyboard's
-    // loss or return may set the page's mode and transport.
+    // loss or return sets the page's mode, and its loss replaces it.
     bool isReceiverShownOrNothing(const QString &receiverPath) const;
     // The device has a row, a record and its keyboard (not a receiver
-    // without it, nor one still waiting for its information).
+    // without it, nor one still waiting for its information), and no list
+    // held back lacks it.
     bool canShowDevice(const QString &path) const;
-    // The first listed device, other than skippedPath, that can be shown:
-    // not a receiver without its keyboard or still waiting for its
-    // information. Empty when there is none.
-    QString firstShowableDevice(const QString &skippedPath) const;
-    // No device left to show: the tip page with "Profile 1", the key tab
-    // checked, no transport.
+    // The device the page opens when it chooses one itself (the first
+    // list, the removal of the device shown, the shown receiver's loss):
+    // the first listed device of preferredKind (-1: any) that can be shown,
+    // else the first that can be shown; empty when none can.
+    QString deviceToShow(int preferredKind = -1) const;
+    // No device to show: the tip page with "Profile 1", the key tab
+    // checked, no transport; an unsaved light edit has no device left.
     void showTipPage();
     // The path of the device on show: the current row (m_oldDeviceItem)
     // while the key area shows a device (page_KeyboardShow rather than the
@@ -894,6 +937,11 @@ private:
     // devices that arrived meanwhile do not take the page from it.
     bool m_arrivalsKeepShown = false;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
+    // How the last wait for each device's first answers ended (by path).
+    QHash<QString, LinkWaitEnd> m_linkWaitEnds;
+    // Each receiver's reports of its keyboard gone, counted (by path).
+    QHash<QString, int> m_keyboardLosses;
+    OpenedDevice m_openedDevice;
     // Every link made, also those of removed devices; deleted with the page.
     QList<DDeviceKeyboardLink *> m_allLinks;
     // The profile panel's choosers and question (null: the toolkit's).

@@ -35,9 +35,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 
@@ -104,14 +106,21 @@ bool DDevicePage::isShownDeviceGone() const
     const auto record = m_hidInfoMap.constFind(path);
     if (record != m_hidInfoMap.constEnd() && isReceiverAlone(*record))
         return true;
-    // A removal that came while a question was open waits in the newest
-    // list held back.
-    if (m_pendingListChanges.isEmpty())
-        return false;
-    for (const hidStructInfo &info : m_pendingListChanges.constLast().list)
-        if (pathOf(info) == path)
-            return false;
-    return true;
+    // A removal that came while a question was open waits in the lists
+    // held back.
+    return isGoneFromHeldList(path);
+}
+
+bool DDevicePage::isGoneFromHeldList(const QString &path) const
+{
+    for (const PendingListChange &held : m_pendingListChanges) {
+        bool listed = false;
+        for (const hidStructInfo &info : held.list)
+            listed = listed || pathOf(info) == path;
+        if (!listed)
+            return true;
+    }
+    return false;
 }
 
 bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const
@@ -174,9 +183,17 @@ void DDevicePage::replayPendingListChanges()
             qCDebug(lcDevicePage) << "held profile switch to" << profileIndex << "dropped: its device is not shown";
     }
     // A report may open a device, with a wait or a question in which more
-    // comes: what came then is replayed before the reports left.
-    while (!m_heldReceiverReports.isEmpty() && m_pendingListChanges.isEmpty() && m_heldProfileSwitch < 0)
-        actOnReceiverReport(m_heldReceiverReports.takeFirst());
+    // comes: what came then is replayed before the reports left. The
+    // receiver that came back last is opened: one that came back before it
+    // is not opened only to give way.
+    while (!m_heldReceiverReports.isEmpty() && m_pendingListChanges.isEmpty() && m_heldProfileSwitch < 0) {
+        const HeldReceiverReport report = m_heldReceiverReports.takeFirst();
+        const bool givesWay = report.keyboardBack
+                              && std::any_of(m_heldReceiverReports.cbegin(), m_heldReceiverReports.cend(),
+                                             [this](const HeldReceiverReport &later) { return isFollowedReturn(later); });
+        if (!givesWay)
+            actOnReceiverReport(report);
+    }
 }
 
 void DDevicePage::keepReceiverReportsSince(QList<hidStructInfo> &list)
@@ -191,8 +208,9 @@ void DDevicePage::keepReceiverReportsSince(QList<hidStructInfo> &list)
     m_receiverNamesSinceList.clear();
 }
 
-void DDevicePage::noteReceiverName(const QString &path, const QByteArray &name)
+void DDevicePage::setReceiverName(hidStructInfo &record, const QString &path, const QByteArray &name)
 {
+    setFixedText(record.hidName, name.constData());
     if (!m_pendingListChanges.isEmpty())
         m_receiverNamesSinceList.insert(path, name);
 }
@@ -226,13 +244,21 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         return false;
     }
     DeviceOperation operation(this);
+    QSet<QString> waitingReceivers;
+    for (auto it = m_hidInfoMap.constBegin(); it != m_hidInfoMap.constEnd(); ++it)
+        if (isWaitingForInformation(it.value()))
+            waitingReceivers.insert(it.key());
     m_hidDeviceList = list;
     m_hidInfoMap.clear();
 
     bool built = false;
     if (m_isDeviceListBuilt) {
         m_hidPathList.clear();
-        for (const hidStructInfo &info : list) {
+        for (hidStructInfo info : list) {
+            // A receiver waiting for its keyboard's information stays so: the
+            // main window's list names it "Dongle" until the answer.
+            if (waitingReceivers.contains(pathOf(info)) && isReceiverAlone(info))
+                setFixedText(info.hidName, kReceiverWaitName);
             m_hidInfoMap.insert(pathOf(info), info);
             m_hidPathList.append(pathOf(info));
         }
@@ -255,38 +281,30 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             m_knownHidPaths = m_hidPathList;
         }
 
-        for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
-            if (row->getHidName() != QLatin1String(kReceiverAloneName)) {
-                m_oldDeviceItem = row;
-                row->updateTheme();
-                loadCurrentDevice();
-                break;
-            }
-        }
-        if (m_deviceItemList.size() >= 2 && m_oldDeviceItem) {
+        const QString first = deviceToShow();
+        if (!first.isEmpty())
+            m_deviceItemMap.value(first)->updateTheme();
+        loadCurrentDevice();
+        // The page ends on the first device of the other kind, when one can
+        // be shown.
+        if (m_oldDeviceItem) {
             const int currentKind = m_oldDeviceItem->getDeviceType();
-            const QList<DDeviceListItem *> rows = m_deviceItemList;
-            for (DDeviceListItem *row : rows) {
-                if (row->getDeviceType() != currentKind) {
-                    switchToDevice(row->getHidPath(), 1, SwitchCause::Page);
-                    break;
-                }
-            }
+            const QString other = deviceToShow(1 - currentKind);
+            if (!other.isEmpty() && m_hidInfoMap.value(other).type != currentKind)
+                switchToDevice(other, SwitchCause::Page);
         }
         built = true;
     }
 
     emit sigHidDeviceListUpdate(list);
 
-    bool hasDevice = false;
-    for (const hidStructInfo &info : list)
-        hasDevice = hasDevice || !isReceiverAlone(info);
-    if (hasDevice) {
+    // The key area shows the current device while it can be shown; with no
+    // device to show, the tip page. (Rows follow a refreshed list only
+    // through the arrivals and removals told after it.)
+    if (deviceToShow().isEmpty())
+        showTipPage();
+    else if (m_oldDeviceItem && canShowDevice(m_oldDeviceItem->getHidPath()))
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
-    } else {
-        ui->label_currentProfileName->setText(tr("Profile 1"));
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-    }
     return built;
 }
 
@@ -341,7 +359,7 @@ void DDevicePage::deviceArrived(const QString &knownPath)
         m_isLightTabShown = false;
         const hidStructInfo info = m_hidInfoMap.value(m_hidPathList.first());
         createDeviceLink(info);
-        switchToDevice(pathOf(info), 1, SwitchCause::Page);
+        switchToDevice(pathOf(info), SwitchCause::Page);
         return;
     }
 
@@ -362,7 +380,7 @@ void DDevicePage::deviceArrived(const QString &knownPath)
     // A device the user chose while the arrival was held stays shown.
     if (!m_oldDeviceItem || m_oldDeviceItem->isHidden()
         || (!m_arrivalsKeepShown && m_oldDeviceItem->getDeviceType() != info.type))
-        switchToDevice(path, 1, SwitchCause::Page);
+        switchToDevice(path, SwitchCause::Page);
 }
 
 void DDevicePage::deviceRemoved(const QString &knownPath)
@@ -415,17 +433,9 @@ void DDevicePage::deviceRemoved(const QString &knownPath)
         // A device of the same kind, else the first that can be shown; with
         // none, the tip page (a receiver without its keyboard, or one still
         // waiting for its information, cannot be shown).
-        QString next;
-        for (const QString &p : qAsConst(m_hidPathList)) {
-            if (m_hidInfoMap.value(p).type == removedKind && canShowDevice(p)) {
-                next = p;
-                break;
-            }
-        }
-        if (next.isEmpty())
-            next = firstShowableDevice(QString());
+        const QString next = deviceToShow(removedKind);
         if (!next.isEmpty())
-            switchToDevice(next, 1, SwitchCause::Page);
+            switchToDevice(next, SwitchCause::Page);
         if (!m_oldDeviceItem) {
             if (m_hidPathList.isEmpty()) {
                 m_currentLink = nullptr;
@@ -486,7 +496,7 @@ void DDevicePage::removeDeviceRow(const QString &path)
 void DDevicePage::loadCurrentDevice()
 {
     if (m_hidDeviceList.isEmpty()) {
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        showTipPage();
         return;
     }
     if (m_isCurrentDeviceLoaded)
@@ -496,15 +506,9 @@ void DDevicePage::loadCurrentDevice()
         return;
     }
     DeviceOperation operation(this);
-    m_oldDeviceItem = nullptr;
-    for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
-        if (row->getHidName() != QLatin1String(kReceiverAloneName)) {
-            m_oldDeviceItem = row;
-            break;
-        }
-    }
+    m_oldDeviceItem = m_deviceItemMap.value(deviceToShow());
     if (!m_oldDeviceItem) {
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        showTipPage();
         return;
     }
     m_isCurrentDeviceLoaded = m_isCurrentDeviceShown = true;
@@ -529,6 +533,7 @@ void DDevicePage::loadCurrentDevice()
     m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
 
     onInitLoadHid(nameOf(info), 0);
+    noteDeviceOpened();
     handProfileToKeyboardView();
     on_pushButton_CloseKeyCustom_clicked();
 }
@@ -603,25 +608,36 @@ QString DDevicePage::profilePathFor(const QString &model, const QString &serial)
     return path;
 }
 
-void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
+DDevicePage::LinkWaitEnd DDevicePage::waitForLink(DDeviceKeyboardLink *link)
 {
-    if (!link || link->isLightTypeListReceived() || m_unansweredLinks.contains(link))
-        return;
+    if (!link)
+        return LinkWaitEnd::OutOfTime;
+    const QString path = m_linkMap.key(link);
     QPointer<DDeviceKeyboardLink> guarded(link);
-    {
+    auto answered = [&guarded] { return guarded && guarded->isLightTypeListReceived(); };
+    // A device unplugged meanwhile will not answer: the main window's scan
+    // says so, held back by the wait. A failed read does not: the device
+    // may answer the next one.
+    auto unplugged = [&] { return !guarded || (!path.isEmpty() && isGoneFromHeldList(path)); };
+    if (!answered() && !unplugged() && !m_unansweredLinks.contains(link)) {
         DeviceChangesHold hold(this);
-        // A device unplugged meanwhile will not answer: no need to wait on.
-        processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents, [&guarded] {
-            if (!guarded || guarded->isLightTypeListReceived())
-                return true;
-            const MainHidInterFace *hid = guarded->getHidInterface();
-            return hid && hid->isDeviceLost();
-        });
+        processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
+                           [&] { return answered() || unplugged(); });
     }
-    if (guarded && !guarded->isLightTypeListReceived()) {
+    // A device unplugged after it answered is gone all the same.
+    LinkWaitEnd end = LinkWaitEnd::OutOfTime;
+    if (unplugged()) {
+        end = LinkWaitEnd::Unplugged;
+        qCDebug(lcDevicePage) << "device unplugged while it was waited for:" << path;
+    } else if (answered()) {
+        end = LinkWaitEnd::Answered;
+    } else if (!m_unansweredLinks.contains(link)) {
         qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";
         m_unansweredLinks.append(link);
     }
+    if (!path.isEmpty())
+        m_linkWaitEnds.insert(path, end);
+    return end;
 }
 
 void DDevicePage::createDeviceLink(hidStructInfo info)
@@ -852,52 +868,84 @@ void DDevicePage::onDeviceItemPressed()
 {
     auto *row = qobject_cast<DDeviceListItem *>(sender());
     if (row)
-        switchToDevice(row->getHidPath(), 2, SwitchCause::User);
+        switchToDevice(row->getHidPath(), SwitchCause::Row);
 }
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    switchToDevice(hidPath, 1, SwitchCause::User);
+    switchToDevice(hidPath, SwitchCause::Card);
 }
 
-void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, SwitchCause cause)
+void DDevicePage::switchToDevice(const QString &hidPath, SwitchCause cause)
 {
-    const bool replacesCurrentRow = cause == SwitchCause::DeviceReport;
+    const bool usersChoice = cause == SwitchCause::Row || cause == SwitchCause::Card;
+    // The user's press on the current row changes nothing; the page and the
+    // devices open a device unless it is open as its records say.
+    auto nothingToOpen = [&](const DDeviceListItem *row) {
+        return !row || (usersChoice ? row == m_oldDeviceItem : isOpenAsRecorded(hidPath));
+    };
     DDeviceListItem *row = m_deviceItemMap.value(hidPath);
-    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow))
+    if (nothingToOpen(row))
         return;
-    // A receiver without its keyboard cannot be opened: its record says so
-    // (the row keeps the name it was built or last shown with).
-    if ((connectFrom == 1 && row->getHidName() == QLatin1String(kReceiverAloneName))
-        || isReceiverAlone(m_hidInfoMap.value(hidPath)))
+    // A receiver without its keyboard (or still waiting for its keyboard's
+    // information) cannot be opened: its record says so (a card goes by the
+    // name its row was built or last shown with, too).
+    if ((cause == SwitchCause::Card && row->getHidName() == QLatin1String(kReceiverAloneName))
+        || !canShowDevice(hidPath))
         return;
     if (m_isWaitingForDevice) {
         qCDebug(lcDevicePage) << "device switch ignored while a device is being opened:" << hidPath;
+        return;
+    }
+    // The page's own choice while it replays held lists gives way to a
+    // receiver's return held with them, which is opened right after.
+    if (cause == SwitchCause::Page && m_isReplayingListChanges
+        && std::any_of(m_heldReceiverReports.cbegin(), m_heldReceiverReports.cend(),
+                       [this](const HeldReceiverReport &held) { return isFollowedReturn(held); })) {
+        qCDebug(lcDevicePage) << "device switch gives way to a receiver's return:" << hidPath;
         return;
     }
     // A transfer to the current device waits in place (the on-board
     // download, a mouse button's data): a card clicked or a device plugged
     // in meanwhile does not take the page from it. Its removal does, and so
     // does a device's report that replaces the current row.
+    const bool replacesCurrentRow = cause == SwitchCause::DeviceReport;
     if ((m_isOnboardDownloading || m_isMouse0x47Sending) && m_oldDeviceItem && !replacesCurrentRow) {
         qCDebug(lcDevicePage) << "device switch ignored while a transfer runs:" << hidPath;
         return;
     }
-    // The shown device's unsaved light edit is settled before another
-    // device takes the panel; a closed question keeps the device.
-    if (!settleLightEdit())
-        return;
-    // The question let the devices in: the row may have gone, or its
-    // receiver lost its keyboard.
-    row = m_deviceItemMap.value(hidPath);
-    if (!row || (row == m_oldDeviceItem && !replacesCurrentRow) || isReceiverAlone(m_hidInfoMap.value(hidPath)))
-        return;
+    if (usersChoice) {
+        // The shown device's unsaved light edit is settled before another
+        // device takes the panel; a closed question keeps the device.
+        if (!settleLightEdit())
+            return;
+        // The question let the devices in: the row may have gone, or its
+        // receiver lost its keyboard.
+        row = m_deviceItemMap.value(hidPath);
+        if (nothingToOpen(row) || !canShowDevice(hidPath))
+            return;
+    } else if (m_isLightConfigChanged) {
+        // A change from the devices never asks. The edit the user kept on
+        // a device still there holds the page; the device shown itself is
+        // brought back in place. An edit whose device is gone has nowhere
+        // to go.
+        if (!isShownDeviceGone()) {
+            if (shownDevicePath() == hidPath)
+                resumeShownDevice();
+            else
+                qCDebug(lcDevicePage) << "device switch left: the user keeps a light edit:" << hidPath;
+            return;
+        }
+        qCDebug(lcDevicePage) << "unsaved light edit dropped: its device is gone";
+        clearLightConfigChanged();
+    }
     DeviceOperation operation(this);
     // The switch goes ahead: only now is the current row forgotten.
-    if (replacesCurrentRow)
+    if (replacesCurrentRow || row == m_oldDeviceItem)
         m_oldDeviceItem = nullptr;
-    if (cause == SwitchCause::User)
+    if (usersChoice)
         ++m_userDeviceChoices;
+    const int connectFrom = connectFromOf(cause);
     if (connectFrom == 1) {
         m_isLightTabShown = false;
         if (!m_isCurrentDeviceShown) {
@@ -933,6 +981,7 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, Switch
     // The key area shows the device opened (a removal before may have left
     // the tip page).
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    noteDeviceOpened();
     handProfileToKeyboardView();
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
@@ -942,6 +991,51 @@ void DDevicePage::switchToDevice(const QString &hidPath, int connectFrom, Switch
         m_lightDealMain->setUiRefreshEnabled(true);
     else
         m_mouseLightDealMain->setUiRefreshEnabled(true);
+}
+
+bool DDevicePage::isOpenAsRecorded(const QString &path) const
+{
+    const DDeviceKeyboardLink *link = m_openedDevice.link;
+    return !path.isEmpty() && shownDevicePath() == path && m_openedDevice.path == path && link
+           && link == m_linkMap.value(path) && link == m_currentLink && m_currentHid
+           && m_currentHid == link->getHidInterface()
+           && m_openedDevice.keyboardLosses == m_keyboardLosses.value(path);
+}
+
+void DDevicePage::noteDeviceOpened()
+{
+    const QString path = m_oldDeviceItem ? m_oldDeviceItem->getHidPath() : QString();
+    if (path.isEmpty() || !m_currentHid) {
+        m_openedDevice = OpenedDevice();
+        return;
+    }
+    m_openedDevice = {path, m_linkMap.value(path), m_keyboardLosses.value(path)};
+}
+
+void DDevicePage::resumeShownDevice()
+{
+    DDeviceKeyboardLink *link = m_linkMap.value(shownDevicePath());
+    if (!link || link != m_currentLink)
+        return;
+    qCDebug(lcDevicePage) << "device shown resumed in place: the user keeps a light edit";
+    m_currentHid = link->getHidInterface();
+    link->setOnboardMode(0);
+    if (m_currentHid)
+        m_currentHid->setDriverMode(true);
+    // Its light as the profile has it; the edit's preview runs on.
+    if (m_xml && !m_profileXmlPath.isEmpty()) {
+        const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+        m_synchronizeStatus = m_xml->getSynchronizeStatus(m_profileXmlPath, idx);
+        ui->checkBox_LightSynchronize->setChecked(m_synchronizeStatus == 1);
+        on_checkBox_LightSynchronize_clicked();
+    }
+    if (m_currentHidInfo.type == 0) {
+        m_lightDealMain->setMusicRhythmEnabled(m_lightDealMain->effectState().keyboard.stored.ledType
+                                               == LightEffectMusic);
+        m_lightDealMain->startKeyThreads();
+        m_lightDealMain->startUiThread();
+    }
+    noteDeviceOpened();
 }
 
 QString DDevicePage::shownDevicePath() const

@@ -19,11 +19,6 @@
 
 namespace {
 
-// A receiver record's hidName after its keyboard came back, until the
-// keyboard's information answer arrived (kReceiverAloneName while the
-// receiver reports no keyboard).
-const char kDongleWait[] = "DongleWait";
-
 // The pause between the serial-number query and the information query
 // after a receiver's keyboard came back.
 constexpr int kInfoQueryDelayMs = 250;
@@ -64,8 +59,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
                                        "[ onWaitForDataReturn_0x0d ] ****************************** "
                                        "-------------------------------------------- 01234";
 
-    setFixedText(record->hidName, strHidName.toUtf8().constData());
-    noteReceiverName(strCurrentHidPath, strHidName.toUtf8());
+    setReceiverName(*record, strCurrentHidPath, strHidName.toUtf8());
     const hidStructInfo info = *record;
     if (DDeviceKeyboardLink *link = m_linkMap.value(strCurrentHidPath)) {
         link->setHidInfo(info);
@@ -146,14 +140,12 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // last one shows the receiver again.
         if (!isReceiverAlone(*record) || !link)
             return;
-        // The page takes the receiver's transport only when the receiver is
-        // the device shown (on its tip page) or nothing is: while another
-        // device is shown, its settings (and the answer to a question about
-        // it) must not go to the receiver. The switch to the receiver follows
-        // the keyboard's information answer.
+        // The page's transport stays as the last opening left it: the
+        // receiver's is taken when the receiver is opened, after its
+        // keyboard's information. (Taken now, the tip page would have a
+        // transport, and settings would go to a device whose profile is not
+        // loaded.)
         MainHidInterFace *receiverHid = link->getHidInterface();
-        if (!m_currentHid || currentHidPath() == strCurrentHidPath)
-            m_currentHid = receiverHid;
         if (receiverHid)
             receiverHid->setDriverMode(true);
         // The page's mode is the shown device's: a receiver in the
@@ -175,14 +167,14 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 queueQuery(guardedHid, HidReport::CmdDeviceInfo);
             });
         }
-        setFixedText(record->hidName, kDongleWait);
-        noteReceiverName(strCurrentHidPath, kDongleWait);
+        setReceiverName(*record, strCurrentHidPath, kReceiverWaitName);
         return;
     }
 
-    // The keyboard behind the receiver is gone.
-    setFixedText(record->hidName, kReceiverAloneName);
-    noteReceiverName(strCurrentHidPath, kReceiverAloneName);
+    // The keyboard behind the receiver is gone: an opening of the receiver
+    // before this no longer holds (isOpenAsRecorded).
+    ++m_keyboardLosses[strCurrentHidPath];
+    setReceiverName(*record, strCurrentHidPath, kReceiverAloneName);
     const hidStructInfo info = *record;
     DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath);
     if (!row || row->isHidden())
@@ -235,6 +227,15 @@ void DDevicePage::followReceiverReport(const QString &receiverPath, bool keyboar
     actOnReceiverReport(report);
 }
 
+bool DDevicePage::isFollowedReturn(const HeldReceiverReport &report) const
+{
+    // The receiver still has its keyboard and its row, and the user chose
+    // no device after the report (a switch the page made itself meanwhile
+    // does not count).
+    return report.keyboardBack && canShowDevice(report.receiverPath)
+           && !m_deviceItemMap.value(report.receiverPath)->isHidden() && report.userChoices == m_userDeviceChoices;
+}
+
 bool DDevicePage::isReceiverShownOrNothing(const QString &receiverPath) const
 {
     const QString shown = shownDevicePath();
@@ -245,20 +246,27 @@ bool DDevicePage::canShowDevice(const QString &path) const
 {
     const auto record = m_hidInfoMap.constFind(path);
     return record != m_hidInfoMap.constEnd() && m_deviceItemMap.value(path) && !isReceiverAlone(*record)
-           && !textIs(record->hidName, kDongleWait);
+           && !isWaitingForInformation(*record) && !isGoneFromHeldList(path);
 }
 
-QString DDevicePage::firstShowableDevice(const QString &skippedPath) const
+QString DDevicePage::deviceToShow(int preferredKind) const
 {
+    QString first;
     for (const QString &path : qAsConst(m_hidPathList)) {
-        if (path != skippedPath && canShowDevice(path))
+        if (!canShowDevice(path))
+            continue;
+        if (preferredKind < 0 || m_hidInfoMap.value(path).type == preferredKind)
             return path;
+        if (first.isEmpty())
+            first = path;
     }
-    return QString();
+    return first;
 }
 
 void DDevicePage::showTipPage()
 {
+    // An unsaved light edit has no device to go to any more.
+    clearLightConfigChanged();
     ui->label_currentProfileName->setText(tr("Profile 1"));
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     on_pushButton_CloseKeyCustom_clicked();
@@ -276,43 +284,29 @@ void DDevicePage::actOnReceiverReport(const HeldReceiverReport &report)
         return;
 
     if (report.keyboardBack) {
-        const DDeviceListItem *row = m_deviceItemMap.value(receiverPath);
-        if (isReceiverAlone(*record) || textIs(record->hidName, kDongleWait) || !row || row->isHidden())
-            return;
-        // The user chose a device after the report: that choice stands. A
-        // switch the page made itself meanwhile does not count.
-        if (report.userChoices != m_userDeviceChoices)
+        if (!isFollowedReturn(report))
             return;
         // The loss put the receiver's link and transport in software mode
         // and stopped its light: it is opened afresh, also when it is still
-        // the current row.
-        switchToDevice(receiverPath, 1, SwitchCause::DeviceReport);
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+        // the current row, unless it was opened since (by a removal, say).
+        switchToDevice(receiverPath, SwitchCause::DeviceReport);
         return;
     }
 
     // Only the device on show (or nothing shown) is replaced, and only
     // while the receiver is still without its keyboard; a receiver in the
     // background losing its keyboard leaves the page where it is.
-    if (!isReceiverAlone(*record))
+    if (!isReceiverAlone(*record) || !isReceiverShownOrNothing(receiverPath))
         return;
-    const QString currentPath = currentHidPath();
-    if (currentPath != receiverPath && !currentPath.isEmpty() && m_hidInfoMap.contains(currentPath))
-        return;
-
-    const QString next = firstShowableDevice(receiverPath);
-    if (!next.isEmpty()) {
-        if (m_oldDeviceItem && m_oldDeviceItem->getHidPath() == next)
-            return;
-        qCDebug(lcDevicePage).noquote()
-            << "------------------------------------------ ****************************** "
-               "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
-               "-------------------------------------------- 6666";
-        switchToDevice(next, 1, SwitchCause::DeviceReport);
-        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    const QString next = deviceToShow();
+    if (next.isEmpty()) {
+        showTipPage();
         return;
     }
-    showTipPage();
+    qCDebug(lcDevicePage).noquote() << "------------------------------------------ ****************************** "
+                                       "[ m_oldDeviceItem = NULL  =>  0x01 2.4G] ****************************** "
+                                       "-------------------------------------------- 6666";
+    switchToDevice(next, SwitchCause::DeviceReport);
 }
 
 void DDevicePage::onSleepTimeSetSuccessful()

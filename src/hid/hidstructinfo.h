@@ -35,6 +35,15 @@ inline bool isReceiverAlone(const hidStructInfo &info)
     return std::strcmp(info.hidName, kReceiverAloneName) == 0;
 }
 
+// The hidName the device page gives a receiver whose keyboard came back,
+// until the keyboard's information answer names it.
+inline constexpr char kReceiverWaitName[] = "DongleWait";
+
+inline bool isWaitingForInformation(const hidStructInfo &info)
+{
+    return std::strcmp(info.hidName, kReceiverWaitName) == 0;
+}
+
 // One device's identity from its information text.
 struct HidDeviceInfo
 {

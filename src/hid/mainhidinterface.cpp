@@ -413,8 +413,10 @@ void MainHidInterFace::readLoop()
                 break;
             n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
         }
+        // A handle whose device went fails every read; one failed read on
+        // a device still there is followed by good ones.
+        m_deviceLost = n < 0;
         if (n < 0) {
-            m_deviceLost = true;
             waitAfterReadError(errorPauseMs);
             errorPauseMs = std::min(errorPauseMs * 2, kReadErrorPauseMaxMs);
             continue;

@@ -83,9 +83,9 @@ public:
     QString getSerialNumber() const;
     QString getHidName() const;
     bool isLoopRunning() const { return m_running.load(); }
-    // A read on the device failed: the device went away (it may be back
-    // under the same path, on a new handle that this transport does not
-    // have).
+    // The last read on the device failed: the device went away (it may be
+    // back under the same path, on a new handle that this transport does
+    // not have), or, until a read succeeds again, a read failed once.
     bool isDeviceLost() const { return m_deviceLost.load(); }
 
     void requestClearLightQueue();

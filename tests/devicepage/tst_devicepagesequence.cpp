@@ -1,11 +1,16 @@
 // The device page over generated sequences of events on virtual devices (two
 // receivers, a USB keyboard and a mouse): receivers' keyboards going and
-// coming back, unplugs and plugs (some of slow devices), the user's row
-// clicks, mode switches and light-sync clicks, and questions (the profile
-// reset answered No, the save-light question answered Save or Discard) with
-// events inside them. After every event, once the page has followed it, the
-// page keeps its rules: mode, views, transport and rows in step with the
-// devices, no file changed but by the user's save, nothing held.
+// coming back (some with device events before the keyboard's information
+// answer), unplugs and plugs (some of slow devices, whose first reads may
+// fail, with device events during their wait), the user's row clicks, mode
+// switches and light-sync clicks, and questions (the profile reset answered
+// No, the save-light question answered Save, Discard or closed) with events
+// inside them. After every event, once the page has followed it, the page
+// keeps its rules: mode, views, transport and rows in step with the devices,
+// no device opened twice and a return followed opened once, the wait for a
+// device ended as it should, the device chosen after a loss the one the
+// rules name, no file changed or made but by the user's save or a device's
+// first opening, nothing held.
 
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -21,12 +26,13 @@
 #include "waiting.h"
 #include "xmlinterface.h"
 
+#include <QChildEvent>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFrame>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -43,10 +49,23 @@ constexpr int kSlowAnswerMs = 120;
 // USB keyboard or the mouse is unplugged or plugged in.
 enum class Event { ReceiverGone, ReceiverBack, Unplug, Plug };
 
-// One step of a sequence: a device event, a slow device plugged in with
-// device events while the page waits for it, the user's row click, mode
-// switch or light-sync click, or a question with device events inside it.
-enum class Step { DeviceEvent, SlowPlug, RowClick, ModeSwitch, SyncClick, ResetQuestion, SaveLightQuestion };
+// One step of a sequence: a device event, a receiver's keyboard back with
+// device events before its information answer, a slow device plugged in
+// with device events while the page waits for it, the user's row click,
+// mode switch or light-sync click, or a question with device events inside
+// it.
+enum class Step {
+    DeviceEvent,
+    LateInformation,
+    SlowPlug,
+    RowClick,
+    ModeSwitch,
+    SyncClick,
+    ResetQuestion,
+    SaveLightQuestion
+};
+
+
 
 QByteArray digestOf(const QString &file)
 {
@@ -62,14 +81,30 @@ class TestDevicePageSequence : public QObject
 {
     Q_OBJECT
 
+    static QString waitEndName(DDevicePage::LinkWaitEnd end)
+    {
+        switch (end) {
+        case DDevicePage::LinkWaitEnd::Answered:
+            return QStringLiteral("answered");
+        case DDevicePage::LinkWaitEnd::Unplugged:
+            return QStringLiteral("unplugged");
+        case DDevicePage::LinkWaitEnd::OutOfTime:
+            return QStringLiteral("out of time");
+        }
+        return QString();
+    }
+
     // The devices, the page and the run's record of what happened.
     struct Run
     {
         DevicePageRig rig;
         DDevicePage &page = rig.page;
         Ui::DDevicePage *ui = rig.page.ui;
-        // R1, R2, K, M in the order the scanner lists them.
+        // R1, R2, K, M; the scanner lists them R1, M, R2, K (a mouse
+        // between keyboards: the page's choice of a device of the kind
+        // that went is not the first listed one).
         QList<VirtualHidDevice *> devices;
+        const QList<int> scanOrder{0, 3, 1, 2};
         QStringList labels{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("K"), QStringLiteral("M")};
         // The model the scanner holds for each path, as the main window
         // keeps it from the page's receiver reports.
@@ -87,6 +122,34 @@ class TestDevicePageSequence : public QObject
         QString expectedShown;
         // Devices unplugged during the event.
         QList<int> unpluggedInside;
+        // The device views the page built in the event, by the device whose
+        // row was selected as they were built (each opening builds one).
+        QMap<QString, int> openings;
+        // The device whose unsaved light edit the user kept by closing the
+        // question in the step (empty: none); it stays shown while it can
+        // be, and is brought back in place rather than opened. The edit is
+        // still there until the user discards it.
+        QString keptEditOn;
+        bool editKept = false;
+        // The receiver whose return's queries are held back (-1: none).
+        int heldInformation = -1;
+        // A step's own finding (a question asked twice, a wait that ended
+        // as it should not, say).
+        QString stepFault;
+
+        // Counts the views built in the device frame, by the row selected.
+        struct OpeningCounter : QObject
+        {
+            Run *run;
+            explicit OpeningCounter(Run *r) : run(r) { r->ui->hidDeviceShowFrame->installEventFilter(this); }
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+                    ++run->openings[run->selectedRowPath()];
+                return false;
+            }
+        };
+        OpeningCounter counter{this};
 
         explicit Run(unsigned seed) : random(seed)
         {
@@ -113,10 +176,38 @@ class TestDevicePageSequence : public QObject
         }
 
         int pick(int n) { return int(random() % unsigned(n)); }
+        QString selectedRowPath() const
+        {
+            for (const DDeviceListItem *row : page.m_deviceItemList) {
+                const QFrame *marker = row->findChild<QFrame *>(QStringLiteral("frame"));
+                if (marker && !marker->isHidden())
+                    return row->getHidPath();
+            }
+            return QString();
+        }
         bool isReceiver(int i) const { return i < 2; }
         VirtualHidDevice *device(int i) const { return devices.at(i); }
         QString pathOf(int i) const { return devices.at(i)->vendorPath(); }
         bool keyboardPresent(int i) const { return devices.at(i)->scenario().is24GValid == 0; }
+        // The device can be shown: plugged in, and a receiver with its
+        // keyboard.
+        bool usable(int i) const { return device(i)->isPlugged() && (!isReceiver(i) || keyboardPresent(i)); }
+        // The device the page must open when it chooses one: the first
+        // listed that can be shown, of the kind asked for when there is one
+        // (R1, R2 and K are keyboards, M the mouse).
+        QString choice(int preferredKind, int skipped = -1) const
+        {
+            QString first;
+            for (int i : scanOrder) {
+                if (i == skipped || !usable(i))
+                    continue;
+                if (preferredKind < 0 || (i == 3 ? 1 : 0) == preferredKind)
+                    return pathOf(i);
+                if (first.isEmpty())
+                    first = pathOf(i);
+            }
+            return first;
+        }
         int indexOfPath(const QString &path) const
         {
             for (int i = 0; i < devices.size(); ++i)
@@ -130,7 +221,7 @@ class TestDevicePageSequence : public QObject
         void rescan()
         {
             QList<hidStructInfo> list;
-            for (int i = 0; i < devices.size(); ++i)
+            for (int i : scanOrder)
                 if (device(i)->isPlugged())
                     list.append(testsupport::scannedRecordOf(device(i), scannedNames.value(pathOf(i))));
             testsupport::handScanToPage(page, list);
@@ -189,6 +280,12 @@ class TestDevicePageSequence : public QObject
         // the row hidden, or shown again once the keyboard answered.
         bool receiverChange(int i, bool present)
         {
+            // A receiver whose information was held back answers when its
+            // keyboard comes back again.
+            if (present && heldInformation == i) {
+                device(i)->holdWrites(false);
+                heldInformation = -1;
+            }
             if (present)
                 lastReturn = i;
             else if (lastReturn == i)
@@ -213,6 +310,29 @@ class TestDevicePageSequence : public QObject
         {
             rig.bus().plug(device(i));
             rescan();
+        }
+
+        // The receiver's keyboard comes back, and the queries of its return
+        // (its information among them) reach it only once the device events
+        // of the step are over (lateEvents): its information answer comes
+        // after them.
+        bool returnWithLateInformation(int i, QString *description)
+        {
+            heldInformation = i;
+            device(i)->holdWrites(true);
+            device(i)->setReceiverKeyboardPresent(true);
+            bool followed = testsupport::waitUntil(
+                [&] { return qstrcmp(page.m_hidInfoMap.value(pathOf(i)).hidName, "DongleWait") == 0; });
+            followed = followed && deviceEventsInside(description, true);
+            openings.clear();
+            // The events were followed one by one, as they came: the return
+            // is opened last when its information comes after them (not
+            // when it came back again among them and answered then).
+            const bool stillHeld = heldInformation == i;
+            device(i)->holdWrites(false);
+            heldInformation = -1;
+            lastReturn = stillHeld && keyboardPresent(i) ? i : -1;
+            return followed;
         }
 
         // The events that can happen to the devices now.
@@ -258,9 +378,11 @@ class TestDevicePageSequence : public QObject
             }
             return false;
         }
-        // One to three device events inside a question or a wait; what
-        // they were is added to the description.
-        bool deviceEventsInside(QString *description)
+        // One to three device events inside a question or a wait (held
+        // together), or one after another (followed each on its own: the
+        // openings are counted for each); what they were is added to the
+        // description.
+        bool deviceEventsInside(QString *description, bool oneByOne = false)
         {
             const int count = 1 + pick(3);
             QStringList inside;
@@ -269,7 +391,11 @@ class TestDevicePageSequence : public QObject
                 const QList<QPair<Event, int>> events = deviceEvents();
                 const QPair<Event, int> e = events.at(pick(events.size()));
                 inside << describe(e.first, e.second);
-                followed = deviceEvent(e.first, e.second);
+                if (oneByOne)
+                    openings.clear();
+                followed = deviceEvent(e.first, e.second) && (!oneByOne || testsupport::waitUntil([&] { return idle(); }));
+                if (oneByOne && stepFault.isEmpty())
+                    stepFault = openedTwice();
             }
             *description += QStringLiteral(" { ") + inside.join(QStringLiteral("; ")) + QStringLiteral(" }");
             return followed;
@@ -277,10 +403,22 @@ class TestDevicePageSequence : public QObject
 
         // ---- The rules ---------------------------------------------------------
 
+        QString openedTwice() const
+        {
+            for (auto it = openings.constBegin(); it != openings.constEnd(); ++it)
+                if (it.value() > 1)
+                    return labelsOf({it.key()}) + QStringLiteral(" opened %1 times").arg(it.value());
+            return QString();
+        }
+
         QString brokenRule()
         {
+            if (!stepFault.isEmpty())
+                return stepFault;
             if (!idle())
                 return QStringLiteral("something is still held");
+            if (const QString twice = openedTwice(); !twice.isEmpty())
+                return twice;
             // Rows in step with the devices: one per plugged device, shown
             // exactly when the device can be opened.
             QStringList plugged;
@@ -354,10 +492,16 @@ class TestDevicePageSequence : public QObject
                 if (ui->checkBox_LightSynchronize->isChecked() != synchronized)
                     return QStringLiteral("the light-sync box is not what the profile says");
             }
-            if (page.getLightConfigChanged())
-                return QStringLiteral("an unsaved light edit outlived its question");
+            if (page.getLightConfigChanged() != (editKept && shown == keptEditOn))
+                return page.getLightConfigChanged() ? QStringLiteral("an unsaved light edit outlived its question")
+                                                    : QStringLiteral("the light edit the user kept is gone");
             if (!expectedShown.isEmpty() && shown != expectedShown)
                 return labelsOf({expectedShown}) + QStringLiteral(" is not the device shown");
+            // A return followed opens its receiver once (a receiver shown
+            // under a kept edit is brought back in place instead).
+            if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown
+                && openings.value(shown) != 1)
+                return labels.at(lastReturn) + QStringLiteral(" followed, opened %1 times").arg(openings.value(shown));
             return QString();
         }
 
@@ -390,51 +534,98 @@ class TestDevicePageSequence : public QObject
             }
             return out;
         }
-        QString changedFile() const
+        // A file the event may make: a device's profile file (its first
+        // opening), and the on-board files beside it in a mode switch.
+        bool mayMake(const QString &file, bool onboardFiles) const
+        {
+            const QString dir = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/');
+            for (const VirtualHidDevice *d : devices) {
+                const QString folder = dir + d->scenario().model + QLatin1Char('/') + d->scenario().serial;
+                if (file == folder + QStringLiteral("/qarvixProFile.xml"))
+                    return true;
+                if (onboardFiles && QFileInfo(file).absolutePath() == folder)
+                    return true;
+            }
+            return false;
+        }
+        QString changedFile(bool onboardFiles) const
         {
             const QMap<QString, QByteArray> now = keptFiles();
-            for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
                 if (mayChange.contains(it.key()))
                     continue;
-                if (now.value(it.key()) != it.value())
+                const auto before = files.constFind(it.key());
+                if (before == files.constEnd() ? !mayMake(it.key(), onboardFiles) : before.value() != it.value())
                     return it.key();
             }
+            for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+                if (!now.contains(it.key()))
+                    return it.key() + QStringLiteral(" (removed)");
             return QString();
         }
 
         // ---- One event -----------------------------------------------------------
 
+        // The device the event must leave on show (empty: any). A light
+        // edit the user kept holds its device, while it is there and was
+        // not taken away meanwhile. Else the user's own choice of a device
+        // stands: a row clicked that could still be opened after its
+        // question. Else the receiver whose keyboard came back last is
+        // opened (its returns decided after a question or wait in the order
+        // they came). Else the device the page had to choose (chosen).
+        QString expectedAfter(const QString &clicked, const QString &chosen) const
+        {
+            const int kept = indexOfPath(keptEditOn);
+            if (kept >= 0 && usable(kept) && !unpluggedInside.contains(kept))
+                return keptEditOn;
+            const int target = indexOfPath(clicked);
+            if (target >= 0 && !unpluggedInside.contains(target) && rowShown(clicked))
+                return clicked;
+            if ((target >= 0 && unpluggedInside.contains(target)) || (kept >= 0 && unpluggedInside.contains(kept)))
+                return QString();
+            if (lastReturn >= 0 && keyboardPresent(lastReturn))
+                return pathOf(lastReturn);
+            return chosen;
+        }
+
         // Picks an event the user or the devices can cause now, carries it
         // out, and waits until the page has followed it; false when it does
         // not (the description says what was done). Notes which device the
         // event must leave on show.
-        bool step(QString *description)
+        bool step(QString *description, bool *onboardFiles)
         {
             files = keptFiles();
             mayChange.clear();
             lastReturn = -1;
             unpluggedInside.clear();
+            openings.clear();
+            keptEditOn.clear();
+            editKept = false;
+            stepFault.clear();
             QString clicked;
-            const bool followed = carryOut(description, &clicked);
-            // The user's own choice of a device stands: a row clicked that
-            // could still be opened after its question. Else the receiver
-            // whose keyboard came back last is opened (its returns decided
-            // after a question or wait in the order they came).
-            const int target = indexOfPath(clicked);
-            if (target >= 0 && !unpluggedInside.contains(target) && rowShown(clicked))
-                expectedShown = clicked;
-            else if (target >= 0 && unpluggedInside.contains(target))
-                expectedShown.clear();
-            else if (lastReturn >= 0 && keyboardPresent(lastReturn))
-                expectedShown = pathOf(lastReturn);
-            else
-                expectedShown.clear();
+            QString chosen;
+            const bool followed = carryOut(description, &clicked, &chosen, onboardFiles);
+            expectedShown = expectedAfter(clicked, chosen);
             return followed;
         }
 
-        // clicked: the row the user clicked, if any.
-        bool carryOut(QString *description, QString *clicked)
+        // The user discards the light edit kept on the device shown, at the
+        // key tab's question.
+        bool discardKeptEdit()
         {
+            if (!page.getLightConfigChanged())
+                return true;
+            lightedit::SaveLightAnswer discarding(QStringLiteral("pushButton_Discard"));
+            ui->pushButton_Custom->click();
+            return testsupport::waitUntil([&] { return discarding.asked == 1; }) && settled()
+                   && !page.getLightConfigChanged();
+        }
+
+        // clicked: the row the user clicked, if the click was to go ahead;
+        // chosen: the device the page must choose after the event.
+        bool carryOut(QString *description, QString *clicked, QString *chosen, bool *onboardFiles)
+        {
+            *onboardFiles = false;
             const QString shown = shownPath();
             const int shownIndex = indexOfPath(shown);
             const bool keyboardShown = shownIndex >= 0 && shownIndex != 3;
@@ -444,6 +635,12 @@ class TestDevicePageSequence : public QObject
             others.removeAll(shown);
 
             QList<Step> possible{Step::DeviceEvent};
+            QList<int> alone;
+            for (int i = 0; i < 2; ++i)
+                if (!keyboardPresent(i))
+                    alone << i;
+            if (!alone.isEmpty())
+                possible << Step::LateInformation;
             if (!others.isEmpty())
                 possible << Step::RowClick;
             if (modeButtons)
@@ -464,28 +661,59 @@ class TestDevicePageSequence : public QObject
                 const QList<QPair<Event, int>> events = deviceEvents();
                 const QPair<Event, int> e = events.at(pick(events.size()));
                 *description = describe(e.first, e.second);
+                // The loss of the device shown: the removal opens one of its
+                // kind that can be shown, else the first that can be; a
+                // receiver's loss the first that can be shown.
+                if (pathOf(e.second) == shown && e.first == Event::Unplug)
+                    *chosen = choice(e.second == 3 ? 1 : 0, e.second);
+                else if (pathOf(e.second) == shown && e.first == Event::ReceiverGone)
+                    *chosen = choice(-1, e.second);
+                // A device plugged in is shown when nothing is, or when its
+                // kind is not the shown device's.
+                else if (e.first == Event::Plug && (shownIndex < 0 || (shownIndex == 3) != (e.second == 3)))
+                    *chosen = pathOf(e.second);
+                else
+                    *chosen = shown;
                 return deviceEvent(e.first, e.second) && settled()
                        && page.m_deviceItemMap.contains(pathOf(e.second)) == device(e.second)->isPlugged();
             }
+            case Step::LateInformation: {
+                const int i = alone.at(pick(alone.size()));
+                *description = labels.at(i) + QStringLiteral(" keyboard back, information late");
+                return returnWithLateInformation(i, description) && settled();
+            }
             case Step::SlowPlug: {
                 const int i = unplugged.at(pick(unplugged.size()));
-                *description = labels.at(i) + QStringLiteral(" plugged, slow");
+                const int variant = pick(3);
+                *description = labels.at(i) + QStringLiteral(" plugged, slow")
+                               + (variant == 1   ? QStringLiteral(", its first reads failing")
+                                  : variant == 2 ? QStringLiteral(", unplugged in its wait")
+                                                 : QString());
                 // Device events come while the page waits for its answers.
-                bool inside = false;
                 bool insideFollowed = true;
-                QTimer watch;
-                watch.setInterval(2);
-                QObject::connect(&watch, &QTimer::timeout, &page, [&] {
-                    if (inside || !page.m_isWaitingForDevice)
-                        return;
-                    inside = true;
-                    watch.stop();
-                    insideFollowed = deviceEventsInside(description);
+                testsupport::RunOnceWhen inTheWait([this] { return page.m_isWaitingForDevice; }, [&] {
+                    if (variant == 2) {
+                        *description += QStringLiteral(" { ") + describe(Event::Unplug, i) + QStringLiteral(" }");
+                        insideFollowed = unplug(i);
+                    }
+                    insideFollowed = insideFollowed && deviceEventsInside(description);
                 });
+                if (variant == 1)
+                    device(i)->failReads(2);
                 device(i)->setAnswerDelay(-1, kSlowAnswerMs);
-                watch.start();
                 plug(i);
                 device(i)->setAnswerDelay(-1, 0);
+                device(i)->failReads(0);
+                // The wait says why it ended: a device unplugged in it did
+                // not answer, any other did, failed reads or not.
+                const auto expected = unpluggedInside.contains(i) ? DDevicePage::LinkWaitEnd::Unplugged
+                                                                  : DDevicePage::LinkWaitEnd::Answered;
+                const auto end = page.m_linkWaitEnds.value(pathOf(i), DDevicePage::LinkWaitEnd::OutOfTime);
+                if (!inTheWait.ran)
+                    stepFault = QStringLiteral("no wait for the device plugged in");
+                else if (end != expected)
+                    stepFault = labels.at(i) + QStringLiteral("'s wait ended as %1, not as %2")
+                                                   .arg(waitEndName(end), waitEndName(expected));
                 return insideFollowed && settled();
             }
             case Step::RowClick: {
@@ -498,6 +726,7 @@ class TestDevicePageSequence : public QObject
             case Step::ModeSwitch: {
                 const bool toOnboard = page.m_onboardMode == 0;
                 *description = toOnboard ? QStringLiteral("on-board mode") : QStringLiteral("software mode");
+                *onboardFiles = toOnboard;
                 (toOnboard ? ui->pushButton_OnboardMode : ui->pushButton_AppMode)->click();
                 return settled() && page.m_onboardMode == (toOnboard ? 1 : 0);
             }
@@ -518,7 +747,12 @@ class TestDevicePageSequence : public QObject
                 return followed && settled();
             }
             case Step::SaveLightQuestion: {
-                const bool save = pick(2) == 0;
+                static const QStringList buttons{QStringLiteral("pushButton_SaveChanged"),
+                                                 QStringLiteral("pushButton_Discard"),
+                                                 QStringLiteral("pushButton_Close")};
+                static const QStringList answers{QStringLiteral(", Save"), QStringLiteral(", Discard"),
+                                                 QStringLiteral(", closed")};
+                const int answer = pick(3);
                 page.onCurIndexChangedMainPage(1);
                 ColorWheelTool *panel = page.m_colorWheelTool;
                 lightedit::moveBrightness(panel, lightedit::editedBrightness(panel->getColorInfoData()));
@@ -526,22 +760,39 @@ class TestDevicePageSequence : public QObject
                     *description = QStringLiteral("light edit that changed nothing");
                     return false;
                 }
-                mayChange << page.m_profileXmlPath;
+                if (answer == 0)
+                    mayChange << page.m_profileXmlPath;
                 const QString target = others.isEmpty() ? QString() : others.at(pick(others.size()));
-                *clicked = target;
                 const QString way =
                     target.isEmpty() ? QStringLiteral("the key tab") : QStringLiteral("click ") + labelsOf({target});
-                *description = QStringLiteral("save-light question on ") + way
-                               + (save ? QStringLiteral(", Save") : QStringLiteral(", Discard"));
+                *description = QStringLiteral("save-light question on ") + way + answers.at(answer);
                 bool followed = false;
-                lightedit::SaveLightAnswer answering(
-                    save ? QStringLiteral("pushButton_SaveChanged") : QStringLiteral("pushButton_Discard"),
-                    [&] { followed = deviceEventsInside(description); });
+                lightedit::SaveLightAnswer answering(buttons.at(answer),
+                                                     [&] { followed = deviceEventsInside(description); });
                 if (target.isEmpty())
                     ui->pushButton_Custom->click();
                 else
                     emit page.m_deviceItemMap.value(target)->sigDeviceItemPressed();
-                return testsupport::waitUntil([&] { return answering.asked > 0; }) && followed && settled();
+                if (!testsupport::waitUntil([&] { return answering.asked > 0; }) || !followed || !settled())
+                    return false;
+                if (answer != 2) {
+                    *clicked = target;
+                    return true;
+                }
+                // Closed: the user keeps the edit and its device; nothing
+                // asks again. The rules hold with the edit kept, then the
+                // user discards it.
+                keptEditOn = shown;
+                editKept = usable(shownIndex) && !unpluggedInside.contains(shownIndex);
+                expectedShown = expectedAfter(QString(), QString());
+                QCoreApplication::processEvents();
+                if (answering.asked != 1)
+                    stepFault = QStringLiteral("the save-light question was asked %1 times").arg(answering.asked);
+                else if (const QString broken = brokenRule(); !broken.isEmpty())
+                    stepFault = QStringLiteral("with the edit kept: ") + broken;
+                answering.poll.stop();
+                editKept = false;
+                return discardKeptEdit();
             }
             }
             return false;
@@ -560,16 +811,27 @@ private slots:
     // Each seed is a few dozen events; a failing seed prints them. Between
     // them these seeds meet every fault the page had in these sequences
     // (each one, put back, fails at least one of them).
+    // QARVIX_SEQUENCE_SEEDS ("1-200", say) and QARVIX_SEQUENCE_EVENTS try
+    // other seeds and longer sequences.
     void theRulesHoldAfterEveryEvent_data()
     {
         QTest::addColumn<unsigned>("seed");
-        for (unsigned seed : {4u, 14u, 19u, 20u, 39u, 50u, 56u, 59u})
+        QList<unsigned> seeds{4u, 14u, 19u, 20u, 39u, 50u, 56u, 59u};
+        const QStringList range = qEnvironmentVariable("QARVIX_SEQUENCE_SEEDS").split(QLatin1Char('-'));
+        if (range.size() == 2) {
+            seeds.clear();
+            for (unsigned seed = range.at(0).toUInt(); seed <= range.at(1).toUInt(); ++seed)
+                seeds.append(seed);
+        }
+        for (unsigned seed : qAsConst(seeds))
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
     void theRulesHoldAfterEveryEvent()
     {
         QFETCH(unsigned, seed);
-        constexpr int kEvents = 30;
+        const int kEvents = qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS") > 0
+                                ? qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS")
+                                : 30;
         Run run(seed);
         run.rescan();
         QVERIFY(run.settled());
@@ -577,19 +839,23 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("at the start: ") + broken));
         for (int n = 0; n < kEvents; ++n) {
             QString description;
-            const bool followed = run.step(&description);
+            bool onboardFiles = false;
+            const bool followed = run.step(&description, &onboardFiles);
             run.done << description;
-            const QString events =
-                QStringLiteral("seed %1, events:\n  ").arg(seed) + run.done.join(QStringLiteral("\n  "));
-            QVERIFY2(followed, qPrintable(events + QStringLiteral("\nthe page did not follow the last event")));
+            // QtTest cuts long messages: the last events, newest last.
+            const QString events = QStringLiteral("seed %1, events%2:\n  ")
+                                       .arg(seed)
+                                       .arg(run.done.size() > 12 ? QStringLiteral(" (the last 12)") : QString())
+                                   + run.done.mid(run.done.size() - 12).join(QStringLiteral("\n  "));
+            QVERIFY2(followed, qPrintable(QStringLiteral("the page did not follow the last event; ") + events));
             broken = run.brokenRule();
             if (broken.isEmpty()) {
-                const QString changed = run.changedFile();
+                const QString changed = run.changedFile(onboardFiles);
                 if (!changed.isEmpty())
                     broken = QStringLiteral("a file changed: ") + changed;
             }
-            QVERIFY2(broken.isEmpty(), qPrintable(events + QStringLiteral("\nbroken: ") + broken
-                                                  + QStringLiteral("\n") + run.pageState()));
+            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken: ") + broken + QStringLiteral("\n")
+                                                  + run.pageState() + QStringLiteral("\n") + events));
         }
     }
 };

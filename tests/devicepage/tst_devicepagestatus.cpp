@@ -22,6 +22,7 @@
 #include "waiting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -247,22 +248,12 @@ class TestDevicePageStatus : public QObject
         // while the page waits for its first answers.
         bool plugSlow(VirtualHidDevice *d, const std::function<void()> &whileWaited)
         {
-            bool ran = false;
-            QTimer watch;
-            watch.setInterval(2);
-            QObject::connect(&watch, &QTimer::timeout, &rig.page, [&] {
-                if (ran || !rig.page.m_isWaitingForDevice)
-                    return;
-                ran = true;
-                watch.stop();
-                whileWaited();
-            });
+            testsupport::RunOnceWhen inTheWait([this] { return rig.page.m_isWaitingForDevice; }, whileWaited);
             d->setAnswerDelay(-1, 300);
-            watch.start();
             rig.bus().plug(d);
             rescan();
             d->setAnswerDelay(-1, 0);
-            return ran;
+            return inTheWait.ran;
         }
         // The page shows the device in software mode, its transport and
         // link too, and the mode buttons say so.
@@ -641,7 +632,8 @@ private slots:
         page.onDongleStatus(0, receiver.path, QStringLiteral("Dongle"));
 
         QCOMPARE(nameOf(page.m_hidInfoMap.value(receiver.path)), QStringLiteral("DongleWait"));
-        QCOMPARE(page.getCurrentHidInterface(), receiver.link->getHidInterface());
+        // Nothing is shown: the page's transport waits for the opening.
+        QVERIFY(!page.getCurrentHidInterface());
         QCOMPARE(page.m_onboardMode, 0);
         QCOMPARE(receiver.link->getOnboardMode(), 0);
         QVERIFY(page.m_deviceItemMap.value(receiver.path)->isHidden());
@@ -936,15 +928,16 @@ private slots:
     }
 
     // The USB keyboard shown with an unsaved light edit while the receiver
-    // behind it has no keyboard. The keyboard comes back and its switch is
-    // refused (its own question closed), or comes back and goes again under
-    // the user's question (closed): either way the keyboard stays the
-    // current row, nothing asks again, and its unplug is the loss of the
-    // device shown: the device-lost signal once, the edit dropped.
+    // behind it has no keyboard. The keyboard comes back (a change from the
+    // device, which asks nothing and leaves the edit's device shown), or
+    // comes back and goes again under the user's question (closed): either
+    // way the keyboard stays the current row, nothing asks again, and its
+    // unplug is the loss of the device shown: the device-lost signal once,
+    // the edit dropped.
     void aRefusedOrStaleReturnKeepsTheKeyboardCurrent_data()
     {
         QTest::addColumn<bool>("underTheUsersQuestion");
-        QTest::newRow("back, its switch refused") << false;
+        QTest::newRow("back while the edit is kept") << false;
         QTest::newRow("back and gone again under a question") << true;
     }
     void aRefusedOrStaleReturnKeepsTheKeyboardCurrent()
@@ -966,10 +959,9 @@ private slots:
                 form(page)->pushButton_Custom->click();
             } else {
                 followed = devices.setKeyboardBehindReceiver(true);
-                QVERIFY(testsupport::waitUntil([&] { return closing.asked == 1; }));
             }
             QVERIFY(devices.replayed());
-            QCOMPARE(closing.asked, 1);
+            QCOMPARE(closing.asked, underTheUsersQuestion ? 1 : 0);
         }
         QVERIFY(followed);
         QCOMPARE(page.currentHidPath(), devices.keyboardPath);
@@ -1325,20 +1317,36 @@ private slots:
     // ---- Held device lists ----------------------------------------------------------
 
     // The USB keyboard shown, the receiver without its keyboard. Under the
-    // reset question (No) the keyboard is unplugged and then the receiver's
-    // keyboard comes back with its information: the list handed in before
-    // the return does not mark the receiver keyboard-less again. The
-    // receiver is shown, and its row opens it.
+    // reset question (No) the keyboard is unplugged and the receiver's
+    // keyboard comes back with its information, in either order: the list
+    // handed in before the return does not mark the receiver keyboard-less
+    // again. The receiver is shown, opened once: the removal opens it, and
+    // its held return finds it open as its records say.
+    void aHeldListKeepsTheReturnThatCameAfterIt_data()
+    {
+        QTest::addColumn<bool>("unplugFirst");
+        QTest::newRow("unplugged, then the keyboard back") << true;
+        QTest::newRow("the keyboard back, then unplugged") << false;
+    }
     void aHeldListKeepsTheReturnThatCameAfterIt()
     {
+        QFETCH(bool, unplugFirst);
         ReceiverAndKeyboard devices(false);
         DDevicePage &page = devices.rig.page;
         QVERIFY(devices.opened());
+        ViewsBuilt built(page);
+        const int syncReports = devices.receiver->countOf(HidReport::CmdLightSync);
         bool followed = false;
         page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
-            devices.rig.bus().unplug(devices.keyboard);
-            devices.rescan();
+            if (unplugFirst) {
+                devices.rig.bus().unplug(devices.keyboard);
+                devices.rescan();
+            }
             followed = devices.setKeyboardBehindReceiver(true);
+            if (!unplugFirst) {
+                devices.rig.bus().unplug(devices.keyboard);
+                devices.rescan();
+            }
             return false;
         });
         page.onResetoreCurrentProfile();
@@ -1348,6 +1356,9 @@ private slots:
         QVERIFY(devices.isOpen(devices.receiverPath));
         QVERIFY(devices.inSoftwareMode(devices.receiverPath));
         QVERIFY(!page.m_deviceItemMap.contains(devices.keyboardPath));
+        QCOMPARE(built.count, 1);
+        QVERIFY(waitUntilQueuedArrived(page.getCurrentHidInterface(), devices.receiver));
+        QCOMPARE(devices.receiver->countOf(HidReport::CmdLightSync) - syncReports, 1);
     }
 
     // The USB keyboard shown with an unsaved light edit, the receiver
@@ -1500,6 +1511,149 @@ private slots:
         QVERIFY(devices.inSoftwareMode(shown));
         if (!receiverLosesItsKeyboard)
             QVERIFY(devices.rowShown(mouse->vendorPath()));
+    }
+
+    // ---- The wait for a device's first answers -----------------------------------
+
+    // A keyboard plugged into an empty page: its first reads fail, it is
+    // unplugged while the page waits for it, or it never answers (the page
+    // waits 300 ms). The wait says how it ended; a keyboard that answers
+    // after failed reads is loaded, with its transport and profile.
+    void theWaitForADeviceSaysHowItEnded_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("end"); // DDevicePage::LinkWaitEnd
+        QTest::newRow("first two reads fail") << "failed reads" << int(DDevicePage::LinkWaitEnd::Answered);
+        QTest::newRow("unplugged while waited for") << "unplugged" << int(DDevicePage::LinkWaitEnd::Unplugged);
+        QTest::newRow("never answers") << "silent" << int(DDevicePage::LinkWaitEnd::OutOfTime);
+    }
+    void theWaitForADeviceSaysHowItEnded()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, end);
+        DevicePageRig rig;
+        DDevicePage &page = rig.page;
+        page.m_linkWaitMs = device == QLatin1String("silent") ? 300 : testsupport::kDeviceAnswerWaitMs;
+        VirtualHidDevice *keyboard = rig.bus().addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 67), false);
+        const QString path = keyboard->vendorPath();
+        if (device == QLatin1String("failed reads"))
+            keyboard->failReads(2);
+        else if (device == QLatin1String("silent"))
+            keyboard->setAnswerDelay(-1, 60000);
+        else
+            keyboard->setAnswerDelay(-1, 300);
+        bool unplugged = false;
+        testsupport::RunOnceWhen inTheWait([&] { return device == QLatin1String("unplugged") && page.m_isWaitingForDevice; },
+                                           [&] {
+                                               rig.bus().unplug(keyboard);
+                                               testsupport::handScanToPage(page, {});
+                                               unplugged = true;
+                                           });
+        rig.bus().plug(keyboard);
+        testsupport::handScanToPage(page, {recordOf(keyboard, "BalmunRGB", 0)});
+        QVERIFY(testsupport::waitUntil([&] { return !page.hasHeldChanges() && !page.m_isWaitingForDevice; }));
+        QCoreApplication::processEvents();
+        QCOMPARE(int(page.m_linkWaitEnds.value(path)), end);
+        if (device == QLatin1String("unplugged")) {
+            QVERIFY(unplugged);
+            QVERIFY(!page.m_deviceItemMap.contains(path));
+            QVERIFY(!page.getCurrentHidInterface());
+            return;
+        }
+        if (device == QLatin1String("silent")) {
+            QVERIFY(!page.getCurrentHidInterface());
+            return;
+        }
+        QCOMPARE(page.currentHidPath(), path);
+        QVERIFY(page.getCurrentHidInterface() && page.getCurrentHidInterface()->isLoopRunning());
+        QVERIFY(QFileInfo::exists(page.m_profileXmlPath));
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        // The failed reads are over: the next scan does not take the
+        // keyboard for one pulled out and put back (which gets a new link).
+        const DDeviceKeyboardLink *link = page.m_linkMap.value(path);
+        testsupport::handScanToPage(page, {recordOf(keyboard, "BalmunRGB", 0)});
+        QVERIFY(testsupport::waitUntil([&] { return !page.hasHeldChanges() && !page.m_isWaitingForDevice; }));
+        QCOMPARE(page.m_linkMap.value(path), link);
+        QCOMPARE(page.currentHidPath(), path);
+    }
+
+    // ---- A light edit the user kept ---------------------------------------------------
+
+    // The receiver shown in software mode with its light synchronised, or
+    // the USB keyboard shown, holds an unsaved light edit. The user clicks
+    // the key tab, and while the save-light question is open the receiver's
+    // keyboard goes and comes back (or only comes back, behind the USB
+    // keyboard); the user closes the question. No second question: the
+    // edit stays, unsaved, on the light tab of the device shown; a receiver
+    // shown is brought back as its profile says (link, transport, sync box).
+    void aKeptLightEditOutlastsAReturn_data()
+    {
+        QTest::addColumn<bool>("receiverShown"); // else the USB keyboard, the receiver in the background
+        QTest::newRow("the receiver shown, its keyboard gone and back") << true;
+        QTest::newRow("the USB keyboard shown, the receiver's keyboard back") << false;
+    }
+    void aKeptLightEditOutlastsAReturn()
+    {
+        QFETCH(bool, receiverShown);
+        ReceiverAndKeyboard devices(receiverShown);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        const QString shown = receiverShown ? devices.receiverPath : devices.keyboardPath;
+        if (receiverShown && !form(page)->checkBox_LightSynchronize->isChecked())
+            form(page)->checkBox_LightSynchronize->click();
+        if (receiverShown)
+            QCOMPARE(devices.rig.store.getSynchronizeStatus(page.m_profileXmlPath, "1"), 1);
+        const QByteArray profileBefore = fileBytes(page.m_profileXmlPath);
+        QVERIFY(editLight(page));
+        const int edited = page.m_colorWheelTool->getColorInfoData().ledBrightness;
+        bool followed = false;
+        SaveLightAnswer closing(QStringLiteral("pushButton_Close"), [&] {
+            followed = !receiverShown || devices.setKeyboardBehindReceiver(false);
+            followed = followed && devices.setKeyboardBehindReceiver(true);
+        });
+        form(page)->pushButton_Custom->click();
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QVERIFY(testsupport::waitUntil([&] { return devices.rowShown(devices.receiverPath); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(closing.asked, 1);
+        QVERIFY(devices.inSoftwareMode(shown));
+        QVERIFY(page.getLightConfigChanged());
+        QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledBrightness, edited);
+        QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(), form(page)->page_CustomLed);
+        QCOMPARE(form(page)->checkBox_LightSynchronize->isChecked(),
+                 devices.rig.store.getSynchronizeStatus(page.m_profileXmlPath, "1") == 1);
+        QCOMPARE(fileBytes(page.m_profileXmlPath), profileBefore);
+    }
+
+    // ---- The tip page ------------------------------------------------------------------
+
+    // The receiver alone on the tip page (the USB keyboard unplugged); its
+    // keyboard comes back and goes again before the keyboard's information
+    // answer: the tip page stays, with no transport.
+    void theTipPageKeepsNoTransport()
+    {
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        devices.unplug(devices.keyboard, devices.receiverPath);
+        QVERIFY(devices.replayed());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QVERIFY(!page.getCurrentHidInterface());
+
+        QSignalSpy answers(page.m_linkMap.value(devices.receiverPath), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+        devices.receiver->setAnswerDelay(HidReport::CmdDeviceInfo, 300);
+        devices.receiver->setReceiverKeyboardPresent(true);
+        QVERIFY(testsupport::waitUntil(
+            [&] { return qstrcmp(page.m_hidInfoMap.value(devices.receiverPath).hidName, "DongleWait") == 0; }));
+        devices.receiver->setReceiverKeyboardPresent(false);
+        QVERIFY(testsupport::waitUntil(
+            [&] { return qstrcmp(page.m_hidInfoMap.value(devices.receiverPath).hidName, "Dongle") == 0; }));
+        QVERIFY(testsupport::waitUntil([&] { return answers.count() > 0; }));
+        QVERIFY(devices.replayed());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
+        QVERIFY(!page.getCurrentHidInterface());
+        QVERIFY(!devices.rowShown(devices.receiverPath));
     }
 
     // The whole round on a virtual receiver: lost, back, answered.

@@ -2,6 +2,7 @@
 
 // Waiting for a condition while the event loop runs.
 
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +33,29 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = kDefaul
 {
     return QTest::qWaitFor(done, timeoutMs);
 }
+
+// Runs act once, from the event loop, as soon as when() holds (a page's
+// wait for a device, say) while it lives; ran tells whether it did.
+class RunOnceWhen
+{
+public:
+    RunOnceWhen(std::function<bool()> when, std::function<void()> act)
+    {
+        m_poll.setInterval(2);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, when = std::move(when), act = std::move(act)] {
+            if (!when())
+                return;
+            m_poll.stop();
+            ran = true;
+            act();
+        });
+        m_poll.start();
+    }
+    bool ran = false;
+
+private:
+    QTimer m_poll;
+};
 
 } // namespace testsupport
 
