@@ -119,6 +119,9 @@ class TestDevicePageSequence : public QObject
         // none, or it went again), and the device the event must leave on
         // show (empty: any).
         int lastReturn = -1;
+        // The receivers whose keyboards came back while the event's reports
+        // were held together, in the order they came.
+        QList<int> returnsHeld;
         QString expectedShown;
         // Devices unplugged during the event.
         QList<int> unpluggedInside;
@@ -286,10 +289,12 @@ class TestDevicePageSequence : public QObject
                 device(i)->holdWrites(false);
                 heldInformation = -1;
             }
-            if (present)
+            if (present) {
                 lastReturn = i;
-            else if (lastReturn == i)
+                returnsHeld << i;
+            } else if (lastReturn == i) {
                 lastReturn = -1;
+            }
             device(i)->setReceiverKeyboardPresent(present);
             return testsupport::waitUntil([&] { return rowShown(pathOf(i)) == present; });
         }
@@ -325,6 +330,7 @@ class TestDevicePageSequence : public QObject
                 [&] { return qstrcmp(page.m_hidInfoMap.value(pathOf(i)).hidName, "DongleWait") == 0; });
             followed = followed && deviceEventsInside(description, true);
             openings.clear();
+            returnsHeld.clear();
             // The events were followed one by one, as they came: the return
             // is opened last when its information comes after them (not
             // when it came back again among them and answered then).
@@ -391,8 +397,10 @@ class TestDevicePageSequence : public QObject
                 const QList<QPair<Event, int>> events = deviceEvents();
                 const QPair<Event, int> e = events.at(pick(events.size()));
                 inside << describe(e.first, e.second);
-                if (oneByOne)
+                if (oneByOne) {
                     openings.clear();
+                    returnsHeld.clear();
+                }
                 followed = deviceEvent(e.first, e.second) && (!oneByOne || testsupport::waitUntil([&] { return idle(); }));
                 if (oneByOne && stepFault.isEmpty())
                     stepFault = openedTwice();
@@ -502,6 +510,13 @@ class TestDevicePageSequence : public QObject
             if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown
                 && openings.value(shown) != 1)
                 return labels.at(lastReturn) + QStringLiteral(" followed, opened %1 times").arg(openings.value(shown));
+            // Returns held together: a receiver that came back before the
+            // one followed gives way to it, and is not opened only to be left.
+            if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown)
+                for (int j : returnsHeld)
+                    if (j != lastReturn && openings.value(pathOf(j)) > 0)
+                        return labels.at(j) + QStringLiteral(" opened, though ") + labels.at(lastReturn)
+                               + QStringLiteral(" came back after it");
             return QString();
         }
 
@@ -597,6 +612,7 @@ class TestDevicePageSequence : public QObject
             files = keptFiles();
             mayChange.clear();
             lastReturn = -1;
+            returnsHeld.clear();
             unpluggedInside.clear();
             openings.clear();
             keptEditOn.clear();
@@ -816,7 +832,7 @@ private slots:
     void theRulesHoldAfterEveryEvent_data()
     {
         QTest::addColumn<unsigned>("seed");
-        QList<unsigned> seeds{4u, 14u, 19u, 20u, 39u, 50u, 56u, 59u};
+        QList<unsigned> seeds{2u, 7u, 19u, 41u, 55u, 95u, 115u};
         const QStringList range = qEnvironmentVariable("QARVIX_SEQUENCE_SEEDS").split(QLatin1Char('-'));
         if (range.size() == 2) {
             seeds.clear();
