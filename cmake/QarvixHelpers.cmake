@@ -51,8 +51,12 @@ endfunction()
 # XDG_CACHE_HOME, XDG_RUNTIME_DIR (mode 0700) and QARVIX_TEST_TMP, the root
 # for anything else the test writes. A setup test, <test>.scratch (a CTest
 # fixture the test requires), removes and creates them right before each
-# run, so a run never sees an older one's files and tests running in
-# parallel share nothing.
+# run, so a run never sees an older one's files and different tests running
+# in parallel share nothing. Two runs of the same test at once in one build
+# folder (two ctest started side by side) do share them: the second one's
+# setup empties the first one's folders under it, and each run's tests
+# remove and write files the other counts on. Run a test again only once
+# its previous run has ended.
 function(qarvix_test_environment test)
   set(root ${CMAKE_BINARY_DIR}/testtmp/${test})
   add_test(NAME ${test}.scratch
