@@ -642,6 +642,9 @@ private:
     void actOnReceiverReport(const HeldReceiverReport &report);
     // A "back" report that opens its receiver when decided now.
     bool isFollowedReturn(const HeldReceiverReport &report) const;
+    // One of the receiver reports still held is such a return: what is
+    // decided before it gives way to it.
+    bool isFollowedReturnHeld() const;
     // The receiver is the device on show, or nothing is: its keyboard's
     // loss or return sets the page's mode, and its loss replaces it.
     bool isReceiverShownOrNothing(const QString &receiverPath) const;

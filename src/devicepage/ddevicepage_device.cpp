@@ -113,14 +113,10 @@ bool DDevicePage::isShownDeviceGone() const
 
 bool DDevicePage::isGoneFromHeldList(const QString &path) const
 {
-    for (const PendingListChange &held : m_pendingListChanges) {
-        bool listed = false;
-        for (const hidStructInfo &info : held.list)
-            listed = listed || pathOf(info) == path;
-        if (!listed)
-            return true;
-    }
-    return false;
+    return std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(), [&](const PendingListChange &held) {
+        return std::none_of(held.list.cbegin(), held.list.cend(),
+                            [&](const hidStructInfo &info) { return pathOf(info) == path; });
+    });
 }
 
 bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const
@@ -188,10 +184,7 @@ void DDevicePage::replayPendingListChanges()
     // is not opened only to give way.
     while (!m_heldReceiverReports.isEmpty() && m_pendingListChanges.isEmpty() && m_heldProfileSwitch < 0) {
         const HeldReceiverReport report = m_heldReceiverReports.takeFirst();
-        const bool givesWay = report.keyboardBack
-                              && std::any_of(m_heldReceiverReports.cbegin(), m_heldReceiverReports.cend(),
-                                             [this](const HeldReceiverReport &later) { return isFollowedReturn(later); });
-        if (!givesWay)
+        if (!report.keyboardBack || !isFollowedReturnHeld())
             actOnReceiverReport(report);
     }
 }
@@ -899,9 +892,7 @@ void DDevicePage::switchToDevice(const QString &hidPath, SwitchCause cause)
     }
     // The page's own choice while it replays held lists gives way to a
     // receiver's return held with them, which is opened right after.
-    if (cause == SwitchCause::Page && m_isReplayingListChanges
-        && std::any_of(m_heldReceiverReports.cbegin(), m_heldReceiverReports.cend(),
-                       [this](const HeldReceiverReport &held) { return isFollowedReturn(held); })) {
+    if (cause == SwitchCause::Page && m_isReplayingListChanges && isFollowedReturnHeld()) {
         qCDebug(lcDevicePage) << "device switch gives way to a receiver's return:" << hidPath;
         return;
     }

@@ -236,6 +236,12 @@ bool DDevicePage::isFollowedReturn(const HeldReceiverReport &report) const
            && !m_deviceItemMap.value(report.receiverPath)->isHidden() && report.userChoices == m_userDeviceChoices;
 }
 
+bool DDevicePage::isFollowedReturnHeld() const
+{
+    return std::any_of(m_heldReceiverReports.cbegin(), m_heldReceiverReports.cend(),
+                       [this](const HeldReceiverReport &held) { return isFollowedReturn(held); });
+}
+
 bool DDevicePage::isReceiverShownOrNothing(const QString &receiverPath) const
 {
     const QString shown = shownDevicePath();

@@ -65,8 +65,6 @@ enum class Step {
     SaveLightQuestion
 };
 
-
-
 QByteArray digestOf(const QString &file)
 {
     QFile f(file);
@@ -506,17 +504,18 @@ class TestDevicePageSequence : public QObject
             if (!expectedShown.isEmpty() && shown != expectedShown)
                 return labelsOf({expectedShown}) + QStringLiteral(" is not the device shown");
             // A return followed opens its receiver once (a receiver shown
-            // under a kept edit is brought back in place instead).
-            if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown
-                && openings.value(shown) != 1)
-                return labels.at(lastReturn) + QStringLiteral(" followed, opened %1 times").arg(openings.value(shown));
-            // Returns held together: a receiver that came back before the
-            // one followed gives way to it, and is not opened only to be left.
-            if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown)
+            // under a kept edit is brought back in place instead). Returns
+            // held together: a receiver that came back before the one
+            // followed gives way to it, and is not opened only to be left.
+            if (lastReturn >= 0 && shown == pathOf(lastReturn) && keptEditOn != shown) {
+                if (openings.value(shown) != 1)
+                    return labels.at(lastReturn)
+                           + QStringLiteral(" followed, opened %1 times").arg(openings.value(shown));
                 for (int j : returnsHeld)
                     if (j != lastReturn && openings.value(pathOf(j)) > 0)
                         return labels.at(j) + QStringLiteral(" opened, though ") + labels.at(lastReturn)
                                + QStringLiteral(" came back after it");
+            }
             return QString();
         }
 
