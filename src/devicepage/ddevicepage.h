@@ -552,7 +552,8 @@ private:
     // (m_arrivalsKeepShown).
     void deviceArrived(const QString &knownPath = QString());
     void deviceRemoved(const QString &knownPath = QString());
-    // Removes and adds again each listed device whose transport lost it.
+    // Removes and adds again each listed device whose link's handle is
+    // gone: it was pulled out and put back between two scans.
     void reopenLostDevices();
     DDeviceListItem *addDeviceRow(const hidStructInfo &info);
     void removeDeviceRow(const QString &path);
@@ -561,18 +562,22 @@ private:
     // not fit the link.
     QString profilePathFor(const QString &model, const QString &serial) const;
     // How a wait for a device's first answers ended: the device answered,
-    // it was unplugged (a device list held back by the wait lacks it), or
-    // the time ran out.
+    // it was unplugged (its link's handle is gone, or a device list held
+    // back by the wait lacks it), or the time ran out.
     enum class LinkWaitEnd { Answered, Unplugged, OutOfTime };
     // Waits up to 1500 ms for the link's first answers; user input is held
     // back, and a link that did not answer is not waited for again within
     // the same device operation (that wait ends at once, out of time). A
-    // failed read alone does not end it: the device may answer after it.
+    // device already gone is not waited for. A failed read alone does not
+    // end it: the device may answer after it.
     LinkWaitEnd waitForLink(DDeviceKeyboardLink *link);
     // A device list held back lacks the device's path: it was unplugged
     // while the page held its lists (plugged in again, it is on a new
     // handle its old link does not have).
     bool isGoneFromHeldList(const QString &path) const;
+    // The device's link has a handle whose device went: pulled out (and
+    // perhaps put back, which only a new link reaches).
+    bool hasGoneHandle(const QString &path) const;
     void detachViewsFromEngines();
     void deleteKeyboardViews();
     void deleteMouseViews();
@@ -649,8 +654,8 @@ private:
     // loss or return sets the page's mode, and its loss replaces it.
     bool isReceiverShownOrNothing(const QString &receiverPath) const;
     // The device has a row, a record and its keyboard (not a receiver
-    // without it, nor one still waiting for its information), and no list
-    // held back lacks it.
+    // without it, nor one still waiting for its information), its link's
+    // handle has not lost it, and no list held back lacks it.
     bool canShowDevice(const QString &path) const;
     // The device the page opens when it chooses one itself (the first
     // list, the removal of the device shown, the shown receiver's loss):
@@ -940,8 +945,9 @@ private:
     // devices that arrived meanwhile do not take the page from it.
     bool m_arrivalsKeepShown = false;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
-    // How the last wait for each device's first answers ended (by path).
-    QHash<QString, LinkWaitEnd> m_linkWaitEnds;
+    // How the last wait for each link's first answers ended (a device
+    // back under its path has a new link; links live as long as the page).
+    QHash<const DDeviceKeyboardLink *, LinkWaitEnd> m_linkWaitEnds;
     // Each receiver's reports of its keyboard gone, counted (by path).
     QHash<QString, int> m_keyboardLosses;
     OpenedDevice m_openedDevice;

@@ -98,7 +98,7 @@ bool DDevicePage::isListChangeQueued() const
 
 bool DDevicePage::isShownDeviceGone() const
 {
-    if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceLost())
+    if (!m_currentHid || !m_currentHid->isLoopRunning() || m_currentHid->isDeviceGone())
         return true;
     const QString path = currentHidPath();
     // A receiver whose keyboard went has nothing behind it to take a
@@ -117,6 +117,13 @@ bool DDevicePage::isGoneFromHeldList(const QString &path) const
         return std::none_of(held.list.cbegin(), held.list.cend(),
                             [&](const hidStructInfo &info) { return pathOf(info) == path; });
     });
+}
+
+bool DDevicePage::hasGoneHandle(const QString &path) const
+{
+    const DDeviceKeyboardLink *link = m_linkMap.value(path);
+    const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+    return hid && hid->isDeviceGone();
 }
 
 bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const
@@ -305,14 +312,12 @@ void DDevicePage::reopenLostDevices()
 {
     // A device pulled out and put back between two scans keeps its path, so
     // the lists show no change; its old link only has a dead handle. It is
-    // removed and added again, and gets a new link.
+    // removed and added again, and gets a new link. Until then it cannot be
+    // shown: the removal of one does not choose another on its dead handle.
     QList<QString> lost;
-    for (const QString &path : qAsConst(m_hidPathList)) {
-        DDeviceKeyboardLink *link = m_linkMap.value(path);
-        MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
-        if (hid && hid->isDeviceLost() && m_knownHidPaths.contains(path))
+    for (const QString &path : qAsConst(m_hidPathList))
+        if (hasGoneHandle(path) && m_knownHidPaths.contains(path))
             lost.append(path);
-    }
     for (const QString &path : qAsConst(lost)) {
         qCDebug(lcDevicePage) << "device back under the same path:" << path;
         const hidStructInfo info = m_hidInfoMap.value(path);
@@ -608,10 +613,13 @@ DDevicePage::LinkWaitEnd DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     const QString path = m_linkMap.key(link);
     QPointer<DDeviceKeyboardLink> guarded(link);
     auto answered = [&guarded] { return guarded && guarded->isLightTypeListReceived(); };
-    // A device unplugged meanwhile will not answer: the main window's scan
-    // says so, held back by the wait. A failed read does not: the device
-    // may answer the next one.
-    auto unplugged = [&] { return !guarded || (!path.isEmpty() && isGoneFromHeldList(path)); };
+    // A device unplugged (before or during the wait) will not answer: its
+    // handle says so, and so does the main window's scan, held back by the
+    // wait. A failed read does not: the device may answer the next one.
+    auto unplugged = [&] {
+        const MainHidInterFace *hid = guarded ? guarded->getHidInterface() : nullptr;
+        return !guarded || (hid && hid->isDeviceGone()) || (!path.isEmpty() && isGoneFromHeldList(path));
+    };
     if (!answered() && !unplugged() && !m_unansweredLinks.contains(link)) {
         DeviceChangesHold hold(this);
         processEventsUntil(m_elapsedTimer, m_linkWaitMs, QEventLoop::ExcludeUserInputEvents,
@@ -628,8 +636,8 @@ DDevicePage::LinkWaitEnd DDevicePage::waitForLink(DDeviceKeyboardLink *link)
         qCDebug(lcDevicePage) << "device did not answer within" << m_linkWaitMs << "ms";
         m_unansweredLinks.append(link);
     }
-    if (!path.isEmpty())
-        m_linkWaitEnds.insert(path, end);
+    if (guarded)
+        m_linkWaitEnds.insert(link, end);
     return end;
 }
 

@@ -850,7 +850,7 @@ bool DDevicePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int 
     m_isSleepTimeWaiting = true;
     m_performancePage->setEnabled(false);
     auto gone = [&] {
-        return !link || m_currentLink != link || m_currentHid != hid || !hid->isLoopRunning() || hid->isDeviceLost();
+        return !link || m_currentLink != link || m_currentHid != hid || !hid->isLoopRunning() || hid->isDeviceGone();
     };
     // A lost device sends no event: look at it every 25 ms.
     QTimer lostCheck;

@@ -252,7 +252,7 @@ bool DDevicePage::canShowDevice(const QString &path) const
 {
     const auto record = m_hidInfoMap.constFind(path);
     return record != m_hidInfoMap.constEnd() && m_deviceItemMap.value(path) && !isReceiverAlone(*record)
-           && !isWaitingForInformation(*record) && !isGoneFromHeldList(path);
+           && !isWaitingForInformation(*record) && !hasGoneHandle(path) && !isGoneFromHeldList(path);
 }
 
 QString DDevicePage::deviceToShow(int preferredKind) const

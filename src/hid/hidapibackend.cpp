@@ -7,6 +7,7 @@
 
 #include <hidapi/hidapi.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -42,6 +43,8 @@ struct HidapiHandle : HidHandle
     QList<int> inputReportIds;
     bool filtered = false;
     bool nonBlocking = false;
+    // A read found the node hung up.
+    std::atomic<bool> gone{false};
     std::mutex errorLock;
     QString lastError;
 
@@ -206,10 +209,36 @@ int HidapiBackend::readTimeout(HidHandle *handle, unsigned char *data, size_t le
         return -1;
     const int n = readOwnReport(h->readFd, h->wakeFd, h->filtered, h->inputReportIds, data, length,
                                 milliseconds);
-    if (n < 0)
-        h->setError(errno == ENODEV || errno == EIO ? QStringLiteral("device disconnected")
-                                                    : QString::fromLocal8Bit(strerror(errno)));
+    if (n < 0) {
+        // hidraw fails a read with EIO once its device is gone, and the
+        // poll says so with a hang-up (ENODEV, from pollRead).
+        const bool hungUp = errno == ENODEV || errno == EIO;
+        if (hungUp)
+            h->gone = true;
+        h->setError(hungUp ? QStringLiteral("device disconnected") : QString::fromLocal8Bit(strerror(errno)));
+    }
     return n;
+}
+
+bool HidapiBackend::isGone(HidHandle *handle)
+{
+    HidapiHandle *h = cast(handle);
+    if (!h)
+        return false;
+    if (!h->gone && isHungUp(h->readFd))
+        h->gone = true;
+    return h->gone;
+}
+
+bool HidapiBackend::isHungUp(int fd)
+{
+    // hidraw's poll reports a hang-up and an error as soon as the device
+    // goes, before any read; nothing is read here.
+    pollfd probe{fd, 0, 0};
+    int ready;
+    while ((ready = ::poll(&probe, 1, 0)) < 0 && errno == EINTR) {
+    }
+    return ready > 0 && (probe.revents & (POLLHUP | POLLERR));
 }
 
 int HidapiBackend::readOwnReport(int fd, int wakeFd, bool filtered, const QList<int> &reportIds,

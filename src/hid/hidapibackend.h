@@ -30,6 +30,7 @@ public:
     int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
                     int milliseconds) override;
     void interruptRead(HidHandle *handle) override;
+    bool isGone(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, size_t length) override;
     QString error(HidHandle *handle) override;
     void close(HidHandle *handle) override;
@@ -43,6 +44,8 @@ public:
     // set). fd is a hidraw node, or anything that keeps report boundaries.
     static int pollRead(int fd, int wakeFd, unsigned char *data, size_t length,
                         int milliseconds);
+    // The node behind fd hung up (its device went); reads nothing.
+    static bool isHungUp(int fd);
     // pollRead for one path key: with filtered, reports whose id (byte 0) is
     // not one of reportIds belong to another collection and are passed over.
     static int readOwnReport(int fd, int wakeFd, bool filtered, const QList<int> &reportIds,

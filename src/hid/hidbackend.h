@@ -62,6 +62,16 @@ public:
     // long be stopped before the handle is closed. Any thread. A backend
     // without it leaves the reader to its time-out.
     virtual void interruptRead(HidHandle *handle) { (void)handle; }
+    // Whether the device behind the handle went (unplugged, its node hung
+    // up): every later call on the handle fails, and a device back under
+    // the same path needs a new handle. A call that failed for another
+    // reason says nothing of it. Any thread, while the handle is open. A
+    // backend that cannot tell says false.
+    virtual bool isGone(HidHandle *handle)
+    {
+        (void)handle;
+        return false;
+    }
     // hid_write: bytes written or -1.
     virtual int write(HidHandle *handle, const unsigned char *data, size_t length) = 0;
     // hid_error: the last error of the handle, or with null the last failed

@@ -91,7 +91,9 @@ int MainHidInterFace::openHid(const QString &path)
         // Both pass locks: the handle is published before the loop starts.
         std::lock_guard<std::mutex> w(m_writePassLock);
         std::lock_guard<std::mutex> r(m_readPassLock);
+        std::lock_guard<std::mutex> h(m_handleLock);
         m_handle = handle;
+        m_deviceGone = false;
     }
     m_running = true;
 
@@ -207,6 +209,7 @@ int MainHidInterFace::closeHid()
         {
             std::lock_guard<std::mutex> w(m_writePassLock);
             std::lock_guard<std::mutex> r(m_readPassLock);
+            std::lock_guard<std::mutex> h(m_handleLock);
             handle = m_handle;
             m_handle = nullptr;
             if (handle)
@@ -412,10 +415,11 @@ void MainHidInterFace::readLoop()
             if (!m_running || !m_handle)
                 break;
             n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
+            // A handle whose device went fails every read from now on; a
+            // read that failed on a device still there changes nothing.
+            if (n < 0 && m_backend->isGone(m_handle))
+                m_deviceGone = true;
         }
-        // A handle whose device went fails every read; one failed read on
-        // a device still there is followed by good ones.
-        m_deviceLost = n < 0;
         if (n < 0) {
             waitAfterReadError(errorPauseMs);
             errorPauseMs = std::min(errorPauseMs * 2, kReadErrorPauseMaxMs);
@@ -440,6 +444,16 @@ void MainHidInterFace::waitAfterReadError(int milliseconds)
 {
     std::unique_lock<std::mutex> lk(m_stopLock);
     m_stopWake.wait_for(lk, std::chrono::milliseconds(milliseconds), [this] { return !m_running; });
+}
+
+bool MainHidInterFace::isDeviceGone() const
+{
+    if (m_deviceGone)
+        return true;
+    // The reader may not have tried the handle since its device went: the
+    // backend knows at once.
+    std::lock_guard<std::mutex> h(m_handleLock);
+    return m_handle && m_backend->isGone(m_handle);
 }
 
 bool MainHidInterFace::beginScan()

@@ -83,10 +83,11 @@ public:
     QString getSerialNumber() const;
     QString getHidName() const;
     bool isLoopRunning() const { return m_running.load(); }
-    // The last read on the device failed: the device went away (it may be
-    // back under the same path, on a new handle that this transport does
-    // not have), or, until a read succeeds again, a read failed once.
-    bool isDeviceLost() const { return m_deviceLost.load(); }
+    // The device behind the open handle went (unplugged, its node hung up):
+    // nothing more comes from it, and a device back under the same path
+    // needs a new transport. A read or write that failed on a device still
+    // there does not count. Any thread.
+    bool isDeviceGone() const;
 
     void requestClearLightQueue();
     void clearLightQueue();
@@ -164,7 +165,8 @@ private:
     HidHandle *m_handle = nullptr;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_serialSeen{false};
-    std::atomic<bool> m_deviceLost{false};
+    // A read found the device gone (the backend asked after it failed).
+    std::atomic<bool> m_deviceGone{false};
     std::atomic<bool> m_lightSync{false};
     std::atomic<bool> m_driverMode{true};
     std::atomic<int> m_deviceType{0};
@@ -192,6 +194,9 @@ private:
 
     std::mutex m_writePassLock;
     std::mutex m_readPassLock;
+    // Guards m_handle for isDeviceGone, which does not wait for a pass;
+    // taken after both pass locks where they are held.
+    mutable std::mutex m_handleLock;
     std::mutex m_stopLock;
     std::condition_variable m_stopWake;
 

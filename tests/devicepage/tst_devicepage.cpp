@@ -732,16 +732,16 @@ private slots:
         QVERIFY(old);
 
         scope.bus->replug(keyboard, false);
-        QVERIFY(testsupport::waitUntil([&] { return old->getHidInterface()->isDeviceLost(); }));
+        QVERIFY(testsupport::waitUntil([&] { return old->getHidInterface()->isDeviceGone(); }));
         const int serialQueries = keyboard->countOf(0x15);
         QVERIFY(!page.updateHidDeviceList(list));
         DDeviceKeyboardLink *fresh = page.getDeviceLinkMap().value(keyboard->vendorPath());
         QVERIFY(fresh && fresh != old);
-        QVERIFY(!fresh->getHidInterface()->isDeviceLost());
+        QVERIFY(!fresh->getHidInterface()->isDeviceGone());
         QCOMPARE(keyboard->countOf(0x15), serialQueries + 1);
         QCOMPARE(page.m_deviceItemList.size(), 2);
         // The other device keeps its link.
-        QVERIFY(!page.getDeviceLinkMap().value(mouse->vendorPath())->getHidInterface()->isDeviceLost());
+        QVERIFY(!page.getDeviceLinkMap().value(mouse->vendorPath())->getHidInterface()->isDeviceGone());
     }
 
     // A theme change while the page shows reaches labels that take their

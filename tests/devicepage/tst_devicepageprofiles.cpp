@@ -1332,7 +1332,7 @@ private slots:
         QTimer::singleShot(50, &page, [&] { rig.bus().unplug(kb); });
         page.onLightAndKeyboardSleepTime(300, 900, 0);
         QCOMPARE(notice(page), QStringLiteral("Sleep time set failed"));
-        QVERIFY(!page.m_currentHid || page.m_currentHid->isDeviceLost());
+        QVERIFY(!page.m_currentHid || page.m_currentHid->isDeviceGone());
         int storedLight = 0, storedKeyboard = 0;
         rig.store.getSleepTime(path(rig), "1", storedLight, storedKeyboard);
         QCOMPARE(storedKeyboard, 10);

@@ -305,7 +305,7 @@ class TestDevicePageSequence : public QObject
             const DDeviceKeyboardLink *link = page.m_linkMap.value(pathOf(i));
             const QPointer<MainHidInterFace> hid = link ? link->getHidInterface() : nullptr;
             const bool noticed =
-                testsupport::waitUntil([&] { return !hid || hid->isDeviceLost() || !hid->isLoopRunning(); });
+                testsupport::waitUntil([&] { return !hid || hid->isDeviceGone() || !hid->isLoopRunning(); });
             rescan();
             return noticed;
         }
@@ -723,7 +723,7 @@ class TestDevicePageSequence : public QObject
                 // not answer, any other did, failed reads or not.
                 const auto expected = unpluggedInside.contains(i) ? DDevicePage::LinkWaitEnd::Unplugged
                                                                   : DDevicePage::LinkWaitEnd::Answered;
-                const auto end = page.m_linkWaitEnds.value(pathOf(i), DDevicePage::LinkWaitEnd::OutOfTime);
+                const auto end = page.m_linkWaitEnds.value(page.m_linkMap.value(pathOf(i)), DDevicePage::LinkWaitEnd::OutOfTime);
                 if (!inTheWait.ran)
                     stepFault = QStringLiteral("no wait for the device plugged in");
                 else if (end != expected)

@@ -23,6 +23,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -280,6 +281,29 @@ class TestDevicePageStatus : public QObject
         {
             if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
                 ++count;
+            return false;
+        }
+    };
+
+    // Counts the device views the page builds by the device whose row is
+    // selected as they are built (each opening builds one).
+    struct OpeningsByRow : QObject
+    {
+        DDevicePage &page;
+        QMap<QString, int> *opened;
+        OpeningsByRow(DDevicePage &p, QMap<QString, int> *counts) : page(p), opened(counts)
+        {
+            form(page)->hidDeviceShowFrame->installEventFilter(this);
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::ChildAdded || !static_cast<QChildEvent *>(event)->child()->isWidgetType())
+                return false;
+            for (const DDeviceListItem *row : qAsConst(page.m_deviceItemList)) {
+                const QFrame *marker = row->findChild<QFrame *>(QStringLiteral("frame"));
+                if (marker && !marker->isHidden())
+                    ++(*opened)[row->getHidPath()];
+            }
             return false;
         }
     };
@@ -1516,15 +1540,19 @@ private slots:
     // ---- The wait for a device's first answers -----------------------------------
 
     // A keyboard plugged into an empty page: its first reads fail, it is
-    // unplugged while the page waits for it, or it never answers (the page
-    // waits 300 ms). The wait says how it ended; a keyboard that answers
-    // after failed reads is loaded, with its transport and profile.
+    // unplugged while the page waits for it (and perhaps put back before
+    // the next scan, which names the same path), or it never answers (the
+    // page waits 300 ms). The wait says how it ended; a keyboard that
+    // answers after failed reads is loaded, with its transport and profile,
+    // and one put back is loaded on a new link.
     void theWaitForADeviceSaysHowItEnded_data()
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<int>("end"); // DDevicePage::LinkWaitEnd
         QTest::newRow("first two reads fail") << "failed reads" << int(DDevicePage::LinkWaitEnd::Answered);
         QTest::newRow("unplugged while waited for") << "unplugged" << int(DDevicePage::LinkWaitEnd::Unplugged);
+        QTest::newRow("pulled out and put back while waited for")
+            << "put back" << int(DDevicePage::LinkWaitEnd::Unplugged);
         QTest::newRow("never answers") << "silent" << int(DDevicePage::LinkWaitEnd::OutOfTime);
     }
     void theWaitForADeviceSaysHowItEnded()
@@ -1542,18 +1570,39 @@ private slots:
             keyboard->setAnswerDelay(-1, 60000);
         else
             keyboard->setAnswerDelay(-1, 300);
+        const bool putBack = device == QLatin1String("put back");
         bool unplugged = false;
-        testsupport::RunOnceWhen inTheWait([&] { return device == QLatin1String("unplugged") && page.m_isWaitingForDevice; },
-                                           [&] {
-                                               rig.bus().unplug(keyboard);
-                                               testsupport::handScanToPage(page, {});
-                                               unplugged = true;
-                                           });
+        testsupport::RunOnceWhen inTheWait(
+            [&] { return (putBack || device == QLatin1String("unplugged")) && page.m_isWaitingForDevice; }, [&] {
+                rig.bus().unplug(keyboard);
+                if (putBack) {
+                    // Back before the next scan, which names the same path.
+                    rig.bus().plug(keyboard);
+                    keyboard->setAnswerDelay(-1, 0);
+                }
+                testsupport::handScanToPage(page, putBack ? QList<hidStructInfo>{recordOf(keyboard, "BalmunRGB", 0)}
+                                                          : QList<hidStructInfo>{});
+                unplugged = true;
+            });
         rig.bus().plug(keyboard);
         testsupport::handScanToPage(page, {recordOf(keyboard, "BalmunRGB", 0)});
         QVERIFY(testsupport::waitUntil([&] { return !page.hasHeldChanges() && !page.m_isWaitingForDevice; }));
         QCoreApplication::processEvents();
-        QCOMPARE(int(page.m_linkWaitEnds.value(path)), end);
+        // The first link is the one waited for.
+        QVERIFY(!page.m_allLinks.isEmpty());
+        const DDeviceKeyboardLink *waited = page.m_allLinks.first();
+        QCOMPARE(int(page.m_linkWaitEnds.value(waited, DDevicePage::LinkWaitEnd::OutOfTime)), end);
+        if (putBack) {
+            // The device back gets a new link, which answers.
+            QVERIFY(unplugged);
+            const DDeviceKeyboardLink *link = page.m_linkMap.value(path);
+            QVERIFY(link && link != waited);
+            QCOMPARE(int(page.m_linkWaitEnds.value(link, DDevicePage::LinkWaitEnd::OutOfTime)),
+                     int(DDevicePage::LinkWaitEnd::Answered));
+            QCOMPARE(page.currentHidPath(), path);
+            QVERIFY(page.getCurrentHidInterface() == link->getHidInterface());
+            return;
+        }
         if (device == QLatin1String("unplugged")) {
             QVERIFY(unplugged);
             QVERIFY(!page.m_deviceItemMap.contains(path));
@@ -1654,6 +1703,148 @@ private slots:
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_TipShow);
         QVERIFY(!page.getCurrentHidInterface());
         QVERIFY(!devices.rowShown(devices.receiverPath));
+    }
+
+    // ---- A device gone, a read failed -------------------------------------------------
+
+    // The USB keyboard shown and the mouse listed are pulled out together
+    // (a hub) and put back before the next scan, which names the same
+    // paths: both old links have dead handles. The removal of the keyboard
+    // shown does not choose the mouse on its dead handle (with a wait that
+    // runs its whole length when that link never answered); each device
+    // gets a new link, is opened at most once and is waited for as
+    // answered. Also when a question holds the scan.
+    void aHubPulledOutAndPutBackOpensEachDeviceOnce_data()
+    {
+        QTest::addColumn<bool>("underAQuestion");
+        QTest::addColumn<bool>("mouseNeverAnswered");
+        QTest::newRow("between two scans") << false << false;
+        QTest::newRow("while a question holds the scan") << true << false;
+        QTest::newRow("the mouse's old link never answered") << false << true;
+    }
+    void aHubPulledOutAndPutBackOpensEachDeviceOnce()
+    {
+        QFETCH(bool, underAQuestion);
+        QFETCH(bool, mouseNeverAnswered);
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        VirtualHidDevice *mouse = devices.addMouse(true);
+        if (mouseNeverAnswered) {
+            mouse->setAnswering(false);
+            page.m_linkWaitMs = 300;
+        }
+        devices.rescan();
+        QVERIFY(devices.replayed());
+        page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+        mouse->setAnswering(true);
+        QVERIFY(devices.click(devices.keyboardPath));
+        QVERIFY(devices.replayed());
+
+        const QStringList paths{devices.keyboardPath, devices.mousePath};
+        QMap<QString, const DDeviceKeyboardLink *> oldLinks;
+        QMap<QString, int> serialQueries;
+        for (const QString &path : paths)
+            oldLinks[path] = page.m_linkMap.value(path);
+        QMap<QString, int> opened;
+        OpeningsByRow openings(page, &opened);
+        const auto hub = [&] {
+            devices.rig.bus().unplug(devices.keyboard);
+            devices.rig.bus().unplug(mouse);
+            // The transports notice, as they do at once on a real bus.
+            for (const QString &path : paths)
+                QVERIFY(testsupport::waitUntil([&] { return oldLinks.value(path)->getHidInterface()->isDeviceGone(); }));
+            devices.rig.bus().plug(devices.keyboard);
+            devices.rig.bus().plug(mouse);
+            serialQueries[devices.keyboardPath] = devices.keyboard->countOf(HidReport::CmdSerialNumber);
+            serialQueries[devices.mousePath] = mouse->countOf(HidReport::CmdSerialNumber);
+            devices.rescan();
+        };
+        if (underAQuestion) {
+            bool asked = false;
+            page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+                asked = true;
+                hub();
+                return false;
+            });
+            page.onResetoreCurrentProfile();
+            QVERIFY(asked);
+        } else {
+            hub();
+        }
+        QVERIFY(devices.replayed());
+        QVERIFY(testsupport::waitUntil([&] { return !page.m_isWaitingForDevice; }));
+
+        for (auto it = opened.constBegin(); it != opened.constEnd(); ++it) {
+            const QString name = it.key() == devices.mousePath ? QStringLiteral("the mouse") : QStringLiteral("the keyboard");
+            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1 opened %2 times").arg(name).arg(it.value())));
+        }
+        for (const QString &path : paths) {
+            const DDeviceKeyboardLink *link = page.m_linkMap.value(path);
+            QVERIFY(link && link != oldLinks.value(path));
+            QVERIFY(link->getHidInterface()->isLoopRunning() && !link->getHidInterface()->isDeviceGone());
+            QCOMPARE(int(page.m_linkWaitEnds.value(link, DDevicePage::LinkWaitEnd::OutOfTime)),
+                     int(DDevicePage::LinkWaitEnd::Answered));
+            VirtualHidDevice *device = path == devices.keyboardPath ? devices.keyboard : mouse;
+            QCOMPARE(device->countOf(HidReport::CmdSerialNumber), serialQueries.value(path) + 1);
+        }
+        // The device shown is open on its new link.
+        const QString shown = page.currentHidPath();
+        QVERIFY(paths.contains(shown));
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        QVERIFY(page.m_currentHid && page.m_currentHid == page.m_linkMap.value(shown)->getHidInterface());
+        QVERIFY(devices.isOpen(shown));
+    }
+
+    // Reads keep failing on the keyboard shown, which is still plugged in:
+    // the page goes on as with any device there. Leaving the light tab
+    // asks about the unsaved edit (closed: the edit stays; Save: it is
+    // stored), and a scan keeps the keyboard's link and views.
+    void aReadThatFailedOnADeviceStillThereChangesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("question closed") << "pushButton_Close";
+        QTest::newRow("saved") << "pushButton_SaveChanged";
+    }
+    void aReadThatFailedOnADeviceStillThereChangesNothing()
+    {
+        QFETCH(QString, answer);
+        const bool save = answer == QLatin1String("pushButton_SaveChanged");
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        const DDeviceKeyboardLink *link = page.m_linkMap.value(devices.keyboardPath);
+        MainHidInterFace *hid = page.m_currentHid;
+        QVERIFY(hid && link && hid == link->getHidInterface());
+        QVERIFY(editLight(page));
+        const int edited = page.m_colorWheelTool->getColorInfoData().ledBrightness;
+        const QByteArray profileBefore = fileBytes(page.m_profileXmlPath);
+
+        const int failures = 1 << 20;
+        devices.keyboard->failReads(failures);
+        QVERIFY(testsupport::waitUntil([&] { return devices.keyboard->readFailuresLeft() < failures; }));
+
+        ViewsBuilt views(page);
+        SaveLightAnswer answering(answer);
+        form(page)->pushButton_Custom->click();
+        QVERIFY(testsupport::waitUntil([&] { return answering.asked > 0; }));
+        QCoreApplication::processEvents();
+        QCOMPARE(answering.asked, 1);
+        QCOMPARE(page.getLightConfigChanged(), !save);
+        if (save)
+            QVERIFY(fileBytes(page.m_profileXmlPath) != profileBefore);
+        else
+            QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledBrightness, edited);
+
+        devices.rescan();
+        QVERIFY(devices.replayed());
+        QCOMPARE(page.m_linkMap.value(devices.keyboardPath), link);
+        QCOMPARE(page.m_currentHid, hid);
+        QCOMPARE(page.currentHidPath(), devices.keyboardPath);
+        QCOMPARE(views.count, 0);
+        QCOMPARE(page.getLightConfigChanged(), !save);
+        QCOMPARE(answering.asked, 1);
+        devices.keyboard->failReads(0);
     }
 
     // The whole round on a virtual receiver: lost, back, answered.

@@ -232,8 +232,13 @@ private slots:
         waker.join();
 
         // The node going away is an error, not an endless stream of empty
-        // reads.
+        // reads; it shows as a hang-up before any read, and a report
+        // waiting is not one.
+        QVERIFY(::write(pair[1], b, sizeof b) == ssize_t(sizeof b));
+        QVERIFY(!HidapiBackend::isHungUp(pair[0]));
+        QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), 3);
         ::close(pair[1]);
+        QVERIFY(HidapiBackend::isHungUp(pair[0]));
         errno = 0;
         QCOMPARE(HidapiBackend::pollRead(pair[0], wake, buf, sizeof buf, -1), -1);
         QCOMPARE(errno, ENODEV);

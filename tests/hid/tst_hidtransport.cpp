@@ -425,6 +425,31 @@ private slots:
         QCOMPARE(sink.arrived.at(shortIndex - 1).bytes, QByteArray(64, char(0xEE)));
     }
 
+    // Failed reads on a device still there are not its going: only the
+    // device's leaving marks the handle gone, at once and for good (the
+    // device back under its path is on another handle).
+    void aFailedReadIsNotAGoneDevice()
+    {
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
+        ReportSink sink;
+        auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
+        QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
+
+        kb->failReads(2);
+        const QByteArray after = report({1, HidReport::CmdMouseButtons, 0, 0, 0, 2, 1});
+        kb->injectInput(after);
+        QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == after);
+        QVERIFY(!hid->isDeviceGone());
+
+        scope.bus->unplug(kb);
+        QVERIFY(hid->isDeviceGone());
+        scope.bus->plug(kb);
+        QVERIFY(hid->isDeviceGone());
+        hid->closeHid();
+        QVERIFY(hid->wait(3000));
+    }
+
     void vanishedDeviceStopsCleanly()
     {
         BusScope scope;

@@ -165,6 +165,13 @@ int VirtualBootloader::readTimeout(HidHandle *handle, unsigned char *data, size_
     return int(n);
 }
 
+bool VirtualBootloader::isGone(HidHandle *handle)
+{
+    auto *h = static_cast<Handle *>(handle);
+    std::lock_guard<std::mutex> g(m_lock);
+    return h && (!m_present || h->generation != m_generation);
+}
+
 int VirtualBootloader::write(HidHandle *handle, const unsigned char *data, size_t length)
 {
     const int ends = endReports();

@@ -67,6 +67,7 @@ public:
     int setNonBlocking(HidHandle *, int) override { return 0; }
     int read(HidHandle *handle, unsigned char *data, size_t length) override;
     int readTimeout(HidHandle *handle, unsigned char *data, size_t length, int milliseconds) override;
+    bool isGone(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, size_t length) override;
     QString error(HidHandle *) override { return QString(); }
     void close(HidHandle *handle) override;

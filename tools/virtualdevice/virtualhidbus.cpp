@@ -222,6 +222,12 @@ void VirtualHidDevice::failReads(int times)
         h->wake.notify_all();
 }
 
+int VirtualHidDevice::readFailuresLeft() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_readFailures;
+}
+
 void VirtualHidDevice::holdWrites(bool on)
 {
     {
@@ -729,6 +735,17 @@ void VirtualHidBus::interruptRead(HidHandle *handle)
     std::lock_guard<std::mutex> g(m_lock);
     h->interrupted = true;
     h->wake.notify_all();
+}
+
+bool VirtualHidBus::isGone(HidHandle *handle)
+{
+    if (VirtualBootloader *boot = bootOf(handle))
+        return boot->isGone(handle);
+    auto *h = static_cast<VirtualHandle *>(handle);
+    if (!h)
+        return false;
+    std::lock_guard<std::mutex> g(m_lock);
+    return h->dead;
 }
 
 int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t length)

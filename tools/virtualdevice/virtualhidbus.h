@@ -94,6 +94,8 @@ public:
     void setWriteFails(bool on);
     // The next `times` reads on the device's handles fail (-1).
     void failReads(int times);
+    // The failures of failReads not yet handed out.
+    int readFailuresLeft() const;
     // Writes block until released (the report is not recorded before).
     void holdWrites(bool on);
     // Answers to cmd (-1: every command) arrive ms later; 0 at once. The
@@ -276,6 +278,7 @@ public:
     int readTimeout(HidHandle *handle, unsigned char *data, size_t length,
                     int milliseconds) override;
     void interruptRead(HidHandle *handle) override;
+    bool isGone(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, size_t length) override;
     QString error(HidHandle *handle) override;
     void close(HidHandle *handle) override;
