@@ -208,10 +208,25 @@ class TestDevicePageStatus : public QObject
         // The receiver's keyboard goes (false) or comes back (true); true
         // once the page has followed: the receiver's row hidden, or shown
         // again after the keyboard's information.
-        bool setKeyboardBehindReceiver(bool present)
+        bool setKeyboardBehindReceiver(bool present) { return setKeyboardBehind(receiver, present); }
+        bool setKeyboardBehind(VirtualHidDevice *r, bool present)
         {
-            receiver->setReceiverKeyboardPresent(present);
-            return testsupport::waitUntil([&] { return rowShown(receiverPath) == present; });
+            r->setReceiverKeyboardPresent(present);
+            return testsupport::waitUntil([&] { return rowShown(r->vendorPath()) == present; });
+        }
+        // Another receiver plugged in, with its keyboard or without, listed
+        // after the devices there; null when the page did not list it.
+        VirtualHidDevice *addReceiver(bool withKeyboard)
+        {
+            VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
+            r.serial = QStringLiteral("%1").arg(66, 32, 10, QLatin1Char('0'));
+            r.connectionMode = 1;
+            r.is24GValid = withKeyboard ? 0 : 1;
+            VirtualHidDevice *added = rig.bus().addDevice(r);
+            rescan();
+            const bool listed =
+                testsupport::waitUntil([&] { return rig.page.m_deviceItemMap.contains(added->vendorPath()); });
+            return listed && replayed() ? added : nullptr;
         }
         // The device unplugged and the page told, as the main window does.
         void unplug(VirtualHidDevice *d, const QString &remaining)
@@ -1242,12 +1257,22 @@ private slots:
     }
 
     // Two receivers, the first shown, the second without its keyboard.
-    // Under the reset question (No) the first one's keyboard goes, the
-    // second one's comes back, then the first one's: as without the
-    // question, the page ends on the first, its switch to the second not
-    // counting as the user's.
+    // Under the reset question (No) the first one's keyboard goes and the
+    // second one's comes back; then, in one row, the first one's comes
+    // back too. As without the question, the page ends on the receiver
+    // that came back last, opened once: the first one's loss opens the
+    // second, whose return then finds it open as its records say; the
+    // first is opened afresh, its switch to the second not counting as the
+    // user's.
+    void theLastReturnUnderAQuestionEndsShown_data()
+    {
+        QTest::addColumn<bool>("firstBack");
+        QTest::newRow("first gone, second back, first back") << true;
+        QTest::newRow("first gone, second back") << false;
+    }
     void theLastReturnUnderAQuestionEndsShown()
     {
+        QFETCH(bool, firstBack);
         DevicePageRig rig;
         rig.page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
         QList<VirtualHidDevice *> receivers;
@@ -1275,30 +1300,37 @@ private slots:
         rig.page.updateHidDeviceList(list);
         QVERIFY(testsupport::waitUntil([&] { return rig.page.currentHidPath() == first && rig.page.m_currentHid; }));
 
+        ViewsBuilt built(rig.page);
         bool followed = false;
         rig.page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
-            followed = change(0, false) && change(1, true) && change(0, true);
+            followed = change(0, false) && change(1, true) && (!firstBack || change(0, true));
             return false;
         });
         rig.page.onResetoreCurrentProfile();
         QVERIFY(followed);
         QVERIFY(testsupport::waitUntil([&] { return !rig.page.hasHeldChanges(); }));
         QCoreApplication::processEvents();
-        QCOMPARE(rig.page.currentHidPath(), first);
-        QCOMPARE(rig.page.m_oldDeviceItem, rig.page.m_deviceItemMap.value(first));
-        QCOMPARE(rig.page.getCurrentHidInterface(), rig.page.m_linkMap.value(first)->getHidInterface());
+        const QString shown = firstBack ? first : second;
+        QCOMPARE(rig.page.currentHidPath(), shown);
+        QCOMPARE(rig.page.m_oldDeviceItem, rig.page.m_deviceItemMap.value(shown));
+        QCOMPARE(rig.page.getCurrentHidInterface(), rig.page.m_linkMap.value(shown)->getHidInterface());
         QVERIFY(rowShown(second));
+        QCOMPARE(rowShown(first), firstBack);
+        QCOMPARE(built.count, 1);
     }
 
     // The USB keyboard shown with an unsaved light edit, the receiver
     // without its keyboard; the user clicks the mouse's row, and while the
     // save-light question is open the receiver's keyboard comes back. The
-    // user's choice stands: the page ends on the mouse.
+    // user's choice stands: the page ends on the mouse. The edit discarded
+    // leaves the keyboard's profile file as it was.
     void theUsersChoiceOutweighsAReturnUnderItsQuestion()
     {
         ReceiverAndKeyboard devices(false, true);
         DDevicePage &page = devices.rig.page;
         QVERIFY(devices.opened());
+        const QString keyboardProfile = page.m_profileXmlPath;
+        const QByteArray profileBefore = fileBytes(keyboardProfile);
         QVERIFY(editLight(page));
         bool followed = false;
         SaveLightAnswer discarding(QStringLiteral("pushButton_Discard"),
@@ -1311,6 +1343,7 @@ private slots:
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(devices.mousePath));
         QCOMPARE(page.getCurrentHidInterface(), devices.transportOf(devices.mousePath));
         QVERIFY(devices.rowShown(devices.receiverPath));
+        QVERIFY2(fileBytes(keyboardProfile) == profileBefore, "Discard changed the profile");
     }
 
     // ---- The shown device's mode ------------------------------------------------
@@ -1385,6 +1418,61 @@ private slots:
         QCOMPARE(devices.receiver->countOf(HidReport::CmdLightSync) - syncReports, 1);
     }
 
+    // While held lists are replayed, a device the page would open itself
+    // gives way to a receiver's return held with them, which is opened
+    // right after. Under the reset question (No): the USB keyboard shown
+    // and a mouse plugged in (a device of the other kind), before or after
+    // the receiver's keyboard comes back; or the mouse shown unplugged (the
+    // USB keyboard, listed first, would take its place) and the keyboard
+    // of a second receiver, listed last, back. The receiver that came back
+    // is shown, and it is the only device opened: none is opened only to
+    // be left at once.
+    void aPageSwitchGivesWayToAHeldReturn_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a mouse plugged in, then the keyboard back") << "mouse plugged, back";
+        QTest::newRow("the keyboard back, then a mouse plugged in") << "back, mouse plugged";
+        QTest::newRow("the mouse shown unplugged, a second receiver's keyboard back") << "mouse unplugged, back";
+    }
+    void aPageSwitchGivesWayToAHeldReturn()
+    {
+        QFETCH(QString, held);
+        const bool mouseShown = held == QLatin1String("mouse unplugged, back");
+        ReceiverAndKeyboard devices(false, mouseShown);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        VirtualHidDevice *returning = devices.receiver;
+        if (mouseShown) {
+            returning = devices.addReceiver(true);
+            QVERIFY(returning);
+            QVERIFY(devices.setKeyboardBehind(returning, false));
+            QVERIFY(devices.click(devices.mousePath));
+        } else {
+            devices.addMouse(false);
+        }
+        ViewsBuilt built(page);
+        bool followed = false;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            if (held == QLatin1String("back, mouse plugged"))
+                followed = devices.setKeyboardBehind(returning, true);
+            if (mouseShown)
+                devices.rig.bus().unplug(devices.mouse);
+            else
+                devices.rig.bus().plug(devices.mouse);
+            devices.rescan();
+            if (held != QLatin1String("back, mouse plugged"))
+                followed = devices.setKeyboardBehind(returning, true);
+            return false;
+        });
+        page.onResetoreCurrentProfile();
+        QVERIFY(followed);
+        QVERIFY(devices.replayed());
+        QCOMPARE(page.m_deviceItemMap.contains(devices.mousePath), !mouseShown);
+        QVERIFY(devices.isOpen(returning->vendorPath()));
+        QVERIFY(devices.inSoftwareMode(returning->vendorPath()));
+        QCOMPARE(built.count, 1);
+    }
+
     // The USB keyboard shown with an unsaved light edit, the receiver
     // without its keyboard. Under the save-light question the keyboard is
     // unplugged, and then the mouse beside it is unplugged too, or a mouse
@@ -1434,10 +1522,11 @@ private slots:
     // ---- The shown device's removal and the user's switch ---------------------------
 
     // The USB keyboard shown is unplugged while the first listed receiver
-    // has no keyboard: the page opens the first device that can be shown
-    // (a second receiver with its keyboard, or the mouse); with none, it
-    // shows the tip page without a transport. Then a device unplugged
-    // loses its row, and a keyboard plugged in is shown.
+    // has no keyboard: the page opens a keyboard that can be shown (a
+    // second receiver with its keyboard, also when the mouse is listed
+    // before it), else the first device that can be shown (the mouse);
+    // with none, it shows the tip page without a transport. Then a device
+    // unplugged loses its row, and a keyboard plugged in is shown.
     void theShownDevicesRemovalOpensADeviceThatCanBeShown_data()
     {
         QTest::addColumn<bool>("withMouse");
@@ -1445,6 +1534,7 @@ private slots:
         QTest::newRow("a receiver with its keyboard after one without") << false << 0;
         QTest::newRow("a mouse after a receiver without keyboard") << true << -1;
         QTest::newRow("only receivers without keyboard") << false << 1;
+        QTest::newRow("a receiver with its keyboard listed after the mouse") << true << 0;
     }
     void theShownDevicesRemovalOpensADeviceThatCanBeShown()
     {
@@ -1456,13 +1546,8 @@ private slots:
         const bool secondHasKeyboard = second == 0;
         VirtualHidDevice *other = nullptr;
         if (second >= 0) {
-            VirtualDeviceScenario r = VirtualDeviceScenario::dongle();
-            r.serial = QStringLiteral("%1").arg(66, 32, 10, QLatin1Char('0'));
-            r.connectionMode = 1;
-            r.is24GValid = second;
-            other = devices.rig.bus().addDevice(r);
-            devices.rescan();
-            QVERIFY(testsupport::waitUntil([&] { return page.m_deviceItemMap.contains(other->vendorPath()); }));
+            other = devices.addReceiver(secondHasKeyboard);
+            QVERIFY(other);
             QVERIFY(devices.click(devices.keyboardPath));
         }
 
@@ -1495,46 +1580,73 @@ private slots:
     // The USB keyboard shown with an unsaved light edit; the user clicks
     // the receiver's row, and while the save-light question is open the
     // receiver loses its keyboard (Discard), or a mouse is plugged in
-    // (Save). The receiver without its keyboard is not opened: the
-    // keyboard stays current. The mouse plugged in meanwhile does not take
-    // the page from the receiver the user chose.
+    // (Save); or the user clicks the mouse's row, and the mouse is
+    // unplugged under the question (Discard). A receiver without its
+    // keyboard, or a device gone, is not opened: the keyboard stays
+    // current, not opened again. The mouse plugged in meanwhile does not
+    // take the page from the receiver the user chose. Discard leaves the
+    // keyboard's profile file as it was; Save writes the edit into it.
     void theUsersSwitchAfterItsQuestion_data()
     {
-        QTest::addColumn<bool>("receiverLosesItsKeyboard"); // else a mouse plugged in
-        QTest::newRow("the receiver's keyboard gone, Discard") << true;
-        QTest::newRow("a mouse plugged in, Save") << false;
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("save"); // else Discard
+        QTest::newRow("the receiver's keyboard gone, Discard") << "receiver's keyboard gone" << false;
+        QTest::newRow("a mouse plugged in, Save") << "mouse plugged in" << true;
+        QTest::newRow("the mouse clicked unplugged, Discard") << "clicked mouse unplugged" << false;
     }
     void theUsersSwitchAfterItsQuestion()
     {
-        QFETCH(bool, receiverLosesItsKeyboard);
-        ReceiverAndKeyboard devices(true);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, save);
+        const bool receiverLosesItsKeyboard = meanwhile == QLatin1String("receiver's keyboard gone");
+        const bool mouseClicked = meanwhile == QLatin1String("clicked mouse unplugged");
+        ReceiverAndKeyboard devices(true, mouseClicked);
         DDevicePage &page = devices.rig.page;
         QVERIFY(devices.opened());
         QVERIFY(devices.click(devices.keyboardPath));
+        const QString keyboardProfile = page.m_profileXmlPath;
+        const QByteArray profileBefore = fileBytes(keyboardProfile);
+        const QPointer<keyboardPage> keyboardView(page.m_keyboardPage);
+        QVERIFY(keyboardView);
         QVERIFY(editLight(page));
-        VirtualHidDevice *mouse = devices.addMouse(false);
+        VirtualHidDevice *mouse = mouseClicked ? devices.mouse : devices.addMouse(false);
+        const QString clicked = mouseClicked ? devices.mousePath : devices.receiverPath;
+        ViewsBuilt built(page);
         bool followed = false;
-        SaveLightAnswer answering(receiverLosesItsKeyboard ? QStringLiteral("pushButton_Discard")
-                                                           : QStringLiteral("pushButton_SaveChanged"),
-                                  [&] {
-                                      if (receiverLosesItsKeyboard) {
-                                          followed = devices.setKeyboardBehindReceiver(false);
-                                      } else {
-                                          devices.rig.bus().plug(mouse);
-                                          devices.rescan();
-                                          followed = true;
-                                      }
-                                  });
-        emit page.m_deviceItemMap.value(devices.receiverPath)->sigDeviceItemPressed();
+        const QString answer = save ? QStringLiteral("pushButton_SaveChanged") : QStringLiteral("pushButton_Discard");
+        SaveLightAnswer answering(answer, [&] {
+            if (receiverLosesItsKeyboard) {
+                followed = devices.setKeyboardBehindReceiver(false);
+                return;
+            }
+            if (mouseClicked)
+                devices.rig.bus().unplug(mouse);
+            else
+                devices.rig.bus().plug(mouse);
+            devices.rescan();
+            followed = true;
+        });
+        emit page.m_deviceItemMap.value(clicked)->sigDeviceItemPressed();
         QCOMPARE(answering.asked, 1);
         QVERIFY(followed);
         QVERIFY(devices.replayed());
-        const QString shown = receiverLosesItsKeyboard ? devices.keyboardPath : devices.receiverPath;
+        const QString shown = receiverLosesItsKeyboard || mouseClicked ? devices.keyboardPath : devices.receiverPath;
         QVERIFY(devices.isOpen(shown));
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(shown));
         QVERIFY(devices.inSoftwareMode(shown));
-        if (!receiverLosesItsKeyboard)
+        if (shown == devices.keyboardPath) {
+            QCOMPARE(built.count, 0);
+            QVERIFY2(keyboardView, "the keyboard was opened again");
+        } else {
+            QCOMPARE(built.count, 1);
+        }
+        if (mouseClicked)
+            QVERIFY(!page.m_deviceItemMap.contains(mouse->vendorPath()));
+        else if (!receiverLosesItsKeyboard)
             QVERIFY(devices.rowShown(mouse->vendorPath()));
+        QVERIFY2((fileBytes(keyboardProfile) != profileBefore) == save,
+                 save ? "Save left the profile as it was" : "Discard changed the profile");
+        QCOMPARE(answering.asked, 1);
     }
 
     // ---- The wait for a device's first answers -----------------------------------
