@@ -372,6 +372,9 @@ void DDevicePage::deviceArrived(const QString &knownPath)
     const hidStructInfo info = m_hidInfoMap.value(path);
     DDeviceListItem *row = addDeviceRow(info);
     row->updateTheme();
+    // A receiver without its keyboard has a hidden row, as in the first
+    // list: its keyboard's return shows it.
+    row->setVisible(!isReceiverAlone(info));
     createDeviceLink(info);
     m_deviceItemMap.insert(path, row);
 

@@ -1817,6 +1817,24 @@ private slots:
         QVERIFY(!devices.rowShown(devices.receiverPath));
     }
 
+    // A receiver plugged in without its keyboard while the USB keyboard is
+    // shown gets a hidden row, as one in the first list does; its
+    // keyboard's return shows the row and opens the receiver.
+    void aReceiverPluggedInWithoutItsKeyboard()
+    {
+        ReceiverAndKeyboard devices(false);
+        DDevicePage &page = devices.rig.page;
+        QVERIFY(devices.opened());
+        VirtualHidDevice *plugged = devices.addReceiver(false);
+        QVERIFY(plugged);
+        QVERIFY(!devices.rowShown(plugged->vendorPath()));
+        QCOMPARE(page.currentHidPath(), devices.keyboardPath);
+        QVERIFY(devices.setKeyboardBehind(plugged, true));
+        QVERIFY(devices.replayed());
+        QVERIFY(devices.isOpen(plugged->vendorPath()));
+        QVERIFY(devices.inSoftwareMode(plugged->vendorPath()));
+    }
+
     // ---- A device gone, a read failed -------------------------------------------------
 
     // The USB keyboard shown and the mouse listed are pulled out together
