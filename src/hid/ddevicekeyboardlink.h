@@ -71,6 +71,7 @@ public:
     QString getCurrentSN() const { return m_serialNumber; }
     void setSerialToRestore(const QString &serial) { m_serialToRestore = serial; }
     void setHidInfo(const hidStructInfo &info) { m_hidInfo = info; }
+    const hidStructInfo &hidInfo() const { return m_hidInfo; }
     bool isKeyboardLightConfigReceived() const { return m_keyboardConfigReceived; }
 
     // The serial number and the model name made safe for file and folder

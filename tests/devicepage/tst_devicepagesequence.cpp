@@ -2,15 +2,19 @@
 // receivers, a USB keyboard and a mouse): receivers' keyboards going and
 // coming back (some with device events before the keyboard's information
 // answer), unplugs and plugs (some of slow devices, whose first reads may
-// fail, with device events during their wait), the user's row clicks, mode
-// switches and light-sync clicks, and questions (the profile reset answered
-// No, the save-light question answered Save, Discard or closed) with events
-// inside them. After every event, once the page has followed it, the page
-// keeps its rules: mode, views, transport and rows in step with the devices,
-// no device opened twice and a return followed opened once, the wait for a
-// device ended as it should, the device chosen after a loss the one the
-// rules name, no file changed or made but by the user's save or a device's
-// first opening, nothing held.
+// fail, with device events during their wait), the keyboard or the mouse
+// pulled out and put back between two scans, alone or both at once (a hub),
+// the user's row clicks, mode switches and light-sync clicks, and questions
+// (the profile reset answered No, the save-light question answered Save,
+// Discard or closed) with events inside them. After every event, once the
+// page has followed it, the page keeps its rules: mode, views, transport and
+// rows in step with the devices (a device put back on a new link), no device
+// opened twice (by the views built and by the reports an opening sends; once
+// per plugging for a device plugged in again) and a return followed opened
+// once, every wait for a device in the event ended as it should, the device
+// chosen after a loss the one the rules name, no file under the test's
+// folders changed or made but by the user's save or a device's first
+// opening, nothing held.
 
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -18,10 +22,12 @@
 #include "ddevicepage.h"
 #include "devicepagerig.h"
 #include "devicescan.h"
+#include "hidreport.h"
 #include "hidtestsupport.h"
 #include "keyboardpage.h"
 #include "lightedit.h"
 #include "mainhidinterface.h"
+#include "protocol/lighting.h"
 #include "ui_ddevicepage.h"
 #include "waiting.h"
 #include "xmlinterface.h"
@@ -35,7 +41,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 
 using namespace hidtest;
@@ -46,8 +54,14 @@ namespace {
 constexpr int kSlowAnswerMs = 120;
 
 // What happens to a device: a receiver's keyboard goes or comes back, the
-// USB keyboard or the mouse is unplugged or plugged in.
-enum class Event { ReceiverGone, ReceiverBack, Unplug, Plug };
+// USB keyboard or the mouse is unplugged or plugged in, or pulled out and
+// put back between two scans, alone (Replug) or with the other on a hub
+// that went and came back (Hub: both the USB keyboard and the mouse).
+enum class Event { ReceiverGone, ReceiverBack, Unplug, Plug, Replug, Hub };
+
+// About one chance in this many that a pull-out and put-back comes before a
+// step, and before each device event inside a question or wait.
+constexpr unsigned kReplugOdds = 8;
 
 // One step of a sequence: a device event, a receiver's keyboard back with
 // device events before its information answer, a slow device plugged in
@@ -108,6 +122,11 @@ class TestDevicePageSequence : public QObject
         // keeps it from the page's receiver reports.
         QMap<QString, QString> scannedNames;
         std::mt19937 random;
+        // The pull-outs and put-backs are drawn from a stream of their own:
+        // the other events are drawn as they were without them (a sequence
+        // runs as it did until its first one).
+        std::mt19937 replugRandom;
+        const bool pullOuts;
         QStringList done;
         // The files the program keeps, as they were before the event.
         QMap<QString, QByteArray> files;
@@ -121,8 +140,14 @@ class TestDevicePageSequence : public QObject
         // were held together, in the order they came.
         QList<int> returnsHeld;
         QString expectedShown;
-        // Devices unplugged during the event.
+        // Devices unplugged during the event (also those put back since).
         QList<int> unpluggedInside;
+        // How often each device was plugged in during the event (a device
+        // put back may be opened once each time).
+        QMap<int, int> pluggings;
+        // The links of devices at the moment they were pulled out: their
+        // handles are dead, and a device plugged in must not keep one.
+        QList<QPointer<DDeviceKeyboardLink>> deadLinks;
         // The device views the page built in the event, by the device whose
         // row was selected as they were built (each opening builds one).
         QMap<QString, int> openings;
@@ -152,8 +177,43 @@ class TestDevicePageSequence : public QObject
         };
         OpeningCounter counter{this};
 
-        explicit Run(unsigned seed) : random(seed)
+        // Every wait for a device's first answers that ended in the event,
+        // in the order they ended. The page keeps only the last end per
+        // link, and a link can be waited for more than once in an event (its
+        // link opened, then the device loaded): each end is taken from the
+        // page's record, which is emptied, as soon as anything is delivered
+        // after it.
+        struct WaitEnded
         {
+            QString path;
+            DDevicePage::LinkWaitEnd end;
+        };
+        QList<WaitEnded> waitsEnded;
+        struct WaitWatcher : QObject
+        {
+            Run *run;
+            explicit WaitWatcher(Run *r) : run(r) { QCoreApplication::instance()->installEventFilter(this); }
+            bool eventFilter(QObject *, QEvent *) override
+            {
+                run->takeWaitEnds();
+                return false;
+            }
+        };
+        WaitWatcher waitWatcher{this};
+        void takeWaitEnds()
+        {
+            QHash<const DDeviceKeyboardLink *, DDevicePage::LinkWaitEnd> &ends = page.m_linkWaitEnds;
+            if (ends.isEmpty())
+                return;
+            for (auto it = ends.cbegin(); it != ends.cend(); ++it)
+                waitsEnded.append({QString::fromLatin1(it.key()->hidInfo().hidPath), it.value()});
+            ends.clear();
+        }
+
+        Run(unsigned seed, bool withPullOuts) : random(seed), pullOuts(withPullOuts)
+        {
+            std::seed_seq replugSeed{seed, 1u};
+            replugRandom.seed(replugSeed);
             page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
             QObject::connect(&page, &DDevicePage::sig24GDongleIsInvalid, &page,
                              [this](const QString &path, const QString &name) { scannedNames[path] = name; });
@@ -296,23 +356,49 @@ class TestDevicePageSequence : public QObject
             device(i)->setReceiverKeyboardPresent(present);
             return testsupport::waitUntil([&] { return rowShown(pathOf(i)) == present; });
         }
-        // The device's transport has noticed the unplug, as it does at once
-        // on a real bus, before the main window's scan comes.
+        // The devices are pulled out, and their transports notice it, as
+        // they do at once on a real bus, before the main window's scan comes.
+        bool pullOut(const QList<int> &which)
+        {
+            QList<QPointer<MainHidInterFace>> hids;
+            for (int i : which) {
+                unpluggedInside << i;
+                rig.bus().unplug(device(i));
+                DDeviceKeyboardLink *link = page.m_linkMap.value(pathOf(i));
+                if (link)
+                    deadLinks << link;
+                hids << (link ? link->getHidInterface() : nullptr);
+            }
+            return testsupport::waitUntil([&] {
+                return std::all_of(hids.cbegin(), hids.cend(), [](const QPointer<MainHidInterFace> &hid) {
+                    return !hid || hid->isDeviceGone() || !hid->isLoopRunning();
+                });
+            });
+        }
         bool unplug(int i)
         {
-            unpluggedInside << i;
-            rig.bus().unplug(device(i));
-            const DDeviceKeyboardLink *link = page.m_linkMap.value(pathOf(i));
-            const QPointer<MainHidInterFace> hid = link ? link->getHidInterface() : nullptr;
-            const bool noticed =
-                testsupport::waitUntil([&] { return !hid || hid->isDeviceGone() || !hid->isLoopRunning(); });
+            const bool noticed = pullOut({i});
             rescan();
             return noticed;
         }
         void plug(int i)
         {
+            ++pluggings[i];
             rig.bus().plug(device(i));
             rescan();
+        }
+        // Pulled out and put back between two scans: the one scan after it
+        // lists the devices under the paths they had, and only their old
+        // links' dead handles tell that they went.
+        bool replug(const QList<int> &which)
+        {
+            const bool noticed = pullOut(which);
+            for (int i : which) {
+                ++pluggings[i];
+                rig.bus().plug(device(i));
+            }
+            rescan();
+            return noticed;
         }
 
         // The receiver's keyboard comes back, and the queries of its return
@@ -327,7 +413,7 @@ class TestDevicePageSequence : public QObject
             bool followed = testsupport::waitUntil(
                 [&] { return qstrcmp(page.m_hidInfoMap.value(pathOf(i)).hidName, "DongleWait") == 0; });
             followed = followed && deviceEventsInside(description, true);
-            openings.clear();
+            beginCount();
             returnsHeld.clear();
             // The events were followed one by one, as they came: the return
             // is opened last when its information comes after them (not
@@ -351,6 +437,23 @@ class TestDevicePageSequence : public QObject
             }
             return events;
         }
+        // A pull-out and put-back now (the USB keyboard, the mouse, or both
+        // on the hub, of those plugged in), at about one chance in
+        // kReplugOdds; none otherwise, nor in a run without them.
+        std::optional<QPair<Event, int>> drawReplug()
+        {
+            if (!pullOuts)
+                return std::nullopt;
+            QList<QPair<Event, int>> events;
+            for (int i = 2; i < 4; ++i)
+                if (device(i)->isPlugged())
+                    events.append({Event::Replug, i});
+            if (events.size() == 2)
+                events.append({Event::Hub, 2});
+            if (replugRandom() % kReplugOdds != 0 || events.isEmpty())
+                return std::nullopt;
+            return events.at(int(replugRandom() % unsigned(events.size())));
+        }
         QString describe(Event event, int i) const
         {
             const QString &who = labels.at(i);
@@ -363,6 +466,10 @@ class TestDevicePageSequence : public QObject
                 return who + QStringLiteral(" unplugged");
             case Event::Plug:
                 return who + QStringLiteral(" plugged");
+            case Event::Replug:
+                return who + QStringLiteral(" pulled out and put back");
+            case Event::Hub:
+                return QStringLiteral("hub: K and M pulled out and put back");
             }
             return QString();
         }
@@ -379,29 +486,41 @@ class TestDevicePageSequence : public QObject
             case Event::Plug:
                 plug(i);
                 return true;
+            case Event::Replug:
+                return replug({i});
+            case Event::Hub:
+                return replug({2, 3});
             }
             return false;
         }
         // One to three device events inside a question or a wait (held
         // together), or one after another (followed each on its own: the
-        // openings are counted for each); what they were is added to the
-        // description.
+        // openings are counted for each), each of them at times after a
+        // pull-out and put-back; what they were is added to the description.
         bool deviceEventsInside(QString *description, bool oneByOne = false)
         {
             const int count = 1 + pick(3);
             QStringList inside;
             bool followed = true;
             for (int n = 0; n < count && followed; ++n) {
+                QList<QPair<Event, int>> now;
+                if (const auto replugEvent = drawReplug())
+                    now << *replugEvent;
                 const QList<QPair<Event, int>> events = deviceEvents();
-                const QPair<Event, int> e = events.at(pick(events.size()));
-                inside << describe(e.first, e.second);
-                if (oneByOne) {
-                    openings.clear();
-                    returnsHeld.clear();
+                now << events.at(pick(events.size()));
+                for (const QPair<Event, int> &e : qAsConst(now)) {
+                    if (!followed)
+                        break;
+                    inside << describe(e.first, e.second);
+                    if (oneByOne) {
+                        beginCount();
+                        returnsHeld.clear();
+                    }
+                    followed = deviceEvent(e.first, e.second)
+                               && (!oneByOne || testsupport::waitUntil([&] { return idle(); }));
+                    if (oneByOne && stepFault.isEmpty())
+                        stepFault = openedTwice();
                 }
-                followed = deviceEvent(e.first, e.second) && (!oneByOne || testsupport::waitUntil([&] { return idle(); }));
-                if (oneByOne && stepFault.isEmpty())
-                    stepFault = openedTwice();
             }
             *description += QStringLiteral(" { ") + inside.join(QStringLiteral("; ")) + QStringLiteral(" }");
             return followed;
@@ -409,11 +528,72 @@ class TestDevicePageSequence : public QObject
 
         // ---- The rules ---------------------------------------------------------
 
-        QString openedTwice() const
+        // Waits until the transports have written what the page queued for
+        // them (a receiver whose writes are held back aside), so that an
+        // event's reports are counted in it.
+        void writesDone() const
         {
-            for (auto it = openings.constBegin(); it != openings.constEnd(); ++it)
-                if (it.value() > 1)
+            for (auto it = page.m_linkMap.cbegin(); it != page.m_linkMap.cend(); ++it) {
+                MainHidInterFace *hid = it.value() ? it.value()->getHidInterface() : nullptr;
+                if (hid && (heldInformation < 0 || it.key() != pathOf(heldInformation)))
+                    hid->waitForCommandsWritten(testsupport::kDefaultWaitMs);
+            }
+        }
+        // Counting an event's openings starts: the views built, the opening
+        // reports the devices receive, and the pluggings.
+        void beginCount()
+        {
+            writesDone();
+            for (VirtualHidDevice *d : qAsConst(devices))
+                d->clearRecords();
+            openings.clear();
+            pluggings.clear();
+        }
+        // The report that opening a device sends it once, and nothing else
+        // in these sequences does: a keyboard's side-light setting (its
+        // profile's light loaded; the link only asks for it), a mouse's DPI
+        // stages (its report rate goes twice in the page's first opening of
+        // a mouse).
+        int openingReports(int i) const
+        {
+            const QList<VirtualRecord> records = device(i)->records();
+            return int(std::count_if(records.cbegin(), records.cend(), [i](const VirtualRecord &r) {
+                if (i == 3)
+                    return r.cmd() == HidReport::CmdDpiStages;
+                return r.cmd() == HidReport::CmdSideLightConfig
+                       && r.byte(HidReport::SubByte) == protocol::LightConfig::SubWrite;
+            }));
+        }
+        // A device opened more than once in the event (once for each time it
+        // was plugged in), by the views built or by its opening reports.
+        QString openedTwice()
+        {
+            writesDone();
+            for (auto it = openings.constBegin(); it != openings.constEnd(); ++it) {
+                const int i = indexOfPath(it.key());
+                if (it.value() > std::max(1, pluggings.value(i)))
                     return labelsOf({it.key()}) + QStringLiteral(" opened %1 times").arg(it.value());
+            }
+            for (int i = 0; i < devices.size(); ++i) {
+                const int reports = openingReports(i);
+                if (reports > std::max(1, pluggings.value(i)))
+                    return labels.at(i) + QStringLiteral(" opened %1 times (its opening reports)").arg(reports);
+            }
+            return QString();
+        }
+        // A wait that ended in the event as it should not: each ends as
+        // answered, or, for a device unplugged in the event, as unplugged.
+        QString waitEndedWrong()
+        {
+            takeWaitEnds();
+            for (const WaitEnded &wait : qAsConst(waitsEnded)) {
+                const bool unplugged = wait.end == DDevicePage::LinkWaitEnd::Unplugged;
+                if (wait.end == DDevicePage::LinkWaitEnd::Answered
+                    || (unplugged && unpluggedInside.contains(indexOfPath(wait.path))))
+                    continue;
+                return labelsOf({wait.path}) + QStringLiteral("'s wait ended as ") + waitEndName(wait.end)
+                       + (unplugged ? QStringLiteral(", though it was not unplugged") : QString());
+            }
             return QString();
         }
 
@@ -425,6 +605,8 @@ class TestDevicePageSequence : public QObject
                 return QStringLiteral("something is still held");
             if (const QString twice = openedTwice(); !twice.isEmpty())
                 return twice;
+            if (const QString wait = waitEndedWrong(); !wait.isEmpty())
+                return wait;
             // Rows in step with the devices: one per plugged device, shown
             // exactly when the device can be opened.
             QStringList plugged;
@@ -449,9 +631,11 @@ class TestDevicePageSequence : public QObject
                     return labels.at(i) + QStringLiteral("'s record is named ") + name;
                 if (rowShown(pathOf(i)) != usable)
                     return labels.at(i) + QStringLiteral("'s row is ") + (usable ? "hidden" : "shown");
-                const DDeviceKeyboardLink *link = page.m_linkMap.value(pathOf(i));
+                DDeviceKeyboardLink *link = page.m_linkMap.value(pathOf(i));
                 if (!link || !link->getHidInterface() || !link->getHidInterface()->isLoopRunning())
                     return labels.at(i) + QStringLiteral(" has no running link");
+                if (deadLinks.contains(link))
+                    return labels.at(i) + QStringLiteral(" keeps the link it had before it was pulled out");
             }
 
             const QString shown = shownPath();
@@ -536,15 +720,26 @@ class TestDevicePageSequence : public QObject
                      transport, QString::number(page.m_onboardMode), labelsOf(shownRows()));
         }
 
-        // The files the program keeps (profiles, on-board layers and lists).
+        // Every file under the folders the program writes in: under CTest
+        // the test's own HOME and XDG folders, which all lie in
+        // QARVIX_TEST_TMP, walked whole; run by hand, only the user
+        // configuration folder (the home then is the user's own). The daily
+        // log folder (beside the user configuration folder) is left out: the
+        // program writes its log there as it runs.
         QMap<QString, QByteArray> keptFiles() const
         {
+            QString root = qEnvironmentVariable("QARVIX_TEST_TMP");
+            if (root.isEmpty())
+                root = DDataManager::getInstance()->getUserConfigDir();
+            const QString logFolder =
+                QDir::cleanPath(QFileInfo(DDataManager::getInstance()->getUserConfigDir()).path() + QStringLiteral("/LogCollect"))
+                + QLatin1Char('/');
             QMap<QString, QByteArray> out;
-            QDirIterator it(DDataManager::getInstance()->getUserConfigDir(), {QStringLiteral("*.xml")}, QDir::Files,
-                            QDirIterator::Subdirectories);
+            QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
             while (it.hasNext()) {
-                const QString file = it.next();
-                out.insert(file, digestOf(file));
+                const QString file = QDir::cleanPath(it.next());
+                if (!file.startsWith(logFolder))
+                    out.insert(file, digestOf(file));
             }
             return out;
         }
@@ -555,9 +750,9 @@ class TestDevicePageSequence : public QObject
             const QString dir = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/');
             for (const VirtualHidDevice *d : devices) {
                 const QString folder = dir + d->scenario().model + QLatin1Char('/') + d->scenario().serial;
-                if (file == folder + QStringLiteral("/qarvixProFile.xml"))
+                if (file == QDir::cleanPath(folder + QStringLiteral("/qarvixProFile.xml")))
                     return true;
-                if (onboardFiles && QFileInfo(file).absolutePath() == folder)
+                if (onboardFiles && QFileInfo(file).absolutePath() == QDir::cleanPath(folder))
                     return true;
             }
             return false;
@@ -613,7 +808,9 @@ class TestDevicePageSequence : public QObject
             lastReturn = -1;
             returnsHeld.clear();
             unpluggedInside.clear();
-            openings.clear();
+            beginCount();
+            takeWaitEnds();
+            waitsEnded.clear();
             keptEditOn.clear();
             editKept = false;
             stepFault.clear();
@@ -671,6 +868,22 @@ class TestDevicePageSequence : public QObject
             if (!unplugged.isEmpty())
                 possible << Step::SlowPlug;
 
+            if (const auto replugEvent = drawReplug()) {
+                const int i = replugEvent->second;
+                *description = describe(replugEvent->first, i);
+                // One device: as its removal, then its arrival. The removal
+                // of the device shown opens one of its kind that can be
+                // shown, else the first that can be; the arrival opens it
+                // when nothing is shown or its kind is not the shown one's.
+                // Both on the hub: which of them the page ends on follows
+                // the order it takes them in (any).
+                if (replugEvent->first == Event::Replug) {
+                    const QString left = shownIndex == i ? choice(i == 3 ? 1 : 0, i) : shown;
+                    const int leftIndex = indexOfPath(left);
+                    *chosen = leftIndex < 0 || (leftIndex == 3) != (i == 3) ? pathOf(i) : left;
+                }
+                return deviceEvent(replugEvent->first, i) && settled();
+            }
             switch (possible.at(pick(possible.size()))) {
             case Step::DeviceEvent: {
                 const QList<QPair<Event, int>> events = deviceEvents();
@@ -719,11 +932,16 @@ class TestDevicePageSequence : public QObject
                 plug(i);
                 device(i)->setAnswerDelay(-1, 0);
                 device(i)->failReads(0);
-                // The wait says why it ended: a device unplugged in it did
-                // not answer, any other did, failed reads or not.
+                // The wait says why it ended: a device unplugged in it (put
+                // back or not) did not answer, any other did, failed reads or
+                // not. Its first wait in the event is the one for it plugged
+                // in (a device put back is waited for again, on a new link).
                 const auto expected = unpluggedInside.contains(i) ? DDevicePage::LinkWaitEnd::Unplugged
                                                                   : DDevicePage::LinkWaitEnd::Answered;
-                const auto end = page.m_linkWaitEnds.value(page.m_linkMap.value(pathOf(i)), DDevicePage::LinkWaitEnd::OutOfTime);
+                takeWaitEnds();
+                const auto first = std::find_if(waitsEnded.cbegin(), waitsEnded.cend(),
+                                                [&](const WaitEnded &wait) { return wait.path == pathOf(i); });
+                const auto end = first != waitsEnded.cend() ? first->end : DDevicePage::LinkWaitEnd::OutOfTime;
                 if (!inTheWait.ran)
                     stepFault = QStringLiteral("no wait for the device plugged in");
                 else if (end != expected)
@@ -747,7 +965,7 @@ class TestDevicePageSequence : public QObject
             }
             case Step::SyncClick: {
                 *description = QStringLiteral("light sync clicked");
-                mayChange << page.m_profileXmlPath;
+                mayChange << QDir::cleanPath(page.m_profileXmlPath);
                 ui->checkBox_LightSynchronize->click();
                 return settled();
             }
@@ -776,7 +994,7 @@ class TestDevicePageSequence : public QObject
                     return false;
                 }
                 if (answer == 0)
-                    mayChange << page.m_profileXmlPath;
+                    mayChange << QDir::cleanPath(page.m_profileXmlPath);
                 const QString target = others.isEmpty() ? QString() : others.at(pick(others.size()));
                 const QString way =
                     target.isEmpty() ? QStringLiteral("the key tab") : QStringLiteral("click ") + labelsOf({target});
@@ -825,29 +1043,38 @@ private slots:
 
     // Each seed is a few dozen events; a failing seed prints them. Between
     // them these seeds meet every fault the page had in these sequences
-    // (each one, put back, fails at least one of them).
-    // QARVIX_SEQUENCE_SEEDS ("1-200", say) and QARVIX_SEQUENCE_EVENTS try
-    // other seeds and longer sequences.
+    // (each one, put back, fails at least one of them). The seeds chosen
+    // before the pull-outs run without them, as they were chosen (a pull-out
+    // changes all that follows it); 82 and 88 meet a wait for a device put
+    // back in it and a device chosen on a dead handle after a hub.
+    // QARVIX_SEQUENCE_SEEDS ("1-200", say, with pull-outs) and
+    // QARVIX_SEQUENCE_EVENTS try other seeds and longer sequences.
     void theRulesHoldAfterEveryEvent_data()
     {
         QTest::addColumn<unsigned>("seed");
-        QList<unsigned> seeds{2u, 7u, 19u, 41u, 55u, 95u, 115u};
+        QTest::addColumn<bool>("pullOuts");
+        QList<QPair<unsigned, bool>> seeds{{2u, false},  {7u, false},  {19u, false}, {41u, false}, {55u, false},
+                                           {95u, false}, {115u, false}, {82u, true},  {88u, true}};
         const QStringList range = qEnvironmentVariable("QARVIX_SEQUENCE_SEEDS").split(QLatin1Char('-'));
         if (range.size() == 2) {
             seeds.clear();
             for (unsigned seed = range.at(0).toUInt(); seed <= range.at(1).toUInt(); ++seed)
-                seeds.append(seed);
+                seeds.append({seed, true});
         }
-        for (unsigned seed : qAsConst(seeds))
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        for (const QPair<unsigned, bool> &seed : qAsConst(seeds))
+            QTest::newRow(qPrintable(QStringLiteral("seed %1%2")
+                                         .arg(seed.first)
+                                         .arg(seed.second ? QString() : QStringLiteral(", without pull-outs"))))
+                << seed.first << seed.second;
     }
     void theRulesHoldAfterEveryEvent()
     {
         QFETCH(unsigned, seed);
+        QFETCH(bool, pullOuts);
         const int kEvents = qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS") > 0
                                 ? qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS")
                                 : 30;
-        Run run(seed);
+        Run run(seed, pullOuts);
         run.rescan();
         QVERIFY(run.settled());
         QString broken = run.brokenRule();
