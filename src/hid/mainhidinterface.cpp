@@ -93,7 +93,6 @@ int MainHidInterFace::openHid(const QString &path)
         std::lock_guard<std::mutex> r(m_readPassLock);
         std::lock_guard<std::mutex> h(m_handleLock);
         m_handle = handle;
-        m_deviceGone = false;
     }
     m_running = true;
 
@@ -415,11 +414,9 @@ void MainHidInterFace::readLoop()
             if (!m_running || !m_handle)
                 break;
             n = m_backend->readTimeout(m_handle, buf, sizeof buf, kReadSliceMs);
-            // A handle whose device went fails every read from now on; a
-            // read that failed on a device still there changes nothing.
-            if (n < 0 && m_backend->isGone(m_handle))
-                m_deviceGone = true;
         }
+        // A failed read is tried again after a pause; whether the device
+        // went is the backend's to say (isDeviceGone).
         if (n < 0) {
             waitAfterReadError(errorPauseMs);
             errorPauseMs = std::min(errorPauseMs * 2, kReadErrorPauseMaxMs);
@@ -448,10 +445,7 @@ void MainHidInterFace::waitAfterReadError(int milliseconds)
 
 bool MainHidInterFace::isDeviceGone() const
 {
-    if (m_deviceGone)
-        return true;
-    // The reader may not have tried the handle since its device went: the
-    // backend knows at once.
+    // The backend knows at once, before the reader tries the handle again.
     std::lock_guard<std::mutex> h(m_handleLock);
     return m_handle && m_backend->isGone(m_handle);
 }

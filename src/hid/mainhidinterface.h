@@ -165,8 +165,6 @@ private:
     HidHandle *m_handle = nullptr;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_serialSeen{false};
-    // A read found the device gone (the backend asked after it failed).
-    std::atomic<bool> m_deviceGone{false};
     std::atomic<bool> m_lightSync{false};
     std::atomic<bool> m_driverMode{true};
     std::atomic<int> m_deviceType{0};
@@ -195,7 +193,8 @@ private:
     std::mutex m_writePassLock;
     std::mutex m_readPassLock;
     // Guards m_handle for isDeviceGone, which does not wait for a pass;
-    // taken after both pass locks where they are held.
+    // taken after both pass locks where they are held. The backend keeps
+    // whether a handle's device went.
     mutable std::mutex m_handleLock;
     std::mutex m_stopLock;
     std::condition_variable m_stopWake;

@@ -287,37 +287,23 @@ class TestDevicePageStatus : public QObject
     };
 
     // Counts the device views the page builds: each opening puts one
-    // keyboard container or mouse page into the device frame.
+    // keyboard container or mouse page into the device frame. byRow counts
+    // them by the device whose row is selected as they are built.
     struct ViewsBuilt : QObject
     {
-        int count = 0;
-        explicit ViewsBuilt(DDevicePage &page) { form(page)->hidDeviceShowFrame->installEventFilter(this); }
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
-                ++count;
-            return false;
-        }
-    };
-
-    // Counts the device views the page builds by the device whose row is
-    // selected as they are built (each opening builds one).
-    struct OpeningsByRow : QObject
-    {
         DDevicePage &page;
-        QMap<QString, int> *opened;
-        OpeningsByRow(DDevicePage &p, QMap<QString, int> *counts) : page(p), opened(counts)
-        {
-            form(page)->hidDeviceShowFrame->installEventFilter(this);
-        }
+        int count = 0;
+        QMap<QString, int> byRow;
+        explicit ViewsBuilt(DDevicePage &p) : page(p) { form(page)->hidDeviceShowFrame->installEventFilter(this); }
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() != QEvent::ChildAdded || !static_cast<QChildEvent *>(event)->child()->isWidgetType())
                 return false;
+            ++count;
             for (const DDeviceListItem *row : qAsConst(page.m_deviceItemList)) {
                 const QFrame *marker = row->findChild<QFrame *>(QStringLiteral("frame"));
                 if (marker && !marker->isHidden())
-                    ++(*opened)[row->getHidPath()];
+                    ++byRow[row->getHidPath()];
             }
             return false;
         }
@@ -1876,8 +1862,7 @@ private slots:
         QMap<QString, int> serialQueries;
         for (const QString &path : paths)
             oldLinks[path] = page.m_linkMap.value(path);
-        QMap<QString, int> opened;
-        OpeningsByRow openings(page, &opened);
+        ViewsBuilt views(page);
         const auto hub = [&] {
             devices.rig.bus().unplug(devices.keyboard);
             devices.rig.bus().unplug(mouse);
@@ -1905,7 +1890,7 @@ private slots:
         QVERIFY(devices.replayed());
         QVERIFY(testsupport::waitUntil([&] { return !page.m_isWaitingForDevice; }));
 
-        for (auto it = opened.constBegin(); it != opened.constEnd(); ++it) {
+        for (auto it = views.byRow.constBegin(); it != views.byRow.constEnd(); ++it) {
             const QString name = it.key() == devices.mousePath ? QStringLiteral("the mouse") : QStringLiteral("the keyboard");
             QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1 opened %2 times").arg(name).arg(it.value())));
         }
