@@ -512,11 +512,16 @@ void DLcdScreenAbout::on_pushButton_Close_clicked()
         m_bCloseRequested = true;
         return;
     }
+    beginClosing();
+    close();
+}
+
+void DLcdScreenAbout::beginClosing()
+{
     m_bClosing = true;
     m_maskWidget->hide();
     clearGifFrameFolder();
     emit sigSettingsWindowClose();
-    close();
 }
 
 void DLcdScreenAbout::reject()
@@ -531,6 +536,16 @@ void DLcdScreenAbout::reject()
 void DLcdScreenAbout::closeEvent(QCloseEvent *event)
 {
     qCDebug(lcFirmware) << "------------------------- *** closeEvent [DLcdScreenAbout] *** -------------------------";
+    if (!m_bClosing) {
+        // Not the close button's own close: the window manager's (Alt+F4)
+        // or the program's. It ends the window as that button does, and
+        // is refused while a transfer runs, when the button is disabled.
+        if (m_bTransferRunning) {
+            event->ignore();
+            return;
+        }
+        beginClosing();
+    }
     event->accept();
 }
 

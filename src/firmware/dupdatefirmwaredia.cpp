@@ -260,6 +260,15 @@ void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
         return;
     }
-    event->ignore();
-    on_pushButton_Close_clicked();
+    // The window manager's close (Alt+F4) ends the window as the Close
+    // button does, and is refused while the button is. This event is the
+    // close itself: a close() called from inside it would do nothing.
+    if (!m_closable) {
+        event->ignore();
+        return;
+    }
+    emit sigUpdateFirmwareWindowClose();
+    m_closing = true;
+    QDialog::closeEvent(event);
+    m_closing = false;
 }

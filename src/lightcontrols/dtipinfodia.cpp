@@ -5,6 +5,8 @@
 #include "lightcontrolslog.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 
 namespace {
 
@@ -60,9 +62,17 @@ void DTipInfoDia::updateTheme()
                                    .arg(theme.TextCheckedColor));
 }
 
+void DTipInfoDia::tellClosed()
+{
+    if (m_closeTold)
+        return;
+    m_closeTold = true;
+    emit sigTipInfoDiaClose();
+}
+
 void DTipInfoDia::answer(Result result)
 {
-    emit sigTipInfoDiaClose();
+    tellClosed();
     m_result = result;
     // done() ends exec() without a close event, which would ask reject().
     done(result);
@@ -73,10 +83,27 @@ void DTipInfoDia::reject()
     on_pushButton_Close_clicked();
 }
 
+void DTipInfoDia::showEvent(QShowEvent *event)
+{
+    m_closeTold = false;
+    QDialog::showEvent(event);
+}
+
+void DTipInfoDia::hideEvent(QHideEvent *event)
+{
+    // Whatever hid it (an answer, the window manager's close, the program),
+    // the owner takes its mask away once. A hide from the system, as when
+    // the desktop minimises, ends nothing.
+    if (!event->spontaneous())
+        tellClosed();
+    QDialog::hideEvent(event);
+}
+
 void DTipInfoDia::closeEvent(QCloseEvent *event)
 {
-    // Closed by other means than an answer: the last result stays, so the
-    // dialog's own handler (which would reject) is not run; hiding ends exec().
+    // Closed by other means than an answer (the window manager's close,
+    // Alt+F4): the last result stays, so the dialog's own handler (which
+    // would reject) is not run; hiding ends exec() and tells the owner.
     qCDebug(lcLightControls) << "save question closed without an answer";
     event->accept();
 }

@@ -28,10 +28,14 @@ public:
     void reject() override;
 
 signals:
-    // Each answer, just before the result is set and the dialog closes.
+    // Once per showing, however the dialog ends: for an answer just before
+    // the result is set; for a close by the window manager or the program
+    // as it hides, the result left as it was.
     void sigTipInfoDiaClose();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -41,7 +45,10 @@ private slots:
 
 private:
     void answer(Result result);
+    void tellClosed();
 
     Ui::DTipInfoDia *ui;
     int m_result = Closed;
+    // sigTipInfoDiaClose went out for the current showing.
+    bool m_closeTold = false;
 };

@@ -319,18 +319,22 @@ private slots:
     }
 
     // The question runs modally over the main window under a mask and
-    // returns what was pressed; the mask goes when the dialog closes.
+    // returns what was pressed; however it ends (its buttons, Escape, the
+    // window manager's close) the page is told once and the mask goes, and
+    // the next question runs as the first.
     void askSaveLightEffectReturnsTheAnswer_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<int>("answer");
         QTest::newRow("save") << "pushButton_SaveChanged" << 1;
         QTest::newRow("discard") << "pushButton_Discard" << 2;
         QTest::newRow("close") << "pushButton_Close" << 0;
+        QTest::newRow("Escape") << "Escape" << 0;
+        QTest::newRow("window manager's close") << "wm" << 0;
     }
     void askSaveLightEffectReturnsTheAnswer()
     {
-        QFETCH(QString, button);
+        QFETCH(QString, way);
         QFETCH(int, answer);
         QWidget mainWindow;
         mainWindow.resize(900, 600);
@@ -338,19 +342,29 @@ private slots:
         page->setMainWidget(&mainWindow);
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QSignalSpy told(page->m_tipInfoDia, &DTipInfoDia::sigTipInfoDiaClose);
 
         for (int round = 0; round < 2; ++round) {
             bool maskShown = false;
             QTimer::singleShot(0, page, [&] {
                 maskShown = page->m_maskWidget && page->m_maskWidget->isVisible()
                             && page->m_maskWidget->size() == mainWindow.size();
-                auto *b = page->m_tipInfoDia->findChild<QAbstractButton *>(button);
-                QVERIFY(b);
-                b->click();
+                DTipInfoDia *question = page->m_tipInfoDia;
+                if (way == QLatin1String("Escape")) {
+                    QTest::keyClick(question, Qt::Key_Escape);
+                } else if (way == QLatin1String("wm")) {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(question->windowHandle(), &close);
+                } else {
+                    auto *b = question->findChild<QAbstractButton *>(way);
+                    QVERIFY(b);
+                    b->click();
+                }
             });
             QCOMPARE(page->askSaveLightEffect(), answer);
             QVERIFY(maskShown);
             QVERIFY(!page->m_maskWidget->isVisible());
+            QCOMPARE(told.count(), round + 1);
         }
         // One mask serves every question.
         QCOMPARE(mainWindow.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(), 1);

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
@@ -111,6 +112,10 @@ private slots:
         QVERIFY(w->upgradeWindow());
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(w->upgradeWindow());
+        QCloseEvent wmClose; // the window manager's close, Alt+F4
+        QCoreApplication::sendEvent(dia->windowHandle(), &wmClose);
+        QVERIFY(w->upgradeWindow());
+        QVERIFY(dia->isVisible());
 
         QTRY_VERIFY(keyboard->upgradeChunks() == 683);
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubRequest), 1);
@@ -366,9 +371,19 @@ private slots:
     }
 
     // The delayed check dims the window while the upgrade window shows; the
-    // settings dialog's check does not; closing removes the mask.
+    // settings dialog's check does not. However the window is closed, the
+    // mask goes, the window closes and is forgotten, and the next check
+    // opens a new one.
+    void maskOnlyFromDelayedCheck_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("window manager's close") << "wm";
+    }
     void maskOnlyFromDelayedCheck()
     {
+        QFETCH(QString, way);
         BusScope scope;
         VirtualHidBus &bus = *scope.bus;
         bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
@@ -380,15 +395,38 @@ private slots:
                 n += c->isVisibleTo(w.get());
             return n;
         };
+        auto end = [&way](DUpdateFirmwareDia *dia) {
+            QSignalSpy told(dia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+            if (way == QLatin1String("Escape")) {
+                dia->reject();
+            } else if (way == QLatin1String("wm")) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(dia->windowHandle(), &close);
+            } else {
+                dia->findChild<QAbstractButton *>(way)->click();
+            }
+            QCOMPARE(told.count(), 1);
+            QVERIFY(!dia->isVisible());
+        };
         const int before = masks();
         QVERIFY(w->collectUpgradeableDevices(1));
         QCOMPARE(masks(), before);
-        w->upgradeWindow()->reject();
-        QVERIFY(w->collectUpgradeableDevices(0));
-        QTRY_VERIFY(w->upgradeWindow());
-        QCOMPARE(masks(), before + 1);
-        w->upgradeWindow()->reject();
-        QTRY_COMPARE(masks(), before);
+        end(w->upgradeWindow());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!w->upgradeWindow());
+        for (int check = 0; check < 2; ++check) {
+            QVERIFY(w->collectUpgradeableDevices(0));
+            QTRY_VERIFY(w->upgradeWindow());
+            QCOMPARE(masks(), before + 1);
+            QPointer<DUpdateFirmwareDia> dia = w->upgradeWindow();
+            end(dia);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!w->upgradeWindow());
+            QTRY_COMPARE(masks(), before);
+            QTRY_VERIFY(!dia);
+        }
         w->devicePage()->stopAllDevices();
     }
 };

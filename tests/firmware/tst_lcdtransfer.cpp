@@ -573,9 +573,10 @@ private slots:
 
     // Keys and clicks while a transfer runs, as a user at the keyboard: Tab
     // walks the window, Space presses what has the focus, clicks land where
-    // the close button and the target buttons are. None of it closes,
-    // restarts or changes the transfer (its target included); once it ends
-    // the window closes normally.
+    // the close button and the target buttons are, the window manager's
+    // close comes now and then. None of it closes, restarts or changes the
+    // transfer (its target included); once it ends the window is still
+    // open and closes normally.
     void inputDuringATransfer_data()
     {
         QTest::addColumn<QString>("transfer");
@@ -628,6 +629,10 @@ private slots:
             if (keys % 8 == 0) {
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, closeAt);
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, backgroundAt);
+                // The window manager's close (Alt+F4) is refused as the
+                // close button is.
+                QCloseEvent wmClose;
+                QCoreApplication::sendEvent(w->windowHandle(), &wmClose);
             }
         });
         typist.start(10);
@@ -654,7 +659,8 @@ private slots:
                 QCOMPARE(int(r.at(i)[HidReport::SubByte]), 0);
             QCOMPARE(got.images.keys(), (QList<QPair<int, int>>{qMakePair(0, 0)}));
         }
-        // Over: the close button works again.
+        // Over: the window is still there, and the close button works again.
+        QVERIFY(w->isVisible());
         QVERIFY(close->isEnabled());
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, closeAt);
         QCOMPARE(closed.count(), 1);

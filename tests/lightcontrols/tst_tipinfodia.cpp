@@ -1,9 +1,11 @@
 // The save question run as the device page runs it (exec): each answer's
 // result, the close signal once per answer and before the result changes,
-// and a close without an answer that keeps the last result.
+// and an end without an answer that keeps the last result and still tells
+// the owner once.
 
 #include "dtipinfodia.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,8 @@ struct Run
 {
     int result = -1;
     QList<int> resultsSeenBySignal;
+    // `act` did not end the run: the guard did.
+    bool endedByGuard = false;
 };
 
 // Runs the dialog; once it is shown, `act` answers it. A guard ends a run
@@ -31,8 +35,10 @@ Run runDialog(DTipInfoDia &dialog, const std::function<void()> &act)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
-        if (dialog.isVisible())
+        if (dialog.isVisible()) {
+            run.endedByGuard = true;
             dialog.hide();
+        }
     });
     guard.start(10000);
     dialog.exec();
@@ -97,6 +103,7 @@ private slots:
         Run run = runDialog(dialog, answer == QLatin1String("Escape")
                                         ? std::function<void()>([&] { QTest::keyClick(&dialog, Qt::Key_Escape); })
                                         : clickButton(dialog, name.constData()));
+        QVERIFY(!run.endedByGuard);
         QCOMPARE(run.result, expected);
         // Once per answer, before the result is set: a receiver still reads the
         // earlier answer.
@@ -112,16 +119,41 @@ private slots:
         QCOMPARE(dialog.getResult(), 0);
     }
 
-    // Closed by other means than the three buttons or Escape: no signal, and
-    // the last answer stays.
-    void closeWithoutAnswerKeepsResult()
+    // Ended by other means than the three buttons or Escape: the window
+    // manager's close (Alt+F4), or the program closing or hiding it. The
+    // last answer stays, and the owner is told once, as by an answer, so
+    // that it takes away what it put over its window; a second showing
+    // ending the same way tells it once again.
+    void endingWithoutAnAnswer_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("window manager's close") << "wm";
+        QTest::newRow("closed by the program") << "close";
+        QTest::newRow("hidden by the program") << "hide";
+    }
+    void endingWithoutAnAnswer()
+    {
+        QFETCH(QString, way);
         DTipInfoDia dialog;
         QCOMPARE(runDialog(dialog, clickButton(dialog, "pushButton_SaveChanged")).result, 1);
-        Run run = runDialog(dialog, [&] { dialog.close(); });
-        QCOMPARE(run.result, 1);
-        QVERIFY(run.resultsSeenBySignal.isEmpty());
-        QVERIFY(!dialog.isVisible());
+        const std::function<void()> end = [&] {
+            if (way == QLatin1String("wm")) {
+                // What the platform turns WM_DELETE_WINDOW into.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(dialog.windowHandle(), &close);
+            } else if (way == QLatin1String("close")) {
+                dialog.close();
+            } else {
+                dialog.hide();
+            }
+        };
+        for (int showing = 0; showing < 2; ++showing) {
+            Run run = runDialog(dialog, end);
+            QVERIFY(!run.endedByGuard);
+            QCOMPARE(run.result, 1);
+            QCOMPARE(run.resultsSeenBySignal, QList<int>{1});
+            QVERIFY(!dialog.isVisible());
+        }
     }
 
     // The device page refreshes the dialog before each question: the texts

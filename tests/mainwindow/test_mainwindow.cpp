@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dhomepage.h"
+#include "dlcdscreenabout.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
 #include "dmainwidget.h"
@@ -482,6 +483,9 @@ private slots:
         WindowsHookInterface::setCaptureSource(WindowsHookInterface::CaptureSource::Desktop);
     }
 
+    // However the save-light question ends, its mask goes with it: the
+    // window takes the next click at once. Where the edit was kept, that
+    // click asks again, and the second question ends as the first.
     void leavingDeviceWithUnsavedLight_data()
     {
         QTest::addColumn<QString>("answer");
@@ -489,6 +493,7 @@ private slots:
         QTest::addColumn<bool>("stillChanged");
         QTest::newRow("question closed") << "pushButton_Close" << "page_Device" << true;
         QTest::newRow("escape") << "Escape" << "page_Device" << true;
+        QTest::newRow("window manager's close") << "wm" << "page_Device" << true;
         QTest::newRow("save") << "pushButton_SaveChanged" << "page_Device" << false;
         QTest::newRow("discard") << "pushButton_Discard" << "page_Macro" << false;
     }
@@ -502,10 +507,14 @@ private slots:
         setLightChanged(w.get(), true);
 
         auto asked = whenModal([answer](QDialog *dlg) {
-            if (answer == "Escape")
+            if (answer == "Escape") {
                 QTest::keyClick(dlg, Qt::Key_Escape);
-            else
+            } else if (answer == "wm") {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(dlg->windowHandle(), &close);
+            } else {
                 clickInDialog(dlg, answer.toLatin1().constData());
+            }
         });
         nav(w.get(), "pushButton_Macro")->click();
         QVERIFY(asked->ran);
@@ -515,6 +524,20 @@ private slots:
         QCOMPARE(nav(w.get(), "pushButton_Macro")->isChecked(), !stayed);
         QCOMPARE(w->currentNavigationId(), stayed ? 11 : 12);
         QCOMPARE(w->devicePage()->getLightConfigChanged(), stillChanged);
+
+        int askedAgain = 0;
+        auto again = whenModal([&askedAgain](QDialog *dlg) {
+            ++askedAgain;
+            clickInDialog(dlg, "pushButton_Discard");
+        });
+        QAbstractButton *next = nav(w.get(), stayed ? "pushButton_Macro" : "pushButton_Home");
+        // Through the window, as a user clicks: a mask left over the window
+        // would take it.
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          next->mapTo(w.get(), next->rect().center()));
+        QTRY_VERIFY(next->isChecked());
+        QCOMPARE(askedAgain, stillChanged ? 1 : 0);
+        QVERIFY(!w->devicePage()->getLightConfigChanged());
     }
 
     void pagesSlideInWhenAnimated()
@@ -722,6 +745,52 @@ private slots:
         QVERIFY(!w->overlay()->isVisible());
         QTRY_VERIFY(!lcd); // deleted on close
         w->onRecvedLcdScreenBack_Response02(0x21, 0);
+    }
+
+    // However the idle LCD window ends, it ends as its Close button: the
+    // main window is told once, the overlay goes, the window is deleted
+    // and the main window takes the next click; a second window works as
+    // the first.
+    void lcdWindowEndsOneWayHoweverClosed_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("window manager's close") << "wm";
+    }
+    void lcdWindowEndsOneWayHoweverClosed()
+    {
+        QFETCH(QString, way);
+        auto w = make();
+        for (const char *next : {"pushButton_Macro", "pushButton_Home"}) {
+            QPointer<QDialog> lcd;
+            int told = 0;
+            bool overlayShown = false;
+            auto ran = whenModal([&](QDialog *dlg) {
+                lcd = dlg;
+                overlayShown = w->overlay() && w->overlay()->isVisible();
+                if (auto *window = qobject_cast<DLcdScreenAbout *>(dlg))
+                    connect(window, &DLcdScreenAbout::sigSettingsWindowClose, [&told] { ++told; });
+                if (way == "Escape") {
+                    QTest::keyClick(dlg, Qt::Key_Escape);
+                } else if (way == "wm") {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(dlg->windowHandle(), &close);
+                } else {
+                    clickInDialog(dlg, way.toLatin1().constData());
+                }
+            });
+            w->onOpenLedScreen();
+            QVERIFY(ran->ran);
+            QVERIFY(overlayShown);
+            QCOMPARE(told, 1);
+            QVERIFY(!w->overlay()->isVisible());
+            QTRY_VERIFY(!lcd);
+            QAbstractButton *target = nav(w.get(), next);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              target->mapTo(w.get(), target->rect().center()));
+            QTRY_VERIFY(target->isChecked());
+        }
     }
 
     // ---- Frame --------------------------------------------------------------------
