@@ -6,6 +6,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "dmacrocmdpage.h"
 #include "dmultimediapage.h"
@@ -107,17 +108,17 @@ class TestDevicePageFunctions : public QObject
                 ++n;
         return n;
     }
-    // Waits until the count of presses stays the same for a while.
-    static int settledPresses(VirtualHidDevice *kb)
+    // The count of presses once every macro of the keyboard has ended and
+    // what the macros sent has reached it; -1 when that does not come.
+    static int pressesAfterTheMacros(Rig &rig, VirtualHidDevice *kb)
     {
-        int last = -1;
-        int now = macroPresses(kb);
-        while (now != last) {
-            last = now;
-            QTest::qWait(500);
-            now = macroPresses(kb);
-        }
-        return now;
+        DDevicePage &page = rig.page;
+        if (!testsupport::waitUntil(
+                [&page] { return page.m_currentLink && page.m_currentLink->liveMacroThreadCount() == 0; }))
+            return -1;
+        if (!waitUntilQueuedArrived(page.getCurrentHidInterface(), kb))
+            return -1;
+        return macroPresses(kb);
     }
 
 private slots:
@@ -163,33 +164,39 @@ private slots:
 
         auto press = [kb] { kb->injectInput(vr::keyState(0, {0x04})); };
         auto release = [kb] { kb->injectInput(vr::keyState(0, {})); };
+        // Each mode sees the macro play Z before it waits for the macros to
+        // end: until the press is handled there is none to wait for.
+        int played = -1;
         if (mode == QLatin1String("radioButton_playOne")) {
             press();
             release();
             QVERIFY(testsupport::waitUntil([kb] { return macroPresses(kb) >= 1; }));
-            QCOMPARE(settledPresses(kb), 1);
+            played = pressesAfterTheMacros(rig, kb);
+            QCOMPARE(played, 1);
         } else if (mode == QLatin1String("radioButton_playMany")) {
             press();
             release();
             QVERIFY(testsupport::waitUntil([kb] { return macroPresses(kb) >= 3; }));
-            QCOMPARE(settledPresses(kb), 3);
+            played = pressesAfterTheMacros(rig, kb);
+            QCOMPARE(played, 3);
         } else if (mode == QLatin1String("radioButton_playKeyPressRelStop")) {
             press();
             release();
             QVERIFY(testsupport::waitUntil([kb] { return macroPresses(kb) >= 3; }));
             press();
             release();
-            const int stopped = settledPresses(kb);
-            QTest::qWait(500);
-            QCOMPARE(macroPresses(kb), stopped);
+            played = pressesAfterTheMacros(rig, kb);
+            QVERIFY(played >= 3);
         } else {
             press();
             QVERIFY(testsupport::waitUntil([kb] { return macroPresses(kb) >= 3; }));
             release();
-            const int stopped = settledPresses(kb);
-            QTest::qWait(500);
-            QCOMPARE(macroPresses(kb), stopped);
+            played = pressesAfterTheMacros(rig, kb);
+            QVERIFY(played >= 3);
         }
+        // Nothing plays on.
+        QTest::qWait(500);
+        QCOMPARE(macroPresses(kb), played);
         // Z is let go in the end.
         QCOMPARE(kb->recordsOf(0x04).last().report.mid(6, 8).count(char(kMacroUsage)), 0);
     }

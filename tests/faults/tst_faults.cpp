@@ -166,9 +166,9 @@ private slots:
         watch.reset();
         auto link = std::make_unique<DDeviceKeyboardLink>(1);
         link->openHidDevice(recordOf(silent, "BalmunRGB", 0));
-        QTest::qWait(1000);
+        // The first handshake goes out a while after the serial inquiry.
+        QVERIFY(waitForCmd(silent, HidReport::CmdHandshake));
         QVERIFY(link->getCurrentSN().isEmpty());
-        QVERIFY(silent->countOf(HidReport::CmdHandshake) >= 1);
         QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
         QElapsedTimer t;
         t.start();

@@ -193,6 +193,9 @@ private slots:
         link.openHidDevice(recordOf(d, model.toLatin1().constData(), type));
         QVERIFY(link.getHidInterface()->isLoopRunning());
         QVERIFY(waitForCmd(d, commands.last()));
+        // The opening exchange ends with the last effect list in (for a
+        // keyboard the side-light list it asks for after the keyboard's).
+        QVERIFY(testsupport::waitUntil([&] { return link.isLightListInitDone(); }));
         QTest::qWait(100);
         // What opening sends comes first; the answers to it may lead the
         // input handling to further inquiries (the side-light effect list
@@ -208,6 +211,9 @@ private slots:
         // inquireLightConfig asks a keyboard again, never a mouse.
         d->clearRecords();
         link.inquireLightConfig();
+        // Whatever it queued has been written; then a while for anything
+        // else to show.
+        QVERIFY(link.getHidInterface()->waitForCommandsWritten(testsupport::kDefaultWaitMs));
         QTest::qWait(100);
         const QList<int> again = commandsWithoutHandshake(d);
         QCOMPARE(again, type == 0 ? (QList<int>{0x07, 0x08}) : QList<int>{});

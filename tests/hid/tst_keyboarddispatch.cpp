@@ -319,7 +319,7 @@ private slots:
         k.device->setAnswering(false);
         k.device->injectInput(input);
         k.device->injectInput(vr::keyState(0, {}));
-        QTest::qWait(60);
+        QVERIFY(k.waitUntilIdle());
         QList<QList<QVariant>> injected; // a handshake answer may still come: battery 100
         for (const QList<QVariant> &args : qAsConst(status)) {
             if (args.at(1).toInt() != 100)
@@ -395,8 +395,9 @@ private slots:
         QCOMPARE(record.ids, ids);
         QCOMPARE(record.speedMax, speedMax);
         QCOMPARE(record.brightnessMax, brightnessMax);
-        QTest::qWait(30);
-        // A keyboard list asks for the side list once.
+        // A keyboard list asks for the side list once: the question is
+        // written before the link is idle again.
+        QVERIFY(k.waitUntilIdle());
         QCOMPARE(k.device->countOf(0x02), cmd == 0x0A ? 1 : 0);
     }
 

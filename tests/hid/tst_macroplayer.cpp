@@ -187,7 +187,9 @@ private slots:
         QVERIFY(rig.keys(0));
         QCOMPARE(rig.link->playingMacroCount(), 0);
         QVERIFY(allGone(rig));
-        QTest::qWait(60);
+        // The macro's end lets go of its key: written before the link is
+        // idle again.
+        QVERIFY(rig.waitUntilIdle());
         const QStringList got = rig.received();
         // Released: whatever the step was, the key ends up let go.
         QCOMPARE(got.mid(got.size() - 2), (QStringList{kNone, kMouseNone}));
@@ -292,7 +294,7 @@ private slots:
         QVERIFY(rig.keys(0));
         QVERIFY(allGone(rig));
         QCOMPARE(rig.link->playingMacroCount(), 0);
-        QTest::qWait(20);
+        QVERIFY(rig.waitUntilIdle()); // what the ends let go of is written
         // The second thread presses while the first holds the key.
         const QStringList got = rig.received();
         QCOMPARE(got.count(QStringLiteral("K00000b0b00000000")), 1);

@@ -387,9 +387,16 @@ private slots:
         MouseLink m({{8, 0, "30"}, {16, 4, "0"}});
         QVERIFY(m.ready());
         m.device->setAnswering(false);
-        m.device->injectGarbage(200);
+        // The device keeps 64 unread reports: the link takes each batch
+        // before the next comes, so that every report reaches it.
+        for (int batch = 0; batch < 10; ++batch) {
+            m.device->injectGarbage(20);
+            QVERIFY(m.waitUntilIdle());
+        }
         quint32 seed = 777;
         for (int i = 0; i < 200; ++i) {
+            if (i % 40 == 0)
+                QVERIFY(m.waitUntilIdle());
             QByteArray r(64, 0);
             for (char &c : r) {
                 seed = seed * 1664525u + 1013904223u;
@@ -398,9 +405,12 @@ private slots:
             r[1] = char(i % 2 ? 0x40 : 0x43);
             m.device->injectInput(r, 1 + int(seed % 64));
         }
-        QTest::qWait(150);
+        QVERIFY(m.waitUntilIdle());
+        QCOMPARE(m.device->droppedInputCount(), 0);
+        // Clean slate: whatever the random buttons held is let go, and what
+        // the link sent for it is in before the presses are compared.
         m.device->injectInput(vr::mouseButtons(0));
-        QTest::qWait(100);
+        QVERIFY(m.waitUntilIdle());
         m.compared = m.records().size();
         QCOMPARE(textsOf(m.send(vr::mouseButtons(2), 1)), textsOf({buttonsOut(2)}));
         QCOMPARE(textsOf(m.send(vr::mouseButtons(0), 1)), textsOf({buttonsOut(0)}));

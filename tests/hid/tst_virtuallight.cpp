@@ -28,17 +28,24 @@ struct Handle
         encode(r);
         bus.write(h, r, sizeof r);
     }
-    // The reports of a command that come within ms.
+    // The reports of a command waiting on the handle (the device answers
+    // while it is written to), and those that come within ms more.
     QList<QByteArray> readAll(int cmd, int ms)
     {
         QList<QByteArray> out;
         unsigned char r[HidReport::Size];
+        const auto take = [&](int waitMs) {
+            const int n = bus.readTimeout(h, r, sizeof r, waitMs);
+            if (n > 0 && r[HidReport::CmdByte] == cmd)
+                out.append(QByteArray(reinterpret_cast<const char *>(r), HidReport::Size));
+            return n > 0;
+        };
+        while (take(0)) {
+        }
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < ms) {
-            if (bus.readTimeout(h, r, sizeof r, 20) > 0 && r[HidReport::CmdByte] == cmd)
-                out.append(QByteArray(reinterpret_cast<const char *>(r), HidReport::Size));
-        }
+        while (t.elapsed() < ms)
+            take(20);
         return out;
     }
 
