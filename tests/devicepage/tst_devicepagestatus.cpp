@@ -717,7 +717,14 @@ private slots:
         } else {
             page.m_linkMap.insert(receiver.path, &otherLink);
         }
+        // The query's time comes and goes (however late its timer fires on
+        // a busy machine, the events handled after the wait take it), and
+        // whatever it could have queued is written before the device is
+        // asked what it got.
         QTest::qWait(500);
+        QCoreApplication::processEvents();
+        if (change != QLatin1String("delete"))
+            QVERIFY(waitUntilQueuedArrived(receiver.link->getHidInterface(), receiver.device));
         QCOMPARE(receiver.device->countOf(HidReport::CmdDeviceInfo), 0);
         // The return itself was followed: the serial number was asked for.
         if (change != QLatin1String("delete"))
