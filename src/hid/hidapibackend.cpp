@@ -186,6 +186,14 @@ HidHandle *HidapiBackend::openPath(const char *path)
     return h;
 }
 
+HidHandle *HidapiBackend::handleOnDescriptors(int fd, int wakeFd)
+{
+    auto *h = new HidapiHandle;
+    h->readFd = fd;
+    h->wakeFd = wakeFd;
+    return h;
+}
+
 int HidapiBackend::setNonBlocking(HidHandle *handle, int nonblock)
 {
     if (!handle)
@@ -323,7 +331,7 @@ void HidapiBackend::interruptRead(HidHandle *handle)
 int HidapiBackend::write(HidHandle *handle, const unsigned char *data, size_t length)
 {
     HidapiHandle *h = cast(handle);
-    if (!h)
+    if (!h || !h->writer)
         return -1;
     const int n = hid_write(h->writer, data, length);
     if (n < 0)
@@ -345,7 +353,7 @@ void HidapiBackend::close(HidHandle *handle)
     HidapiHandle *h = cast(handle);
     if (!h)
         return;
-    {
+    if (h->writer) {
         std::lock_guard<std::mutex> g(m_lock);
         hid_close(h->writer);
     }

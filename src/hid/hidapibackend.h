@@ -51,6 +51,14 @@ public:
     static int readOwnReport(int fd, int wakeFd, bool filtered, const QList<int> &reportIds,
                              unsigned char *data, size_t length, int milliseconds);
 
+    // A handle on descriptors already open instead of a node: it reads fd
+    // and wakes on wakeFd as a handle of openPath reads its node, handing out
+    // every report (no collection filter), and tells gone the same way; it
+    // has no hidapi writer, so its writes fail. close() closes both
+    // descriptors. Tests stand such a descriptor (a socket pair's end, say)
+    // in for a hidraw node.
+    static HidHandle *handleOnDescriptors(int fd, int wakeFd);
+
 private:
     struct KeyInfo
     {

@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -85,6 +86,28 @@ QByteArray digestOf(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+// The seeds to run, each with or without pull-outs: the chosen ones, or
+// every seed of the range QARVIX_SEQUENCE_SEEDS names ("1-200"), with them.
+QList<QPair<unsigned, bool>> seedsToRun()
+{
+    QList<QPair<unsigned, bool>> seeds{{2u, false},  {7u, false},   {19u, false}, {41u, false}, {55u, false},
+                                       {95u, false}, {115u, false}, {82u, true},  {88u, true}};
+    const QStringList range = qEnvironmentVariable("QARVIX_SEQUENCE_SEEDS").split(QLatin1Char('-'));
+    if (range.size() == 2) {
+        seeds.clear();
+        for (unsigned seed = range.at(0).toUInt(); seed <= range.at(1).toUInt(); ++seed)
+            seeds.append({seed, true});
+    }
+    return seeds;
+}
+
+// Events per seed: QARVIX_SEQUENCE_EVENTS, else 30.
+int eventsPerSeed()
+{
+    const int events = qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS");
+    return events > 0 ? events : 30;
 }
 
 } // namespace
@@ -1048,20 +1071,15 @@ private slots:
     // changes all that follows it); 82 and 88 meet a wait for a device put
     // back in it and a device chosen on a dead handle after a hub.
     // QARVIX_SEQUENCE_SEEDS ("1-200", say, with pull-outs) and
-    // QARVIX_SEQUENCE_EVENTS try other seeds and longer sequences.
+    // QARVIX_SEQUENCE_EVENTS try other seeds and longer sequences. Such a run
+    // takes long: run the test program itself, as ctest stops it after the
+    // test's TIMEOUT, and see main below for QtTest's own limit.
     void theRulesHoldAfterEveryEvent_data()
     {
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<bool>("pullOuts");
-        QList<QPair<unsigned, bool>> seeds{{2u, false},  {7u, false},  {19u, false}, {41u, false}, {55u, false},
-                                           {95u, false}, {115u, false}, {82u, true},  {88u, true}};
-        const QStringList range = qEnvironmentVariable("QARVIX_SEQUENCE_SEEDS").split(QLatin1Char('-'));
-        if (range.size() == 2) {
-            seeds.clear();
-            for (unsigned seed = range.at(0).toUInt(); seed <= range.at(1).toUInt(); ++seed)
-                seeds.append({seed, true});
-        }
-        for (const QPair<unsigned, bool> &seed : qAsConst(seeds))
+        const QList<QPair<unsigned, bool>> seeds = seedsToRun();
+        for (const QPair<unsigned, bool> &seed : seeds)
             QTest::newRow(qPrintable(QStringLiteral("seed %1%2")
                                          .arg(seed.first)
                                          .arg(seed.second ? QString() : QStringLiteral(", without pull-outs"))))
@@ -1071,9 +1089,7 @@ private slots:
     {
         QFETCH(unsigned, seed);
         QFETCH(bool, pullOuts);
-        const int kEvents = qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS") > 0
-                                ? qEnvironmentVariableIntValue("QARVIX_SEQUENCE_EVENTS")
-                                : 30;
+        const int kEvents = eventsPerSeed();
         Run run(seed, pullOuts);
         run.rescan();
         QVERIFY(run.settled());
@@ -1102,5 +1118,25 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevicePageSequence)
+// QtTest's watchdog ends the program ("Test function timed out") once a test
+// function has run longer than QTEST_FUNCTION_TIMEOUT milliseconds (5 minutes
+// when unset or not a positive number); QTest::qExec reads the variable once.
+// It starts its clock again at a data row only if its thread saw the row
+// before end first. Rows follow each other at once, so it can miss that for
+// many rows on end, and one limit then spans them all: a long run of seeds can
+// be cut though no seed took long, and one long seed is cut anyway. A run that
+// QARVIX_SEQUENCE_SEEDS or QARVIX_SEQUENCE_EVENTS lengthens therefore gets 5
+// minutes for each seed, and as much again for each further 30 events a seed
+// plays, unless QTEST_FUNCTION_TIMEOUT is set; a hang still ends. The rest is
+// QTEST_MAIN.
+int main(int argc, char *argv[])
+{
+    if ((qEnvironmentVariableIsSet("QARVIX_SEQUENCE_SEEDS") || qEnvironmentVariableIsSet("QARVIX_SEQUENCE_EVENTS"))
+        && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 perSeedMs = qint64(5 * 60 * 1000) * ((eventsPerSeed() + 29) / 30);
+        const qint64 limitMs = std::min<qint64>(perSeedMs * seedsToRun().size(), std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limitMs));
+    }
+    QTEST_MAIN_IMPL(TestDevicePageSequence)
+}
 #include "tst_devicepagesequence.moc"

@@ -12,7 +12,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -37,7 +40,69 @@ QByteArray threeCollections()
                   0x91, 0x02, 0xC0});
 }
 
+// What befalls the node under a handle of the hidapi backend.
+enum class NodeEvent {
+    EndOfFile, // the far side stops sending: a read finds end of file, poll no hang-up
+    ReadFailsEio, // reads fail with EIO while poll calls the node readable
+    HangUp, // the far side closes: poll says hang-up, for good
+    HangUpThenBack, // the far side closes, then opens again: the hang-up clears
+    NothingComes, // the wait ends with nothing read
+    Interrupted, // interruptRead ends the wait
+    BadBuffer, // a report comes, into memory the read cannot write (EFAULT)
+};
+
+// A descriptor standing in for a hidraw node, with its far side where the
+// event needs one: a socket pair (report boundaries kept, as hidraw keeps
+// them), a pseudo-terminal (its hang-up clears when the terminal side opens
+// again), or /proc/self/mem at address 0, which poll calls readable and
+// whose reads fail with EIO.
+struct StandInNode
+{
+    int fd = -1; // handed over to the handle, which closes it
+    int far = -1;
+    QByteArray terminal;
+    QString failure; // why it could not be made
+
+    explicit StandInNode(NodeEvent event)
+    {
+        if (event == NodeEvent::ReadFailsEio) {
+            fd = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+        } else if (event == NodeEvent::HangUpThenBack) {
+            fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0 && ::ptsname(fd))
+                terminal = ::ptsname(fd);
+            openFar();
+        } else {
+            int pair[2];
+            if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) == 0) {
+                fd = pair[0];
+                far = pair[1];
+            }
+        }
+        if (fd < 0 || (event != NodeEvent::ReadFailsEio && far < 0))
+            failure = QString::fromLocal8Bit(strerror(errno));
+    }
+    ~StandInNode() { closeFar(); }
+    void openFar()
+    {
+        if (far < 0 && !terminal.isEmpty())
+            far = ::open(terminal.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }
+    void closeFar()
+    {
+        if (far >= 0)
+            ::close(far);
+        far = -1;
+    }
+    bool send(const unsigned char *report, size_t length) const
+    {
+        return ::write(far, report, length) == ssize_t(length);
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(NodeEvent)
 
 class TestHidPaths : public QObject
 {
@@ -277,6 +342,103 @@ private slots:
         QCOMPARE(int(buf[HidReport::IdByte]), 1);
         ::close(pair[0]);
         ::close(pair[1]);
+    }
+
+    // A handle of the hidapi backend marks itself gone when its device went
+    // (a read fails with ENODEV or EIO, or the node hangs up), at once and
+    // for good, and for nothing else.
+    void hidapiHandleIsGoneOnlyWhenItsDeviceWent_data()
+    {
+        QTest::addColumn<NodeEvent>("event");
+        QTest::addColumn<bool>("readFirst"); // a read comes before the question
+        QTest::addColumn<int>("readResult");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("end of file on a read") << NodeEvent::EndOfFile << true << -1 << true;
+        QTest::newRow("EIO on a read") << NodeEvent::ReadFailsEio << true << -1 << true;
+        QTest::newRow("hang-up on a read, back before asked") << NodeEvent::HangUpThenBack << true << -1 << true;
+        QTest::newRow("hang-up, no read") << NodeEvent::HangUp << false << 0 << true;
+        QTest::newRow("hang-up, no read, back after") << NodeEvent::HangUpThenBack << false << 0 << true;
+        QTest::newRow("nothing within the wait") << NodeEvent::NothingComes << true << 0 << false;
+        QTest::newRow("wait interrupted") << NodeEvent::Interrupted << true << 0 << false;
+        QTest::newRow("read into memory it cannot write") << NodeEvent::BadBuffer << true << -1 << false;
+    }
+    void hidapiHandleIsGoneOnlyWhenItsDeviceWent()
+    {
+        QFETCH(NodeEvent, event);
+        QFETCH(bool, readFirst);
+        QFETCH(int, readResult);
+        QFETCH(bool, gone);
+        // Reads that end at once end long before this; only a broken one
+        // waits it out.
+        constexpr int kReadMs = 20000;
+
+        StandInNode node(event);
+        if (event == NodeEvent::HangUpThenBack && !node.failure.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no pseudo-terminal here: ") + node.failure));
+        QVERIFY2(node.failure.isEmpty(), qPrintable(node.failure));
+        const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        QVERIFY(wake >= 0);
+        HidapiBackend backend;
+        HidHandle *handle = HidapiBackend::handleOnDescriptors(node.fd, wake);
+        QVERIFY(!backend.isGone(handle));
+
+        unsigned char buf[64];
+        unsigned char *into = buf;
+        void *readOnly = MAP_FAILED;
+        int wait = kReadMs;
+        const unsigned char report[3] = {HidReport::ReportId, HidReport::CmdSixKey, 9};
+        switch (event) {
+        case NodeEvent::EndOfFile:
+            QCOMPARE(::shutdown(node.far, SHUT_WR), 0);
+            break;
+        case NodeEvent::HangUp:
+        case NodeEvent::HangUpThenBack:
+            node.closeFar();
+            break;
+        case NodeEvent::NothingComes:
+            wait = 20;
+            break;
+        case NodeEvent::Interrupted:
+            backend.interruptRead(handle);
+            break;
+        case NodeEvent::BadBuffer:
+            readOnly = mmap(nullptr, sizeof buf, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            QVERIFY(readOnly != MAP_FAILED);
+            into = static_cast<unsigned char *>(readOnly);
+            QVERIFY(node.send(report, sizeof report));
+            break;
+        case NodeEvent::ReadFailsEio:
+            break;
+        }
+        if (readFirst) {
+            QCOMPARE(backend.readTimeout(handle, into, sizeof buf, wait), readResult);
+            if (readResult < 0)
+                QCOMPARE(backend.error(handle), gone ? QStringLiteral("device disconnected")
+                                                     : QString::fromLocal8Bit(strerror(EFAULT)));
+            // A node that hung up comes back before the question: only the
+            // read can have told.
+            node.openFar();
+        }
+        if (readOnly != MAP_FAILED)
+            munmap(readOnly, sizeof buf);
+        QCOMPARE(backend.isGone(handle), gone);
+
+        if (gone) {
+            // For good: once the node looks well again, and after more reads.
+            node.openFar();
+            if (event != NodeEvent::HangUp)
+                QVERIFY(!HidapiBackend::isHungUp(node.fd));
+            QVERIFY(backend.isGone(handle));
+            backend.readTimeout(handle, buf, sizeof buf, 0);
+            QVERIFY(backend.isGone(handle));
+        } else {
+            // The node still serves reports.
+            QVERIFY(node.send(report, sizeof report));
+            QCOMPARE(backend.readTimeout(handle, buf, sizeof buf, kReadMs), int(sizeof report));
+            QCOMPARE(int(buf[HidReport::CmdByte]), int(HidReport::CmdSixKey));
+            QVERIFY(!backend.isGone(handle));
+        }
+        backend.close(handle);
     }
 
     void udevPathTexts_data()

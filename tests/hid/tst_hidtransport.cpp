@@ -436,10 +436,20 @@ private slots:
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
 
-        kb->failReads(2);
+        // While reads fail, and after a good one. The reader pauses 100 ms
+        // and more after each failure, so after the first few most of them
+        // are still to come. (The device's answers to the transport's
+        // handshakes may come after the good one.)
+        constexpr int kFailures = 1000;
+        kb->failReads(kFailures);
+        QTRY_VERIFY(kb->readFailuresLeft() <= kFailures - 3);
+        QVERIFY(!hid->isDeviceGone());
+        QVERIFY(kb->readFailuresLeft() > 0);
+        kb->failReads(0);
         const QByteArray after = report({1, HidReport::CmdMouseButtons, 0, 0, 0, 2, 1});
         kb->injectInput(after);
-        QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == after);
+        QTRY_VERIFY(std::any_of(sink.arrived.cbegin(), sink.arrived.cend(),
+                                [&after](const ReportSink::Arrived &a) { return a.bytes == after; }));
         QVERIFY(!hid->isDeviceGone());
 
         scope.bus->unplug(kb);
