@@ -282,6 +282,9 @@ private slots:
         // A command is the fence: it is written once the writer is idle again.
         writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(d, HidReport::CmdLightSync));
+        // Light reports wait behind commands: the frames taken may still be
+        // going out. Then a while for any frame more to show.
+        QVERIFY(waitForCmd(d, HidReport::CmdLightFrame, sent));
         QTest::qWait(50);
         const QList<VirtualRecord> frames = d->recordsOf(HidReport::CmdLightFrame);
         QCOMPARE(frames.size(), sent);
@@ -506,7 +509,13 @@ private slots:
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"), QString(), &sink);
         QTRY_COMPARE(sink.countOf(HidReport::CmdSerialNumber), 1);
         hid->findChild<QTimer *>()->stop(); // no handshake for this test
-        QTest::qWait(50);
+        // A handshake the timer queued before it stopped is written, and
+        // what the device answered is read: a marker injected after the
+        // answers comes back after them.
+        QVERIFY(hid->waitForCommandsWritten(testsupport::kDefaultWaitMs));
+        const QByteArray marker = report({1, HidReport::CmdMouseButtons, 0, 0, 0, 7, 7});
+        kb->injectInput(marker);
+        QTRY_VERIFY(!sink.arrived.isEmpty() && sink.arrived.last().bytes == marker);
 
         const long reads = scope.bus->readCount();
         const long writes = scope.bus->writeCount();
