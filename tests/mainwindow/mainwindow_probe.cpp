@@ -65,6 +65,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -77,6 +78,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 #include <X11/Xlib.h>
 
@@ -108,6 +110,18 @@ void dragPointer(XInjector &x, const QPoint &from, const QPoint &to)
     settle();
 }
 
+// Handles events until `done` holds, or a ceiling far above any wait for
+// the X server passes: what was injected reaches the window in its order,
+// however busy the machine.
+bool settleUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20000)
+        settle(20);
+    return done();
+}
+
 bool expect(bool ok, const char *what, const QRect &got)
 {
     if (!ok)
@@ -133,7 +147,8 @@ int x11Frame(DMainWidget *w)
     auto *buttons = w->findChild<QWidget *>(QStringLiteral("frame_WindowOperate"));
     const QPoint grip = buttons->mapToGlobal(QPoint(-40, buttons->height() / 2));
     dragPointer(x, grip, grip + QPoint(60, 40));
-    ok = expect(w->geometry() == start.translated(60, 40), "title drag did not move the window", w->geometry())
+    ok = expect(settleUntil([&] { return w->geometry() == start.translated(60, 40); }),
+                "title drag did not move the window", w->geometry())
          && ok;
 
     // The left border: the left edge goes to the pointer, the right edge
@@ -141,7 +156,9 @@ int x11Frame(DMainWidget *w)
     const QRect beforeLeft = w->geometry();
     const QPoint left = w->mapToGlobal(QPoint(1, w->height() / 2));
     dragPointer(x, left, left + QPoint(80, 0));
-    ok = expect(w->geometry().right() == beforeLeft.right() && w->geometry().left() == left.x() + 80,
+    ok = expect(settleUntil([&] {
+                    return w->geometry().right() == beforeLeft.right() && w->geometry().left() == left.x() + 80;
+                }),
                 "left border did not resize", w->geometry())
          && ok;
 
@@ -151,8 +168,10 @@ int x11Frame(DMainWidget *w)
     const QPoint corner = w->mapToGlobal(QPoint(w->width() - 2, w->height() - 2));
     const QPoint end = corner + QPoint(50, 30);
     dragPointer(x, corner, end);
-    ok = expect(w->geometry().topLeft() == beforeCorner.topLeft()
-                    && w->geometry().size() == QSize(end.x() - beforeCorner.x(), end.y() - beforeCorner.y()),
+    ok = expect(settleUntil([&] {
+                    return w->geometry().topLeft() == beforeCorner.topLeft()
+                           && w->geometry().size() == QSize(end.x() - beforeCorner.x(), end.y() - beforeCorner.y());
+                }),
                 "bottom-right corner did not resize", w->geometry())
          && ok;
     return ok ? 0 : 3;
@@ -270,7 +289,16 @@ void wmCloseWithTray(DMainWidget *w)
         std::fprintf(stderr, "wmclosetray: no tray or no X display\n");
         return finish(4);
     }
-    QTimer::singleShot(300, w, [w, tray] {
+    // The close message comes through the X server: wait for the window to
+    // go, or for a ceiling far above that.
+    QElapsedTimer since;
+    since.start();
+    auto *gone = new QTimer(w);
+    gone->setInterval(20);
+    QObject::connect(gone, &QTimer::timeout, w, [w, tray, gone, since] {
+        if (w->isVisible() && since.elapsed() < 20000)
+            return;
+        gone->stop();
         if (w->isVisible() || !tray->isVisible()) {
             std::fprintf(stderr, "wmclosetray: window visible %d, tray icon visible %d\n", w->isVisible(),
                          tray->isVisible());
@@ -286,6 +314,7 @@ void wmCloseWithTray(DMainWidget *w)
             finish(7);
         });
     });
+    gone->start();
 }
 
 void crashNotice(DMainWidget *w)
@@ -426,6 +455,7 @@ struct LightQuit
     VirtualHidDevice *keyboard = nullptr;
     int asked = 0;
     bool stayed = false;
+    int masks = -1; // overlays or masks left shown over the window at the end
     int stored = -1;
     int edited = -1;
     int writes07 = 0;
@@ -494,12 +524,23 @@ void changeLightAndQuit(DMainWidget *w)
     const QString answer = qEnvironmentVariable("PROBE_ANSWER");
     auto *poll = new QTimer(w);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, w, [w, page, answer, closedSeen = false]() mutable {
+    // "wm": the window manager's close, through the X server; it is sent
+    // once and the question closes when it arrives.
+    QObject::connect(poll, &QTimer::timeout, w, [w, page, answer, closedSeen = false, closing = false]() mutable {
         if (DTipInfoDia *question = shownQuestion()) {
+            if (closing)
+                return;
             ++lightQuit.asked;
+            if (answer == QLatin1String("wm")) {
+                closing = sendWindowManagerClose(question);
+                if (!closing)
+                    finish(4);
+                return;
+            }
             question->findChild<QAbstractButton *>(answer)->click();
             return;
         }
+        closing = false;
         if (lightQuit.asked == 0)
             return;
         if (!closedSeen) {
@@ -507,6 +548,9 @@ void changeLightAndQuit(DMainWidget *w)
             return;
         }
         lightQuit.stayed = w->isVisible() && page->getLightConfigChanged();
+        lightQuit.masks = 0;
+        for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+            lightQuit.masks += c->isVisible() ? 1 : 0;
         finish(0);
     });
     poll->start();
@@ -543,7 +587,8 @@ void writeLightQuitResult()
         return;
     lightQuit.writes07 += lightWrites(HidReport::CmdKeyboardLightConfig);
     lightQuit.writes08 += lightWrites(HidReport::CmdSideLightConfig);
-    out.write(QStringLiteral("asked %1\nstayed %2\n0x07 %3\n0x08 %4\nstored %5\nedited %6\nstoredAtEnd %7\n")
+    out.write(QStringLiteral("asked %1\nstayed %2\n0x07 %3\n0x08 %4\nstored %5\nedited %6\nstoredAtEnd %7\n"
+                             "masks %8\n")
                   .arg(lightQuit.asked)
                   .arg(lightQuit.stayed ? 1 : 0)
                   .arg(lightQuit.writes07)
@@ -551,6 +596,7 @@ void writeLightQuitResult()
                   .arg(lightQuit.stored)
                   .arg(lightQuit.edited)
                   .arg(storedBrightness())
+                  .arg(lightQuit.masks)
                   .toLatin1());
 }
 

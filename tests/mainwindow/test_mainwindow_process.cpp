@@ -188,13 +188,16 @@ private slots:
             for (const auto &answer : answers)
                 QTest::addRow("%s, %s", quit, answer[0]) << quit << answer[1];
         QTest::newRow("window manager close, save") << "wmclose" << "pushButton_SaveChanged";
+        // The question itself closed by the window manager (WM_DELETE_WINDOW):
+        // as its close button, and its mask goes with it.
+        QTest::newRow("close, question closed by the window manager") << "close" << "wm";
     }
     void quitAsksAboutAnUnsavedLightEdit()
     {
         QFETCH(QString, quit);
         QFETCH(QString, answer);
         const bool save = answer == "pushButton_SaveChanged";
-        const bool stays = answer == "pushButton_Close";
+        const bool stays = answer == "pushButton_Close" || answer == "wm";
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
         QVERIFY(root.isValid());
         const QString dataDir = dataDirClosingToTray(root.path());
@@ -222,6 +225,8 @@ private slots:
         }
         QCOMPARE(result.value("asked"), 1);
         QCOMPARE(result.value("stayed"), stays ? 1 : 0);
+        if (stays)
+            QCOMPARE(result.value("masks", -1), 0);
         QVERIFY(result.value("stored") != result.value("edited"));
         QCOMPARE(result.value("storedAtEnd"), save ? result.value("edited") : result.value("stored"));
         QCOMPARE(result.value("0x07"), save ? 1 : 0);
