@@ -1238,30 +1238,42 @@ void TestLightDealMain::tickerStartRightAfterStop()
 
 // While paused a ticker hands out the ticks that fell due, each once: at
 // any time the ticks taken so far are those of the time since the pause,
-// and too many to make up are cut and counted afresh from then.
+// and too many to make up are cut and counted afresh from then. The times
+// are bracketed by clocks started just before and just after the ticker's
+// own, and read just before and just after it is asked, so however long the
+// test thread is held up between two steps the bounds still hold.
 void TestLightDealMain::pausedTickerHandsOutDueTicksOnce()
 {
     updateLightMainThread ticker;
     ticker.setInterval(10);
-    QElapsedTimer sincePause;
+    QElapsedTimer beforePause;
+    beforePause.start();
     ticker.pauseTicking(true);
-    sincePause.start();
+    QElapsedTimer afterPause;
+    afterPause.start();
     QVERIFY(!ticker.isRunningFlag());
     qint64 taken = 0;
     for (int round = 0; round < 6; ++round) {
         QThread::msleep(round % 2 ? 3 : 27);
-        const qint64 before = sincePause.elapsed();
+        const qint64 least = afterPause.elapsed();
         taken += ticker.takeDueTicks(MaxCatchUpTicks);
-        const qint64 after = sincePause.elapsed();
-        QVERIFY2(taken >= before / 10 && taken <= after / 10 + 1,
-                 qPrintable(QStringLiteral("%1 ticks after %2..%3 ms").arg(taken).arg(before).arg(after)));
+        const qint64 most = beforePause.elapsed();
+        QVERIFY2(taken >= least / 10 && taken <= most / 10,
+                 qPrintable(QStringLiteral("%1 ticks after %2..%3 ms").arg(taken).arg(least).arg(most)));
     }
     QVERIFY(!ticker.isRunningFlag());
     QVERIFY(ticker.isPaused());
 
+    // At least six ticks are due: two are handed out, and the count starts
+    // afresh within the call, so what falls due next is only what the time
+    // since the call holds.
     QThread::msleep(60);
+    QElapsedTimer sinceCut;
+    sinceCut.start();
     QCOMPARE(ticker.takeDueTicks(2), 2);
-    QVERIFY(ticker.takeDueTicks(MaxCatchUpTicks) <= 1);
+    const int rest = ticker.takeDueTicks(MaxCatchUpTicks);
+    const qint64 cutMs = sinceCut.elapsed();
+    QVERIFY2(rest <= cutMs / 10, qPrintable(QStringLiteral("%1 ticks %2 ms after the cut").arg(rest).arg(cutMs)));
 
     // Resuming hands out the rest and ticks on its own again.
     QThread::msleep(25);
