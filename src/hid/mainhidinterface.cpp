@@ -196,6 +196,7 @@ int MainHidInterFace::closeHid()
         }
         m_queueWake.notify_all();
         m_commandsWritten.notify_all();
+        m_lightWritten.notify_all();
         {
             std::lock_guard<std::mutex> g(m_stopLock);
         }
@@ -274,8 +275,11 @@ void MainHidInterFace::requestClearLightQueue()
 
 void MainHidInterFace::clearLightQueue()
 {
-    std::lock_guard<std::mutex> g(m_queueLock);
-    m_lightQueue.clear();
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_lightQueue.clear();
+    }
+    m_lightWritten.notify_all();
 }
 
 void MainHidInterFace::updateInvalid24G_Hid(const QString &name)
@@ -314,6 +318,7 @@ bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
     } else {
         out = m_lightQueue.front();
         m_lightQueue.pop_front();
+        m_lightInFlight = true;
         isLight = true;
     }
     return true;
@@ -349,11 +354,15 @@ void MainHidInterFace::run()
             }
         }
         if (isLight) {
-            std::lock_guard<std::mutex> g(m_queueLock);
-            if (m_lightQueue.size() > kLightBacklog)
-                m_lightQueue.clear();
-            if (m_clearRequest.exchange(false))
-                m_lightQueue.clear();
+            {
+                std::lock_guard<std::mutex> g(m_queueLock);
+                m_lightInFlight = false;
+                if (m_lightQueue.size() > kLightBacklog)
+                    m_lightQueue.clear();
+                if (m_clearRequest.exchange(false))
+                    m_lightQueue.clear();
+            }
+            m_lightWritten.notify_all();
         } else {
             {
                 std::lock_guard<std::mutex> g(m_queueLock);
@@ -388,8 +397,10 @@ void MainHidInterFace::run()
     {
         std::lock_guard<std::mutex> g(m_queueLock);
         m_commandInFlight = false;
+        m_lightInFlight = false;
     }
     m_commandsWritten.notify_all();
+    m_lightWritten.notify_all();
     reader.join();
     QARVIX_TSAN_RELEASE(this);
 }
@@ -400,6 +411,14 @@ bool MainHidInterFace::waitForCommandsWritten(int timeoutMs)
     return m_commandsWritten.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] {
         return !m_running || (m_cmdQueue.empty() && !m_commandInFlight);
     }) && m_cmdQueue.empty();
+}
+
+bool MainHidInterFace::waitForLightWritten(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lk(m_queueLock);
+    return m_lightWritten.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] {
+        return !m_running || (m_lightQueue.empty() && !m_lightInFlight);
+    }) && m_lightQueue.empty();
 }
 
 void MainHidInterFace::readLoop()

@@ -74,6 +74,12 @@ public:
     // queued so far has been written (or the loop has stopped); true when
     // none is left. The program calls it before it ends.
     bool waitForCommandsWritten(int timeoutMs);
+    // The same for light reports: waits up to timeoutMs until the light
+    // queue is empty and the light report taken from it has been written
+    // (or the loop has stopped); true when none is left. Reports that cannot
+    // go out (light synchronisation off, a frame the light gate still
+    // collects) keep it waiting.
+    bool waitForLightWritten(int timeoutMs);
 
     void setDriverMode(bool on);
     bool getDriverMode() const { return m_driverMode.load(); }
@@ -189,6 +195,9 @@ private:
     // A command taken from its queue and not yet written.
     bool m_commandInFlight = false;
     std::condition_variable m_commandsWritten;
+    // The same for a light report.
+    bool m_lightInFlight = false;
+    std::condition_variable m_lightWritten;
 
     std::mutex m_writePassLock;
     std::mutex m_readPassLock;

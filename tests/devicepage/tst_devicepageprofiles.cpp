@@ -1274,29 +1274,44 @@ private slots:
         }
     }
 
-    // Without the keyboard's acknowledgement, or when it comes after a
-    // second, the times are not stored; while the wait runs the performance
-    // page takes nothing.
+    // Without the keyboard's acknowledgement, or when it comes only after the
+    // page's wait of a second, the times are not stored; while the wait runs
+    // the performance page takes nothing. The late acknowledgement is held
+    // back until the page's own clock has passed its second, so it comes
+    // late however slowly the page gets there: a page that gives up then
+    // never sees it during its wait, and it changes nothing afterwards; a
+    // page that waited longer would take it.
     void sleepTimesUnconfirmed_data()
     {
-        QTest::addColumn<int>("ackDelay");
-        QTest::newRow("never") << -1;
-        QTest::newRow("late") << 1300;
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("never") << false;
+        QTest::newRow("late") << true;
     }
     void sleepTimesUnconfirmed()
     {
-        QFETCH(int, ackDelay);
+        QFETCH(bool, acknowledged);
         PageRig rig;
         VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 30);
-        s.sleepAckDelayMs = ackDelay;
-        loadKeyboard(rig, s);
+        s.sleepAckDelayMs = acknowledged ? 0 : -1;
+        VirtualHidDevice *kb = loadKeyboard(rig, s);
         DDevicePage &page = rig.page;
+        if (acknowledged)
+            kb->holdAnswers(HidReport::CmdHandshake, true);
+        testsupport::RunOnceWhen lateAck(
+            [&] { return acknowledged && page.m_isSleepTimeWaiting && page.m_elapsedTimer.elapsed() >= 1000; },
+            [kb] { kb->holdAnswers(HidReport::CmdHandshake, false); });
         bool disabledDuringWait = false;
         QTimer::singleShot(100, &page, [&] { disabledDuringWait = !page.m_performancePage->isEnabled(); });
         page.onLightAndKeyboardSleepTime(300, 900, 0);
         QVERIFY(disabledDuringWait);
         QVERIFY(page.m_performancePage->isEnabled());
         QCOMPARE(notice(page), QStringLiteral("Sleep time set failed"));
+        if (acknowledged) {
+            QSignalSpy acks(page.m_currentLink, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
+            kb->holdAnswers(HidReport::CmdHandshake, false);
+            QTRY_VERIFY(acks.count() >= 1);
+            QCOMPARE(notice(page), QStringLiteral("Sleep time set failed"));
+        }
         int storedLight = 0, storedKeyboard = 0;
         rig.store.getSleepTime(path(rig), "1", storedLight, storedKeyboard);
         QCOMPARE(storedKeyboard, 10);

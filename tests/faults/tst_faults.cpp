@@ -1,68 +1,38 @@
 // Fault scenarios with the virtual device: a device pulled out during the
 // information query, during software light streaming and during a macro; a
 // device that answers nothing; a device that floods input reports at 1000
-// a second. In each the program keeps working: the GUI thread's event loop
-// keeps running (no stall longer than kMaxStallMs, well below the 1500 ms
-// the device page waits for a device), closing what is open takes bounded
-// time, the device is found again after it comes back, and memory does not
-// grow with the flood.
+// a second. In each the program keeps working: the GUI thread makes no call
+// that waits on a device (the bus lists such calls by thread), closing what
+// is open does not wait on the device (its reads are held until the test
+// lets them go, or a macro's step lasts an hour), the device is found again
+// after it comes back, and memory does not grow with the flood.
 
+#include "hidscanscheduler.h"
 #include "keyscript.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "waiting.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace keyscript;
 
 namespace {
 
-// Loose on purpose: the sanitizer builds run several times slower.
-constexpr int kMaxStallMs = 400;
-constexpr int kMaxCloseMs = 2000;
 // How long after a flood's end the link may still be answering what it read.
 constexpr int kFloodMarginMs = 20000;
-
-// The longest gap between two ticks of a 5 ms timer on the GUI thread.
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longest = qMax(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    qint64 longestMs()
-    {
-        // The gap still open counts too.
-        return qMax(m_longest, m_clock.elapsed() - m_last);
-    }
-    void reset()
-    {
-        m_longest = 0;
-        m_last = m_clock.elapsed();
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
+// A macro step that outlasts any test.
+constexpr int kHourMs = 60 * 60 * 1000;
 
 qint64 residentBytes()
 {
@@ -82,22 +52,52 @@ bool listed(const MainHidInterFace &scanner, const char *model)
     return false;
 }
 
-// Runs a scan on a thread of its own, as the main window does; true when it
-// ended within the time.
-bool scanOnWorker(MainHidInterFace &scanner, int mode, int timeoutMs, qint64 *tookMs = nullptr)
+// Runs a scan on the scan scheduler's worker, as the main window does, and
+// waits for its end.
+bool scan(HidScanScheduler &scheduler, int mode)
 {
-    std::atomic<bool> done{false};
-    QElapsedTimer t;
-    t.start();
-    std::thread worker([&] {
-        scanner.getHidList(mode);
-        done = true;
+    int finished = 0;
+    QObject receiver;
+    QObject::connect(&scheduler, &HidScanScheduler::sigScanFinished, &receiver, [&] { ++finished; });
+    scheduler.requestScan(mode);
+    return testsupport::waitUntil([&] { return finished > 0; });
+}
+
+// Runs call while the device's reads are held (VirtualHidDevice::holdReads,
+// turned on before the read began): a call that waited for a held read
+// would not return. So that such a call fails the test rather than hang it,
+// a helper lets the reads go after the default wait, and the call counts as
+// having waited. True when call returned with the reads still held.
+bool returnedWhileReadsHeld(VirtualHidDevice *device, const std::function<void()> &call)
+{
+    std::mutex lock;
+    std::condition_variable returnedWake;
+    bool returned = false;
+    bool letGo = false;
+    std::thread ceiling([&] {
+        std::unique_lock<std::mutex> lk(lock);
+        if (!returnedWake.wait_for(lk, std::chrono::milliseconds(testsupport::kDefaultWaitMs),
+                                   [&] { return returned; })) {
+            letGo = true;
+            device->holdReads(false);
+        }
     });
-    testsupport::waitUntil([&] { return done.load(); }, timeoutMs);
-    worker.join();
-    if (tookMs)
-        *tookMs = t.elapsed();
-    return t.elapsed() < timeoutMs;
+    call();
+    {
+        std::lock_guard<std::mutex> g(lock);
+        returned = true;
+    }
+    returnedWake.notify_all();
+    ceiling.join();
+    device->holdReads(false);
+    return !letGo;
+}
+
+// A six-key report the device received with the usage among its keys.
+bool holdsUsage(const QByteArray &report, int usage)
+{
+    return report.size() >= 14 && uchar(report.at(HidReport::CmdByte)) == HidReport::CmdSixKey
+           && report.mid(8, 6).contains(char(usage));
 }
 
 QByteArray keyReport(int usage)
@@ -120,32 +120,32 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
-        // The answer comes late, and the device is pulled out meanwhile.
-        kb->setAnswerDelay(HidReport::CmdDeviceInfo, 150);
+        // The answer is held back, and the device is pulled out meanwhile.
+        kb->holdAnswers(HidReport::CmdDeviceInfo, true);
         MainHidInterFace scanner(0, QStringLiteral("mainThread"));
         scanner.setHidNameList({QStringLiteral("BalmunRGB")});
-        StallWatch watch;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            scanner.getHidList(MainHidInterFace::ScanFull);
-            done = true;
-        });
+        HidScanScheduler scheduler(&scanner);
+        int finished = 0;
+        connect(&scheduler, &HidScanScheduler::sigScanFinished, this, [&] { ++finished; });
+        scope.bus->watchCallingThread();
+        scheduler.requestScan(MainHidInterFace::ScanFull);
         QVERIFY(kb->waitForCommand(HidReport::CmdDeviceInfo, 1, testsupport::kDefaultWaitMs));
         scope.bus->unplug(kb);
-        QTRY_VERIFY(done.load());
-        worker.join();
+        QTRY_COMPARE(finished, 1);
         QVERIFY(!listed(scanner, "BalmunRGB"));
-        QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
+        // The query waited on the scan's worker, not on the GUI thread.
+        QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
         // Back in, it is found by the next scan.
-        kb->setAnswerDelay(HidReport::CmdDeviceInfo, 0);
+        kb->holdAnswers(HidReport::CmdDeviceInfo, false);
         scope.bus->plug(kb);
-        QVERIFY(scanOnWorker(scanner, MainHidInterFace::ScanArrival, 5000));
+        QVERIFY(scan(scheduler, MainHidInterFace::ScanArrival));
         QVERIFY(listed(scanner, "BalmunRGB"));
     }
 
     // A device that never answers costs each scan the query's own waits and
-    // is left out; a link opened on it leaves the GUI thread free.
+    // is left out; a link opened on it leaves the GUI thread free, and
+    // closing it does not wait for the read its reader sleeps in.
     void deviceThatAnswersNothing()
     {
         BusScope scope;
@@ -154,26 +154,34 @@ private slots:
         VirtualHidDevice *good = scope.bus->addDevice(VirtualDeviceScenario::keyboard(QStringLiteral("BormetRGB"), 0x0416, 0xC345));
         MainHidInterFace scanner(0, QStringLiteral("mainThread"));
         scanner.setHidNameList({QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")});
-        StallWatch watch;
-        qint64 took = 0;
-        QVERIFY(scanOnWorker(scanner, MainHidInterFace::ScanFull, 5000, &took));
+        HidScanScheduler scheduler(&scanner);
+        scope.bus->watchCallingThread();
+        QVERIFY(scan(scheduler, MainHidInterFace::ScanFull));
         QVERIFY(!listed(scanner, "BalmunRGB"));
         QVERIFY(listed(scanner, "BormetRGB"));
-        // One unanswered query: at most its tries' waits.
-        QVERIFY2(took < MainHidInterFace::kInfoWaitMs * MainHidInterFace::kInfoTries + 1000,
-                 qPrintable(QString::number(took)));
+        // One unanswered query: at most its tries, and reads that together
+        // asked to wait no longer than the tries' waits.
+        const VirtualHidDevice::ReadWaits waits = silent->readWaits();
+        QVERIFY(silent->countOf(HidReport::CmdDeviceInfo) <= MainHidInterFace::kInfoTries);
+        QCOMPARE(waits.unlimited, 0);
+        QVERIFY2(waits.limitsMs <= MainHidInterFace::kInfoWaitMs * MainHidInterFace::kInfoTries,
+                 qPrintable(QStringLiteral("%1 reads asked for %2 ms").arg(waits.reads).arg(waits.limitsMs)));
+        QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
-        watch.reset();
         auto link = std::make_unique<DDeviceKeyboardLink>(1);
         link->openHidDevice(recordOf(silent, "BalmunRGB", 0));
         // The first handshake goes out a while after the serial inquiry.
         QVERIFY(waitForCmd(silent, HidReport::CmdHandshake));
         QVERIFY(link->getCurrentSN().isEmpty());
-        QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
-        QElapsedTimer t;
-        t.start();
-        link.reset();
-        QVERIFY2(t.elapsed() < kMaxCloseMs, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
+
+        // The link's reader goes to sleep in a read that lasts until it is
+        // interrupted or the test lets it go (a report the link passes over
+        // ends the read it sleeps in now).
+        silent->holdReads(true);
+        silent->injectInput(report({1, 0x03}));
+        QVERIFY(testsupport::waitUntil([&] { return silent->readWaits().heldNow == 1; }));
+        QVERIFY2(returnedWhileReadsHeld(silent, [&] { link.reset(); }), "closing waited for the held read");
         Q_UNUSED(good)
     }
 
@@ -202,51 +210,65 @@ private slots:
         engine.setHidSendThreadRunning(true);
         QTRY_VERIFY(kb->countOf(HidReport::CmdLightFrame) >= 20);
 
-        StallWatch watch;
+        int failedLightWrites = 0;
+        QObject counter; // counts on this thread what the transport reports
+        connect(hid, &MainHidInterFace::sigHidWriteErrorInfo, &counter, [&] { ++failedLightWrites; });
+        scope.bus->watchCallingThread();
         scope.bus->unplug(kb);
-        QTest::qWait(600); // the engine keeps producing frames meanwhile
-        QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
+        // The engine keeps producing frames meanwhile, and their writes fail.
+        QTRY_VERIFY(failedLightWrites >= 50);
+        QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
         engine.setHidSendThreadRunning(false);
         hid->setLightSynchronousStatus(false);
         engine.setLightSynchronize(false);
         engine.stopAllThreads();
-        QElapsedTimer t;
-        t.start();
+        // Closing ends (a hang fails the test by its time-out) and lets go of
+        // the handle.
         link.reset();
-        QVERIFY2(t.elapsed() < kMaxCloseMs, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(kb->openHandleCount(), 0);
     }
 
     void unplugDuringAMacro()
     {
         KeyboardRig rig;
-        // Toggle mode: the macro plays until it is stopped.
+        // Toggle mode: each macro plays until it is stopped. Macro 7 taps a
+        // key every 20 ms; macro 8 presses another and then waits an hour.
         rig.assign({4, 1, "7", 3, 0});
+        rig.assign({5, 1, "8", 3, 0});
         rig.addMacro(7, tap(0x0B, 20));
+        rig.addMacro(8, {step(10, "key", 0x0C, "down"), step(kHourMs, "key", 0x0C, "up")});
         QVERIFY(rig.open());
-        QVERIFY(rig.keys(0, {4}));
+        QVERIFY(rig.keys(0, {4, 5}));
         QVERIFY(rig.keys(0));
         QTRY_VERIFY(rig.device->countOf(HidReport::CmdSixKey) >= 6);
-        QCOMPARE(rig.link->liveMacroThreadCount(), 1);
+        // Macro 8 pressed its key: it is in its hour's wait.
+        QVERIFY(testsupport::waitUntil([&] {
+            const QList<QByteArray> got = rig.records();
+            return std::any_of(got.begin(), got.end(), [](const QByteArray &r) { return holdsUsage(r, 0x0C); });
+        }));
+        QCOMPARE(rig.link->liveMacroThreadCount(), 2);
 
-        StallWatch watch;
+        rig.scope.bus->watchCallingThread();
+        const long writesBefore = rig.scope.bus->writeCount();
         rig.scope.bus->unplug(rig.device);
-        QTest::qWait(300);
-        QVERIFY2(watch.longestMs() < kMaxStallMs, qPrintable(QString::number(watch.longestMs())));
+        // Macro 7 plays on into the gone device.
+        QVERIFY(testsupport::waitUntil([&] { return rig.scope.bus->writeCount() >= writesBefore + 20; }));
+        QCOMPARE(rig.scope.bus->waitingCallsOfWatchedThread(), QStringList());
+        QCOMPARE(rig.link->liveMacroThreadCount(), 2);
 
-        // Closing stops the macro within its step.
-        QElapsedTimer t;
-        t.start();
+        // Closing stops both macros within their steps: a close that waited
+        // out macro 8's hour would not return.
         rig.link.reset();
-        QVERIFY2(t.elapsed() < kMaxCloseMs, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(rig.device->openHandleCount(), 0);
     }
 
     // 1000 key reports a second for a few seconds: every report the link
     // reads is handled (the link answers each with its six-key report), the
-    // GUI thread keeps up, and memory stays where it was after a first
-    // round. A reader that falls 64 reports behind loses the oldest, as
-    // with hidraw; on a loaded machine that happens, so the reports the
-    // device's handles threw away are no answers owed.
+    // GUI thread waits on the device for none, and memory stays where it was
+    // after a first round. A reader that falls 64 reports behind loses the
+    // oldest, as with hidraw; on a loaded machine that happens, so the
+    // reports the device's handles threw away are no answers owed.
     void floodOfInputReports_data()
     {
         QTest::addColumn<bool>("garbage");
@@ -258,7 +280,7 @@ private slots:
         QFETCH(bool, garbage);
         KeyboardRig rig;
         QVERIFY(rig.open());
-        StallWatch watch;
+        rig.scope.bus->watchCallingThread();
         auto flood = [&](int count) {
             std::atomic<bool> done{false};
             std::thread t([&] {
@@ -282,12 +304,11 @@ private slots:
         flood(1000);
         QTest::qWait(300);
         const qint64 rssWarm = residentBytes();
-        watch.reset();
         flood(3000);
-        const qint64 stall = watch.longestMs();
         QTest::qWait(300);
         const qint64 rssAfter = residentBytes();
-        QVERIFY2(stall < kMaxStallMs, qPrintable(QString::number(stall)));
+        // The link handled the reports without waiting on the device.
+        QCOMPARE(rig.scope.bus->waitingCallsOfWatchedThread(), QStringList());
         if (!garbage) {
             // Every key report read was answered soon after the flood's end,
             // none twice: nothing piles up.
@@ -302,8 +323,7 @@ private slots:
                      qPrintable(QStringLiteral("%1 answered, %2 lost unread").arg(answered()).arg(dropped())));
         }
         const qint64 grown = rssAfter - rssWarm;
-        qInfo("flood of %d reports: longest GUI-thread gap %lld ms, resident memory %+lld KiB",
-              3000, stall, grown / 1024);
+        qInfo("flood of %d reports: resident memory %+lld KiB", 3000, grown / 1024);
         QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown / 1024)));
         // The link still works.
         QVERIFY(rig.keys(0, {0x05}));

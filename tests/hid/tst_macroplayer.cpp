@@ -1,7 +1,9 @@
 // The macro player, end to end: a key assigned a macro is pressed at the
 // virtual keyboard, the macro thread plays the profile's bound copy, and the
-// reports the keyboard receives are compared. Time bounds are loose and used
-// only where timing is the point (stopping, idling).
+// reports the keyboard receives are compared. Where a test needs a macro to
+// be still playing, or a stop to cut a wait short, the step waits an hour:
+// longer than any test may run, so nothing the test does comes too late, and
+// a stop that waited the step out would never return.
 
 #include "keyscript.h"
 #include "playmacrothread.h"
@@ -17,9 +19,11 @@ namespace {
 
 const char *const kNone = "K0000000000000000";
 const char *const kB = "K00000b0000000000"; // usage 0x0B pressed
+const char *const kBB = "K00000b0b00000000"; // pressed by two macros at once
 const char *const kMouseNone = "M0000";
 constexpr int kMacroKey = 4;
 constexpr int kMacro = 7;
+constexpr int kHourMs = 60 * 60 * 1000;
 
 double cpuSeconds()
 {
@@ -212,8 +216,9 @@ private slots:
         QVERIFY(allGone(rig));
     }
 
-    // Stopping cuts a long step delay short: the GUI thread is not held for
-    // the whole delay, and the cut step does not play.
+    // Stopping cuts a step's delay short: the GUI thread is not held for the
+    // whole delay (an hour: a stop that waited it out would not return), and
+    // the cut step does not play.
     void stopDuringALongDelay_data()
     {
         QTest::addColumn<int>("mode");
@@ -230,21 +235,18 @@ private slots:
         QFETCH(bool, stopAll);
         KeyboardRig rig;
         assignMacro(rig, mode, 0);
-        rig.addMacro(kMacro, tap(0x0B, 4000));
+        rig.addMacro(kMacro, tap(0x0B, kHourMs));
         QVERIFY(rig.open());
         QVERIFY(rig.keys(0, {kMacroKey}));
         if (mode == 3)
             QVERIFY(rig.keys(0));
-        QTest::qWait(50);
-        QElapsedTimer t;
-        t.start();
+        QTest::qWait(50); // the thread is in its step's wait by then, as a rule
         if (stopAll)
             rig.link->stopAllMacroThreads();
         else if (mode == 3)
             QVERIFY(rig.keys(0, {kMacroKey}));
         else
             QVERIFY(rig.keys(0));
-        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(rig.link->playingMacroCount(), 0);
         QVERIFY(allGone(rig));
         QVERIFY(!rig.received().contains(kB));
@@ -280,26 +282,36 @@ private slots:
         QVERIFY(allGone(rig));
     }
 
-    // Pressed twice quickly, a macro plays twice, interleaved.
+    // Pressed again while it plays, a macro plays a second time alongside:
+    // the second thread presses the key while the first holds it, and the
+    // second's end lets go of its own press only. The first thread holds the
+    // key for an hour, so the second press comes while it holds however late
+    // it is handled; the second plays the macro as edited meanwhile, which
+    // lets go after 10 ms.
     void twoPressesTwoThreads()
     {
         KeyboardRig rig;
         assignMacro(rig, 1, 0);
-        rig.addMacro(kMacro, {step(150, "key", 0x0B, "down"), step(150, "key", 0x0B, "up")});
+        rig.addMacro(kMacro, {step(10, "key", 0x0B, "down"), step(kHourMs, "key", 0x0B, "up")});
         QVERIFY(rig.open());
         QVERIFY(rig.keys(0, {kMacroKey}));
         QVERIFY(rig.keys(0));
-        QVERIFY(rig.keys(0, {kMacroKey}));
-        QCOMPARE(rig.link->playingMacroCount(), 2);
-        QVERIFY(rig.keys(0));
-        QVERIFY(allGone(rig));
-        QCOMPARE(rig.link->playingMacroCount(), 0);
-        QVERIFY(rig.waitUntilIdle()); // what the ends let go of is written
-        // The second thread presses while the first holds the key.
+        QVERIFY(waitUntil([&] { return rig.received().contains(kB); })); // the first holds the key
+        rig.addMacro(kMacro, tap(0x0B, 10));
+        QVERIFY(rig.keys(0, {kMacroKey})); // held until the end
+        QVERIFY(waitUntil([&] { return rig.link->liveMacroThreadCount() == 1; })); // the second ended
+        QCOMPARE(rig.link->playingMacroCount(), 1);
+        QVERIFY(rig.waitUntilIdle()); // what its end let go of is written
         const QStringList got = rig.received();
-        QCOMPARE(got.count(QStringLiteral("K00000b0b00000000")), 1);
-        QCOMPARE(got.last(), kMouseNone);
-        QCOMPARE(got.at(got.size() - 2), kNone);
+        QCOMPARE(got.count(kBB), 1);
+        // The second's release and its end leave the first's press down.
+        QCOMPARE(got.mid(got.indexOf(kBB)), (QStringList{kBB, kB, kB, kMouseNone}));
+
+        rig.link->stopAllMacroThreads();
+        QVERIFY(allGone(rig));
+        QVERIFY(rig.keys(0));
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(rig.received().last(), kNone);
     }
 
     // A macro is read afresh at each pass: an edit shows while it plays.
@@ -317,23 +329,22 @@ private slots:
         QVERIFY(allGone(rig));
     }
 
-    // Destroying the link stops and deletes the threads still playing.
+    // Destroying the link stops and deletes the threads still playing, each
+    // in its step's wait of an hour: a destruction that waited one out would
+    // not return.
     void linkDestroyedWhilePlaying()
     {
         KeyboardRig rig;
         assignMacro(rig, 3, 0, 4);
         assignMacro(rig, 4, 0, 5);
         assignMacro(rig, 1, 0, 6);
-        rig.addMacro(kMacro, tap(0x0B, 500));
+        rig.addMacro(kMacro, tap(0x0B, kHourMs));
         QVERIFY(rig.open());
         QVERIFY(rig.keys(0, {4, 5, 6}));
         QCOMPARE(rig.link->liveMacroThreadCount(), 3);
         QPointer<QThread> one = rig.link->findChild<QThread *>();
         QVERIFY(!one); // the threads have no parent
-        QElapsedTimer t;
-        t.start();
         rig.link.reset();
-        QVERIFY(t.elapsed() < 2000);
     }
 };
 

@@ -1,5 +1,6 @@
 // The virtual device's side of the device page's exchanges: answer timing
-// per command, status reports, sleep times, a receiver whose keyboard goes
+// per command, held answers and reads, the calls that can wait as the bus
+// lists them, status reports, sleep times, a receiver whose keyboard goes
 // away and comes back, the key data of a mouse button, the command line's
 // devices, and the record file
 // qarvix-virtual writes when it ends.
@@ -24,6 +25,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+
+#include <atomic>
+#include <thread>
 
 using namespace hidtest;
 
@@ -165,6 +169,110 @@ private slots:
         }
         if (timing == QLatin1String("delay"))
             QCOMPARE(cmdOf(h.next(5000)), cmd);
+    }
+
+    // A held answer waits until it is let go, then comes in order; one held
+    // over a pulling out and back reaches none of the new handles.
+    void heldAnswers_data()
+    {
+        QTest::addColumn<bool>("replugged");
+        QTest::newRow("let go") << false;
+        QTest::newRow("pulled out and back meanwhile") << true;
+    }
+    void heldAnswers()
+    {
+        QFETCH(bool, replugged);
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(VirtualDeviceScenario::keyboard());
+        d->holdAnswers(HidReport::CmdSerialNumber, true);
+        auto h = std::make_unique<Handle>(bus, d);
+        h->write([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdSerialNumber); });
+        h->write([](unsigned char *r) { protocol::encodeInquiry(r, HidReport::CmdSerialNumber); });
+        h->write([](unsigned char *r) { protocol::Handshake{}.encode(r); });
+        QList<int> now;
+        for (const QByteArray &r : h->waiting())
+            now.append(cmdOf(r));
+        QCOMPARE(now, QList<int>{0x01});
+        if (replugged) {
+            bus.replug(d);
+            h = std::make_unique<Handle>(bus, d);
+        }
+        d->holdAnswers(HidReport::CmdSerialNumber, false);
+        now.clear();
+        for (const QByteArray &r : h->waiting())
+            now.append(cmdOf(r));
+        QCOMPARE(now, replugged ? QList<int>{} : (QList<int>{0x15, 0x15}));
+    }
+
+    // A held read asked to wait a short while waits until what the row
+    // does ends it: however long the test thread takes meanwhile, it cannot
+    // return before.
+    void heldRead_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("result");
+        QTest::newRow("let go") << "let go" << 0;
+        QTest::newRow("interrupted") << "interrupt" << 0;
+        QTest::newRow("input") << "input" << 64;
+        QTest::newRow("pulled out") << "unplug" << -1;
+    }
+    void heldRead()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, result);
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(VirtualDeviceScenario::keyboard());
+        Handle h(bus, d);
+        d->holdReads(true);
+        std::atomic<bool> returned{false};
+        std::atomic<int> got{-2};
+        std::thread reader([&] {
+            unsigned char r[HidReport::Size];
+            got = bus.readTimeout(h.h, r, sizeof r, 20);
+            returned = true;
+        });
+        QVERIFY(testsupport::waitUntil([&] { return d->readWaits().heldNow == 1; }));
+        QTest::qSleep(60); // three times its limit
+        const bool returnedEarly = returned;
+        if (end == QLatin1String("let go"))
+            d->holdReads(false);
+        else if (end == QLatin1String("interrupt"))
+            bus.interruptRead(h.h);
+        else if (end == QLatin1String("input"))
+            d->injectInput(virtualreports::keyState(0, {4}));
+        else
+            bus.unplug(d);
+        reader.join();
+        QVERIFY(!returnedEarly);
+        QCOMPARE(got.load(), result);
+        QCOMPARE(d->readWaits().heldNow, 0);
+    }
+
+    // The bus lists the calls that can wait on a device made on the watched
+    // thread, and counts per device the reads that could wait.
+    void waitingCalls()
+    {
+        VirtualHidBus bus;
+        VirtualHidDevice *d = bus.addDevice(VirtualDeviceScenario::keyboard());
+        Handle h(bus, d);
+        bus.watchCallingThread();
+        unsigned char r[HidReport::Size] = {};
+        bus.readTimeout(h.h, r, sizeof r, 0); // does not wait
+        h.write([](unsigned char *out) { protocol::Handshake{}.encode(out); });
+        bus.readTimeout(h.h, r, sizeof r, 0); // takes the answer
+        bus.readTimeout(h.h, r, sizeof r, 5);
+        std::thread other([&] {
+            h.write([](unsigned char *out) { protocol::Handshake{}.encode(out); });
+            bus.readTimeout(h.h, r, sizeof r, 7);
+        });
+        other.join();
+        QCOMPARE(bus.waitingCallsOfWatchedThread(), (QStringList{"write 0x01", "read 5 ms"}));
+        const VirtualHidDevice::ReadWaits waits = d->readWaits();
+        QCOMPARE(waits.reads, 2);
+        QCOMPARE(waits.limitsMs, qint64(12));
+        QCOMPARE(waits.unlimited, 0);
+        bus.watchCallingThread();
+        QCOMPARE(bus.waitingCallsOfWatchedThread(), QStringList());
     }
 
     // A keyboard preset starts as a new profile of the program says: light

@@ -8,6 +8,7 @@
 #include "hidbackend.h"
 #include "mainhidinterface.h"
 #include "virtualhidbus.h"
+#include "waiting.h"
 
 #include <QtTest>
 
@@ -98,14 +99,18 @@ void TestEffectsAmbientE2e::effectReachesKeyboard()
     engine.setLightSynchronize(true);
     engine.setHidSendThreadRunning(true);
 
-    // Frames for about a second.
-    QTest::qWait(200);
+    // Frames for about a second, counted from a frame's end: once frames
+    // arrive, the GUI thread (which packs them) waits until the transport
+    // has written what it queued, so no frame is half counted.
+    QTRY_VERIFY(kb.device->lightFrames().whole >= 1);
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
     kb.device->clearLightFrames();
     QTRY_VERIFY_WITH_TIMEOUT(kb.device->lightFrames().whole >= 25, 20000);
     const VirtualLightFrames frames = kb.device->lightFrames();
 
     engine.setHidSendThreadRunning(false);
-    QTest::qWait(100); // the last frame drains before the link refuses light
+    // The last frame is written whole before the link refuses light.
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
     kb.hid->setLightSynchronousStatus(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();

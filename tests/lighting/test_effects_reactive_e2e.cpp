@@ -104,13 +104,18 @@ struct LitKeyboard
         return testsupport::waitUntil([&] { return frames().whole >= target; });
     }
 
-    void stop()
+    // Stops the frames and waits until the keyboard has switched software
+    // light off; false when the last frame was not written whole before the
+    // link refused light, or the keyboard did not switch.
+    bool stop()
     {
         engine.setHidSendThreadRunning(false);
-        QTest::qWait(200); // the last frame drains
-        rig.link->getHidInterface()->setLightSynchronousStatus(0);
+        MainHidInterFace *hid = rig.link->getHidInterface();
+        const bool drained = hid->waitForLightWritten(testsupport::kDefaultWaitMs);
+        hid->setLightSynchronousStatus(0);
         engine.setLightSynchronize(false);
         engine.stopAllThreads();
+        return drained && testsupport::waitUntil([this] { return !frames().softwareLight; });
     }
 };
 
@@ -173,7 +178,7 @@ void TestEffectsReactiveE2E::pressChangesFramesAroundTheKey()
         }
     }
 
-    kb.stop();
+    QVERIFY(kb.stop());
     const VirtualLightFrames end = kb.frames();
     QCOMPARE(end.partial, 0);
     QCOMPARE(end.dropped, 0);
@@ -206,7 +211,7 @@ void TestEffectsReactiveE2E::everyReactiveEffectStreamsWholeFrames()
         QVERIFY(kb.frames().whole >= whole + 10);
         QCOMPARE(kb.frames().keyColors.size(), 3 * LightKeyCount);
     }
-    kb.stop();
+    QVERIFY(kb.stop());
     const VirtualLightFrames end = kb.frames();
     QCOMPARE(end.partial, 0);
     QCOMPARE(end.dropped, 0);

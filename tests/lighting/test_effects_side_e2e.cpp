@@ -8,6 +8,7 @@
 #include "hidbackend.h"
 #include "mainhidinterface.h"
 #include "virtualhidbus.h"
+#include "waiting.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -119,10 +120,13 @@ void TestEffectsSideE2e::sideEffectReachesTheKeyboard()
     }
 
     engine.setHidSendThreadRunning(false);
-    QTest::qWait(100); // lets the last frame drain before the link refuses light
+    // The last frame is written whole before the link refuses light (the
+    // 0x17 that switches it off would go out in the middle of it).
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
     kb.hid->setLightSynchronousStatus(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();
+    QTRY_VERIFY(!kb.device->lightFrames().softwareLight);
 
     const VirtualLightFrames frames = kb.device->lightFrames();
     QVERIFY2(frames.whole >= wanted, qPrintable(QString::number(frames.whole)));

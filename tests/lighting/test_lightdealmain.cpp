@@ -5,6 +5,7 @@
 
 #include "lightrig.h"
 #include "lightdealmain.h"
+#include "lightframereports.h"
 #include "lighttickers.h"
 #include "waiting.h"
 
@@ -12,6 +13,7 @@
 #include "mainhidinterface.h"
 #include "virtualhidbus.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,6 +73,7 @@ private slots:
     void noLinkWritesNothing();
     void staticEffectStreams_data();
     void staticEffectStreams();
+    void lightWrittenCountsTheReportInHand();
     void refreshOffKeepsSteppingPaintsNothing();
     void noSideLightNoSideStep();
     void clearedButtonsPaintNothing();
@@ -537,7 +540,8 @@ void TestLightDealMain::staticEffectStreams()
     const int wanted = 30;
     QTRY_VERIFY_WITH_TIMEOUT(kb.device->lightFrames().whole >= wanted, 20000);
     engine.setHidSendThreadRunning(false);
-    QTest::qWait(200); // lets the last frame drain before the link refuses light
+    // The last frame is written whole before the link refuses light.
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
     kb.hid->setLightSynchronousStatus(false);
     engine.setLightSynchronize(false);
     engine.stopAllThreads();
@@ -608,6 +612,59 @@ void TestLightDealMain::staticEffectStreams()
     engine.packColorReports();
     QTest::qWait(100);
     QCOMPARE(kb.device->countOf(0x0F), after);
+}
+
+// The transport's wait for its light reports (waitForLightWritten): with
+// light synchronisation off nothing is queued; a frame the light gate still
+// collects is not written and keeps it waiting; a report the device holds in
+// its write counts until it is written.
+void TestLightDealMain::lightWrittenCountsTheReportInHand()
+{
+    {
+        const QString model = QStringLiteral("BalmunRGB");
+        OpenKeyboard kb(model);
+        QVERIFY(kb.ok);
+        QColor keys[LightKeyCount];
+        QColor side[LightSideCount];
+        LightReport frame[MaxLightFrameReports];
+        const int n = packColorReports(keys, side, sideLightLedCount(model), frame);
+        QCOMPARE(n, MainHidInterFace::lightGateSize(0, model) + 1);
+        auto offer = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                if (kb.hid->writeLightData(frame[i].data(), HidReport::Size) != 0)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(offer(0, n));
+        QVERIFY(kb.hid->waitForLightWritten(0));
+        kb.hid->setLightSynchronousStatus(true);
+        QVERIFY(offer(0, n - 1));
+        QVERIFY(!kb.hid->waitForLightWritten(50));
+        QVERIFY(offer(n - 1, n));
+        QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+        QCOMPARE(kb.device->countOf(HidReport::CmdLightFrame), n);
+    }
+    {
+        // A mouse frame is one report: once the transport has taken it, the
+        // light queue is empty while the device holds its write.
+        OpenDevice mouse(VirtualDeviceScenario::mouse(), QStringLiteral("MalvenRGB"), 1);
+        QVERIFY(mouse.ok);
+        QVERIFY(mouse.hid->waitForCommandsWritten(testsupport::kDefaultWaitMs));
+        mouse.hid->setLightSynchronousStatus(true);
+        mouse.device->holdWrites(true);
+        // A failed check below still lets go, or closing would wait on it.
+        const auto letGo = qScopeGuard([&] { mouse.device->holdWrites(false); });
+        const long writes = mouse.bus.writeCount();
+        unsigned char report[HidReport::Size] = {};
+        report[HidReport::CmdByte] = 0x48;
+        QCOMPARE(mouse.hid->writeLightData(report, HidReport::Size), 0);
+        QVERIFY(testsupport::waitUntil([&] { return mouse.bus.writeCount() > writes; }));
+        QVERIFY(!mouse.hid->waitForLightWritten(0));
+        mouse.device->holdWrites(false);
+        QVERIFY(mouse.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+        QCOMPARE(mouse.device->countOf(0x48), 1);
+    }
 }
 
 // ---- Slots driven one call at a time -------------------------------------
@@ -1181,30 +1238,42 @@ void TestLightDealMain::tickerStartRightAfterStop()
 
 // While paused a ticker hands out the ticks that fell due, each once: at
 // any time the ticks taken so far are those of the time since the pause,
-// and too many to make up are cut and counted afresh from then.
+// and too many to make up are cut and counted afresh from then. The times
+// are bracketed by clocks started just before and just after the ticker's
+// own, and read just before and just after it is asked, so however long the
+// test thread is held up between two steps the bounds still hold.
 void TestLightDealMain::pausedTickerHandsOutDueTicksOnce()
 {
     updateLightMainThread ticker;
     ticker.setInterval(10);
-    QElapsedTimer sincePause;
+    QElapsedTimer beforePause;
+    beforePause.start();
     ticker.pauseTicking(true);
-    sincePause.start();
+    QElapsedTimer afterPause;
+    afterPause.start();
     QVERIFY(!ticker.isRunningFlag());
     qint64 taken = 0;
     for (int round = 0; round < 6; ++round) {
         QThread::msleep(round % 2 ? 3 : 27);
-        const qint64 before = sincePause.elapsed();
+        const qint64 least = afterPause.elapsed();
         taken += ticker.takeDueTicks(MaxCatchUpTicks);
-        const qint64 after = sincePause.elapsed();
-        QVERIFY2(taken >= before / 10 && taken <= after / 10 + 1,
-                 qPrintable(QStringLiteral("%1 ticks after %2..%3 ms").arg(taken).arg(before).arg(after)));
+        const qint64 most = beforePause.elapsed();
+        QVERIFY2(taken >= least / 10 && taken <= most / 10,
+                 qPrintable(QStringLiteral("%1 ticks after %2..%3 ms").arg(taken).arg(least).arg(most)));
     }
     QVERIFY(!ticker.isRunningFlag());
     QVERIFY(ticker.isPaused());
 
+    // At least six ticks are due: two are handed out, and the count starts
+    // afresh within the call, so what falls due next is only what the time
+    // since the call holds.
     QThread::msleep(60);
+    QElapsedTimer sinceCut;
+    sinceCut.start();
     QCOMPARE(ticker.takeDueTicks(2), 2);
-    QVERIFY(ticker.takeDueTicks(MaxCatchUpTicks) <= 1);
+    const int rest = ticker.takeDueTicks(MaxCatchUpTicks);
+    const qint64 cutMs = sinceCut.elapsed();
+    QVERIFY2(rest <= cutMs / 10, qPrintable(QStringLiteral("%1 ticks %2 ms after the cut").arg(rest).arg(cutMs)));
 
     // Resuming hands out the rest and ticks on its own again.
     QThread::msleep(25);

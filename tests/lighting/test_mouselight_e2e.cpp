@@ -71,13 +71,18 @@ struct LitMouse
         return testsupport::waitUntil([&] { return frames().mouseWhole >= target; });
     }
 
-    void stop()
+    // Stops the frames and waits until the mouse has switched software light
+    // off; false when the last frame was not written before the link refused
+    // light, or the mouse did not switch.
+    bool stop()
     {
         engine.setHidSendThreadRunning(false);
-        QTest::qWait(200); // the last frame drains
-        rig.link->getHidInterface()->setLightSynchronousStatus(false);
+        MainHidInterFace *hid = rig.link->getHidInterface();
+        const bool drained = hid->waitForLightWritten(testsupport::kDefaultWaitMs);
+        hid->setLightSynchronousStatus(false);
         engine.setLightSynchronize(false);
         engine.stopAllThreads();
+        return drained && testsupport::waitUntil([this] { return !frames().softwareLight; });
     }
 
     int brightness = 4;
@@ -155,7 +160,7 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
     else
         QVERIFY(!zoneLit(m.frames().mouseColors, zone));
     const VirtualLightFrames f = m.frames();
-    m.stop();
+    QVERIFY(m.stop());
 
     // At most one frame every 25 ms (about one every 30 ms), all of them
     // whole. How few come depends on the machine's load: that they keep
@@ -207,7 +212,7 @@ void TestMouseLightE2E::mouseKeyPressStartsSpeedRespond()
     const int count = m.engine.lightState().speedRespondCount;
     QCOMPARE(m.rig.send(virtualreports::mouseButtons(1), 1).size(), 1);
     QCOMPARE(m.engine.lightState().speedRespondCount, count);
-    m.stop();
+    QVERIFY(m.stop());
 }
 
 QTEST_MAIN(TestMouseLightE2E)

@@ -11,6 +11,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -237,6 +238,32 @@ void VirtualHidDevice::holdWrites(bool on)
     m_bus->m_changed.notify_all();
 }
 
+void VirtualHidDevice::holdReads(bool on)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_holdReads = on;
+    for (VirtualHandle *h : m_handles)
+        h->wake.notify_all();
+}
+
+void VirtualHidDevice::holdAnswers(int cmd, bool on)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_answersHeld.removeAll(cmd);
+    if (on) {
+        m_answersHeld.append(cmd);
+        return;
+    }
+    std::vector<KeptAnswer> still;
+    for (const KeptAnswer &k : m_keptAnswers) {
+        if (m_answersHeld.contains(k.cmd) || m_answersHeld.contains(-1))
+            still.push_back(k);
+        else if (k.generation == m_generation)
+            m_bus->deliverLocked(this, k.path, k.report, 64);
+    }
+    m_keptAnswers.swap(still);
+}
+
 void VirtualHidDevice::setAnswerDelay(int cmd, int ms)
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -408,6 +435,12 @@ int VirtualHidDevice::openHandleCount() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     return int(m_handles.size());
+}
+
+VirtualHidDevice::ReadWaits VirtualHidDevice::readWaits() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_readWaits;
 }
 
 int VirtualHidDevice::droppedInputCount() const
@@ -687,6 +720,9 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
                                int milliseconds)
 {
     ++m_readCount;
+    if (milliseconds != 0 && onWatchedThread())
+        noteWaitingCall(milliseconds < 0 ? QStringLiteral("read without limit")
+                                         : QStringLiteral("read %1 ms").arg(milliseconds));
     if (VirtualBootloader *boot = bootOf(handle))
         return boot->readTimeout(handle, data, length, milliseconds);
     auto *h = static_cast<VirtualHandle *>(handle);
@@ -694,16 +730,30 @@ int VirtualHidBus::readTimeout(HidHandle *handle, unsigned char *data, size_t le
         return -1;
     std::unique_lock<std::mutex> lk(m_lock);
     VirtualHidDevice *d = h->device;
+    if (milliseconds != 0) {
+        ++d->m_readWaits.reads;
+        if (milliseconds < 0)
+            ++d->m_readWaits.unlimited;
+        else
+            d->m_readWaits.limitsMs += milliseconds;
+    }
     auto ready = [h, d] {
         return h->dead || h->interrupted || d->m_readFailures > 0 || !h->input.empty();
     };
     if (!ready()) {
         if (milliseconds == 0)
             return 0;
-        if (milliseconds < 0)
+        if (milliseconds < 0) {
             h->wake.wait(lk, ready);
-        else if (!h->wake.wait_for(lk, std::chrono::milliseconds(milliseconds), ready))
+        } else if (d->m_holdReads) {
+            ++d->m_readWaits.heldNow;
+            h->wake.wait(lk, [&ready, d] { return ready() || !d->m_holdReads; });
+            --d->m_readWaits.heldNow;
+            if (!ready())
+                return 0;
+        } else if (!h->wake.wait_for(lk, std::chrono::milliseconds(milliseconds), ready)) {
             return 0;
+        }
     }
     if (h->interrupted) {
         h->interrupted = false;
@@ -751,6 +801,10 @@ bool VirtualHidBus::isGone(HidHandle *handle)
 int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t length)
 {
     ++m_writeCount;
+    if (onWatchedThread())
+        noteWaitingCall(QStringLiteral("write 0x%1")
+                            .arg(data && length > HidReport::CmdByte ? data[HidReport::CmdByte] : 0, 2, 16,
+                                 QLatin1Char('0')));
     if (VirtualBootloader *boot = bootOf(handle))
         return boot->write(handle, data, length);
     auto *h = static_cast<VirtualHandle *>(handle);
@@ -1088,6 +1142,12 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         out.insert(out.begin(), r);
     }
 
+    if (d->m_answersHeld.contains(cmd) || d->m_answersHeld.contains(-1)) {
+        for (const Report &r : out)
+            d->m_keptAnswers.push_back({cmd, d->m_generation, path, r});
+        return;
+    }
+
     int delay = 0;
     auto it = d->m_delays.find(cmd);
     if (sleepAckDelay >= 0)
@@ -1105,6 +1165,30 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     for (const Report &r : out)
         m_timed.emplace(due, Timed{d, d->m_generation, path, r});
     m_timerWake.notify_all();
+}
+
+void VirtualHidBus::watchCallingThread()
+{
+    std::lock_guard<std::mutex> g(m_watchLock);
+    m_watchedCalls.clear();
+    m_watchedThread = QThread::currentThreadId();
+}
+
+QStringList VirtualHidBus::waitingCallsOfWatchedThread() const
+{
+    std::lock_guard<std::mutex> g(m_watchLock);
+    return m_watchedCalls;
+}
+
+bool VirtualHidBus::onWatchedThread() const
+{
+    return QThread::currentThreadId() == m_watchedThread.load();
+}
+
+void VirtualHidBus::noteWaitingCall(const QString &call)
+{
+    std::lock_guard<std::mutex> g(m_watchLock);
+    m_watchedCalls.append(call);
 }
 
 void VirtualHidBus::timerLoop()

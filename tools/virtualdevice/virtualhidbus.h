@@ -98,6 +98,11 @@ public:
     int readFailuresLeft() const;
     // Writes block until released (the report is not recorded before).
     void holdWrites(bool on);
+    // Reads begun while on that would wait for a while wait past their time
+    // instead, until a report comes, the read is interrupted, the device
+    // goes or the hold ends (they return 0 then, as at their time-out): a
+    // caller that waits on such a read stays held as long as the test says.
+    void holdReads(bool on);
     // Answers to cmd (-1: every command) arrive ms later; 0 at once. The
     // scenario's answerDelays are set this way when it is handed in.
     void setAnswerDelay(int cmd, int ms);
@@ -106,6 +111,10 @@ public:
     bool isAnswerMissing(int cmd) const;
     // Answers go out (default) or not at all.
     void setAnswering(bool on);
+    // Answers to cmd (-1: every command) are kept back while on, delays
+    // aside; off sends those kept, in order, at once (none to the handles of
+    // a later plugging).
+    void holdAnswers(int cmd, bool on);
     // The n-th answer (from 1, counted from now) to cmd is lost; 0: none.
     void setAnswerDropped(int cmd, int n);
     // Before its answer to cmd the device sends this report (a stray key or
@@ -127,6 +136,18 @@ public:
     // Blocks until the device has received count reports of cmd.
     bool waitForCommand(int cmd, int count, int timeoutMs) const;
     int openHandleCount() const;
+    // The reads on the device's handles that could wait (a time limit above
+    // 0, or none) since the device was made: how many, their time limits
+    // added up, and how many had none; and how many wait now past their time
+    // (holdReads).
+    struct ReadWaits
+    {
+        int reads = 0;
+        qint64 limitsMs = 0;
+        int unlimited = 0;
+        int heldNow = 0;
+    };
+    ReadWaits readWaits() const;
     // Input reports the device's handles threw away unread because their
     // reader was 64 reports behind (as hidraw does), since the device was
     // made.
@@ -235,7 +256,19 @@ private:
     int m_droppedInput = 0;
     bool m_writeFails = false;
     bool m_holdWrites = false;
+    bool m_holdReads = false;
+    ReadWaits m_readWaits;
     bool m_answering = true;
+    // Answers kept back by holdAnswers, with the plugging they were for.
+    struct KeptAnswer
+    {
+        int cmd;
+        int generation;
+        QString path;
+        std::array<unsigned char, 64> report;
+    };
+    QList<int> m_answersHeld;
+    std::vector<KeptAnswer> m_keptAnswers;
     std::map<int, int> m_delays;
     std::map<int, QByteArray> m_strays;
     QList<int> m_missing;
@@ -267,6 +300,14 @@ public:
     long readCount() const { return m_readCount; }
     long writeCount() const { return m_writeCount; }
     void setInitResult(int result) { m_initResult = result; }
+    // The calls that can wait on a device (a write; a read with a time limit
+    // above 0, or none) made on one thread: watchCallingThread() starts a
+    // list of them for the thread that calls it (the GUI thread, say), and
+    // waitingCallsOfWatchedThread() returns it ("write 0x0d", "read 250 ms",
+    // "read without limit"). Opening, closing and interrupting are not
+    // listed: they do not wait for the device.
+    void watchCallingThread();
+    QStringList waitingCallsOfWatchedThread() const;
 
     // HidBackend
     int init() override;
@@ -319,6 +360,10 @@ private:
     void deliverLocked(VirtualHidDevice *d, const QString &path, const Report &report, int length);
     void killHandlesLocked(VirtualHidDevice *d);
     void timerLoop();
+    // Whether the calling thread is the one watchCallingThread named; the
+    // calls it makes that can wait are listed by noteWaitingCall.
+    bool onWatchedThread() const;
+    void noteWaitingCall(const QString &call);
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed; // records, holds, input
@@ -332,6 +377,9 @@ private:
     std::atomic<long> m_readCount{0};
     std::atomic<long> m_writeCount{0};
     int m_initResult = 0;
+    std::atomic<Qt::HANDLE> m_watchedThread{nullptr};
+    mutable std::mutex m_watchLock;
+    QStringList m_watchedCalls; // under m_watchLock
 
     std::multimap<std::chrono::steady_clock::time_point, Timed> m_timed;
     std::condition_variable m_timerWake;
