@@ -204,7 +204,7 @@ private slots:
 
         // Opening again gives the next reply its signal again.
         hid->closeHid();
-        QVERIFY(hid->wait(3000));
+        QVERIFY(hid->wait(testsupport::kDefaultWaitMs));
         QCOMPARE(hid->openHid(kb->vendorPath()), 0);
         hid->start();
         QTRY_COMPARE(sink.serialReplies.size(), 2);
@@ -460,7 +460,7 @@ private slots:
         scope.bus->plug(kb);
         QVERIFY(hid->isDeviceGone());
         hid->closeHid();
-        QVERIFY(hid->wait(3000));
+        QVERIFY(hid->wait(testsupport::kDefaultWaitMs));
     }
 
     void vanishedDeviceStopsCleanly()
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(kb->countOf(HidReport::CmdLcdImage), 0);
 
         hid->closeHid();
-        QVERIFY(hid->wait(3000));
+        QVERIFY(hid->wait(testsupport::kDefaultWaitMs));
         QCOMPARE(kb->openHandleCount(), 0);
     }
 
@@ -532,9 +532,17 @@ private slots:
         writeCmd(*hid, lightSync());
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
 
-        QVERIFY(MainHidInterFace::kReadSliceMs >= 1000);
+        // The reader sleeps in a read the device holds until it is
+        // interrupted or let go (a report ends the read it is in now):
+        // closing must end it, not wait for it, however slow the machine.
+        kb->holdReads(true);
+        kb->injectInput(report({1, HidReport::CmdMouseButtons, 0, 0, 0, 0, 0}));
+        QVERIFY(testsupport::waitUntil([kb] { return kb->readWaits().heldNow == 1; }));
         hid->closeHid();
-        QVERIFY2(hid->wait(MainHidInterFace::kReadSliceMs / 2), "closing waited for the reader's time-out");
+        const bool ended = hid->wait(testsupport::kDefaultWaitMs);
+        kb->holdReads(false);
+        QVERIFY2(ended, "closing waited for the reader's read");
+        QVERIFY(hid->wait(testsupport::kDefaultWaitMs));
         QCOMPARE(kb->openHandleCount(), 0);
     }
 
@@ -601,7 +609,7 @@ private slots:
         QCOMPARE(host.notices(), notices);
         QCOMPARE(kb->countOf(HidReport::CmdLcdImage) + kb->countOf(HidReport::CmdLcdFirmware), failAt ? 4 : 5);
         hid->closeHid();
-        QVERIFY(hid->wait(3000));
+        QVERIFY(hid->wait(testsupport::kDefaultWaitMs));
         QCOMPARE(host.notices(), notices);
     }
 
