@@ -131,6 +131,20 @@ class TestMainWindow : public QObject
             dlg->reject();
     }
 
+    // Ends a dialog one way: "Escape", "wm" (the window manager's close, as
+    // the platform hands WM_DELETE_WINDOW on) or the named button.
+    static void endDialog(QDialog *dlg, const QString &way)
+    {
+        if (way == QLatin1String("Escape")) {
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        } else if (way == QLatin1String("wm")) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(dlg->windowHandle(), &close);
+        } else {
+            clickInDialog(dlg, way.toLatin1().constData());
+        }
+    }
+
     static void setLightChanged(DMainWidget *w, bool on) { w->devicePage()->m_isLightConfigChanged = on; }
 
     static void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button,
@@ -507,14 +521,7 @@ private slots:
         setLightChanged(w.get(), true);
 
         auto asked = whenModal([answer](QDialog *dlg) {
-            if (answer == "Escape") {
-                QTest::keyClick(dlg, Qt::Key_Escape);
-            } else if (answer == "wm") {
-                QCloseEvent close;
-                QCoreApplication::sendEvent(dlg->windowHandle(), &close);
-            } else {
-                clickInDialog(dlg, answer.toLatin1().constData());
-            }
+            endDialog(dlg, answer);
         });
         nav(w.get(), "pushButton_Macro")->click();
         QVERIFY(asked->ran);
@@ -771,14 +778,7 @@ private slots:
                 overlayShown = w->overlay() && w->overlay()->isVisible();
                 if (auto *window = qobject_cast<DLcdScreenAbout *>(dlg))
                     connect(window, &DLcdScreenAbout::sigSettingsWindowClose, [&told] { ++told; });
-                if (way == "Escape") {
-                    QTest::keyClick(dlg, Qt::Key_Escape);
-                } else if (way == "wm") {
-                    QCloseEvent close;
-                    QCoreApplication::sendEvent(dlg->windowHandle(), &close);
-                } else {
-                    clickInDialog(dlg, way.toLatin1().constData());
-                }
+                endDialog(dlg, way);
             });
             w->onOpenLedScreen();
             QVERIFY(ran->ran);
