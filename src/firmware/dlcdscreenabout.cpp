@@ -512,16 +512,7 @@ void DLcdScreenAbout::on_pushButton_Close_clicked()
         m_bCloseRequested = true;
         return;
     }
-    beginClosing();
     close();
-}
-
-void DLcdScreenAbout::beginClosing()
-{
-    m_bClosing = true;
-    m_maskWidget->hide();
-    clearGifFrameFolder();
-    emit sigSettingsWindowClose();
 }
 
 void DLcdScreenAbout::reject()
@@ -536,15 +527,18 @@ void DLcdScreenAbout::reject()
 void DLcdScreenAbout::closeEvent(QCloseEvent *event)
 {
     qCDebug(lcFirmware) << "------------------------- *** closeEvent [DLcdScreenAbout] *** -------------------------";
+    // Every close ends here: the close button's, the window manager's
+    // (Alt+F4) and the program's. While a transfer runs the window stays,
+    // as its disabled close button does.
+    if (m_bTransferRunning) {
+        event->ignore();
+        return;
+    }
     if (!m_bClosing) {
-        // Not the close button's own close: the window manager's (Alt+F4)
-        // or the program's. It ends the window as that button does, and
-        // is refused while a transfer runs, when the button is disabled.
-        if (m_bTransferRunning) {
-            event->ignore();
-            return;
-        }
-        beginClosing();
+        m_bClosing = true;
+        m_maskWidget->hide();
+        clearGifFrameFolder();
+        emit sigSettingsWindowClose();
     }
     event->accept();
 }

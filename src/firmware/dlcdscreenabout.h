@@ -168,9 +168,6 @@ private:
     // While a transfer runs the overlay covers the window and its controls
     // are disabled: neither the mouse nor the keyboard reaches them.
     void lockForTransfer(bool locked);
-    // What every close does before the window goes: the overlay hidden,
-    // the GIF frames deleted, the main window told (once).
-    void beginClosing();
     bool sendLcdFirmware(int phase);
     enum LoadResult { LoadOk, LoadFailed, LoadGone };
     LoadResult loadLcdFirmware(bool withMainPart, QByteArray *first, QByteArray *main);

@@ -237,38 +237,29 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 {
-    if (!m_closable)
-        return;
-    emit sigUpdateFirmwareWindowClose();
-    m_closing = true;
     close();
-    m_closing = false;
 }
 
 void DUpdateFirmwareDia::reject()
 {
+    // Inside a close, the dialog's own end; otherwise (Escape) as Close.
     if (m_closing) {
         QDialog::reject();
         return;
     }
-    on_pushButton_Close_clicked();
+    close();
 }
 
 void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
 {
-    if (m_closing) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    // The window manager's close (Alt+F4) ends the window as the Close
-    // button does, and is refused while the button is. This event is the
-    // close itself: a close() called from inside it would do nothing.
+    // Every close ends here: the Close button's, Escape's and the window
+    // manager's (Alt+F4). While an upgrade runs the window stays.
     if (!m_closable) {
         event->ignore();
         return;
     }
     emit sigUpdateFirmwareWindowClose();
     m_closing = true;
-    QDialog::closeEvent(event);
+    QDialog::closeEvent(event); // rejects, which ends the dialog
     m_closing = false;
 }

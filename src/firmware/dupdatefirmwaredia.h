@@ -76,7 +76,7 @@ public slots:
     void onUpgradeFirmwareFailed();
     void onUpgradeProgress(int ProgressNum);
     void on_pushButton_Close_clicked();
-    // Escape and the window system's close requests act as Close.
+    // Escape acts as Close.
     void reject() override;
 
 protected:
@@ -95,8 +95,8 @@ private:
     CbNotice *m_notice = nullptr;
     std::atomic_bool m_closable{true};
     std::atomic_int m_lastProgress{-1};
-    // Set while Close is closing the window, so that the close it makes
-    // passes.
+    // Set while a close event ends the dialog, so that the reject() it
+    // makes ends it rather than closing again.
     bool m_closing = false;
     firmware::BootloaderUpgrade m_upgrade;
 };

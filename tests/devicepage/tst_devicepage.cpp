@@ -11,6 +11,7 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
+#include "dialogends.h"
 #include "dkeypage.h"
 #include "devicepagestyles.h"
 #include "dcustomeventlistpage.h"
@@ -349,17 +350,7 @@ private slots:
             QTimer::singleShot(0, page, [&] {
                 maskShown = page->m_maskWidget && page->m_maskWidget->isVisible()
                             && page->m_maskWidget->size() == mainWindow.size();
-                DTipInfoDia *question = page->m_tipInfoDia;
-                if (way == QLatin1String("Escape")) {
-                    QTest::keyClick(question, Qt::Key_Escape);
-                } else if (way == QLatin1String("wm")) {
-                    QCloseEvent close;
-                    QCoreApplication::sendEvent(question->windowHandle(), &close);
-                } else {
-                    auto *b = question->findChild<QAbstractButton *>(way);
-                    QVERIFY(b);
-                    b->click();
-                }
+                QVERIFY(testsupport::endDialog(page->m_tipInfoDia, way));
             });
             QCOMPARE(page->askSaveLightEffect(), answer);
             QVERIFY(maskShown);

@@ -5,6 +5,7 @@
 
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "dialogends.h"
 #include "firmwaremainwindow.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
@@ -112,8 +113,7 @@ private slots:
         QVERIFY(w->upgradeWindow());
         dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(w->upgradeWindow());
-        QCloseEvent wmClose; // the window manager's close, Alt+F4
-        QCoreApplication::sendEvent(dia->windowHandle(), &wmClose);
+        testsupport::closeAsWindowManager(dia); // Alt+F4
         QVERIFY(w->upgradeWindow());
         QVERIFY(dia->isVisible());
 
@@ -397,14 +397,7 @@ private slots:
         };
         auto end = [&way](DUpdateFirmwareDia *dia) {
             QSignalSpy told(dia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
-            if (way == QLatin1String("Escape")) {
-                dia->reject();
-            } else if (way == QLatin1String("wm")) {
-                QCloseEvent close;
-                QCoreApplication::sendEvent(dia->windowHandle(), &close);
-            } else {
-                dia->findChild<QAbstractButton *>(way)->click();
-            }
+            QVERIFY(testsupport::endDialog(dia, way));
             QCOMPARE(told.count(), 1);
             QVERIFY(!dia->isVisible());
         };

@@ -9,6 +9,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dgifframelistitem.h"
+#include "dialogends.h"
 #include "dlcdscreenabout.h"
 #include "firmwarelog.h"
 #include "gifwriter.h"
@@ -631,8 +632,7 @@ private slots:
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, backgroundAt);
                 // The window manager's close (Alt+F4) is refused as the
                 // close button is.
-                QCloseEvent wmClose;
-                QCoreApplication::sendEvent(w->windowHandle(), &wmClose);
+                testsupport::closeAsWindowManager(w);
             }
         });
         typist.start(10);

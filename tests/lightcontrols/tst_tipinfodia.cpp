@@ -3,9 +3,9 @@
 // and an end without an answer that keeps the last result and still tells
 // the owner once.
 
+#include "dialogends.h"
 #include "dtipinfodia.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -138,9 +138,7 @@ private slots:
         QCOMPARE(runDialog(dialog, clickButton(dialog, "pushButton_SaveChanged")).result, 1);
         const std::function<void()> end = [&] {
             if (way == QLatin1String("wm")) {
-                // What the platform turns WM_DELETE_WINDOW into.
-                QCloseEvent close;
-                QCoreApplication::sendEvent(dialog.windowHandle(), &close);
+                testsupport::closeAsWindowManager(&dialog);
             } else if (way == QLatin1String("close")) {
                 dialog.close();
             } else {

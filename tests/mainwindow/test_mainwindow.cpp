@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dhomepage.h"
+#include "dialogends.h"
 #include "dlcdscreenabout.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
@@ -129,20 +130,6 @@ class TestMainWindow : public QObject
             b->click();
         else
             dlg->reject();
-    }
-
-    // Ends a dialog one way: "Escape", "wm" (the window manager's close, as
-    // the platform hands WM_DELETE_WINDOW on) or the named button.
-    static void endDialog(QDialog *dlg, const QString &way)
-    {
-        if (way == QLatin1String("Escape")) {
-            QTest::keyClick(dlg, Qt::Key_Escape);
-        } else if (way == QLatin1String("wm")) {
-            QCloseEvent close;
-            QCoreApplication::sendEvent(dlg->windowHandle(), &close);
-        } else {
-            clickInDialog(dlg, way.toLatin1().constData());
-        }
     }
 
     static void setLightChanged(DMainWidget *w, bool on) { w->devicePage()->m_isLightConfigChanged = on; }
@@ -521,7 +508,7 @@ private slots:
         setLightChanged(w.get(), true);
 
         auto asked = whenModal([answer](QDialog *dlg) {
-            endDialog(dlg, answer);
+            testsupport::endDialog(dlg, answer);
         });
         nav(w.get(), "pushButton_Macro")->click();
         QVERIFY(asked->ran);
@@ -716,8 +703,7 @@ private slots:
         QPointer<QWidget> third;
         ran = whenModal([&](QDialog *dlg) {
             third = w->overlay();
-            QCloseEvent wmClose;
-            QCoreApplication::sendEvent(dlg->windowHandle(), &wmClose);
+            testsupport::closeAsWindowManager(dlg);
         });
         nav(w.get(), "pushButton_Setting")->click();
         QVERIFY(ran->ran);
@@ -778,7 +764,7 @@ private slots:
                 overlayShown = w->overlay() && w->overlay()->isVisible();
                 if (auto *window = qobject_cast<DLcdScreenAbout *>(dlg))
                     connect(window, &DLcdScreenAbout::sigSettingsWindowClose, [&told] { ++told; });
-                endDialog(dlg, way);
+                testsupport::endDialog(dlg, way);
             });
             w->onOpenLedScreen();
             QVERIFY(ran->ran);

@@ -7,6 +7,7 @@
 #include "ddatamanager.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
+#include "dialogends.h"
 #include "dsettingsdia.h"
 #include "qtlinguist.h"
 #include "readablecolor.h"
@@ -279,11 +280,7 @@ private slots:
         else if (how == QLatin1String("escape"))
             QTest::keyClick(d, Qt::Key_Escape);
         else
-        {
-            // What the window manager's close button delivers.
-            QCloseEvent wmClose;
-            QCoreApplication::sendEvent(d->windowHandle(), &wmClose);
-        }
+            testsupport::closeAsWindowManager(d);
         QTRY_VERIFY(d.isNull());
         QCOMPARE(closed.count(), 1);
     }

@@ -11,6 +11,7 @@
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
+#include "dialogends.h"
 #include "dlcdscreenabout.h"
 #include "dsetingspecialkeymodedia.h"
 #include "dtipinfodia.h"
@@ -202,8 +203,7 @@ private slots:
             connect(d, &DSettingsDia::sigSettingsWindowClose, [&] { ++closedSignals; });
             d->findChild<QComboBox *>(QStringLiteral("comboBox_Language"))->setCurrentIndex(8);
             d->findChild<QCheckBox *>(QStringLiteral("checkBox_Close"))->click();
-            QCloseEvent wmClose;
-            QCoreApplication::sendEvent(d->windowHandle(), &wmClose);
+            testsupport::closeAsWindowManager(d);
         });
         button(w.get(), "pushButton_Setting")->click();
         QVERIFY(inDialog.ran);
