@@ -63,6 +63,19 @@ void VirtualBootloader::leaveAt(int chunk)
     m_leaveAt = chunk;
 }
 
+void VirtualBootloader::holdFrom(int chunk)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_holdFrom = chunk;
+    m_wake.notify_all();
+}
+
+bool VirtualBootloader::isHolding() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_heldWrites > 0;
+}
+
 QByteArray VirtualBootloader::image() const
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -193,9 +206,23 @@ bool VirtualBootloader::isPresentNow() const
 int VirtualBootloader::writeReport(HidHandle *handle, const unsigned char *data, size_t length)
 {
     auto *h = static_cast<Handle *>(handle);
-    std::lock_guard<std::mutex> g(m_lock);
+    std::unique_lock<std::mutex> g(m_lock);
     if (!m_present || h->generation != m_generation || length < size_t(HidReport::Size))
         return -1;
+    if (data[HidReport::CmdByte] == HidReport::CmdBootloaderData) {
+        const int number = protocol::BootloaderData::decode(data).number;
+        auto held = [this, h, number] {
+            return m_present && h->generation == m_generation && m_holdFrom >= 0 && number >= m_holdFrom
+                   && number != protocol::BootloaderData::EndNumber;
+        };
+        if (held()) {
+            ++m_heldWrites;
+            m_wake.wait(g, [&held] { return !held(); });
+            --m_heldWrites;
+            if (!m_present || h->generation != m_generation)
+                return -1;
+        }
+    }
     if (data[HidReport::CmdByte] != HidReport::CmdBootloaderData) {
         m_faults.append(QStringLiteral("command 0x%1").arg(data[HidReport::CmdByte], 2, 16, QLatin1Char('0')));
         return int(length);

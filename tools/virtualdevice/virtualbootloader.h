@@ -40,6 +40,11 @@ public:
     void failEndWrite(bool on);
     // The bootloader leaves the bus when this chunk arrives (-1: never).
     void leaveAt(int chunk);
+    // The writes of chunks from this number on (-1: none) wait, before the
+    // chunk is taken, until the hold ends (holdFrom(-1)) or the bootloader
+    // leaves; isHolding tells that a write waits now.
+    void holdFrom(int chunk);
+    bool isHolding() const;
     // Called on the writing thread, without the bootloader's lock: the end
     // report arrived; the bootloader left the bus.
     void setOnEnd(std::function<void()> f) { m_onEnd = std::move(f); }
@@ -89,6 +94,8 @@ private:
     int m_faultAttempts = 1 << 30;
     bool m_failEnd = false;
     int m_leaveAt = -1;
+    int m_holdFrom = -1;
+    int m_heldWrites = 0;
     bool m_expectViaReceiver = false;
     QByteArray m_image;
     int m_highest = 0;

@@ -143,6 +143,7 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("bootloaderDelayMs", s.bootloaderDelayMs);
     s.bootloaderStatuses = intList(o.value(QStringLiteral("bootloaderStatuses")), s.bootloaderStatuses);
     num("bootloaderLeaveAt", s.bootloaderLeaveAt);
+    num("bootloaderHoldFrom", s.bootloaderHoldFrom);
     s.wipeSerialOnUpgrade = o.value(QStringLiteral("wipeSerialOnUpgrade")).toBool(s.wipeSerialOnUpgrade);
     s.vid = hexId(o.value(QStringLiteral("vid")), s.vid);
     s.pid = hexId(o.value(QStringLiteral("pid")), s.pid);

@@ -128,16 +128,19 @@ struct VirtualDeviceScenario
     // its bootloader (these ids) arrives bootloaderDelayMs later (-1:
     // never). The bootloader answers each data report with
     // bootloaderStatuses[chunk] (the last entry for later chunks; -1 no
-    // answer) and leaves at chunk bootloaderLeaveAt (-1: never). After the
-    // end report the device comes back with the image's version; with
-    // wipeSerialOnUpgrade it comes back without its serial number. JSON:
-    // the same names, ids as hex text.
+    // answer) and leaves at chunk bootloaderLeaveAt (-1: never); from chunk
+    // bootloaderHoldFrom on (-1: never) its writes wait until the test ends
+    // the hold (VirtualBootloader::holdFrom). After the end report the
+    // device comes back with the image's version; with wipeSerialOnUpgrade
+    // it comes back without its serial number. JSON: the same names, ids as
+    // hex text.
     int enterBootloaderAnswer = 3;
     unsigned short bootloaderVid = 0x0416;
     unsigned short bootloaderPid = 0x3F00;
     int bootloaderDelayMs = 300;
     QList<int> bootloaderStatuses;
     int bootloaderLeaveAt = -1;
+    int bootloaderHoldFrom = -1;
     bool wipeSerialOnUpgrade = false;
 
     // The text the device answers to 0x0D. A receiver without its keyboard

@@ -1263,6 +1263,7 @@ void VirtualHidBus::plugBootloader(VirtualHidDevice *d)
     VirtualBootloader *b = boot.get();
     b->setStatuses(s.bootloaderStatuses);
     b->leaveAt(s.bootloaderLeaveAt);
+    b->holdFrom(s.bootloaderHoldFrom);
     b->expectViaReceiver(s.connectionMode == 1);
     b->setOnEnd([this, d, b] { runOnBusThread([this, d, b] { bootloaderDone(d, b); }); });
     b->setOnLeave([this, b] { runOnBusThread([this, b] { bootloaderLeft(b); }); });
