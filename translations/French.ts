@@ -2857,6 +2857,13 @@
     </message>
 </context>
 <context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Data is being written to the device. Please wait until it has finished.</source>
+        <translation>Des données sont en cours d&apos;écriture sur l&apos;appareil. Veuillez patienter jusqu&apos;à la fin.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

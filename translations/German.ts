@@ -2857,6 +2857,13 @@
     </message>
 </context>
 <context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Data is being written to the device. Please wait until it has finished.</source>
+        <translation>Es werden Daten auf das Gerät geschrieben. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -2857,6 +2857,13 @@
     </message>
 </context>
 <context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Data is being written to the device. Please wait until it has finished.</source>
+        <translation>장치에 데이터를 쓰는 중입니다. 완료될 때까지 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -2857,6 +2857,13 @@
     </message>
 </context>
 <context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Data is being written to the device. Please wait until it has finished.</source>
+        <translation>Estão a ser escritos dados no dispositivo. Aguarde até terminar.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -235,6 +235,21 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
     return QApplication::notify(receiver, event);
 }
 
+bool DAppllication::event(QEvent *event)
+{
+    // Left to Qt, a quit request closes every window and ends the event
+    // loop: a window the main window hides into the tray would let it end
+    // in the middle of a write into a device. The main window's own quit
+    // ends the loop itself, or stays (a device being written, an unsaved
+    // light edit kept) and says why.
+    if (event->type() == QEvent::Quit && m_mainWidget && !m_mainWidget->isQuitting()) {
+        m_mainWidget->onQuitApp();
+        event->accept();
+        return true;
+    }
+    return QtSingleApplication::event(event);
+}
+
 void DAppllication::quitApp(int code)
 {
     if (m_loginWidget)

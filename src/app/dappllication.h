@@ -40,6 +40,9 @@ public:
     void releaseInstance();
 
     bool notify(QObject *receiver, QEvent *event) override;
+    // The session's end asks the application to quit (QEvent::Quit): the
+    // main window's quit path answers it, as for the tray's Quit.
+    bool event(QEvent *event) override;
 
     // Hides the start widget and the main window and ends the event loop
     // with code.

@@ -20,6 +20,7 @@
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
+#include "sharedtexts.h"
 #include "ui_dmainwidget.h"
 #include "usersettings.h"
 
@@ -307,19 +308,16 @@ void DMainWidget::onCurIndexChanged(int selIndex)
     if (selIndex == m_currentNavId)
         return;
 
+    // An unsaved light edit is asked about as the device page asks: Discard
+    // puts its stored effect back on the panel and in the light engine.
+    // Closed keeps the edit, Save stores and sends it; both stay on the
+    // device page.
     if (m_devicePage->getLightConfigChanged()) {
-        const int answer = m_devicePage->askSaveLightEffect();
-        if (answer == 0) {
+        const int answer = m_devicePage->resolveLightEdit();
+        if (answer == DDevicePage::LightEditKept || answer == DDevicePage::LightEditSaved) {
             ui->pushButton_Device->setChecked(true);
             return;
         }
-        if (answer == 1) {
-            ui->pushButton_Device->setChecked(true);
-            m_devicePage->saveLightEffect();
-            m_devicePage->clearLightConfigChanged();
-            return;
-        }
-        m_devicePage->clearLightConfigChanged();
     }
 
     m_macroPage->setPageShowing(false);
@@ -541,16 +539,65 @@ void DMainWidget::stopRunningWork()
         m_devicePage->stopAllDevices();
 }
 
+bool DMainWidget::isWritingDeviceMemory() const
+{
+    if (m_updateFirmwareDia && !m_updateFirmwareDia->isClosable())
+        return true;
+    if (m_lcdScreen && m_lcdScreen->isTransferRunning())
+        return true;
+    return m_devicePage && m_devicePage->isWritingDeviceMemory();
+}
+
+void DMainWidget::refuseQuitWhileWriting()
+{
+    // Also from the tray: the window comes up to say why it stays.
+    if (isHidden() || isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    const QString text = sharedtexts::deviceBeingWritten();
+    if (m_updateFirmwareDia && m_updateFirmwareDia->isVisible()) {
+        m_updateFirmwareDia->showNotice(text);
+    } else if (m_lcdScreen && m_lcdScreen->isVisible()) {
+        m_lcdScreen->notice()->showNotice(text, m_lcdScreen->rect().center());
+    } else {
+        if (!m_quitNotice) {
+            m_quitNotice = new CbNotice(this);
+            m_quitNotice->setFontPixelSize(14);
+        }
+        m_quitNotice->showNotice(text, rect().center());
+    }
+}
+
 void DMainWidget::quitApplication()
 {
     if (m_quitting)
         return;
+    // A write into a device's memory is never cut: the program stays (the
+    // user quits again once it has ended).
+    if (isWritingDeviceMemory()) {
+        refuseQuitWhileWriting();
+        return;
+    }
     // An unsaved light edit is asked about; a closed question keeps the
     // program running.
     if (m_devicePage && !m_devicePage->settleLightEdit())
         return;
+    // The question ran the event loop: what holds now decides.
+    if (isWritingDeviceMemory()) {
+        refuseQuitWhileWriting();
+        return;
+    }
     m_quitting = true;
     dailylog::stopCollecting(*DDataManager::getInstance());
+    // The windows over this one end as when closed by hand, each telling
+    // its owner once (an LCD window also clears its GIF frames).
+    if (m_lcdScreen)
+        m_lcdScreen->close();
+    if (m_updateFirmwareDia)
+        m_updateFirmwareDia->close();
+    if (m_settingsDia)
+        m_settingsDia->close();
     close();
     stopRunningWork();
     // Leaves every event loop, nested ones included; the program then ends
@@ -967,6 +1014,13 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
+    // Only the window that closed goes, with its mask: a window that a
+    // later check opened meanwhile stays.
+    auto *closed = qobject_cast<DUpdateFirmwareDia *>(sender());
+    if (closed && closed != m_updateFirmwareDia) {
+        closed->deleteLater();
+        return;
+    }
     if (m_upgradeMask)
         m_upgradeMask->deleteLater();
     if (m_updateFirmwareDia)

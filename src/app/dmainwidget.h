@@ -123,6 +123,11 @@ public:
     // Whether a quit path has run: the program is ending (also when the
     // tray's Quit came while the window was being built).
     bool isQuitting() const { return m_quitting; }
+    // Whether a device's memory is being written: a firmware upgrade (from
+    // its Upgrade click to its end), a picture or firmware going to an LCD
+    // screen, the on-board download or a mouse button's data. Every way of
+    // quitting is refused meanwhile, with a message that says why.
+    bool isWritingDeviceMemory() const;
     // Until the window is built it does not show: a request to show it
     // meanwhile (the tray's entries are served while its first scan waits)
     // is carried out once it is.
@@ -196,10 +201,15 @@ private:
     // wired, else through its receiver); a device that has reported none
     // yet counts as wired unless it is a receiver.
     int connectionModeOf(const QString &hidPath) const;
-    // Writes the stop line to the daily log, stops what runs and ends the
-    // event loop with status 0; not when the user keeps an unsaved light
-    // edit (the save-light question closed).
+    // Writes the stop line to the daily log, closes the windows open over
+    // the main window (each tells its owner as when closed by hand), stops
+    // what runs and ends the event loop with status 0; not while a device's
+    // memory is being written (the window comes up and says why), and not
+    // when the user keeps an unsaved light edit (the save-light question
+    // closed).
     void quitApplication();
+    // Brings the window up and says, in the window on top, why it stays.
+    void refuseQuitWhileWriting();
     void stopRunningWork();
     // The first full scan, over before it returns.
     void runFirstScan();
@@ -247,6 +257,8 @@ private:
     bool m_building = true;
     bool m_showWhenBuilt = false;
 
+    // Says why a quit was refused; made when first needed.
+    CbNotice *m_quitNotice = nullptr;
     // Shown once, when the window first shows.
     CbNotice *m_startupNotice = nullptr;
     QString m_startupNoticeText;

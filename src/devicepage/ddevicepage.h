@@ -129,22 +129,34 @@ public:
     // button's data): no other window may then open over the page.
     // sigHeldOperationsEnded tells when none is left.
     bool hasHeldOperation() const;
+    // Whether the page writes into a device's memory now: the on-board
+    // download or a mouse button's data.
+    bool isWritingDeviceMemory() const { return m_isOnboardDownloading || m_isMouse0x47Sending; }
 
     // ---- Services -------------------------------------------------------
     // The save-light question's Save: the panel's OK for the zone edited.
     // Not when the edit was dropped meanwhile, and not when the device went
     // while the question was open: then the toast says it is not connected.
     void saveLightEffect();
+    // The answers to the save-light question (the dialog's results), and
+    // LightEditNotAsked when there was nothing to ask about.
+    enum LightEditAnswer { LightEditKept = 0, LightEditSaved = 1, LightEditDiscarded = 2, LightEditNotAsked = 3 };
     // Asks whether to save the pending light mode, window-modal over the
-    // main window: 0 closed without a choice, 1 save, 2 discard.
+    // main window: 0 closed without a choice, 1 save, 2 discard. The mask
+    // shows only while the question runs: asked again while it runs (shown,
+    // or hidden with its answer but not yet returned), it shows nothing and
+    // gives that showing's answer so far (0 until one is given).
     int askSaveLightEffect();
     // Before something replaces an unsaved light edit (another zone, device
-    // or tab, the program ending): asks the save-light question. Save
-    // stores and sends the zone edited, Discard shows its stored effect
-    // again; both return true. A closed question (or one already open)
-    // returns false: the caller stays where it is. Nothing unsaved: true at
-    // once; the device gone (nothing to save to), also when it went while
-    // the question was open: the edit is dropped.
+    // or page, the program ending): asks the save-light question and acts
+    // on the answer, which it returns. Save stores and sends the zone
+    // edited, Discard shows its stored effect again (the panel and the light
+    // engine); a closed question (or one asked again while it runs) keeps
+    // the edit: the caller stays where it is. Nothing unsaved, or the device
+    // gone (nothing to save to, also when it went while the question was
+    // open: the edit is dropped): LightEditNotAsked.
+    int resolveLightEdit();
+    // resolveLightEdit, true unless the edit was kept.
     bool settleLightEdit();
     void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
     void restoreMainPageButtons();
@@ -767,6 +779,9 @@ private:
     bool m_isLightConfigChanged = false;
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_maskWidget = nullptr;
+    // The save-light question's exec() runs (its dialog may already be
+    // hidden with its answer).
+    bool m_isAskingSaveLight = false;
     QWidget *m_mainWidget = nullptr;
     ArrowWidget *m_arrowWidget = nullptr;
     keyboardPage *m_keyboardPage = nullptr;

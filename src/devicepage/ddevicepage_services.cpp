@@ -37,6 +37,15 @@ void DDevicePage::saveLightEffect()
 
 int DDevicePage::askSaveLightEffect()
 {
+    // Asked again while the question runs: its last showing may have hidden
+    // (the window manager's close, a session's end closing every window)
+    // with its exec() not yet returned, and a click or the main window's
+    // close handled meanwhile asks again. A second exec() would be refused
+    // at once and leave a mask with no question over the window: the
+    // running one's answer stands for both.
+    if (m_isAskingSaveLight)
+        return m_tipInfoDia->getResult();
+
     QWidget *host = m_mainWidget ? m_mainWidget : window();
     // One translucent mask over the main window, reused by every question.
     if (!m_maskWidget || m_maskWidget->parentWidget() != host) {
@@ -57,38 +66,44 @@ int DDevicePage::askSaveLightEffect()
     HeldDeviceChanges held(this);
     m_tipInfoDia->activateWindow();
     m_tipInfoDia->setFocus();
+    m_isAskingSaveLight = true;
     m_tipInfoDia->exec();
+    m_isAskingSaveLight = false;
+    // The question has ended, however it was told: its mask goes with it.
+    m_maskWidget->hide();
     return m_tipInfoDia->getResult();
 }
 
-bool DDevicePage::settleLightEdit()
+int DDevicePage::resolveLightEdit()
 {
     if (!m_isLightConfigChanged)
-        return true;
-    // The question is open already (a second way out asked meanwhile): the
-    // first one decides.
-    if (m_tipInfoDia->isVisible())
-        return false;
+        return LightEditNotAsked;
     if (isShownDeviceGone()) {
         qCDebug(lcDevicePage) << "unsaved light edit dropped: its device is gone";
         clearLightConfigChanged();
-        return true;
+        return LightEditNotAsked;
     }
     // The panel still holds the zone edited: the answer is about that zone.
     const int zone = m_colorWheelTool->ledSelMode();
     const int answer = askSaveLightEffect();
-    if (answer == 0)
-        return false;
-    // The device changed its light itself while the question was open: the
-    // edit is gone and the panel shows the device's effect, which neither
-    // answer may touch (Save says so itself when the device went).
+    if (answer != LightEditSaved && answer != LightEditDiscarded)
+        return LightEditKept;
+    // The device changed its light itself while the question was open (or
+    // another asker acted on the same answer): the edit is gone and the
+    // panel shows what the profile holds, which neither answer may touch
+    // (Save says so itself when the device went).
     const bool dropped = !m_isLightConfigChanged;
-    if (answer == 1)
+    if (answer == LightEditSaved)
         saveLightEffect();
     else if (zone >= 0 && !dropped)
         onLightCancelSettings(zone);
     clearLightConfigChanged();
-    return true;
+    return answer;
+}
+
+bool DDevicePage::settleLightEdit()
+{
+    return resolveLightEdit() != LightEditKept;
 }
 
 void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN)

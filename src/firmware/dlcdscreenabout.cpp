@@ -12,6 +12,7 @@
 #include "lcdinfo.h"
 #include "mainhidinterface.h"
 #include "protocol/lcd.h"
+#include "sharedtexts.h"
 #include "slidertoolarea.h"
 #include "themecolors.h"
 #include "ui_dlcdscreenabout.h"
@@ -529,9 +530,10 @@ void DLcdScreenAbout::closeEvent(QCloseEvent *event)
     qCDebug(lcFirmware) << "------------------------- *** closeEvent [DLcdScreenAbout] *** -------------------------";
     // Every close ends here: the close button's, the window manager's
     // (Alt+F4) and the program's. While a transfer runs the window stays,
-    // as its disabled close button does.
+    // as its disabled close button does, and says why.
     if (m_bTransferRunning) {
         event->ignore();
+        showToast(sharedtexts::deviceBeingWritten());
         return;
     }
     if (!m_bClosing) {

@@ -3,6 +3,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "readablecolor.h"
+#include "sharedtexts.h"
 #include "themecolors.h"
 #include "ddevicekeyboardlink.h"
 #include "firmwarelog.h"
@@ -11,6 +12,7 @@
 #include "updatefirmwareinfoitem.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
 {
@@ -227,12 +229,17 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
         m_currentRow->showUpgradeComplete();
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         row->setUpgradeButtonEnabled(true);
-    m_notice->showNotice(tr("Upgrade successful"), rect().center());
+    showNotice(tr("Upgrade successful"));
+}
+
+void DUpdateFirmwareDia::showNotice(const QString &text)
+{
+    m_notice->showNotice(text, rect().center());
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
-    m_notice->showNotice(tr("Upgrade failed"), rect().center());
+    showNotice(tr("Upgrade failed"));
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
@@ -250,15 +257,28 @@ void DUpdateFirmwareDia::reject()
     close();
 }
 
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    m_closeTold = false;
+    QDialog::showEvent(event);
+}
+
 void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
 {
-    // Every close ends here: the Close button's, Escape's and the window
-    // manager's (Alt+F4). While an upgrade runs the window stays.
+    // Every close ends here: the Close button's, Escape's, the window
+    // manager's (Alt+F4) and the program's. While an upgrade runs the
+    // window stays and says why. The owner is told once per showing: a
+    // second close (a window manager's close queued behind the first, the
+    // program's close() of the hidden window) tells nothing.
     if (!m_closable) {
         event->ignore();
+        showNotice(sharedtexts::deviceBeingWritten());
         return;
     }
-    emit sigUpdateFirmwareWindowClose();
+    if (!m_closeTold) {
+        m_closeTold = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
     m_closing = true;
     QDialog::closeEvent(event); // rejects, which ends the dialog
     m_closing = false;

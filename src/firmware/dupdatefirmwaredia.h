@@ -54,7 +54,11 @@ public:
     // The row being upgraded; null when none has started.
     UpdateFirmwareInfoItem *currentRow() const;
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
+    // False from a row's Upgrade click until its upgrade ends: the window
+    // then refuses every close and says why.
     bool isClosable() const { return m_closable.load(); }
+    // A toast in the middle of the window.
+    void showNotice(const QString &text);
     // The transfer of the current row.
     firmware::BootloaderUpgrade *bootloaderUpgrade() { return &m_upgrade; }
 
@@ -80,6 +84,7 @@ public slots:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -98,5 +103,7 @@ private:
     // Set while a close event ends the dialog, so that the reject() it
     // makes ends it rather than closing again.
     bool m_closing = false;
+    // sigUpdateFirmwareWindowClose went out for the current showing.
+    bool m_closeTold = false;
     firmware::BootloaderUpgrade m_upgrade;
 };

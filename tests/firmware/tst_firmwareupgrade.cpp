@@ -3,6 +3,7 @@
 // transfer to success or failure, the device's return, and the window's
 // closing rules.
 
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "dialogends.h"
@@ -14,10 +15,12 @@
 #include "hidtestsupport.h"
 #include "mainwindowonbus.h"
 #include "protocol/bootloader.h"
+#include "sharedtexts.h"
 #include "updatefirmwareinfoitem.h"
 #include "usersettings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
@@ -420,6 +423,126 @@ private slots:
             QTRY_COMPARE(masks(), before);
             QTRY_VERIFY(!dia);
         }
+        w->devicePage()->stopAllDevices();
+    }
+
+    // Every way of quitting while the image goes to the bootloader: the
+    // program stays and the upgrade window says why; the image is written
+    // to its end and the keyboard comes back at the new version; then
+    // nothing is being written any more.
+    void quitDuringAnUpgrade_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray's Quit") << "tray";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("window manager's close") << "wm";
+        QTest::newRow("a session's end") << "session";
+    }
+    void quitDuringAnUpgrade()
+    {
+        QFETCH(QString, way);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        // The bootloader takes a hundred chunks, then holds the next write
+        // until the quit has been asked.
+        kb.bootloaderHoldFrom = 100;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        auto w = mainWindowOn(bus);
+        w->show();
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(!w->canHideToTray()); // the close button quits
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+        upgradeButton(dia->rows().at(0))->click();
+        QVERIFY(w->isWritingDeviceMemory());
+        QTRY_VERIFY(bus.bootloader() && bus.bootloader()->isHolding());
+
+        if (way == QLatin1String("tray"))
+            w->onQuitApp();
+        else if (way == QLatin1String("wm"))
+            testsupport::closeAsWindowManager(w.get());
+        else if (way == QLatin1String("session"))
+            QApplication::closeAllWindows();
+        else
+            w->findChild<QAbstractButton *>(way)->click();
+        QVERIFY(!w->isQuitting());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->upgradeWindow(), dia);
+        QVERIFY(dia->isVisible());
+        auto *notice = dia->findChild<CbNotice *>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), sharedtexts::deviceBeingWritten());
+        QCOMPARE(bus.bootloader()->chunksReceived(), 100);
+
+        bus.bootloader()->holdFrom(-1);
+        QTRY_COMPARE(keyboard->upgradeChunks(), 683);
+        UpdateFirmwareInfoItem *row = dia->rows().at(0);
+        auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
+        QTRY_COMPARE(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"));
+        QVERIFY(!w->isQuitting());
+        QVERIFY(!w->isWritingDeviceMemory());
+        dia->reject();
+        QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The upgrade window tells its owner once per showing: a second close
+    // of the hidden window (the window manager's close queued behind the
+    // first, the program's close()) tells nothing, and leaves alone the
+    // window a check opened meanwhile, and its mask.
+    void upgradeWindowClosedTwiceTellsOnce_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("window manager's close again") << "wm";
+        QTest::newRow("the program's close()") << "close";
+    }
+    void upgradeWindowClosedTwiceTellsOnce()
+    {
+        QFETCH(QString, second);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        QVERIFY(w->collectUpgradeableDevices(0));
+        QTRY_VERIFY(w->upgradeWindow());
+        QPointer<DUpdateFirmwareDia> first = w->upgradeWindow();
+        QSignalSpy told(first.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        testsupport::closeAsWindowManager(first);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(!w->upgradeWindow());
+
+        // The delayed check's window opens again, dimmed, before the first
+        // is gone (no event has been handled since).
+        w->onUpdateFirmwareWindowOpen();
+        QPointer<DUpdateFirmwareDia> next = w->upgradeWindow();
+        QVERIFY(first && next && next != first);
+        auto shownMasks = [&w] {
+            int n = 0;
+            for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+                n += c->isVisibleTo(w.get());
+            return n;
+        };
+
+        if (second == QLatin1String("wm"))
+            testsupport::closeAsWindowManager(first);
+        else
+            first->close();
+        QCOMPARE(told.count(), 1);
+        QTRY_VERIFY(!first);
+        QCOMPARE(w->upgradeWindow(), next.data());
+        QVERIFY(next && next->isVisible());
+        QTRY_COMPARE(shownMasks(), 1);
+
+        // The new window ends as the first did.
+        QSignalSpy nextTold(next.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        testsupport::closeAsWindowManager(next);
+        QCOMPARE(nextTold.count(), 1);
+        QVERIFY(!w->upgradeWindow());
+        QTRY_COMPARE(shownMasks(), 0);
         w->devicePage()->stopAllDevices();
     }
 };

@@ -30,6 +30,22 @@
 //               writes after the change, and the brightness stored before,
 //               set and stored when the program had ended (status 9: the
 //               change was not made)
+//   upgradequit with a virtual keyboard whose firmware is older than the
+//               built-in image: its upgrade is started, and once the
+//               bootloader has taken a hundred chunks the program is asked to
+//               end the way PROBE_QUIT names (trayquit; session: every
+//               window closed, as Qt does at a session's end; sessionquit:
+//               the application asked to quit, as the session manager's end
+//               does). Once the upgrade is over and the keyboard is back,
+//               the probe quits by the tray. PROBE_RESULT gets "key value"
+//               lines: the chunks taken when the quit was asked and at the
+//               end, the image's chunks, whether the program was still
+//               running after the quit was asked, whether the upgrade window
+//               said why, and the version the keyboard reported last (1:
+//               the one of the image)
+//   lcdquit     the LCD window open (no device), then the tray's Quit:
+//               PROBE_RESULT gets how many times the window told the main
+//               window it closed and whether an overlay is left shown
 //   glstack     on an X display: whether Qt's X11 OpenGL integration was
 //               loaded: status 0 when it was not, 8 when it was; with
 //               QT_XCB_GL_INTEGRATION set by the user, status 0 when the
@@ -43,19 +59,27 @@
 //               maximise: the built window shows so. Status 9 otherwise.
 // Status 6: the program ended before the probe could look.
 #include "appservices.h"
+#include "cbnotice.h"
 #include "dappllication.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
+#include "dlcdscreenabout.h"
 #include "dtipinfodia.h"
+#include "dupdatefirmwaredia.h"
+#include "firmwarecheck.h"
+#include "firmwareimage.h"
 #include "hidbackend.h"
 #include "hidreport.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "protocol/bootloader.h"
 #include "qarvixmain.h"
+#include "sharedtexts.h"
 #include "slidertoolarea.h"
+#include "updatefirmwareinfoitem.h"
 #include "virtualdevicenotifier.h"
 #include "virtualhidbus.h"
 #include "xinjector.h"
@@ -600,6 +624,153 @@ void writeLightQuitResult()
                   .toLatin1());
 }
 
+// ---- upgradequit ----
+
+struct UpgradeQuit
+{
+    VirtualHidBus *bus = nullptr;
+    VirtualHidDevice *keyboard = nullptr;
+    int chunksAtQuit = -1;
+    bool runningAfterQuit = false;
+    bool said = false;
+    bool back = false;
+};
+UpgradeQuit upgradeQuit;
+
+const char kUpgradeModel[] = "BalmunRGB";
+
+void installUpgradeKeyboard()
+{
+    auto *bus = new VirtualHidBus; // lives until the process ends
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QLatin1String(kUpgradeModel));
+    s.serial = QStringLiteral("00000000000000000000000000000061");
+    // The quit comes while the bootloader holds its hundred-and-first chunk.
+    s.bootloaderHoldFrom = 100;
+    upgradeQuit.bus = bus;
+    upgradeQuit.keyboard = bus->addDevice(s);
+    HidBackend::install(bus);
+    DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+}
+
+QString reportedVersion(DMainWidget *w)
+{
+    for (const HidDeviceInfo &info : w->scanner()->getDeviceInfoList())
+        if (QByteArray(info.model) == kUpgradeModel)
+            return QString::fromLatin1(info.firmwareVersion);
+    return QString();
+}
+
+void upgradeAndQuit(DMainWidget *w)
+{
+    const QString way = qEnvironmentVariable("PROBE_QUIT");
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    enum Step { Listed, Upgrading, Refused, Over };
+    QObject::connect(poll, &QTimer::timeout, w, [w, way, step = Listed]() mutable {
+        VirtualHidDevice *kb = upgradeQuit.keyboard;
+        switch (step) {
+        case Listed: {
+            const bool linked = w->devicePage()->getDeviceLinkMap().contains(kb->vendorPath());
+            if (reportedVersion(w).isEmpty() || !linked || w->scanner()->isScanning())
+                return;
+            if (!w->collectUpgradeableDevices(1) || !w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+                return finish(9);
+            w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))
+                ->click();
+            step = Upgrading;
+            return;
+        }
+        case Upgrading:
+            if (!upgradeQuit.bus->bootloader() || !upgradeQuit.bus->bootloader()->isHolding())
+                return;
+            upgradeQuit.chunksAtQuit = upgradeQuit.bus->bootloader()->chunksReceived();
+            step = Refused;
+            if (way == QLatin1String("session"))
+                QApplication::closeAllWindows();
+            else if (way == QLatin1String("sessionquit"))
+                QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+            else
+                w->trayMenu()->actions().last()->trigger();
+            return;
+        case Refused:
+            // The quit has been handled (the loop came round): the program
+            // runs on while the image is written.
+            if (!upgradeQuit.runningAfterQuit) {
+                upgradeQuit.runningAfterQuit = !w->isQuitting();
+                if (DUpdateFirmwareDia *dia = w->upgradeWindow())
+                    if (auto *notice = dia->findChild<CbNotice *>())
+                        upgradeQuit.said = notice->text() == sharedtexts::deviceBeingWritten();
+                if (VirtualBootloader *boot = upgradeQuit.bus->bootloader())
+                    boot->holdFrom(-1);
+            }
+            if (!w->upgradeWindow() || !w->upgradeWindow()->isClosable() || w->isWritingDeviceMemory())
+                return;
+            if (reportedVersion(w) != QLatin1String("V1.03"))
+                return;
+            upgradeQuit.back = true;
+            step = Over;
+            w->trayMenu()->actions().last()->trigger();
+            return;
+        case Over:
+            return;
+        }
+    });
+    poll->start();
+}
+
+void writeUpgradeQuitResult()
+{
+    QFile out(qEnvironmentVariable("PROBE_RESULT"));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    firmware::UpgradeJob job;
+    job.imageName = firmware::imageName(QLatin1String(kUpgradeModel), 0);
+    job.imageSize = 0x8000;
+    const firmware::LoadedImage image = job.load();
+    const int chunks = protocol::BootloaderData::chunkCount(image.bytes.size());
+    out.write(QStringLiteral("chunksAtQuit %1\nchunks %2\nimageChunks %3\nrunningAfterQuit %4\nsaid %5\nback %6\n")
+                  .arg(upgradeQuit.chunksAtQuit)
+                  .arg(upgradeQuit.keyboard->upgradeChunks())
+                  .arg(image.ok() ? chunks : -1)
+                  .arg(upgradeQuit.runningAfterQuit ? 1 : 0)
+                  .arg(upgradeQuit.said ? 1 : 0)
+                  .arg(upgradeQuit.back ? 1 : 0)
+                  .toLatin1());
+}
+
+// ---- lcdquit ----
+
+int lcdTold = 0;
+int lcdOverlays = -1;
+
+void openLcdAndQuit(DMainWidget *w)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll] {
+        auto *lcd = w->findChild<DLcdScreenAbout *>();
+        if (!lcd || !lcd->isVisible())
+            return;
+        poll->stop();
+        QObject::connect(lcd, &DLcdScreenAbout::sigSettingsWindowClose, [] { ++lcdTold; });
+        w->trayMenu()->actions().last()->trigger();
+    });
+    poll->start();
+    QTimer::singleShot(0, w, [w] { w->onOpenLedScreen(); });
+}
+
+void writeLcdQuitResult(DMainWidget *w)
+{
+    lcdOverlays = 0;
+    if (w)
+        for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+            lcdOverlays += c->isVisible() ? 1 : 0;
+    QFile out(qEnvironmentVariable("PROBE_RESULT"));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(QStringLiteral("told %1\noverlays %2\n").arg(lcdTold).arg(lcdOverlays).toLatin1());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -627,6 +798,9 @@ int main(int argc, char *argv[])
     const bool light = action == QLatin1String("lightquit");
     if (light)
         installLightKeyboard();
+    const bool upgrade = action == QLatin1String("upgradequit");
+    if (upgrade)
+        installUpgradeKeyboard();
     const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
@@ -667,12 +841,21 @@ int main(int argc, char *argv[])
             });
         } else if (action == QLatin1String("lightquit")) {
             whenLightKeyboardReady(w);
+        } else if (action == QLatin1String("upgradequit")) {
+            upgradeAndQuit(w);
+        } else if (action == QLatin1String("lcdquit")) {
+            openLcdAndQuit(w);
         }
-        // Never hang a test.
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+        // Never hang a test (an upgrade takes its time on a busy machine).
+        QTimer::singleShot(action == QLatin1String("upgradequit") ? 120000 : 20000,
+                           [] { QCoreApplication::exit(99); });
     });
     if (light)
         writeLightQuitResult();
+    if (upgrade)
+        writeUpgradeQuitResult();
+    if (action == QLatin1String("lcdquit"))
+        writeLcdQuitResult(DAppllication::instance() ? DAppllication::instance()->mainWidget() : nullptr);
     if (scanEntry >= 0)
         return watch ? firstScanResult(*watch, keyboard, scanQuit, code) : 9;
     if (mustLook && !looked) {

@@ -11,6 +11,14 @@
 #include "dhomepage.h"
 #include "dialogends.h"
 #include "dlcdscreenabout.h"
+#include "ddevicekeyboardlink.h"
+#include "hidtestsupport.h"
+#include "lightdealmain.h"
+#include "lightedit.h"
+#include "mainwindowonbus.h"
+#include "protocol/lighting.h"
+#include "sharedtexts.h"
+#include "virtualhidbus.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
 #include "dmainwidget.h"
@@ -40,6 +48,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -503,7 +512,10 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, page);
         QFETCH(bool, stillChanged);
-        auto w = make();
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 80));
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
         nav(w.get(), "pushButton_Device")->click();
         setLightChanged(w.get(), true);
 
@@ -532,6 +544,283 @@ private slots:
         QTRY_VERIFY(next->isChecked());
         QCOMPARE(askedAgain, stillChanged ? 1 : 0);
         QVERIFY(!w->devicePage()->getLightConfigChanged());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The question asked again while its last showing ends (hidden, its
+    // exec() not yet returned): a session's end, which closes every window
+    // (the question, then the main window, whose quit asks again), or the
+    // window manager's close of the question and a click on another page
+    // in the same batch. That showing's answer ("closed") stands for both:
+    // no second mask, the edit kept, the program running, and the window
+    // takes the next click, which asks again.
+    void questionAskedAgainWhileItEnds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a session's end") << "session";
+        QTest::newRow("window manager's close, then a click") << "wm click";
+    }
+    void questionAskedAgainWhileItEnds()
+    {
+        QFETCH(QString, way);
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 81));
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
+        QVERIFY(!w->canHideToTray()); // the main window's close quits
+        nav(w.get(), "pushButton_Device")->click();
+        setLightChanged(w.get(), true);
+        QAbstractButton *macro = nav(w.get(), "pushButton_Macro");
+        int shown = 0;
+        auto asked = whenModal([&](QDialog *dlg) {
+            ++shown;
+            if (way == QLatin1String("session")) {
+                QApplication::closeAllWindows();
+                return;
+            }
+            testsupport::closeAsWindowManager(dlg);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              macro->mapTo(w.get(), macro->rect().center()));
+        });
+        macro->click();
+        QVERIFY(asked->ran);
+        QCOMPARE(shown, 1);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(w->isVisible());
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+        QVERIFY(nav(w.get(), "pushButton_Device")->isChecked());
+        QVERIFY(w->devicePage()->getLightConfigChanged());
+        for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!c->isVisible(), "a mask is left over the window");
+
+        int askedAgain = 0;
+        auto again = whenModal([&askedAgain](QDialog *dlg) {
+            ++askedAgain;
+            clickInDialog(dlg, "pushButton_Discard");
+        });
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          macro->mapTo(w.get(), macro->rect().center()));
+        QTRY_VERIFY(macro->isChecked());
+        QCOMPARE(askedAgain, 1);
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Macro"));
+        QVERIFY(!w->devicePage()->getLightConfigChanged());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // Discard on the question the main window asks when the device page is
+    // left drops the edit as the page's own Discard does: the panel and the
+    // running effect are the stored ones again, the profile and the
+    // keyboard are untouched, and nothing is asked on the way back or on
+    // the next leave.
+    void discardWhenLeavingPutsTheStoredEffectBack()
+    {
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 77));
+        auto w = testsupport::mainWindowOn(*scope.bus);
+        w->show();
+        DDevicePage *page = w->devicePage();
+        QVERIFY(testsupport::waitUntil([&] {
+            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
+            return page->currentHidPath() == kb->vendorPath() && link && link->isLightTypeListReceived()
+                   && page->m_isCurrentDeviceLoaded;
+        }));
+        nav(w.get(), "pushButton_Device")->click();
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButton_Led"))->click();
+        ColorWheelTool *panel = page->m_colorWheelTool;
+        const colorInfoData stored = panel->getColorInfoData();
+        const QString profilePath = page->m_profileXmlPath;
+        QFile profileFile(profilePath);
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        const QByteArray profileBefore = profileFile.readAll();
+        profileFile.close();
+        MainHidInterFace *hid = page->getCurrentHidInterface();
+        QVERIFY(hidtest::waitUntilQueuedArrived(hid, kb));
+        kb->clearRecords();
+
+        const int edited = lightedit::editedBrightness(stored);
+        lightedit::moveBrightness(panel, edited);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+        QVERIFY(page->getLightConfigChanged());
+
+        lightedit::SaveLightAnswer answering(QStringLiteral("pushButton_Discard"));
+        nav(w.get(), "pushButton_Macro")->click();
+        QCOMPARE(answering.asked, 1);
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Macro"));
+        QVERIFY(!page->getLightConfigChanged());
+        QCOMPARE(panel->getColorInfoData().ledType, stored.ledType);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, stored.ledBrightness);
+        QCOMPARE(page->m_lightDealMain->effectState().keyboard.stored.ledBrightness, stored.ledBrightness);
+
+        nav(w.get(), "pushButton_Device")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+        QCOMPARE(panel->getColorInfoData().ledBrightness, stored.ledBrightness);
+        nav(w.get(), "pushButton_Home")->click();
+        QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Home"));
+        QCOMPARE(answering.asked, 1);
+
+        QVERIFY(hidtest::waitUntilQueuedArrived(hid, kb));
+        for (const QByteArray &r : hidtest::reportsOf(kb, HidReport::CmdKeyboardLightConfig))
+            QVERIFY2(uchar(r.at(2)) == protocol::LightConfig::SubInquiry, "a light effect was sent");
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        QVERIFY2(profileFile.readAll() == profileBefore, "the profile changed");
+        page->stopAllDevices();
+    }
+
+    // A main window on a virtual bus, shown, with the device open on its
+    // device page (its effect lists received).
+    static std::unique_ptr<DMainWidget> windowWithDevice(VirtualHidBus &bus, VirtualHidDevice *device)
+    {
+        auto w = testsupport::mainWindowOn(bus);
+        w->show();
+        DDevicePage *page = w->devicePage();
+        const bool open = testsupport::waitUntil([&] {
+            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(device->vendorPath());
+            return page->currentHidPath() == device->vendorPath() && link && link->isLightTypeListReceived()
+                   && page->m_isCurrentDeviceLoaded;
+        });
+        if (!open)
+            return nullptr;
+        return w;
+    }
+
+    // The ways of quitting the main window offers while a device is being
+    // written and its window (if any) runs over it.
+    static void quitBy(DMainWidget *w, const QString &way)
+    {
+        if (way == QLatin1String("tray"))
+            w->onQuitApp();
+        else if (way == QLatin1String("session"))
+            QApplication::closeAllWindows();
+        else
+            w->findChild<QAbstractButton *>(way)->click();
+    }
+
+    // Quitting while a picture goes to the keyboard's screen: the program
+    // stays and the LCD window says why; the picture reaches the screen
+    // whole, and the window then closes as usual.
+    void quitDuringAnLcdTransfer_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray's Quit") << "tray";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("a session's end") << "session";
+    }
+    void quitDuringAnLcdTransfer()
+    {
+        QFETCH(QString, way);
+        hidtest::BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
+        s.serial = QStringLiteral("%1").arg(78, 32, 10, QLatin1Char('0'));
+        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("p.png"));
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(QColor(20, 120, 220));
+        QVERIFY(image.save(picture));
+
+        QList<int> statuses;
+        bool started = false;
+        bool quitAsked = false;
+        bool quittingAfter = true;
+        bool stillOpen = false;
+        QString said;
+        auto ran = whenModal([&](QDialog *dlg) {
+            auto *lcd = qobject_cast<DLcdScreenAbout *>(dlg);
+            if (!lcd)
+                return;
+            started = testsupport::waitUntil([&] {
+                return kb->countOf(HidReport::CmdLcdProductInfo) >= 2 && !lcd->isWaiting();
+            });
+            connect(lcd, &DLcdScreenAbout::sigCurrentFileDownloadStatus_LCD, [&statuses](int st) { statuses << st; });
+            lcd->setFileChooser([picture](QWidget *, const QString &, const QString &, const QString &) {
+                return picture;
+            });
+            lcd->findChild<QPushButton *>(QStringLiteral("pushButton_OpenPicture"))->click();
+            // The picture's header waits for its acknowledgement, which the
+            // keyboard holds until the quit has been asked.
+            kb->holdAnswers(HidReport::CmdLcdImage, true);
+            QTimer quitter;
+            connect(&quitter, &QTimer::timeout, [&] {
+                if (quitAsked || kb->countOf(HidReport::CmdLcdImage) < 1 || !lcd->isTransferRunning())
+                    return;
+                quitAsked = true;
+                quitBy(w.get(), way);
+                quittingAfter = w->isQuitting();
+                stillOpen = lcd->isVisible() && lcd->isTransferRunning();
+                said = lcd->notice()->text();
+                kb->holdAnswers(HidReport::CmdLcdImage, false);
+            });
+            quitter.start(5);
+            lcd->findChild<QPushButton *>(QStringLiteral("pushButton_DownloadImage"))->click();
+            quitter.stop();
+            lcd->reject();
+        });
+        w->onOpenLedScreen();
+        QVERIFY(ran->ran);
+        QVERIFY(started);
+        QVERIFY(quitAsked);
+        QVERIFY(!quittingAfter);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(stillOpen);
+        QCOMPARE(said, sharedtexts::deviceBeingWritten());
+        QCOMPARE(statuses, (QList<int>{0, 1}));
+        const VirtualLcdReceiver got = kb->lcdReceived();
+        QVERIFY2(got.faults.isEmpty(), qPrintable(got.faults.join(QLatin1Char('\n'))));
+        QCOMPARE(got.images.keys(), (QList<QPair<int, int>>{qMakePair(0, 0)}));
+        QTRY_VERIFY(!w->overlay()->isVisible());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // Quitting while the on-board download writes the keyboard's tables:
+    // the program stays and says why; the download ends whole.
+    void quitDuringTheOnboardDownload_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray's Quit") << "tray";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("a session's end") << "session";
+    }
+    void quitDuringTheOnboardDownload()
+    {
+        QFETCH(QString, way);
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 79));
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
+        nav(w.get(), "pushButton_Device")->click();
+        DDevicePage *page = w->devicePage();
+        page->onCurIndexChangedSelMode(1);
+        page->m_currentHid->onShakeHandsRuning();
+        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }));
+        kb->clearRecords();
+
+        // The quit comes with the keyboard's answer to the third macro slot,
+        // while the download waits for it.
+        bool quitAsked = false;
+        bool quittingAfter = true;
+        int answers = 0;
+        QObject guard;
+        connect(page->m_currentLink, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &guard, [&] {
+            if (quitAsked || ++answers < 3)
+                return;
+            quitAsked = true;
+            quitBy(w.get(), way);
+            quittingAfter = w->isQuitting();
+        });
+        page->on_toolButton_OnboardDownload_clicked();
+        QVERIFY(quitAsked);
+        QVERIFY(!quittingAfter);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->m_quitNotice);
+        QCOMPARE(w->m_quitNotice->text(), sharedtexts::deviceBeingWritten());
+        QCOMPARE(page->m_notice->text(), DDevicePage::tr("Download config successful"));
+        QCOMPARE(kb->onboardMacroSlots().size(), 10);
+        QVERIFY(!kb->onboardKeyTable(0).isEmpty());
+        QVERIFY(!w->isWritingDeviceMemory());
+        page->stopAllDevices();
     }
 
     void pagesSlideInWhenAnimated()

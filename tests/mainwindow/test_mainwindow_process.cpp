@@ -108,9 +108,26 @@ class TestMainWindowProcess : public QObject
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         p.start(PROBE_PATH, args);
-        QVERIFY(p.waitForFinished(30000));
+        // A ceiling for a probe that hangs: each ends itself long before
+        // (a firmware upgrade within two minutes, the others 20 s).
+        QVERIFY(p.waitForFinished(150000));
         const QByteArray errors = p.readAllStandardError();
         QVERIFY2(p.exitCode() == 0, errors.constData());
+    }
+
+    // The "key value" lines a probe wrote.
+    static QMap<QString, int> readResult(const QString &path)
+    {
+        QMap<QString, int> result;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> pair = line.split(' ');
+            if (pair.size() == 2)
+                result.insert(QString::fromLatin1(pair[0]), pair[1].toInt());
+        }
+        return result;
     }
 
 private slots:
@@ -235,6 +252,53 @@ private slots:
         const QByteArray text = onlyDailyLog(dataDir);
         QVERIFY(!text.isNull());
         QCOMPARE(text.count("*** Stop collect log:"), stays ? 0 : 1);
+    }
+
+    // The tray's Quit or a session's end while a firmware image goes to the
+    // keyboard's bootloader: the program stays (the upgrade window says
+    // why), the image is written to its end and the keyboard comes back at
+    // the image's version; then the tray's Quit ends the program.
+    void quitDuringAFirmwareUpgrade_data()
+    {
+        QTest::addColumn<QString>("quit");
+        QTest::newRow("tray quit") << "trayquit";
+        QTest::newRow("every window closed (a session's end)") << "session";
+        QTest::newRow("the application asked to quit (a session's end)") << "sessionquit";
+    }
+    void quitDuringAFirmwareUpgrade()
+    {
+        QFETCH(QString, quit);
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", quit);
+        extra.insert("PROBE_RESULT", root.path() + "/result.txt");
+        runProbe("upgradequit", extra);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(root.path() + "/result.txt");
+        QVERIFY(result.value("chunksAtQuit") >= 100);
+        QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
+        QCOMPARE(result.value("chunks"), result.value("imageChunks"));
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("back"), 1);
+    }
+
+    // The LCD window open when the program ends: it closes as by hand,
+    // telling the main window once, and takes its overlay along.
+    void lcdWindowToldOnceAtQuit()
+    {
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcessEnvironment extra;
+        extra.insert("PROBE_RESULT", root.path() + "/result.txt");
+        runProbe("lcdquit", extra);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(root.path() + "/result.txt");
+        QCOMPARE(result.value("told", -1), 1);
+        QCOMPARE(result.value("overlays", -1), 0);
     }
 
     void frameMovesAndResizesOnX11()
