@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -448,6 +449,11 @@ private slots:
         // until the quit has been asked.
         kb.bootloaderHoldFrom = 100;
         VirtualHidDevice *keyboard = bus.addDevice(kb);
+        // However the test ends, the writer is not left held.
+        const auto release = qScopeGuard([&bus] {
+            if (VirtualBootloader *boot = bus.bootloader())
+                boot->holdFrom(-1);
+        });
         auto w = mainWindowOn(bus);
         w->show();
         QVERIFY(settled(w.get(), 1));
