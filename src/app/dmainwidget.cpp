@@ -556,9 +556,15 @@ void DMainWidget::refuseQuitWhileWriting()
     raise();
     activateWindow();
     const QString text = sharedtexts::deviceBeingWritten();
+    // The window that runs the write says it, above the main window also
+    // where no window manager keeps it there.
     if (m_updateFirmwareDia && m_updateFirmwareDia->isVisible()) {
+        m_updateFirmwareDia->raise();
+        m_updateFirmwareDia->activateWindow();
         m_updateFirmwareDia->showNotice(text);
     } else if (m_lcdScreen && m_lcdScreen->isVisible()) {
+        m_lcdScreen->raise();
+        m_lcdScreen->activateWindow();
         m_lcdScreen->notice()->showNotice(text, m_lcdScreen->rect().center());
     } else {
         if (!m_quitNotice) {
