@@ -27,8 +27,6 @@ const char kScannerName[] = "mainThread";
 // twice as long after each further failure, up to the limit.
 constexpr int kReadErrorPauseMs = 100;
 constexpr int kReadErrorPauseMaxMs = 1600;
-// Light reports left after a light write beyond which the backlog is dropped.
-constexpr size_t kLightBacklog = 30;
 
 void registerTypes()
 {
@@ -94,6 +92,12 @@ int MainHidInterFace::openHid(const QString &path)
         std::lock_guard<std::mutex> h(m_handleLock);
         m_handle = handle;
     }
+    {
+        // A frame offered to an earlier opening is not carried over.
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_offered = 0;
+        m_offerFrame.clear();
+    }
     m_running = true;
 
     HidReport inquiry;
@@ -152,37 +156,68 @@ int MainHidInterFace::writeLightData(unsigned char *data, int length)
     Q_UNUSED(length)
     if (!m_running || !data)
         return -1;
-    int gateSize;
+    int frameLength;
     {
         std::lock_guard<std::mutex> g(m_textLock);
         if (m_col06)
             data[HidReport::IdByte] = HidReport::ReportIdCol06;
-        gateSize = m_lightGate;
+        frameLength = m_lightGate + 1;
     }
     Report report;
     memcpy(report.data(), data, report.size());
-    bool wake = false;
     {
         std::lock_guard<std::mutex> g(m_queueLock);
-        if (m_lightQueue.empty())
-            m_gateClosed = false;
-        if (!m_lightSync)
-            return 0;
-        if (m_gateClosed)
-            return 1;
-        if (m_lightQueue.size() == size_t(gateSize)) {
-            m_gateClosed = true;
-            wake = true;
+        if (m_offered == 0) {
+            // A frame's first report decides for the whole frame: it is taken
+            // only when the frame before has left the queue.
+            m_offerLength = frameLength;
+            m_offerFrame.clear();
+            if (!m_lightSync)
+                m_offerFate = Offer::Ignored;
+            else if (!m_lightQueue.empty())
+                m_offerFate = Offer::Dropped;
+            else
+                m_offerFate = Offer::Taken;
         }
+        if (!m_lightSync && m_offerFate == Offer::Taken) {
+            // Switched off while the frame was offered: it cannot go out.
+            m_offerFrame.clear();
+            m_offerFate = Offer::Ignored;
+        }
+        const bool last = ++m_offered == m_offerLength;
+        if (last)
+            m_offered = 0;
+        if (m_offerFate == Offer::Ignored)
+            return 0;
+        if (m_offerFate == Offer::Dropped)
+            return 1;
         try {
-            m_lightQueue.push_back(report);
+            m_offerFrame.push_back(report);
+            if (last) {
+                // The queue is still empty, as it was at the frame's start:
+                // only the producer fills it.
+                m_lightQueue.insert(m_lightQueue.end(), m_offerFrame.cbegin(), m_offerFrame.cend());
+                m_lightFrameBegun = false;
+                m_offerFrame.clear();
+            }
         } catch (const std::bad_alloc &) {
+            if (last)
+                m_lightQueue.clear();
+            dropOfferedFrameLocked();
             return -1;
         }
+        if (!last)
+            return 0;
     }
-    if (wake)
-        m_queueWake.notify_one();
+    m_queueWake.notify_one();
     return 0;
+}
+
+void MainHidInterFace::dropOfferedFrameLocked()
+{
+    m_offerFrame.clear();
+    if (m_offered > 0 && m_offerFate == Offer::Taken)
+        m_offerFate = Offer::Dropped;
 }
 
 int MainHidInterFace::closeHid()
@@ -235,6 +270,8 @@ void MainHidInterFace::setLightSynchronousStatus(bool on)
         m_lightSync = on;
     }
     m_queueWake.notify_one();
+    // Switched off, nothing more goes out: a wait for the light ends.
+    m_lightWritten.notify_all();
 }
 
 void MainHidInterFace::setDeviceType(int type)
@@ -270,7 +307,13 @@ QString MainHidInterFace::getHidName() const
 
 void MainHidInterFace::requestClearLightQueue()
 {
-    m_clearRequest = true;
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        if (!m_lightFrameBegun)
+            m_lightQueue.clear();
+        dropOfferedFrameLocked();
+    }
+    m_lightWritten.notify_all();
 }
 
 void MainHidInterFace::clearLightQueue()
@@ -278,6 +321,8 @@ void MainHidInterFace::clearLightQueue()
     {
         std::lock_guard<std::mutex> g(m_queueLock);
         m_lightQueue.clear();
+        m_lightFrameBegun = false;
+        dropOfferedFrameLocked();
     }
     m_lightWritten.notify_all();
 }
@@ -305,8 +350,7 @@ bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
 {
     std::unique_lock<std::mutex> lk(m_queueLock);
     m_queueWake.wait(lk, [this] {
-        return !m_running || !m_cmdQueue.empty()
-               || (m_lightSync && m_gateClosed && !m_lightQueue.empty());
+        return !m_running || !m_cmdQueue.empty() || (m_lightSync && !m_lightQueue.empty());
     });
     if (!m_running)
         return false;
@@ -318,6 +362,7 @@ bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
     } else {
         out = m_lightQueue.front();
         m_lightQueue.pop_front();
+        m_lightFrameBegun = !m_lightQueue.empty();
         m_lightInFlight = true;
         isLight = true;
     }
@@ -357,10 +402,6 @@ void MainHidInterFace::run()
             {
                 std::lock_guard<std::mutex> g(m_queueLock);
                 m_lightInFlight = false;
-                if (m_lightQueue.size() > kLightBacklog)
-                    m_lightQueue.clear();
-                if (m_clearRequest.exchange(false))
-                    m_lightQueue.clear();
             }
             m_lightWritten.notify_all();
         } else {
@@ -417,7 +458,7 @@ bool MainHidInterFace::waitForLightWritten(int timeoutMs)
 {
     std::unique_lock<std::mutex> lk(m_queueLock);
     return m_lightWritten.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] {
-        return !m_running || (m_lightQueue.empty() && !m_lightInFlight);
+        return !m_running || (!m_lightInFlight && (m_lightQueue.empty() || !m_lightSync));
     }) && m_lightQueue.empty();
 }
 

@@ -13,6 +13,16 @@
 // read until a report comes or closeHid interrupts it. Nothing runs while
 // the device is idle.
 //
+// The light gate: a software light frame is offered report by report
+// (writeLightData), lightGateSize + 1 reports a frame. The frame is
+// collected apart and joins the light queue whole with its last report; the
+// queue holds one frame at a time. A frame whose first report comes while
+// the one before is still in the queue is dropped whole, and so is a frame
+// being offered when the queue is cleared. A frame the writer has begun
+// goes out whole unless light synchronisation is switched off
+// (clearLightQueue), so the device never gets the rest of a frame without
+// its start, nor two frames mixed.
+//
 // The same class is the device scanner: an instance named "mainThread" opens
 // no device; getHidList enumerates the supported interfaces and asks each new
 // one for its information text (command 0x0D).
@@ -30,6 +40,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 class HidBackend;
 class HidHandle;
@@ -63,9 +74,10 @@ public:
     // instance is not open or the report cannot be queued. On a "col06"
     // interface byte 0 of the caller's report becomes 6. Any thread.
     int writeCmdData(unsigned char *data, int length);
-    // Offers one report of a software light frame: -1 not open (or not
-    // queued), 1 dropped by the light gate, 0 queued or dropped because light
-    // synchronisation is off. Any thread.
+    // Offers the next report of a software light frame (the light gate
+    // above): -1 not open (or not queued), 1 its frame is dropped, 0 taken
+    // (queued with its frame's last report) or dropped because light
+    // synchronisation is off. One producer at a time. Any thread.
     int writeLightData(unsigned char *data, int length);
     // Closes the interface and stops the handshake; returns 0. The owner
     // then calls quit() and wait().
@@ -75,10 +87,11 @@ public:
     // none is left. The program calls it before it ends.
     bool waitForCommandsWritten(int timeoutMs);
     // The same for light reports: waits up to timeoutMs until the light
-    // queue is empty and the light report taken from it has been written
-    // (or the loop has stopped); true when none is left. Reports that cannot
-    // go out (light synchronisation off, a frame the light gate still
-    // collects) keep it waiting.
+    // queue is empty and the light report taken from it has been written;
+    // true when none is left. It ends as soon as nothing more can go out:
+    // the loop has stopped, or light synchronisation is off (false while
+    // reports wait then). A frame still being offered is not queued and
+    // does not hold it.
     bool waitForLightWritten(int timeoutMs);
 
     void setDriverMode(bool on);
@@ -95,7 +108,11 @@ public:
     // there does not count. Any thread.
     bool isDeviceGone() const;
 
+    // Drops the queued frame unless the writer has begun it, and the frame
+    // being offered, whole (an effect changed: its old frames are stale).
     void requestClearLightQueue();
+    // Drops every light report waiting, a begun frame's rest too, and the
+    // frame being offered (light synchronisation switched on or off).
     void clearLightQueue();
 
     // Renames the device of this instance.
@@ -147,6 +164,9 @@ private:
     void readLoop();
     void waitAfterReadError(int milliseconds);
     bool takeNextReport(Report &out, bool &isLight);
+    // Under m_queueLock: forgets the frame being offered; its reports still
+    // to come are dropped.
+    void dropOfferedFrameLocked();
 
     // Scanner helpers.
     struct VersionEntry
@@ -174,7 +194,6 @@ private:
     std::atomic<bool> m_lightSync{false};
     std::atomic<bool> m_driverMode{true};
     std::atomic<int> m_deviceType{0};
-    std::atomic<bool> m_clearRequest{false};
     QTimer *m_handshakeTimer = nullptr;
 
     mutable std::mutex m_textLock; // path, name, serial
@@ -190,8 +209,18 @@ private:
     std::mutex m_queueLock; // both queues and the gate
     std::condition_variable m_queueWake;
     std::deque<Report> m_cmdQueue;
+    // One whole frame, or the rest of the frame being written.
     std::deque<Report> m_lightQueue;
-    bool m_gateClosed = true;
+    // The writer has taken the first report of the frame in m_lightQueue.
+    bool m_lightFrameBegun = false;
+    // The frame being offered: its length, how many of its reports came,
+    // whether it is taken (else its reports are dropped, with 1, or ignored
+    // while light synchronisation is off, with 0), and those collected.
+    enum class Offer { Taken, Dropped, Ignored };
+    int m_offerLength = 1;
+    int m_offered = 0;
+    Offer m_offerFate = Offer::Ignored;
+    std::vector<Report> m_offerFrame;
     // A command taken from its queue and not yet written.
     bool m_commandInFlight = false;
     std::condition_variable m_commandsWritten;

@@ -8,6 +8,7 @@
 #include "protocol/lighting.h"
 #include "waiting.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <mutex>
@@ -378,29 +379,43 @@ private slots:
         QCOMPARE(sequence(kb, {HidReport::CmdLightFrame, HidReport::CmdLightSync}), expected);
     }
 
-    void clearRequestDropsTheRestOfTheFrame()
+    // A clear request drops the frames the writer has not begun, whole; a
+    // frame it has begun goes out whole.
+    void clearRequestDropsFramesNotBegun()
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         auto hid = openStarted(kb, QStringLiteral("BalmunRGB"));
         hid->setLightSynchronousStatus(true);
         QVERIFY(waitForCmd(kb, HidReport::CmdSerialNumber));
+        const auto letGo = qScopeGuard([kb] { kb->holdWrites(false); });
 
-        kb->holdWrites(true);
+        // The writer waits inside the frame's first light write.
+        kb->holdWritesAfter(HidReport::CmdLightFrame, 0);
         for (int i = 0; i < 10; ++i)
-            writeLight(*hid, i);
-        QTRY_VERIFY(scope.bus->writeCount() >= 2);
+            QCOMPARE(writeLight(*hid, i), 0);
+        QTRY_VERIFY(kb->isHoldingWrite());
         hid->requestClearLightQueue();
         kb->holdWrites(false);
+        QVERIFY(hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+        QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 10);
+
+        // A frame waiting behind a command is not begun.
+        kb->holdWrites(true);
         writeCmd(*hid, lightSync());
+        QTRY_VERIFY(kb->isHoldingWrite());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(writeLight(*hid, i), 0);
+        hid->requestClearLightQueue();
+        kb->holdWrites(false);
         QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
-        QTest::qWait(50);
-        QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 1);
+        QVERIFY(hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+        QCOMPARE(kb->countOf(HidReport::CmdLightFrame), 10);
 
         // The gate opens again for the next frame.
         for (int i = 0; i < 10; ++i)
             QCOMPARE(writeLight(*hid, i), 0);
-        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 11));
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightFrame, 20));
     }
 
     void shortAndBrokenReadsNeverCarryStaleBytes()

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -74,6 +75,8 @@ private slots:
     void staticEffectStreams_data();
     void staticEffectStreams();
     void lightWrittenCountsTheReportInHand();
+    void clearedFrameNeverReachesTheDeviceMixed_data();
+    void clearedFrameNeverReachesTheDeviceMixed();
     void refreshOffKeepsSteppingPaintsNothing();
     void noSideLightNoSideStep();
     void clearedButtonsPaintNothing();
@@ -614,9 +617,10 @@ void TestLightDealMain::staticEffectStreams()
 }
 
 // The transport's wait for its light reports (waitForLightWritten): with
-// light synchronisation off nothing is queued; a frame the light gate still
-// collects is not written and keeps it waiting; a report the device holds in
-// its write counts until it is written.
+// light synchronisation off nothing is queued; a frame still being offered is
+// not queued, not written and does not hold it; a report the device holds in
+// its write counts until it is written; a frame that can no longer go out
+// (light synchronisation switched off) ends it, told as left.
 void TestLightDealMain::lightWrittenCountsTheReportInHand()
 {
     {
@@ -639,10 +643,30 @@ void TestLightDealMain::lightWrittenCountsTheReportInHand()
         QVERIFY(kb.hid->waitForLightWritten(0));
         kb.hid->setLightSynchronousStatus(true);
         QVERIFY(offer(0, n - 1));
-        QVERIFY(!kb.hid->waitForLightWritten(50));
+        QVERIFY(kb.hid->waitForLightWritten(0));
+        QCOMPARE(kb.device->countOf(HidReport::CmdLightFrame), 0);
         QVERIFY(offer(n - 1, n));
         QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
         QCOMPARE(kb.device->countOf(HidReport::CmdLightFrame), n);
+
+        // A frame queued behind a command the keyboard holds, and a wait for
+        // it far longer than the test waits for its end.
+        kb.device->holdWrites(true);
+        const auto letGo = qScopeGuard([&] { kb.device->holdWrites(false); });
+        QByteArray on = syncReport(true);
+        QCOMPARE(kb.hid->writeCmdData(reinterpret_cast<uchar *>(on.data()), HidReport::Size), 0);
+        QTRY_VERIFY(kb.device->isHoldingWrite());
+        QVERIFY(offer(0, n));
+        std::atomic<int> waited{-1};
+        std::thread waiter([&] { waited = kb.hid->waitForLightWritten(10 * testsupport::kDefaultWaitMs) ? 1 : 0; });
+        const auto joinWaiter = qScopeGuard([&] {
+            // Closing ends any wait (after a failed check too).
+            kb.device->holdWrites(false);
+            kb.hid->closeHid();
+            waiter.join();
+        });
+        kb.hid->setLightSynchronousStatus(false);
+        QTRY_COMPARE(waited.load(), 0);
     }
     {
         // A mouse frame is one report: once the transport has taken it, the
@@ -664,6 +688,94 @@ void TestLightDealMain::lightWrittenCountsTheReportInHand()
         QVERIFY(mouse.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
         QCOMPARE(mouse.device->countOf(0x48), 1);
     }
+}
+
+// A clear that comes while a frame is being offered, the transport still
+// writing the last report of the frame before, drops that frame whole: the
+// keyboard gets neither its rest alone nor its rest mixed with the next
+// frame, nothing of it is left to hold the wait for the light queue, and the
+// next frame goes out whole.
+void TestLightDealMain::clearedFrameNeverReachesTheDeviceMixed_data()
+{
+    QTest::addColumn<bool>("nextFrame");
+    QTest::newRow("a frame follows") << true;
+    QTest::newRow("nothing follows") << false;
+}
+
+void TestLightDealMain::clearedFrameNeverReachesTheDeviceMixed()
+{
+    QFETCH(bool, nextFrame);
+    const QString model = QStringLiteral("BalmunRGB");
+    OpenKeyboard kb(model);
+    QVERIFY(kb.ok);
+    // A failed check below still lets go, or closing would wait on it.
+    const auto letGo = qScopeGuard([&] { kb.device->holdWrites(false); });
+
+    // Frames of one colour each, as the engine packs them.
+    LightReport frames[3][MaxLightFrameReports];
+    const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
+    int n = 0;
+    for (int f = 0; f < 3; ++f) {
+        QColor keys[LightKeyCount];
+        QColor side[LightSideCount];
+        std::fill(std::begin(keys), std::end(keys), colours[f]);
+        std::fill(std::begin(side), std::end(side), colours[f]);
+        n = packColorReports(keys, side, sideLightLedCount(model), frames[f]);
+    }
+    QCOMPARE(n, MainHidInterFace::lightGateSize(0, model) + 1);
+    LightReport(&first)[MaxLightFrameReports] = frames[0];
+    LightReport(&cut)[MaxLightFrameReports] = frames[1];
+    LightReport(&next)[MaxLightFrameReports] = frames[2];
+    auto offer = [&](LightReport *frame, int from, int to) {
+        QList<int> results;
+        for (int i = from; i < to; ++i)
+            results.append(kb.hid->writeLightData(frame[i].data(), HidReport::Size));
+        return results;
+    };
+    auto reports = [n](LightReport *frame) {
+        QList<QByteArray> out;
+        for (int i = 0; i < n; ++i)
+            out.append(QByteArray(reinterpret_cast<const char *>(frame[i].data()), HidReport::Size));
+        return out;
+    };
+
+    auto all = [](int count, int result) { return QList<int>(QVector<int>(count, result).toList()); };
+
+    QByteArray on = syncReport(true);
+    QCOMPARE(kb.hid->writeCmdData(reinterpret_cast<uchar *>(on.data()), HidReport::Size), 0);
+    kb.hid->setLightSynchronousStatus(true);
+
+    // The keyboard holds the first frame's last report in its write.
+    kb.device->holdWritesAfter(HidReport::CmdLightFrame, n - 1);
+    QCOMPARE(offer(first, 0, n), all(n, 0));
+    QTRY_VERIFY(kb.device->isHoldingWrite());
+
+    // The next frame is half offered when the clear comes.
+    const int half = n / 2;
+    QCOMPARE(offer(cut, 0, half), all(half, 0));
+    kb.hid->requestClearLightQueue();
+    kb.device->holdWrites(false);
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+
+    // Then its rest, and maybe a frame after it; nothing is left waiting.
+    const QList<int> rest = offer(cut, half, n);
+    QList<QByteArray> expected = reports(first);
+    QList<int> after;
+    if (nextFrame) {
+        after = offer(next, 0, n);
+        expected += reports(next);
+    }
+    QVERIFY(kb.hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+
+    QCOMPARE(kb.reportsOf(HidReport::CmdLightFrame), expected);
+    const VirtualLightFrames seen = kb.device->lightFrames();
+    QCOMPARE(seen.partial, 0);
+    QCOMPARE(seen.whole, nextFrame ? 2 : 1);
+    QCOMPARE(QColor(uchar(seen.keyColors.at(0)), uchar(seen.keyColors.at(1)), uchar(seen.keyColors.at(2))),
+             nextFrame ? colours[2] : colours[0]);
+    // The gate told the dropped reports apart.
+    QCOMPARE(rest, all(n - half, 1));
+    QCOMPARE(after, nextFrame ? all(n, 0) : QList<int>());
 }
 
 // ---- Slots driven one call at a time -------------------------------------

@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace mouselighttest;
 
 namespace {
@@ -149,11 +151,20 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
 
     m.rig.device->clearLightFrames();
     QVERIFY(m.moreFrames(40));
-    // Speed Respond lights only while keys are pressed.
+    // What the row checks is read at one moment while the zone is lit: the
+    // frame the mouse received last and, for the strip, the page's buttons,
+    // which show it. Speed Respond lights only while keys are pressed (each
+    // press lights an LED that fades out in a few steps): every look presses
+    // again, for the looks after it.
+    auto buttonsLit = [&] {
+        const QList<mouseLightButtonCustom *> buttons = m.page.getLightButtons();
+        return std::any_of(buttons.cbegin(), buttons.cend(),
+                           [](const mouseLightButtonCustom *b) { return isLit(b->color()); });
+    };
     auto shows = [&] {
         if (zone == Around && id == 8)
             m.engine.onMouseKeyPressed();
-        return zoneLit(m.frames().mouseColors, zone);
+        return zoneLit(m.frames().mouseColors, zone) && (zone != Around || buttonsLit());
     };
     if (lights)
         QTRY_VERIFY(shows());
@@ -170,14 +181,6 @@ void TestMouseLightE2E::everyEffectReachesTheMouse()
     QCOMPARE(f.mousePartial, 0);
     QCOMPARE(m.frames().mouseDropped, 0);
     QCOMPARE(m.rig.device->countOf(0x0F), 0);
-
-    // The page's buttons show the strip.
-    if (zone == Around && lights) {
-        bool anyLit = false;
-        for (mouseLightButtonCustom *b : m.page.getLightButtons())
-            anyLit = anyLit || isLit(b->color());
-        QVERIFY(anyLit);
-    }
 
     // With a still effect the eight dots of the layout show what the mouse
     // received last, LED by LED.

@@ -234,8 +234,23 @@ void VirtualHidDevice::holdWrites(bool on)
     {
         std::lock_guard<std::mutex> g(m_bus->m_lock);
         m_holdWrites = on;
+        if (!on)
+            m_holdAfterCmd = -1;
     }
     m_bus->m_changed.notify_all();
+}
+
+void VirtualHidDevice::holdWritesAfter(int cmd, int n)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_holdAfterCmd = cmd;
+    m_holdAfterLeft = n;
+}
+
+bool VirtualHidDevice::isHoldingWrite() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_writesHeld > 0;
 }
 
 void VirtualHidDevice::holdReads(bool on)
@@ -812,7 +827,14 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
         return -1;
     std::unique_lock<std::mutex> lk(m_lock);
     VirtualHidDevice *d = h->device;
+    if (d->m_holdAfterCmd >= 0 && length > HidReport::CmdByte && data[HidReport::CmdByte] == d->m_holdAfterCmd
+        && d->m_holdAfterLeft-- == 0) {
+        d->m_holdAfterCmd = -1;
+        d->m_holdWrites = true;
+    }
+    ++d->m_writesHeld;
     m_changed.wait(lk, [h, d] { return h->dead || !d->m_holdWrites; });
+    --d->m_writesHeld;
     if (h->dead) {
         h->lastError = QStringLiteral("device disconnected");
         return -1;

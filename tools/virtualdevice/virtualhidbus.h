@@ -97,7 +97,14 @@ public:
     // The failures of failReads not yet handed out.
     int readFailuresLeft() const;
     // Writes block until released (the report is not recorded before).
+    // Off also ends a hold of holdWritesAfter that has not begun.
     void holdWrites(bool on);
+    // The next n writes of cmd go through (other writes too); the write of
+    // cmd after them and every write after that block as under
+    // holdWrites(true) until holdWrites(false).
+    void holdWritesAfter(int cmd, int n);
+    // A write blocks in a hold now.
+    bool isHoldingWrite() const;
     // Reads begun while on that would wait for a while wait past their time
     // instead, until a report comes, the read is interrupted, the device
     // goes or the hold ends (they return 0 then, as at their time-out): a
@@ -256,6 +263,9 @@ private:
     int m_droppedInput = 0;
     bool m_writeFails = false;
     bool m_holdWrites = false;
+    int m_holdAfterCmd = -1; // holdWritesAfter: the command counted, -1 none
+    int m_holdAfterLeft = 0; // its writes still let through
+    int m_writesHeld = 0;    // writes blocked in a hold now
     bool m_holdReads = false;
     ReadWaits m_readWaits;
     bool m_answering = true;
