@@ -540,10 +540,13 @@ private:
     // answer's work acts on them only then.
     bool isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const;
     // Whether the replay has anything to do: held list changes, or what a
-    // device asked for while the page held its device changes.
+    // device asked for while the page held its device changes (a profile
+    // switch, a receiver's report, the late serial number of the device
+    // shown).
     bool hasHeldChanges() const;
     // The newest held list (the rows following it when an arrival or
-    // removal was told), then the held profile switch (only while its
+    // removal was told), then the opening of the device shown whose serial
+    // number came late, then the held profile switch (only while its
     // device is still listed and shown), then the held receiver reports,
     // each decided from what is true then.
     void replayPendingListChanges();
@@ -583,6 +586,15 @@ private:
     // device already gone is not waited for. A failed read alone does not
     // end it: the device may answer after it.
     LinkWaitEnd waitForLink(DDeviceKeyboardLink *link);
+    // The serial number of a link came. When the page loaded that link's
+    // device as the device shown but found no serial number (the device
+    // answered after the wait), the device is opened now; while a question,
+    // a dialog or a wait holds the device changes, after it, in the replay.
+    void onLinkSerialNumberArrived(DDeviceKeyboardLink *link);
+    // Opens the device shown whose serial number came late, while it is
+    // still the device shown on that link, still without a transport and
+    // can be shown.
+    void openDeviceWithLateSerial();
     // A device list held back lacks the device's path: it was unplugged
     // while the page held its lists (plugged in again, it is on a new
     // handle its old link does not have).
@@ -960,6 +972,11 @@ private:
     // devices that arrived meanwhile do not take the page from it.
     bool m_arrivalsKeepShown = false;
     QList<DDeviceKeyboardLink *> m_unansweredLinks;
+    // The link of the device shown that was loaded without a serial number
+    // (null: none), and whether its serial number came while the page held
+    // its device changes (opened in the replay).
+    QPointer<DDeviceKeyboardLink> m_linkAwaitingSerial;
+    bool m_isLateSerialHeld = false;
     // How the last wait for each link's first answers ended (a device
     // back under its path has a new link; links live as long as the page).
     QHash<const DDeviceKeyboardLink *, LinkWaitEnd> m_linkWaitEnds;

@@ -6,7 +6,8 @@
 // such a wait is queued and replayed once the page is done; a device switch
 // asked for in a wait is ignored. A receiver's report of its keyboard gone
 // or back is held instead, and decided after the wait
-// (ddevicepage_status.cpp).
+// (ddevicepage_status.cpp). A device whose serial number comes after its
+// wait is opened when it comes (onLinkSerialNumberArrived).
 
 #include "ddevicepage.h"
 #include "ddevicepage_operation.h"
@@ -133,7 +134,8 @@ bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const 
 
 bool DDevicePage::hasHeldChanges() const
 {
-    return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldReceiverReports.isEmpty();
+    return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldReceiverReports.isEmpty()
+           || m_isLateSerialHeld;
 }
 
 bool DDevicePage::hasHeldOperation() const
@@ -171,6 +173,10 @@ void DDevicePage::replayPendingListChanges()
         m_arrivalsKeepShown = false;
     }
     m_isReplayingListChanges = false;
+    // The device shown whose serial number came meanwhile is opened, unless
+    // the lists took the page elsewhere.
+    if (std::exchange(m_isLateSerialHeld, false))
+        openDeviceWithLateSerial();
     // Then what the devices asked for meanwhile: the profile switch of the
     // device shown (dropped when that device is no longer listed and shown,
     // or is a receiver whose keyboard went), then the receivers' reports.
@@ -644,6 +650,31 @@ DDevicePage::LinkWaitEnd DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     return end;
 }
 
+void DDevicePage::onLinkSerialNumberArrived(DDeviceKeyboardLink *link)
+{
+    if (link != m_linkAwaitingSerial || link->getCurrentSN().isEmpty())
+        return;
+    // A question, a file dialog or a wait goes on with the device it began
+    // with: the device is opened once it is over.
+    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
+        qCDebug(lcDevicePage) << "late serial number held until the page's question or wait is over";
+        m_isLateSerialHeld = true;
+        return;
+    }
+    openDeviceWithLateSerial();
+}
+
+void DDevicePage::openDeviceWithLateSerial()
+{
+    const QPointer<DDeviceKeyboardLink> link = std::exchange(m_linkAwaitingSerial, nullptr);
+    const QString path = shownDevicePath();
+    if (!link || link != m_currentLink || m_currentHid || path.isEmpty() || path != currentHidPath()
+        || m_linkMap.value(path) != link || !canShowDevice(path))
+        return;
+    qCDebug(lcDevicePage) << "serial number came after the wait; opening the device:" << path;
+    switchToDevice(path, SwitchCause::Page);
+}
+
 void DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
@@ -689,6 +720,8 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
                 &DDevicePage::onRecveSleepTimeAndUpdatePerformancePage);
         connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
                 &DDevicePage::onRecvedLcdScreenBack_Response01);
+        connect(link, &DDeviceKeyboardLink::sigSerialNumberArrived, this,
+                [this, link] { onLinkSerialNumberArrived(link); });
         m_linkMap.insert(path, link);
     }
 

@@ -43,6 +43,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                              "--------------------------------- 001 connectFrom:"
                           << connectFrom;
     DeviceOperation operation(this);
+    m_linkAwaitingSerial = nullptr;
     waitForLink(m_currentLink);
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";
@@ -52,6 +53,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     // file of its own: the page keeps its widgets but has no transport.
     if (m_currentDeviceSnInfo.isEmpty() || strHidName.isEmpty()) {
         qCWarning(lcDevicePage) << "device" << strHidName << "has no serial number; not loaded";
+        // A device that answers after the wait is opened when its serial
+        // number comes (onLinkSerialNumberArrived).
+        if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone())
+            m_linkAwaitingSerial = m_currentLink;
         m_currentHid = nullptr;
         return;
     }

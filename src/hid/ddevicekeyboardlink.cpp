@@ -150,6 +150,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
         m_cmdSend->inquireLightMode();
     else if (m_hidInfo.type == 1)
         m_cmdSend->checkMouseLightModeList();
+    emit sigSerialNumberArrived();
 }
 
 void DDeviceKeyboardLink::saveLightConfig(int zone)

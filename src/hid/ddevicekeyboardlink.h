@@ -102,6 +102,10 @@ signals:
                                                      int usingCustomIndex);
     void sigRecvedLcdScreenBack_Response01(int cmd, int backStatus);
     void sigRecveSleepTimeAndUpdatePerformancePage();
+    // The device answered the serial-number query (getCurrentSN holds the
+    // number now); a device page that gave up waiting for it opens the
+    // device then.
+    void sigSerialNumberArrived();
 
 public slots:
     void onOpenHidSuccessful();

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 
 using namespace hidtest;
 
@@ -73,6 +74,33 @@ class TestDevicePageDownload : public QObject
     }
 
     static QByteArray idx(Rig &rig) { return QByteArray::number(rig.page.onboardConfigIndex()); }
+
+    // How often the part sent least often of the macro slots 0 to count - 1
+    // went out. A part whose answer comes after the page's wait for it is
+    // sent again, as the page's stop and wait does: how many more times
+    // depends on the machine's load, so tests check that every part went
+    // out (at least once per attempt) and what the keyboard stored.
+    static int leastSentMacroPart(VirtualHidDevice *kb, int count)
+    {
+        QMap<QPair<int, int>, int> sent;
+        for (const VirtualRecord &r : kb->recordsOf(protocol::OnboardMacroData::Command))
+            ++sent[qMakePair(int(r.byte(protocol::OnboardMacroData::SlotByte)),
+                             int(r.byte(protocol::OnboardMacroData::PartByte)))];
+        int least = std::numeric_limits<int>::max();
+        for (int slot = 0; slot < count; ++slot)
+            for (int part = 0; part < protocol::OnboardMacroData::Parts; ++part)
+                least = qMin(least, sent.value(qMakePair(slot, part)));
+        return least;
+    }
+
+    // The key-table reports of one attempt: they are not answered one by
+    // one and never sent again, so their count tells the attempts.
+    static int keyTableReports(DDevicePage &page, int layers)
+    {
+        const int keys = page.onboardPage()->getKeyButtonList().size();
+        const int perReport = protocol::OnboardKeyData::KeysPerReport;
+        return layers * ((keys + perReport - 1) / perReport);
+    }
 
     // A hot-plug that swaps keyboards: another one arrives, then the current
     // one is unplugged.
@@ -378,9 +406,9 @@ private slots:
         const QList<QByteArray> tables = expectedTables(rig, 3);
         for (int layer = 0; layer < 3; ++layer)
             QCOMPARE(kb->onboardKeyTable(layer).toHex(), tables.at(layer).toHex());
-        const int keys = page.onboardPage()->getKeyButtonList().size();
-        QCOMPARE(kb->countOf(0x18), 2 * 3 * ((keys + 13) / 14));
-        QCOMPARE(kb->countOf(0x19), 2 * 32 * 5);
+        // Two attempts, each sending every report.
+        QCOMPARE(kb->countOf(0x18), 2 * keyTableReports(page, 3));
+        QVERIFY(leastSentMacroPart(kb, 32) >= 2);
         const QMap<int, protocol::OnboardMacroSlot> slotMap = kb->onboardMacroSlots();
         QCOMPARE(slotMap.size(), 32);
         const protocol::OnboardMacroSlot slot0 = slotMap.value(0);
@@ -419,12 +447,13 @@ private slots:
                  pageText(success ? "Download config successful" : "Download config failed, Please try again"));
         QCOMPARE(rig.page.ui->label_LogMsg->text(), pageText(success ? "Write Over" : "Onboard Download [Failed]"));
         QCOMPARE(kb->onboardDownloadVerdicts(), attempts);
-        QCOMPARE(kb->countOf(0x19), attempts * 32 * 5);
+        QCOMPARE(kb->countOf(0x18), attempts * keyTableReports(rig.page, 3));
+        QVERIFY(leastSentMacroPart(kb, 32) >= attempts);
     }
 
-    // BalmunRGB: two layers, ten slots, no verdict. One lost answer costs
-    // one resend; no answers at all stop after the third resend, and the
-    // key walk still ends.
+    // BalmunRGB: two layers, ten slots, no verdict. A lost answer costs a
+    // resend (a late one may cost more); no answers at all stop after the
+    // third resend, and the key walk still ends.
     void stopAndWait()
     {
         Rig rig;
@@ -436,7 +465,9 @@ private slots:
         kb->setAnswerDropped(0x19, 3);
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(notice(page), pageText("Download config successful"));
-        QCOMPARE(kb->countOf(0x19), 10 * 5 + 1);
+        QVERIFY(kb->countOf(0x19) >= 10 * 5 + 1);
+        QVERIFY(leastSentMacroPart(kb, 10) >= 1);
+        QCOMPARE(kb->countOf(0x18), keyTableReports(page, 2));
         QCOMPARE(kb->onboardMacroSlots().size(), 10);
         QCOMPARE(kb->onboardMacroSlots().value(1).steps, 2);
         const QList<QByteArray> tables = expectedTables(rig, 2);
@@ -474,7 +505,9 @@ private slots:
         page.on_toolButton_OnboardDownload_clicked();
         QVERIFY(locked);
         QVERIFY(rig.asked.isEmpty());
-        QCOMPARE(kb->countOf(0x19), 50);
+        // One download.
+        QCOMPARE(kb->countOf(0x18), keyTableReports(page, 2));
+        QVERIFY(leastSentMacroPart(kb, 10) >= 1);
         QVERIFY(page.onboardPage()->isEnabled());
         QVERIFY(page.ui->frame_ModeSelect->isEnabled());
     }

@@ -3,6 +3,7 @@
 // fixtures/profiles), devices without a serial number, damaged files and
 // folders that cannot be made, the per-model rules, the waits for a device's
 // first answers and what happens to list changes and switches inside them,
+// a device whose serial number comes after its wait,
 // a receiver on its own, link numbering and switching devices; a new
 // profile file is saved once.
 
@@ -601,6 +602,68 @@ private slots:
         QVERIFY(isMarked(page, a));
         QVERIFY(!isMarked(page, b));
         QCOMPARE(filesUnderUserConfig().count(QLatin1Char(' ')), 1);
+    }
+
+    // A device whose serial number comes only after the page's wait ran
+    // out is still loaded: when the answer comes, with its own profile
+    // file. The device keeps the answer back until the wait is over. An
+    // answer that comes while a question is open is taken once the
+    // question is over.
+    void aDeviceThatAnswersAfterTheWaitIsLoaded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("first list") << "list";
+        QTest::newRow("arrival") << "arrival";
+        QTest::newRow("answer while a question is open") << "question";
+    }
+    void aDeviceThatAnswersAfterTheWaitIsLoaded()
+    {
+        QFETCH(QString, how);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        QList<hidStructInfo> list;
+        if (how == QLatin1String("arrival")) {
+            page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+            VirtualHidDevice *first = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 19));
+            list.append(keyboardRecord(first));
+            QVERIFY(page.updateHidDeviceList(list));
+            QVERIFY(page.getCurrentHidInterface());
+        }
+        // The mouse arriving beside a keyboard is shown: another kind.
+        VirtualHidDevice *late = rig.bus().addDevice(mouseOf(20));
+        late->holdAnswers(HidReport::CmdSerialNumber, true);
+        page.m_linkWaitMs = 50;
+        list.append(recordOf(late, "MalvenRGB", 1));
+        addDevice(page, list);
+        const QString file = profileFileOf(QStringLiteral("MalvenRGB"), serialOf(20));
+        QCOMPARE(currentPath(page), late->vendorPath());
+        QVERIFY(!page.getCurrentHidInterface());
+        QVERIFY(page.m_profileXmlPath != file);
+
+        DDeviceKeyboardLink *link = linkOf(page, late);
+        QVERIFY(link);
+        bool loadedInTheQuestion = false;
+        if (how == QLatin1String("question")) {
+            page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+                late->holdAnswers(HidReport::CmdSerialNumber, false);
+                // The link tells the page as soon as it has the number.
+                const bool answered = testsupport::waitUntil([link] { return !link->getCurrentSN().isEmpty(); });
+                loadedInTheQuestion = !answered || page.getCurrentHidInterface() || page.m_profileXmlPath == file;
+                return true;
+            });
+            QVERIFY(page.askQuestion(QStringLiteral("?")));
+        } else {
+            late->holdAnswers(HidReport::CmdSerialNumber, false);
+        }
+        QVERIFY(testsupport::waitUntil([&] {
+            return page.m_profileXmlPath == file && page.getCurrentHidInterface() == link->getHidInterface();
+        }));
+        QVERIFY(!loadedInTheQuestion);
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(currentPath(page), late->vendorPath());
+        QVERIFY(page.getCurrentHidInterface()->isLoopRunning());
+        QVERIFY(isMarked(page, late));
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 };
 

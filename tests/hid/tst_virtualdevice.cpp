@@ -1,8 +1,8 @@
 // The virtual device's side of the device page's exchanges: answer timing
 // per command, held answers and reads, the calls that can wait as the bus
 // lists them, status reports, sleep times, a receiver whose keyboard goes
-// away and comes back, the key data of a mouse button, the command line's
-// devices, and the record file
+// away and comes back, the key data of a mouse button, the verdicts of
+// on-board downloads, the command line's devices, and the record file
 // qarvix-virtual writes when it ends.
 
 #include "ddevicekeyboardlink.h"
@@ -12,6 +12,7 @@
 #include "protocol/lighting.h"
 #include "protocol/mousekeydata.h"
 #include "protocol/mouselight.h"
+#include "protocol/onboard.h"
 #include "protocol/systemsettings.h"
 #include "scratch.h"
 #include "virtualinputreports.h"
@@ -202,6 +203,40 @@ private slots:
         for (const QByteArray &r : h->waiting())
             now.append(cmdOf(r));
         QCOMPARE(now, replugged ? QList<int>{} : (QList<int>{0x15, 0x15}));
+    }
+
+    // One verdict per on-board download, after the last part of slot 31:
+    // that part sent again (its answer came late) is judged again with the
+    // same verdict; the next download gets the next one.
+    void downloadVerdictPerDownload()
+    {
+        VirtualHidBus bus;
+        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
+        s.downloadVerdicts = {2, 1};
+        VirtualHidDevice *d = bus.addDevice(s);
+        Handle h(bus, d);
+        h.write([](unsigned char *r) { protocol::Handshake{false}.encode(r); });
+        h.waiting();
+        auto verdicts = [&h] {
+            QList<int> told;
+            for (const QByteArray &r : h.waiting())
+                if (cmdOf(r) == protocol::DeviceStatus::Command
+                    && uchar(r.at(protocol::DeviceStatus::DownloadStatusByte)) != 0)
+                    told.append(uchar(r.at(protocol::DeviceStatus::DownloadStatusByte)));
+            return told;
+        };
+        const QList<QByteArray> lastSlot =
+            protocol::OnboardMacroData::emptyReports(protocol::OnboardMacroData::SlotsWithVerdict - 1);
+        for (const QByteArray &r : lastSlot)
+            h.write(r);
+        QCOMPARE(verdicts(), QList<int>{2});
+        h.write(lastSlot.last());
+        QCOMPARE(verdicts(), QList<int>{2});
+        for (const QByteArray &r : lastSlot)
+            h.write(r);
+        QCOMPARE(verdicts(), QList<int>{1});
+        QCOMPARE(d->onboardDownloadVerdicts(), 2);
+        QCOMPARE(d->onboardMacroSlots().size(), 1);
     }
 
     // A held read asked to wait a short while waits until what the row

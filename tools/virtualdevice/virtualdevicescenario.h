@@ -114,6 +114,7 @@ struct VirtualDeviceScenario
     // The verdicts of on-board downloads, one per download, told in the
     // status (byte 13) after the last macro slot while the keyboard is in
     // on-board mode: 1 successful, 2 failed, 0 none; the last one stays.
+    // That last part sent again tells the same download's verdict again.
     // JSON: "downloadVerdicts": [2, 1].
     QList<int> downloadVerdicts;
 

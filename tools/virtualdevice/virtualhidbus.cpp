@@ -1132,15 +1132,20 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         // Each part is answered; a slot counts once its five parts came in
         // order (a resent part is taken again).
         const int part = request[protocol::OnboardMacroData::PartByte];
+        const int slot = request[protocol::OnboardMacroData::SlotByte];
+        const bool resent = part > 0 && slot == d->m_onboardSlotInTransit.slot
+                            && part == d->m_onboardSlotInTransit.partsTaken - 1;
         if (d->m_onboardSlotInTransit.take(request.data()))
             d->m_onboardSlots.insert(d->m_onboardSlotInTransit.slot, d->m_onboardSlotInTransit);
-        const int slot = request[protocol::OnboardMacroData::SlotByte];
         answer([slot](unsigned char *r) { protocol::beginReport(r, HidReport::CmdOnboardMacroList, slot); });
         const bool lastSlot = slot == protocol::OnboardMacroData::SlotsWithVerdict - 1
                               && part == protocol::OnboardMacroData::Parts - 1;
         if (lastSlot && d->m_onboardMode == 1 && !s.downloadVerdicts.isEmpty()) {
-            const int verdict = s.downloadVerdicts.value(d->m_verdictsTold, s.downloadVerdicts.last());
-            ++d->m_verdictsTold;
+            // The last part sent again (its answer came late or was lost)
+            // is the same download: its verdict is told again.
+            if (!resent || d->m_verdictsTold == 0)
+                ++d->m_verdictsTold;
+            const int verdict = s.downloadVerdicts.value(d->m_verdictsTold - 1, s.downloadVerdicts.last());
             if (verdict != 0) {
                 QByteArray status = d->statusReportLocked();
                 status[protocol::DeviceStatus::DownloadStatusByte] = char(verdict);
