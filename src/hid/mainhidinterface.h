@@ -11,7 +11,8 @@
 // then writes one report per pass, commands before light reports. A second
 // thread started by run() reads input reports; it sleeps in the backend's
 // read until a report comes or closeHid interrupts it. Nothing runs while
-// the device is idle.
+// the device is idle. closeHid does not wait for a write in progress, which
+// the device may hold: the loop closes the handle when it ends.
 //
 // The same class is the device scanner: an instance named "mainThread" opens
 // no device; getHidList enumerates the supported interfaces and asks each new
@@ -67,8 +68,10 @@ public:
     // queued), 1 dropped by the light gate, 0 queued or dropped because light
     // synchronisation is off. Any thread.
     int writeLightData(unsigned char *data, int length);
-    // Closes the interface and stops the handshake; returns 0. The owner
-    // then calls quit() and wait().
+    // Closes the interface and stops the handshake; returns 0. It does not
+    // wait for a write in progress (the device may hold it): the transport
+    // thread then closes the handle when that write returns, before it ends.
+    // The owner then calls quit() and wait(), which waits for that too.
     int closeHid();
     // Waits up to timeoutMs, without an event loop, until every command
     // queued so far has been written (or the loop has stopped); true when
@@ -145,6 +148,10 @@ private:
     using Report = std::array<unsigned char, 64>;
 
     void readLoop();
+    // Closes the handle; under the write-pass lock, which the caller holds.
+    void closeHandle();
+    // At the loop's end: closes what closeHid had to leave open.
+    void closeHandleAfterLoop();
     void waitAfterReadError(int milliseconds);
     bool takeNextReport(Report &out, bool &isLight);
 

@@ -238,6 +238,12 @@ void VirtualHidDevice::holdWrites(bool on)
     m_bus->m_changed.notify_all();
 }
 
+int VirtualHidDevice::writesHeldNow() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_writesHeld;
+}
+
 void VirtualHidDevice::holdReads(bool on)
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
@@ -812,7 +818,11 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
         return -1;
     std::unique_lock<std::mutex> lk(m_lock);
     VirtualHidDevice *d = h->device;
-    m_changed.wait(lk, [h, d] { return h->dead || !d->m_holdWrites; });
+    if (!h->dead && d->m_holdWrites) {
+        ++d->m_writesHeld;
+        m_changed.wait(lk, [h, d] { return h->dead || !d->m_holdWrites; });
+        --d->m_writesHeld;
+    }
     if (h->dead) {
         h->lastError = QStringLiteral("device disconnected");
         return -1;

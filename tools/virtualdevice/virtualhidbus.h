@@ -98,6 +98,9 @@ public:
     int readFailuresLeft() const;
     // Writes block until released (the report is not recorded before).
     void holdWrites(bool on);
+    // The writes on the device's handles that wait now because writes are
+    // held.
+    int writesHeldNow() const;
     // Reads begun while on that would wait for a while wait past their time
     // instead, until a report comes, the read is interrupted, the device
     // goes or the hold ends (they return 0 then, as at their time-out): a
@@ -256,6 +259,7 @@ private:
     int m_droppedInput = 0;
     bool m_writeFails = false;
     bool m_holdWrites = false;
+    int m_writesHeld = 0;
     bool m_holdReads = false;
     ReadWaits m_readWaits;
     bool m_answering = true;
