@@ -222,7 +222,12 @@ void MainHidInterFace::dropOfferedFrameLocked()
 
 int MainHidInterFace::closeHid()
 {
-    if (m_running || m_handle) {
+    bool open;
+    {
+        std::lock_guard<std::mutex> h(m_handleLock);
+        open = m_handle != nullptr;
+    }
+    if (m_running || open) {
         // Each flag change is made visible under the lock its waiter uses,
         // so neither side can miss the wake-up.
         {
@@ -236,26 +241,41 @@ int MainHidInterFace::closeHid()
             std::lock_guard<std::mutex> g(m_stopLock);
         }
         m_stopWake.notify_all();
-        // The reader may sleep in the backend's read: end that wait (or the
-        // next one) before taking the read-pass lock.
-        if (m_handle)
-            m_backend->interruptRead(m_handle);
-        HidHandle *handle;
         {
-            std::lock_guard<std::mutex> w(m_writePassLock);
-            std::lock_guard<std::mutex> r(m_readPassLock);
+            // The reader may sleep in the backend's read: end that wait (or
+            // the next one) before taking the read-pass lock. Under the
+            // handle lock, since the loop may close the handle meanwhile.
             std::lock_guard<std::mutex> h(m_handleLock);
-            handle = m_handle;
-            m_handle = nullptr;
-            if (handle)
-                m_backend->close(handle);
+            if (m_handle)
+                m_backend->interruptRead(m_handle);
         }
+        // A write in progress is not waited for: the device may hold it (a
+        // real one up to its own time-out), and this is the GUI thread's
+        // call. The loop then closes the handle when the write returns and
+        // it ends; a write pass begun after this sees the loop stopped.
+        // Without a running loop nobody holds the pass: take it.
+        std::unique_lock<std::mutex> w(m_writePassLock, std::defer_lock);
+        if (isRunning())
+            w.try_lock();
+        else
+            w.lock();
+        if (w.owns_lock())
+            closeHandle();
         m_serialSeen = false;
         // hid_exit is left to the end of the program: other devices stay open.
     }
     if (m_handshakeTimer && m_handshakeTimer->isActive())
         m_handshakeTimer->stop();
     return 0;
+}
+
+void MainHidInterFace::closeHandle()
+{
+    std::lock_guard<std::mutex> r(m_readPassLock);
+    std::lock_guard<std::mutex> h(m_handleLock);
+    if (m_handle)
+        m_backend->close(m_handle);
+    m_handle = nullptr;
 }
 
 void MainHidInterFace::setDriverMode(bool on)
@@ -371,8 +391,10 @@ bool MainHidInterFace::takeNextReport(Report &out, bool &isLight)
 
 void MainHidInterFace::run()
 {
-    if (!m_running)
+    if (!m_running) {
+        closeHandleAfterLoop();
         return;
+    }
     std::thread reader([this] { readLoop(); });
 
     Report report;
@@ -443,7 +465,15 @@ void MainHidInterFace::run()
     m_commandsWritten.notify_all();
     m_lightWritten.notify_all();
     reader.join();
+    closeHandleAfterLoop();
     QARVIX_TSAN_RELEASE(this);
+}
+
+void MainHidInterFace::closeHandleAfterLoop()
+{
+    // What closeHid left open while a write was in progress.
+    std::lock_guard<std::mutex> w(m_writePassLock);
+    closeHandle();
 }
 
 bool MainHidInterFace::waitForCommandsWritten(int timeoutMs)
@@ -506,8 +536,9 @@ void MainHidInterFace::waitAfterReadError(int milliseconds)
 bool MainHidInterFace::isDeviceGone() const
 {
     // The backend knows at once, before the reader tries the handle again.
+    // A handle that closeHid left to the loop counts as closed already.
     std::lock_guard<std::mutex> h(m_handleLock);
-    return m_handle && m_backend->isGone(m_handle);
+    return m_running && m_handle && m_backend->isGone(m_handle);
 }
 
 bool MainHidInterFace::beginScan()

@@ -11,7 +11,8 @@
 // then writes one report per pass, commands before light reports. A second
 // thread started by run() reads input reports; it sleeps in the backend's
 // read until a report comes or closeHid interrupts it. Nothing runs while
-// the device is idle.
+// the device is idle. closeHid does not wait for a write in progress, which
+// the device may hold: the loop closes the handle when it ends.
 //
 // The light gate: a software light frame is offered report by report
 // (writeLightData), lightGateSize + 1 reports a frame. The frame is
@@ -79,8 +80,10 @@ public:
     // (queued with its frame's last report) or dropped because light
     // synchronisation is off. One producer at a time. Any thread.
     int writeLightData(unsigned char *data, int length);
-    // Closes the interface and stops the handshake; returns 0. The owner
-    // then calls quit() and wait().
+    // Closes the interface and stops the handshake; returns 0. It does not
+    // wait for a write in progress (the device may hold it): the transport
+    // thread then closes the handle when that write returns, before it ends.
+    // The owner then calls quit() and wait(), which waits for that too.
     int closeHid();
     // Waits up to timeoutMs, without an event loop, until every command
     // queued so far has been written (or the loop has stopped); true when
@@ -162,6 +165,10 @@ private:
     using Report = std::array<unsigned char, 64>;
 
     void readLoop();
+    // Closes the handle; under the write-pass lock, which the caller holds.
+    void closeHandle();
+    // At the loop's end: closes what closeHid had to leave open.
+    void closeHandleAfterLoop();
     void waitAfterReadError(int milliseconds);
     bool takeNextReport(Report &out, bool &isLight);
     // Under m_queueLock: forgets the frame being offered; its reports still

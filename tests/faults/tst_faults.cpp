@@ -2,14 +2,17 @@
 // information query, during software light streaming and during a macro; a
 // device that answers nothing; a device that floods input reports at 1000
 // a second. In each the program keeps working: the GUI thread makes no call
-// that waits on a device (the bus lists such calls by thread), closing what
-// is open does not wait on the device (its reads are held until the test
-// lets them go, or a macro's step lasts an hour), the device is found again
-// after it comes back, and memory does not grow with the flood.
+// that waits on a device (the bus lists such calls by thread), nor waits on
+// the transport or the scan while the device holds one of their calls (it
+// answers while the device still holds it: HeldCallWatch), closing what is
+// open does not wait on the device (its reads or writes are held until the
+// test lets them go, or a macro's step lasts an hour), the device is found
+// again after it comes back, and memory does not grow with the flood.
 
 #include "hidscanscheduler.h"
 #include "keyscript.h"
 #include "lightdealmain.h"
+#include "lighttickers.h"
 #include "mainhidinterface.h"
 #include "waiting.h"
 
@@ -63,35 +66,98 @@ bool scan(HidScanScheduler &scheduler, int mode)
     return testsupport::waitUntil([&] { return finished > 0; });
 }
 
-// Runs call while the device's reads are held (VirtualHidDevice::holdReads,
-// turned on before the read began): a call that waited for a held read
-// would not return. So that such a call fails the test rather than hang it,
-// a helper lets the reads go after the default wait, and the call counts as
-// having waited. True when call returned with the reads still held.
-bool returnedWhileReadsHeld(VirtualHidDevice *device, const std::function<void()> &call)
+// The watch on the GUI thread. The device holds a call of the transport or
+// the scan (a write, a read) for as long as the test says; meanwhile the GUI
+// thread must go on answering: a marker posted to it from another thread is
+// handled, and the scenario's condition (the device still holds the call,
+// the frames, steps or reports that came meanwhile were handled on it) is
+// reached, before the hold ends. A GUI thread that waits on the transport or
+// the device, whatever the call (the call itself, a lock the transport keeps
+// over it, a condition signalled after it, a join of the thread that makes
+// it), does neither until the hold ends, on a slow machine as on a fast one.
+// The hold is the test's to end once the watch is over; so that a held GUI
+// thread fails the test instead of hanging it, a helper thread ends it after
+// the default wait (letGo), and the watch fails.
+class HeldCallWatch
 {
-    std::mutex lock;
-    std::condition_variable returnedWake;
-    bool returned = false;
-    bool letGo = false;
-    std::thread ceiling([&] {
-        std::unique_lock<std::mutex> lk(lock);
-        if (!returnedWake.wait_for(lk, std::chrono::milliseconds(testsupport::kDefaultWaitMs),
-                                   [&] { return returned; })) {
-            letGo = true;
-            device->holdReads(false);
-        }
-    });
-    call();
+public:
+    explicit HeldCallWatch(std::function<void()> letGo) : m_letGo(std::move(letGo)) {}
+
+    // Runs act on the GUI thread (the call that must not wait; none for a
+    // scenario driven by the device's own events), then the event loop until
+    // the marker is answered and reached() holds. True when both came before
+    // the hold ended.
+    bool answers(const std::function<void()> &act, const std::function<bool()> &reached = {})
     {
+        std::mutex lock;
+        std::condition_variable wake;
+        bool answered = false;
+        bool done = false;
+        bool letGo = false;
+        QObject marker; // lives on the GUI thread
+        std::thread helper([&] {
+            QMetaObject::invokeMethod(
+                &marker,
+                [&] {
+                    std::lock_guard<std::mutex> g(lock);
+                    answered = true;
+                },
+                Qt::QueuedConnection);
+            std::unique_lock<std::mutex> lk(lock);
+            if (!wake.wait_for(lk, std::chrono::milliseconds(testsupport::kDefaultWaitMs), [&] { return done; })) {
+                letGo = true;
+                lk.unlock();
+                m_letGo();
+            }
+        });
+        if (act)
+            act();
+        testsupport::waitUntil(
+            [&] {
+                std::lock_guard<std::mutex> g(lock);
+                if (!letGo && answered && (!reached || reached()))
+                    done = true;
+                return done || letGo;
+            },
+            testsupport::kLongWaitMs);
+        wake.notify_all();
+        helper.join();
         std::lock_guard<std::mutex> g(lock);
-        returned = true;
+        failure = done ? QString()
+                       : QStringLiteral("the GUI thread %1 while the device held the call")
+                             .arg(answered ? QStringLiteral("did not get through its events")
+                                           : QStringLiteral("did not answer"));
+        return done;
     }
-    returnedWake.notify_all();
-    ceiling.join();
-    device->holdReads(false);
-    return !letGo;
-}
+
+    QString failure;
+
+private:
+    std::function<void()> m_letGo;
+};
+
+// Counts the events the GUI thread hands to objects of one class (a light
+// ticker's ticks, say). The GUI thread reads the count between events, so
+// every event it counted has been handled by then.
+class DeliveredEvents : public QObject
+{
+public:
+    explicit DeliveredEvents(const char *className) : m_className(className) { qApp->installEventFilter(this); }
+    ~DeliveredEvents() override { qApp->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (watched->inherits(m_className))
+            ++m_count;
+        return false;
+    }
+
+private:
+    const char *m_className;
+    int m_count = 0;
+};
 
 // A six-key report the device received with the usage among its keys.
 bool holdsUsage(const QByteArray &report, int usage)
@@ -120,17 +186,22 @@ private slots:
     {
         BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
-        // The answer is held back, and the device is pulled out meanwhile.
+        // The answer is held back, the query's read for it waits until the
+        // device is pulled out, and it is pulled out meanwhile.
         kb->holdAnswers(HidReport::CmdDeviceInfo, true);
+        kb->holdReads(true);
         MainHidInterFace scanner(0, QStringLiteral("mainThread"));
         scanner.setHidNameList({QStringLiteral("BalmunRGB")});
         HidScanScheduler scheduler(&scanner);
         int finished = 0;
         connect(&scheduler, &HidScanScheduler::sigScanFinished, this, [&] { ++finished; });
         scope.bus->watchCallingThread();
-        scheduler.requestScan(MainHidInterFace::ScanFull);
-        QVERIFY(kb->waitForCommand(HidReport::CmdDeviceInfo, 1, testsupport::kDefaultWaitMs));
+        HeldCallWatch watch([kb] { kb->holdReads(false); });
+        QVERIFY2(watch.answers([&] { scheduler.requestScan(MainHidInterFace::ScanFull); },
+                               [kb] { return kb->countOf(HidReport::CmdDeviceInfo) == 1 && kb->readWaits().heldNow == 1; }),
+                 qPrintable(watch.failure));
         scope.bus->unplug(kb);
+        kb->holdReads(false);
         QTRY_COMPARE(finished, 1);
         QVERIFY(!listed(scanner, "BalmunRGB"));
         // The query waited on the scan's worker, not on the GUI thread.
@@ -145,9 +216,17 @@ private slots:
 
     // A device that never answers costs each scan the query's own waits and
     // is left out; a link opened on it leaves the GUI thread free, and
-    // closing it does not wait for the read its reader sleeps in.
+    // closing it waits neither for the read its reader sleeps in nor for a
+    // write the device holds.
+    void deviceThatAnswersNothing_data()
+    {
+        QTest::addColumn<bool>("writeHeld");
+        QTest::newRow("closed with its reader in a held read") << false;
+        QTest::newRow("closed with its writer in a held write") << true;
+    }
     void deviceThatAnswersNothing()
     {
+        QFETCH(bool, writeHeld);
         BusScope scope;
         VirtualHidDevice *silent = scope.bus->addDevice(VirtualDeviceScenario::keyboard());
         silent->setAnswering(false);
@@ -155,8 +234,21 @@ private slots:
         MainHidInterFace scanner(0, QStringLiteral("mainThread"));
         scanner.setHidNameList({QStringLiteral("BalmunRGB"), QStringLiteral("BormetRGB")});
         HidScanScheduler scheduler(&scanner);
+        int finished = 0;
+        connect(&scheduler, &HidScanScheduler::sigScanFinished, this, [&] { ++finished; });
         scope.bus->watchCallingThread();
-        QVERIFY(scan(scheduler, MainHidInterFace::ScanFull));
+        // The query's read waits on the scan's worker until the test lets it
+        // go; the GUI thread answers meanwhile.
+        silent->holdReads(true);
+        HeldCallWatch watch([silent] {
+            silent->holdReads(false);
+            silent->holdWrites(false);
+        });
+        QVERIFY2(watch.answers([&] { scheduler.requestScan(MainHidInterFace::ScanFull); },
+                               [silent] { return silent->readWaits().heldNow == 1; }),
+                 qPrintable(watch.failure));
+        silent->holdReads(false);
+        QTRY_COMPARE(finished, 1);
         QVERIFY(!listed(scanner, "BalmunRGB"));
         QVERIFY(listed(scanner, "BormetRGB"));
         // One unanswered query: at most its tries, and reads that together
@@ -168,20 +260,45 @@ private slots:
                  qPrintable(QStringLiteral("%1 reads asked for %2 ms").arg(waits.reads).arg(waits.limitsMs)));
         QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
-        auto link = std::make_unique<DDeviceKeyboardLink>(1);
-        link->openHidDevice(recordOf(silent, "BalmunRGB", 0));
-        // The first handshake goes out a while after the serial inquiry.
-        QVERIFY(waitForCmd(silent, HidReport::CmdHandshake));
+        // The link's reader sleeps in a read that lasts until it is
+        // interrupted or the test lets it go; the GUI thread opens the link
+        // and its handshake timer queues the first handshake meanwhile (it
+        // goes out a while after the serial inquiry).
+        std::unique_ptr<DDeviceKeyboardLink> link;
+        silent->holdReads(true);
+        QVERIFY2(watch.answers(
+                     [&] {
+                         link = std::make_unique<DDeviceKeyboardLink>(1);
+                         link->openHidDevice(recordOf(silent, "BalmunRGB", 0));
+                     },
+                     [silent] {
+                         return silent->readWaits().heldNow == 1 && silent->countOf(HidReport::CmdHandshake) >= 1;
+                     }),
+                 qPrintable(watch.failure));
         QVERIFY(link->getCurrentSN().isEmpty());
         QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
-        // The link's reader goes to sleep in a read that lasts until it is
-        // interrupted or the test lets it go (a report the link passes over
-        // ends the read it sleeps in now).
-        silent->holdReads(true);
-        silent->injectInput(report({1, 0x03}));
-        QVERIFY(testsupport::waitUntil([&] { return silent->readWaits().heldNow == 1; }));
-        QVERIFY2(returnedWhileReadsHeld(silent, [&] { link.reset(); }), "closing waited for the held read");
+        if (!writeHeld) {
+            // Closing ends the held read instead of waiting for it.
+            QVERIFY2(watch.answers([&] { link.reset(); }), qPrintable(watch.failure));
+            silent->holdReads(false);
+        } else {
+            // The writer sits in a handshake's write that the device holds;
+            // the GUI thread closes the transport (as the device page does
+            // when the device goes, and the main window before an upgrade)
+            // and answers while the write is still held.
+            silent->holdWrites(true);
+            QVERIFY(testsupport::waitUntil([silent] { return silent->writesHeldNow() == 1; }));
+            QVERIFY2(watch.answers([&] { link->getHidInterface()->closeHid(); },
+                                   [silent] { return silent->writesHeldNow() == 1; }),
+                     qPrintable(watch.failure));
+            QVERIFY(!link->getHidInterface()->isLoopRunning());
+            silent->holdWrites(false);
+            silent->holdReads(false);
+            link.reset();
+        }
+        QCOMPARE(silent->openHandleCount(), 0);
+        QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
         Q_UNUSED(good)
     }
 
@@ -210,11 +327,24 @@ private slots:
         engine.setHidSendThreadRunning(true);
         QTRY_VERIFY(kb->countOf(HidReport::CmdLightFrame) >= 20);
 
+        // The writer sits in a frame's write that the device holds; the
+        // engine goes on making frames and offering them on the GUI thread,
+        // which answers meanwhile. Then the device is pulled out and the
+        // held write fails.
+        const DeliveredEvents frameTicks(sendLightUpdataThread::staticMetaObject.className());
+        scope.bus->watchCallingThread();
+        kb->holdWrites(true);
+        QVERIFY(testsupport::waitUntil([kb] { return kb->writesHeldNow() == 1; }));
+        const int ticksBefore = frameTicks.count();
+        HeldCallWatch watch([kb] { kb->holdWrites(false); });
+        QVERIFY2(watch.answers({}, [&] { return kb->writesHeldNow() == 1 && frameTicks.count() >= ticksBefore + 10; }),
+                 qPrintable(watch.failure));
+
         int failedLightWrites = 0;
         QObject counter; // counts on this thread what the transport reports
         connect(hid, &MainHidInterFace::sigHidWriteErrorInfo, &counter, [&] { ++failedLightWrites; });
-        scope.bus->watchCallingThread();
         scope.bus->unplug(kb);
+        kb->holdWrites(false);
         // The engine keeps producing frames meanwhile, and their writes fail.
         QTRY_VERIFY(failedLightWrites >= 50);
         QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
@@ -249,9 +379,28 @@ private slots:
         }));
         QCOMPARE(rig.link->liveMacroThreadCount(), 2);
 
+        // The writer sits in a write that the device holds; macro 7's steps
+        // and key reports (each answered with a six-key report) go on
+        // through the GUI thread, which answers meanwhile. Then the device is
+        // pulled out and the held write fails.
         rig.scope.bus->watchCallingThread();
+        int reportsHandled = 0;
+        QObject counter; // after the link's own handling of each report
+        connect(rig.link->getHidInterface(), &MainHidInterFace::sigHidDataArrived, &counter,
+                [&] { ++reportsHandled; });
+        rig.device->holdWrites(true);
+        QVERIFY(testsupport::waitUntil([&] { return rig.device->writesHeldNow() == 1; }));
+        HeldCallWatch watch([&] { rig.device->holdWrites(false); });
+        QVERIFY2(watch.answers(
+                     [&] {
+                         for (int i = 0; i < 10; ++i)
+                             rig.device->injectInput(keyReport(i % 2 ? 0 : 0x1E));
+                     },
+                     [&] { return rig.device->writesHeldNow() == 1 && reportsHandled >= 10; }),
+                 qPrintable(watch.failure));
         const long writesBefore = rig.scope.bus->writeCount();
         rig.scope.bus->unplug(rig.device);
+        rig.device->holdWrites(false);
         // Macro 7 plays on into the gone device.
         QVERIFY(testsupport::waitUntil([&] { return rig.scope.bus->writeCount() >= writesBefore + 20; }));
         QCOMPARE(rig.scope.bus->waitingCallsOfWatchedThread(), QStringList());
@@ -281,7 +430,11 @@ private slots:
         KeyboardRig rig;
         QVERIFY(rig.open());
         rig.scope.bus->watchCallingThread();
-        auto flood = [&](int count) {
+        int reportsHandled = 0;
+        QObject counter; // after the link's own handling of each report
+        connect(rig.link->getHidInterface(), &MainHidInterFace::sigHidDataArrived, &counter,
+                [&] { ++reportsHandled; });
+        auto flood = [&](int count, const std::function<void()> &meanwhile) {
             std::atomic<bool> done{false};
             std::thread t([&] {
                 auto next = std::chrono::steady_clock::now();
@@ -295,16 +448,31 @@ private slots:
                 }
                 done = true;
             });
+            if (meanwhile)
+                meanwhile();
             // Long enough for the slowest (sanitizer) builds; join waits anyway.
             testsupport::waitUntil([&] { return done.load(); }, 120000);
             t.join();
         };
         const int sentBefore = rig.device->countOf(HidReport::CmdSixKey);
         const int droppedBefore = rig.device->droppedInputCount();
-        flood(1000);
+        // In the first round the writer sits in a write that the device
+        // holds (a handshake's or an answer's) while the GUI thread handles
+        // what comes in, and answers meanwhile.
+        rig.device->holdWrites(true);
+        QVERIFY(testsupport::waitUntil([&] { return rig.device->writesHeldNow() == 1; }));
+        HeldCallWatch watch([&] { rig.device->holdWrites(false); });
+        bool answered = false;
+        flood(1000, [&] {
+            const int handledBefore = reportsHandled;
+            answered = watch.answers(
+                {}, [&] { return rig.device->writesHeldNow() == 1 && reportsHandled >= handledBefore + 200; });
+            rig.device->holdWrites(false);
+        });
+        QVERIFY2(answered, qPrintable(watch.failure));
         QTest::qWait(300);
         const qint64 rssWarm = residentBytes();
-        flood(3000);
+        flood(3000, {});
         QTest::qWait(300);
         const qint64 rssAfter = residentBytes();
         // The link handled the reports without waiting on the device.

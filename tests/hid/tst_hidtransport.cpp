@@ -394,7 +394,7 @@ private slots:
         kb->holdWritesAfter(HidReport::CmdLightFrame, 0);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(writeLight(*hid, i), 0);
-        QTRY_VERIFY(kb->isHoldingWrite());
+        QTRY_VERIFY(kb->writesHeldNow() > 0);
         hid->requestClearLightQueue();
         kb->holdWrites(false);
         QVERIFY(hid->waitForLightWritten(testsupport::kDefaultWaitMs));
@@ -403,7 +403,7 @@ private slots:
         // A frame waiting behind a command is not begun.
         kb->holdWrites(true);
         writeCmd(*hid, lightSync());
-        QTRY_VERIFY(kb->isHoldingWrite());
+        QTRY_VERIFY(kb->writesHeldNow() > 0);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(writeLight(*hid, i), 0);
         hid->requestClearLightQueue();

@@ -655,7 +655,7 @@ void TestLightDealMain::lightWrittenCountsTheReportInHand()
         const auto letGo = qScopeGuard([&] { kb.device->holdWrites(false); });
         QByteArray on = syncReport(true);
         QCOMPARE(kb.hid->writeCmdData(reinterpret_cast<uchar *>(on.data()), HidReport::Size), 0);
-        QTRY_VERIFY(kb.device->isHoldingWrite());
+        QTRY_VERIFY(kb.device->writesHeldNow() > 0);
         QVERIFY(offer(0, n));
         std::atomic<int> waited{-1};
         std::thread waiter([&] { waited = kb.hid->waitForLightWritten(10 * testsupport::kDefaultWaitMs) ? 1 : 0; });
@@ -748,7 +748,7 @@ void TestLightDealMain::clearedFrameNeverReachesTheDeviceMixed()
     // The keyboard holds the first frame's last report in its write.
     kb.device->holdWritesAfter(HidReport::CmdLightFrame, n - 1);
     QCOMPARE(offer(first, 0, n), all(n, 0));
-    QTRY_VERIFY(kb.device->isHoldingWrite());
+    QTRY_VERIFY(kb.device->writesHeldNow() > 0);
 
     // The next frame is half offered when the clear comes.
     const int half = n / 2;

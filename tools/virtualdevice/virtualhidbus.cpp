@@ -247,10 +247,10 @@ void VirtualHidDevice::holdWritesAfter(int cmd, int n)
     m_holdAfterLeft = n;
 }
 
-bool VirtualHidDevice::isHoldingWrite() const
+int VirtualHidDevice::writesHeldNow() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);
-    return m_writesHeld > 0;
+    return m_writesHeld;
 }
 
 void VirtualHidDevice::holdReads(bool on)
@@ -832,9 +832,11 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
         d->m_holdAfterCmd = -1;
         d->m_holdWrites = true;
     }
-    ++d->m_writesHeld;
-    m_changed.wait(lk, [h, d] { return h->dead || !d->m_holdWrites; });
-    --d->m_writesHeld;
+    if (!h->dead && d->m_holdWrites) {
+        ++d->m_writesHeld;
+        m_changed.wait(lk, [h, d] { return h->dead || !d->m_holdWrites; });
+        --d->m_writesHeld;
+    }
     if (h->dead) {
         h->lastError = QStringLiteral("device disconnected");
         return -1;

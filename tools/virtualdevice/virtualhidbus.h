@@ -103,8 +103,9 @@ public:
     // cmd after them and every write after that block as under
     // holdWrites(true) until holdWrites(false).
     void holdWritesAfter(int cmd, int n);
-    // A write blocks in a hold now.
-    bool isHoldingWrite() const;
+    // The writes on the device's handles that wait now because writes are
+    // held.
+    int writesHeldNow() const;
     // Reads begun while on that would wait for a while wait past their time
     // instead, until a report comes, the read is interrupted, the device
     // goes or the hold ends (they return 0 then, as at their time-out): a
