@@ -452,8 +452,7 @@ private slots:
     }
 
     // BalmunRGB: two layers, ten slots, no verdict. A lost answer costs a
-    // resend (a late one may cost more); no answers at all stop after the
-    // third resend, and the key walk still ends.
+    // resend (a late one may cost more).
     void stopAndWait()
     {
         Rig rig;
@@ -474,9 +473,19 @@ private slots:
         QCOMPARE(kb->onboardKeyTable(0), tables.at(0));
         QCOMPARE(kb->onboardKeyTable(1), tables.at(1));
         QVERIFY(kb->onboardKeyTable(2).isEmpty());
+    }
 
+    // No answers at all: the download stops after the third resend of its
+    // first report, and the key walk still ends. A keyboard of its own: a
+    // resend of an earlier download, late under load, would still reach it.
+    void noAnswersStopAfterThreeResends()
+    {
+        Rig rig;
+        VirtualHidDevice *kb = onboardKeyboard(rig, keyboardWithSerial(QStringLiteral("BalmunRGB"), 59));
+        DDevicePage &page = rig.page;
+        bindMacro(rig, 0, "30", "1", keyMacro(2));
+        bindMacro(rig, 1, "31", "1", keyMacro(1));
         kb->clearRecords();
-        kb->setAnswerDropped(0x19, 0);
         kb->setAnswering(false);
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(notice(page), pageText("Download config failed, Please try again"));
