@@ -548,8 +548,10 @@ bool DMainWidget::isWritingDeviceMemory() const
     return m_devicePage && m_devicePage->isWritingDeviceMemory();
 }
 
-void DMainWidget::refuseQuitWhileWriting()
+bool DMainWidget::refuseQuitWhileWriting()
 {
+    if (!isWritingDeviceMemory())
+        return false;
     // Also from the tray: the window comes up to say why it stays.
     if (isHidden() || isMinimized())
         showNormal();
@@ -573,6 +575,7 @@ void DMainWidget::refuseQuitWhileWriting()
         }
         m_quitNotice->showNotice(text, rect().center());
     }
+    return true;
 }
 
 void DMainWidget::quitApplication()
@@ -580,20 +583,15 @@ void DMainWidget::quitApplication()
     if (m_quitting)
         return;
     // A write into a device's memory is never cut: the program stays (the
-    // user quits again once it has ended).
-    if (isWritingDeviceMemory()) {
-        refuseQuitWhileWriting();
+    // user quits again once it has ended). An unsaved light edit is asked
+    // about; a closed question keeps the program running. The question ran
+    // the event loop: what holds after it decides again.
+    if (refuseQuitWhileWriting())
         return;
-    }
-    // An unsaved light edit is asked about; a closed question keeps the
-    // program running.
     if (m_devicePage && !m_devicePage->settleLightEdit())
         return;
-    // The question ran the event loop: what holds now decides.
-    if (isWritingDeviceMemory()) {
-        refuseQuitWhileWriting();
+    if (refuseQuitWhileWriting())
         return;
-    }
     m_quitting = true;
     dailylog::stopCollecting(*DDataManager::getInstance());
     // The windows over this one end as when closed by hand, each telling

@@ -208,8 +208,9 @@ private:
     // when the user keeps an unsaved light edit (the save-light question
     // closed).
     void quitApplication();
-    // Brings the window up and says, in the window on top, why it stays.
-    void refuseQuitWhileWriting();
+    // While a device's memory is being written: brings the window up, says
+    // in the window on top why it stays, and returns true.
+    bool refuseQuitWhileWriting();
     void stopRunningWork();
     // The first full scan, over before it returns.
     void runFirstScan();

@@ -15,6 +15,7 @@
 #include "lighttickers.h"
 #include "mainhidinterface.h"
 #include "waiting.h"
+#include "wavestream.h"
 
 #include <QElapsedTimer>
 
@@ -312,19 +313,7 @@ private slots:
         QVERIFY(hid->isLoopRunning());
 
         lightDealMain engine;
-        engine.setHidInterface(hid);
-        engine.setDeviceModel(QStringLiteral("BalmunRGB"));
-        engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
-        colorInfoData wave;
-        wave.ledType = 1;
-        wave.ledModeR = 200;
-        wave.ledBrightness = 4;
-        wave.ledSpeed = 2;
-        engine.applyKeyboardLightEffect(wave);
-        engine.clearLed_WaveFullColor_TabSaveUpdateAll();
-        hid->setLightSynchronousStatus(true);
-        engine.setLightSynchronize(true);
-        engine.setHidSendThreadRunning(true);
+        testsupport::startWaveStream(engine, hid, QStringLiteral("BalmunRGB"));
         QTRY_VERIFY(kb->countOf(HidReport::CmdLightFrame) >= 20);
 
         // The writer sits in a frame's write that the device holds; the
@@ -349,10 +338,7 @@ private slots:
         QTRY_VERIFY(failedLightWrites >= 50);
         QCOMPARE(scope.bus->waitingCallsOfWatchedThread(), QStringList());
 
-        engine.setHidSendThreadRunning(false);
-        hid->setLightSynchronousStatus(false);
-        engine.setLightSynchronize(false);
-        engine.stopAllThreads();
+        testsupport::stopWaveStream(engine, hid);
         // Closing ends (a hang fails the test by its time-out) and lets go of
         // the handle.
         link.reset();

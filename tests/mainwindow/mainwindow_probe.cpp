@@ -511,15 +511,23 @@ int storedBrightness()
     return item.ledBrightness;
 }
 
+// A virtual bus holding the one keyboard of the scenario, installed as the
+// HID backend and the source of device notifications; it lives until the
+// process ends.
+VirtualHidBus *installKeyboard(const VirtualDeviceScenario &s, VirtualHidDevice **keyboard)
+{
+    auto *bus = new VirtualHidBus;
+    *keyboard = bus->addDevice(s);
+    HidBackend::install(bus);
+    DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    return bus;
+}
+
 void installLightKeyboard()
 {
-    lightQuit.bus = new VirtualHidBus; // lives until the process ends
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QStringLiteral("BalmunRGB"));
     s.serial = QLatin1String(kLightSerial);
-    lightQuit.keyboard = lightQuit.bus->addDevice(s);
-    HidBackend::install(lightQuit.bus);
-    VirtualHidBus *bus = lightQuit.bus;
-    DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    lightQuit.bus = installKeyboard(s, &lightQuit.keyboard);
 }
 
 DTipInfoDia *shownQuestion()
@@ -641,15 +649,11 @@ const char kUpgradeModel[] = "BalmunRGB";
 
 void installUpgradeKeyboard()
 {
-    auto *bus = new VirtualHidBus; // lives until the process ends
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QLatin1String(kUpgradeModel));
     s.serial = QStringLiteral("00000000000000000000000000000061");
     // The quit comes while the bootloader holds its hundred-and-first chunk.
     s.bootloaderHoldFrom = 100;
-    upgradeQuit.bus = bus;
-    upgradeQuit.keyboard = bus->addDevice(s);
-    HidBackend::install(bus);
-    DeviceNotifier::installFactory([bus](QObject *parent) { return new VirtualDeviceNotifier(bus, parent); });
+    upgradeQuit.bus = installKeyboard(s, &upgradeQuit.keyboard);
 }
 
 QString reportedVersion(DMainWidget *w)

@@ -29,6 +29,7 @@
 #include "keyscript.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "wavestream.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -178,19 +179,7 @@ bool lightStreaming(StallWatch &watch, double &stallMs)
     link->openHidDevice(recordOf(kb, "BalmunRGB", 0));
     MainHidInterFace *hid = link->getHidInterface();
     lightDealMain engine;
-    engine.setHidInterface(hid);
-    engine.setDeviceModel(QStringLiteral("BalmunRGB"));
-    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
-    colorInfoData wave;
-    wave.ledType = 1;
-    wave.ledModeR = 200;
-    wave.ledBrightness = 4;
-    wave.ledSpeed = 2;
-    engine.applyKeyboardLightEffect(wave);
-    engine.clearLed_WaveFullColor_TabSaveUpdateAll();
-    hid->setLightSynchronousStatus(true);
-    engine.setLightSynchronize(true);
-    engine.setHidSendThreadRunning(true);
+    testsupport::startWaveStream(engine, hid, QStringLiteral("BalmunRGB"));
     bool ok = wait([kb] { return kb->countOf(HidReport::CmdLightFrame) >= 20; });
     int failed = 0;
     QObject counter;
@@ -202,10 +191,7 @@ bool lightStreaming(StallWatch &watch, double &stallMs)
     scope.bus->unplug(kb);
     kb->holdWrites(false);
     ok = wait([&] { return failed >= 50; }) && ok;
-    engine.setHidSendThreadRunning(false);
-    hid->setLightSynchronousStatus(false);
-    engine.setLightSynchronize(false);
-    engine.stopAllThreads();
+    testsupport::stopWaveStream(engine, hid);
     engine.setHidInterface(nullptr);
     link.reset();
     stallMs = watch.stop();
