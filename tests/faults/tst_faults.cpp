@@ -69,10 +69,10 @@ bool scan(HidScanScheduler &scheduler, int mode)
 
 // The watch on the GUI thread. The device holds a call of the transport or
 // the scan (a write, a read) for as long as the test says; meanwhile the GUI
-// thread must go on answering: a marker posted to it from another thread is
-// handled, and the scenario's condition (the device still holds the call,
-// the frames, steps or reports that came meanwhile were handled on it) is
-// reached, before the hold ends. A GUI thread that waits on the transport or
+// thread must go on answering: a marker raised from another thread is
+// answered between its events, and the scenario's condition (the device
+// still holds the call, the frames, steps or reports that came meanwhile
+// were handled on it) is reached, before the hold ends. A GUI thread that waits on the transport or
 // the device, whatever the call (the call itself, a lock the transport keeps
 // over it, a condition signalled after it, a join of the thread that makes
 // it), does neither until the hold ends, on a slow machine as on a fast one.
@@ -92,18 +92,16 @@ public:
     {
         std::mutex lock;
         std::condition_variable wake;
+        // The marker: raised by the helper thread, answered by the GUI
+        // thread's wait below, which looks at it between events. An atomic,
+        // so that the hand-over is one the thread sanitizer sees (an event
+        // posted through Qt's own locks is not).
+        std::atomic<bool> raised{false};
         bool answered = false;
         bool done = false;
         bool letGo = false;
-        QObject marker; // lives on the GUI thread
         std::thread helper([&] {
-            QMetaObject::invokeMethod(
-                &marker,
-                [&] {
-                    std::lock_guard<std::mutex> g(lock);
-                    answered = true;
-                },
-                Qt::QueuedConnection);
+            raised = true;
             std::unique_lock<std::mutex> lk(lock);
             if (!wake.wait_for(lk, std::chrono::milliseconds(testsupport::kDefaultWaitMs), [&] { return done; })) {
                 letGo = true;
@@ -116,6 +114,8 @@ public:
         testsupport::waitUntil(
             [&] {
                 std::lock_guard<std::mutex> g(lock);
+                if (raised)
+                    answered = true;
                 if (!letGo && answered && (!reached || reached()))
                     done = true;
                 return done || letGo;
