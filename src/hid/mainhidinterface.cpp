@@ -8,6 +8,7 @@
 #include "modeltraits.h"
 #include "protocol/handshake.h"
 #include "protocol/lcd.h"
+#include "protocol/lighting.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -165,11 +166,15 @@ int MainHidInterFace::writeLightData(unsigned char *data, int length)
     }
     Report report;
     memcpy(report.data(), data, report.size());
+    // A mouse's frame is one report; a keyboard's is known by its first.
+    const bool starts = frameLength == 1 || protocol::LightFramePacket::startsFrame(report.data());
     {
         std::lock_guard<std::mutex> g(m_queueLock);
-        if (m_offered == 0) {
+        if (starts) {
             // A frame's first report decides for the whole frame: it is taken
-            // only when the frame before has left the queue.
+            // only when the frame before has left the queue. A frame still
+            // being offered came short: it is dropped, nothing of it queued.
+            m_offered = 0;
             m_offerLength = frameLength;
             m_offerFrame.clear();
             if (!m_lightSync)
@@ -178,6 +183,11 @@ int MainHidInterFace::writeLightData(unsigned char *data, int length)
                 m_offerFate = Offer::Dropped;
             else
                 m_offerFate = Offer::Taken;
+        } else if (m_offered == 0) {
+            // No frame is being offered: a report past the length of its
+            // frame, or the rest of one whose start went before a clear or
+            // the opening. It waits for the next frame's start, dropped.
+            return m_lightSync ? 1 : 0;
         }
         if (!m_lightSync && m_offerFate == Offer::Taken) {
             // Switched off while the frame was offered: it cannot go out.

@@ -15,14 +15,18 @@
 // the device may hold: the loop closes the handle when it ends.
 //
 // The light gate: a software light frame is offered report by report
-// (writeLightData), lightGateSize + 1 reports a frame. The frame is
+// (writeLightData), lightGateSize + 1 reports a frame. A frame starts with
+// its first report, known by its bytes (a keyboard's first key piece,
+// protocol::LightFramePacket::startsFrame; every report of a mouse), so the
+// gate lines up again at every frame whatever came before. The frame is
 // collected apart and joins the light queue whole with its last report; the
 // queue holds one frame at a time. A frame whose first report comes while
-// the one before is still in the queue is dropped whole, and so is a frame
-// being offered when the queue is cleared. A frame the writer has begun
-// goes out whole unless light synchronisation is switched off
-// (clearLightQueue), so the device never gets the rest of a frame without
-// its start, nor two frames mixed.
+// the one before is still in the queue is dropped whole, and so are a frame
+// being offered when the queue is cleared and one cut short by the next
+// frame's start; reports past a frame's length wait for the next start,
+// dropped. A frame the writer has begun goes out whole unless light
+// synchronisation is switched off (clearLightQueue), so the device never
+// gets the rest of a frame without its start, nor two frames mixed.
 //
 // The same class is the device scanner: an instance named "mainThread" opens
 // no device; getHidList enumerates the supported interfaces and asks each new
@@ -76,9 +80,10 @@ public:
     // interface byte 0 of the caller's report becomes 6. Any thread.
     int writeCmdData(unsigned char *data, int length);
     // Offers the next report of a software light frame (the light gate
-    // above): -1 not open (or not queued), 1 its frame is dropped, 0 taken
-    // (queued with its frame's last report) or dropped because light
-    // synchronisation is off. One producer at a time. Any thread.
+    // above): -1 not open (or not queued), 1 it is dropped (its frame, or a
+    // report of no frame being offered), 0 taken (queued with its frame's
+    // last report) or dropped because light synchronisation is off. One
+    // producer at a time. Any thread.
     int writeLightData(unsigned char *data, int length);
     // Closes the interface and stops the handshake; returns 0. It does not
     // wait for a write in progress (the device may hold it): the transport
@@ -220,8 +225,9 @@ private:
     std::deque<Report> m_lightQueue;
     // The writer has taken the first report of the frame in m_lightQueue.
     bool m_lightFrameBegun = false;
-    // The frame being offered: its length, how many of its reports came,
-    // whether it is taken (else its reports are dropped, with 1, or ignored
+    // The frame being offered: its length, how many of its reports came (0:
+    // none is being offered, until a frame's first report comes), whether
+    // it is taken (else its reports are dropped, with 1, or ignored
     // while light synchronisation is off, with 0), and those collected.
     enum class Offer { Taken, Dropped, Ignored };
     int m_offerLength = 1;

@@ -18,6 +18,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMovie>
 #include <QSignalSpy>
@@ -422,31 +425,39 @@ private slots:
         QVERIFY(page.ui->frame_OnboardProfile->isEnabled());
     }
 
-    // The keyboard's verdict on every attempt: success ends the download on
-    // "Write Over"; a failure, or no verdict at all, gets one retry and then
-    // the failure toast, and the log line says the download failed.
+    // The keyboard's verdict on every attempt, as its scenario file chooses
+    // it: success ends the download on "Write Over"; a failure, or no
+    // verdict at all, gets one retry and then the failure toast, and the log
+    // line says the download failed. A keyboard that chooses nothing tells
+    // success, as one that works does.
     void type3Verdict_data()
     {
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("verdicts"); // the scenario's "downloadVerdicts"; empty: none given
         QTest::addColumn<bool>("success");
-        QTest::newRow("successful") << 1 << true;
-        QTest::newRow("failed") << 2 << false;
-        QTest::newRow("no verdict") << 0 << false;
+        QTest::addColumn<int>("judged"); // the downloads the keyboard judged
+        QTest::newRow("the keyboard's own") << "" << true << 1;
+        QTest::newRow("successful") << "[1]" << true << 1;
+        QTest::newRow("failed") << "[2]" << false << 2;
+        QTest::newRow("no verdict") << "[0]" << false << 2;
+        QTest::newRow("no verdict at all") << "[]" << false << 0;
     }
     void type3Verdict()
     {
-        QFETCH(int, verdict);
+        QFETCH(QString, verdicts);
         QFETCH(bool, success);
+        QFETCH(int, judged);
         Rig rig;
-        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 43);
-        s.downloadVerdicts = {verdict};
-        VirtualHidDevice *kb = onboardKeyboard(rig, s);
+        QJsonObject file{{QStringLiteral("model"), QStringLiteral("BormetRGB")},
+                         {QStringLiteral("serial"), keyboardWithSerial(QStringLiteral("BormetRGB"), 43).serial}};
+        if (!verdicts.isEmpty())
+            file.insert(QStringLiteral("downloadVerdicts"), QJsonDocument::fromJson(verdicts.toUtf8()).array());
+        VirtualHidDevice *kb = onboardKeyboard(rig, VirtualDeviceScenario::fromJson(file));
         rig.page.on_toolButton_OnboardDownload_clicked();
         const int attempts = success ? 1 : 2;
         QCOMPARE(notice(rig.page),
                  pageText(success ? "Download config successful" : "Download config failed, Please try again"));
         QCOMPARE(rig.page.ui->label_LogMsg->text(), pageText(success ? "Write Over" : "Onboard Download [Failed]"));
-        QCOMPARE(kb->onboardDownloadVerdicts(), attempts);
+        QCOMPARE(kb->onboardDownloadVerdicts(), judged);
         QCOMPARE(kb->countOf(0x18), attempts * keyTableReports(rig.page, 3));
         QVERIFY(leastSentMacroPart(kb, 32) >= attempts);
     }

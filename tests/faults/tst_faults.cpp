@@ -67,18 +67,18 @@ bool scan(HidScanScheduler &scheduler, int mode)
     return testsupport::waitUntil([&] { return finished > 0; });
 }
 
-// The watch on the GUI thread. The device holds a call of the transport or
-// the scan (a write, a read) for as long as the test says; meanwhile the GUI
-// thread must go on answering: a marker posted to it from another thread is
-// handled, and the scenario's condition (the device still holds the call,
-// the frames, steps or reports that came meanwhile were handled on it) is
-// reached, before the hold ends. A GUI thread that waits on the transport or
-// the device, whatever the call (the call itself, a lock the transport keeps
-// over it, a condition signalled after it, a join of the thread that makes
-// it), does neither until the hold ends, on a slow machine as on a fast one.
-// The hold is the test's to end once the watch is over; so that a held GUI
-// thread fails the test instead of hanging it, a helper thread ends it after
-// the default wait (letGo), and the watch fails.
+// The watch on the GUI thread. The device holds a call of the transport or the
+// scan (a write, a read) for as long as the test says; meanwhile the GUI
+// thread must go on answering: a marker it posts itself after the call is
+// handled behind every event queued before it, and the scenario's condition
+// (the device still holds the call, the frames, steps or reports that came
+// meanwhile were handled on it) is reached, before the hold ends. A GUI thread
+// that waits on the transport or the device, whatever the call (the call
+// itself, a lock the transport keeps over it, a condition signalled after it,
+// a join of the thread that makes it), does neither until the hold ends, on a
+// slow machine as on a fast one. The hold is the test's to end once the watch
+// is over; so that a held GUI thread fails the test instead of hanging it, a
+// helper thread ends it after the default wait (letGo), and the watch fails.
 class HeldCallWatch
 {
 public:
@@ -92,18 +92,10 @@ public:
     {
         std::mutex lock;
         std::condition_variable wake;
-        bool answered = false;
+        bool answered = false; // GUI thread only
         bool done = false;
         bool letGo = false;
-        QObject marker; // lives on the GUI thread
         std::thread helper([&] {
-            QMetaObject::invokeMethod(
-                &marker,
-                [&] {
-                    std::lock_guard<std::mutex> g(lock);
-                    answered = true;
-                },
-                Qt::QueuedConnection);
             std::unique_lock<std::mutex> lk(lock);
             if (!wake.wait_for(lk, std::chrono::milliseconds(testsupport::kDefaultWaitMs), [&] { return done; })) {
                 letGo = true;
@@ -113,6 +105,12 @@ public:
         });
         if (act)
             act();
+        // The marker is posted by the GUI thread itself once act is back, so
+        // it is answered only after every event queued before it was handled.
+        // (Posted from another thread, the hand-over would go through Qt's
+        // own locks, which the thread sanitizer does not see.)
+        QObject marker;
+        QMetaObject::invokeMethod(&marker, [&answered] { answered = true; }, Qt::QueuedConnection);
         testsupport::waitUntil(
             [&] {
                 std::lock_guard<std::mutex> g(lock);

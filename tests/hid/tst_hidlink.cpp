@@ -220,8 +220,8 @@ private slots:
     }
 
     // The link tells its transport the kind of device: a mouse's light
-    // report (a whole frame) goes out as soon as it is offered, a keyboard's
-    // only as whole frames of ten.
+    // report (0x48, a whole frame) goes out as soon as it is offered, a
+    // keyboard's (0x0F pieces) only as whole frames of ten.
     void lightGateFollowsTheDeviceType_data()
     {
         QTest::addColumn<int>("type");
@@ -241,19 +241,21 @@ private slots:
         link.openHidDevice(recordOf(d, type == 1 ? "BormetRGB" : "BalmunRGB", type));
         MainHidInterFace *hid = link.getHidInterface();
         hid->setLightSynchronousStatus(true);
+        const int cmd = type == 1 ? 0x48 : 0x0F;
         for (int i = 0; i < 2; ++i) {
-            QByteArray light = hex("0148000000");
+            QByteArray light = hex("0100000000");
+            light[1] = char(cmd);
             light[4] = char(i);
             QCOMPARE(hid->writeLightData(reinterpret_cast<uchar *>(light.data()), 64), 0);
             if (type == 1)
-                QTRY_COMPARE(d->countOf(0x48), i + 1);
+                QTRY_COMPARE(d->countOf(cmd), i + 1);
         }
         QByteArray fence = hex("0117");
         QCOMPARE(hid->writeCmdData(reinterpret_cast<uchar *>(fence.data()), 64), 0);
         QVERIFY(waitForCmd(d, 0x17));
-        QTRY_COMPARE(d->countOf(0x48), sent);
+        QTRY_COMPARE(d->countOf(cmd), sent);
         QTest::qWait(50);
-        QCOMPARE(d->countOf(0x48), sent);
+        QCOMPARE(d->countOf(cmd), sent);
     }
 
     void serialNumberRules_data()

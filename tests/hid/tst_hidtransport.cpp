@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -84,6 +85,24 @@ class TestHidTransport : public QObject
         const protocol::LightFramePacket piece{protocol::LightFramePacket::KeyZone, seq,
                                                protocol::LightFramePacket::MaxLength, nullptr};
         return encoded([&piece](uchar *r) { piece.encode(r); });
+    }
+    // A keyboard light frame as the light engine packs it: the 132 keys in
+    // eight pieces, then sideLeds side LEDs in pieces of 18 (all off).
+    static QList<QByteArray> lightFrame(int sideLeds)
+    {
+        using protocol::LightFramePacket;
+        QList<QByteArray> frame;
+        auto zone = [&frame](int z, int leds) {
+            for (int packet = 0; leds > 0; ++packet) {
+                const int n = std::min(leds, int(LightFramePacket::MaxLeds));
+                const LightFramePacket piece{z, packet, 3 * n, nullptr};
+                frame << encoded([&piece](uchar *r) { piece.encode(r); });
+                leds -= n;
+            }
+        };
+        zone(LightFramePacket::KeyZone, 132);
+        zone(LightFramePacket::SideZone, sideLeds);
+        return frame;
     }
     static QByteArray lightSync(bool on = false)
     {
@@ -293,6 +312,80 @@ private slots:
             QCOMPARE(protocol::LightFramePacket::decode(reinterpret_cast<const uchar *>(frames[i].report.constData()))
                          .packet,
                      i); // in the order offered
+    }
+
+    // The gate lines up with the frames again at the next frame's first
+    // report, whatever came before: a frame a report short (lost, with
+    // nothing of the next one), one a report long (its extra report
+    // dropped), a clear, a rename that changes the frame's length before the
+    // light engine follows it. Every frame after such a one reaches the
+    // keyboard whole; nothing reaches it mixed.
+    void lightGateLinesUpAtTheNextFrame_data()
+    {
+        QTest::addColumn<QString>("model");
+        // "frame N": a frame of N side LEDs; "short N": the same without its
+        // last report; "clear", "request": clearLightQueue,
+        // requestClearLightQueue; "rename M": the transport's model becomes M.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("partial");
+        const QString balmun = QStringLiteral("BalmunRGB"); // 33 side LEDs, frames of 10
+        const QString dadrov = QStringLiteral("DadrovRGB"); // 49 side LEDs, frames of 11
+        const QStringList shortThenWhole{"frame 33", "short 33", "frame 33", "frame 33"};
+        QTest::newRow("a frame a report short, whole frames") << balmun << shortThenWhole << 3 << 0;
+        QTest::newRow("a frame a report short, whole frames, a clear, whole frames")
+            << balmun << (shortThenWhole + QStringList{"clear", "frame 33", "frame 33"}) << 5 << 0;
+        QTest::newRow("a frame a report short, whole frames, a clear request, whole frames")
+            << balmun << (shortThenWhole + QStringList{"request", "frame 33", "frame 33"}) << 5 << 0;
+        QTest::newRow("a frame a report short, a clear, whole frames")
+            << balmun << QStringList{"short 33", "clear", "frame 33", "frame 33"} << 2 << 0;
+        QTest::newRow("a frame a report short, a clear request, whole frames")
+            << balmun << QStringList{"short 33", "request", "frame 33", "frame 33"} << 2 << 0;
+        // The long frame's first ten reports go out: the keyboard misses its
+        // last side piece.
+        QTest::newRow("a frame a report long, whole frames")
+            << balmun << QStringList{"frame 33", "frame 41", "frame 33", "frame 33"} << 3 << 1;
+        QTest::newRow("a rename lengthens the frames before the engine's")
+            << balmun << QStringList{"frame 33", "rename " + dadrov, "frame 33", "frame 49", "frame 49"} << 3 << 0;
+        QTest::newRow("a rename shortens the frames before the engine's")
+            << dadrov << QStringList{"frame 49", "rename " + balmun, "frame 49", "frame 33", "frame 33"} << 3 << 1;
+    }
+    void lightGateLinesUpAtTheNextFrame()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, steps);
+        QFETCH(int, whole);
+        QFETCH(int, partial);
+        BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(VirtualDeviceScenario::keyboard(model));
+        auto hid = openStarted(kb, model);
+        hid->setLightSynchronousStatus(true);
+        writeCmd(*hid, lightSync(true));
+        QVERIFY(waitForCmd(kb, HidReport::CmdLightSync));
+
+        for (const QString &step : steps) {
+            const QString what = step.section(QLatin1Char(' '), 0, 0);
+            const QString arg = step.section(QLatin1Char(' '), 1);
+            if (what == QLatin1String("clear")) {
+                hid->clearLightQueue();
+            } else if (what == QLatin1String("request")) {
+                hid->requestClearLightQueue();
+            } else if (what == QLatin1String("rename")) {
+                hid->updateInvalid24G_Hid(arg);
+            } else {
+                QList<QByteArray> frame = lightFrame(arg.toInt());
+                if (what == QLatin1String("short"))
+                    frame.removeLast();
+                for (QByteArray &r : frame)
+                    hid->writeLightData(reinterpret_cast<uchar *>(r.data()), HidReport::Size);
+            }
+            // Each frame finds the queue empty: none is dropped for the one
+            // before still going out.
+            QVERIFY(hid->waitForLightWritten(testsupport::kDefaultWaitMs));
+        }
+        const VirtualLightFrames seen = kb->lightFrames();
+        QCOMPARE(seen.whole, whole);
+        QCOMPARE(seen.partial, partial);
     }
 
     // A mouse frame is one report: it goes out as soon as it is offered. While

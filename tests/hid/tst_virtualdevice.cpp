@@ -207,35 +207,51 @@ private slots:
 
     // One verdict per on-board download, after the last part of slot 31:
     // that part sent again (its answer came late) is judged again with the
-    // same verdict; the next download gets the next one.
+    // same verdict; the next download gets the next one. Every keyboard
+    // preset tells success unless its scenario chooses otherwise.
+    void downloadVerdictPerDownload_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QList<int>>("told"); // after the download, its last part again, the next download
+        QTest::addColumn<int>("judged");
+        QTest::newRow("chosen: failed, then successful")
+            << R"({"downloadVerdicts": [2, 1]})" << QList<int>{2, 2, 1} << 2;
+        QTest::newRow("the keyboard's own") << R"({"preset": "keyboard"})" << QList<int>{1, 1, 1} << 2;
+        QTest::newRow("the LCD keyboard's own") << R"({"preset": "lcdkeyboard"})" << QList<int>{1, 1, 1} << 2;
+        QTest::newRow("the receiver's own") << R"({"preset": "dongle"})" << QList<int>{1, 1, 1} << 2;
+        QTest::newRow("chosen: none at all") << R"({"downloadVerdicts": []})" << QList<int>{0, 0, 0} << 0;
+    }
     void downloadVerdictPerDownload()
     {
+        QFETCH(QString, scenario);
+        QFETCH(QList<int>, told);
+        QFETCH(int, judged);
         VirtualHidBus bus;
-        VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
-        s.downloadVerdicts = {2, 1};
+        const VirtualDeviceScenario s = VirtualDeviceScenario::fromJson(json(scenario.toUtf8().constData()));
         VirtualHidDevice *d = bus.addDevice(s);
         Handle h(bus, d);
         h.write([](unsigned char *r) { protocol::Handshake{false}.encode(r); });
         h.waiting();
         auto verdicts = [&h] {
-            QList<int> told;
+            QList<int> got;
             for (const QByteArray &r : h.waiting())
                 if (cmdOf(r) == protocol::DeviceStatus::Command
                     && uchar(r.at(protocol::DeviceStatus::DownloadStatusByte)) != 0)
-                    told.append(uchar(r.at(protocol::DeviceStatus::DownloadStatusByte)));
-            return told;
+                    got.append(uchar(r.at(protocol::DeviceStatus::DownloadStatusByte)));
+            return got;
         };
         const QList<QByteArray> lastSlot =
             protocol::OnboardMacroData::emptyReports(protocol::OnboardMacroData::SlotsWithVerdict - 1);
+        auto expected = [&told](int i) { return told.at(i) ? QList<int>{told.at(i)} : QList<int>{}; };
         for (const QByteArray &r : lastSlot)
             h.write(r);
-        QCOMPARE(verdicts(), QList<int>{2});
+        QCOMPARE(verdicts(), expected(0));
         h.write(lastSlot.last());
-        QCOMPARE(verdicts(), QList<int>{2});
+        QCOMPARE(verdicts(), expected(1));
         for (const QByteArray &r : lastSlot)
             h.write(r);
-        QCOMPARE(verdicts(), QList<int>{1});
-        QCOMPARE(d->onboardDownloadVerdicts(), 2);
+        QCOMPARE(verdicts(), expected(2));
+        QCOMPARE(d->onboardDownloadVerdicts(), judged);
         QCOMPARE(d->onboardMacroSlots().size(), 1);
     }
 

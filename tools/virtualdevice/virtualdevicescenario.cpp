@@ -84,6 +84,7 @@ VirtualDeviceScenario VirtualDeviceScenario::mouse(const QString &model, unsigne
     s.chipFamily = QStringLiteral("SN4B");
     s.identity2 = QStringLiteral("M01");
     s.product = QStringLiteral("Gaming Mouse");
+    s.downloadVerdicts.clear(); // no on-board download to judge
     s.interfaces = QStringList{QStringLiteral("mi_00"), QStringLiteral("mi_01&col01"),
                                QStringLiteral("mi_01&col06")};
     return s;
@@ -204,8 +205,7 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
         if (cmd >= 0 && it.value().isDouble())
             s.droppedAnswers.insert(cmd, it.value().toInt());
     }
-    for (const QJsonValue &v : o.value(QStringLiteral("downloadVerdicts")).toArray())
-        s.downloadVerdicts.append(v.toInt());
+    s.downloadVerdicts = intList(o.value(QStringLiteral("downloadVerdicts")), s.downloadVerdicts);
     for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
         const int cmd = commandOf(v);
         if (cmd >= 0 && !s.silent.contains(cmd))

@@ -115,8 +115,9 @@ struct VirtualDeviceScenario
     // status (byte 13) after the last macro slot while the keyboard is in
     // on-board mode: 1 successful, 2 failed, 0 none; the last one stays.
     // That last part sent again tells the same download's verdict again.
-    // JSON: "downloadVerdicts": [2, 1].
-    QList<int> downloadVerdicts;
+    // A keyboard tells success; an empty list tells nothing at all (the
+    // mouse preset's). JSON: "downloadVerdicts": [2, 1], or [] for none.
+    QList<int> downloadVerdicts{1};
 
     // Interface suffixes after "vid_xxxx&pid_xxxx&", e.g. "mi_00",
     // "mi_02", "mi_01&col06". The device answers on the first one that

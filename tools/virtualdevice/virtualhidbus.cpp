@@ -959,7 +959,11 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
     switch (cmd) {
     case HidReport::CmdHandshake: {
         QByteArray status = d->statusReportLocked();
-        if (sub == 0 && s.kind == VirtualDeviceScenario::Keyboard && !protocol::StatusSleepTimes::isSleepReport(request.data()))
+        // A keyboard, or a receiver's keyboard behind it, runs in the mode
+        // the handshake says.
+        const bool keyboard = s.kind == VirtualDeviceScenario::Keyboard
+                              || (s.kind == VirtualDeviceScenario::Receiver && !s.isReceiverAlone());
+        if (sub == 0 && keyboard && !protocol::StatusSleepTimes::isSleepReport(request.data()))
             d->m_onboardMode = protocol::Handshake::decode(request.data()).driverMode ? 0 : 1;
         if (protocol::StatusSleepTimes::isSleepReport(request.data())) {
             // The keyboard keeps the times and acknowledges them in its

@@ -187,7 +187,8 @@ public:
     int onboardDownloadVerdicts() const;
     int factoryResetCount() const;
     // The mode of the last handshake: 1 the keyboard runs its own table
-    // (on-board), 0 the program does (APP mode); -1 before any.
+    // (on-board), 0 the program does (APP mode); -1 before any. A receiver
+    // takes it for its keyboard while that is behind it; a mouse never.
     int onboardMode() const;
 
     // The last image the device's bootloader took whole: its chunks and the

@@ -37,7 +37,7 @@ void VirtualLightReceiver::receive(const unsigned char *r, qint64 timeNs)
     const int zone = piece.zone;
     const int packet = piece.packet;
     const int length = piece.length;
-    const bool starts = zone == LightFramePacket::KeyZone && packet == 0;
+    const bool starts = LightFramePacket::startsFrame(r);
 
     if (!m_frames.softwareLight) {
         if (starts)

@@ -215,6 +215,12 @@ struct LightFramePacket
         return LightFramePacket{report[ZoneByte], report[PacketByte], report[HidReport::LengthByte],
                                 report + ColourByte};
     }
+    // Whether the report is the first of a keyboard's light frame: a frame
+    // starts with the key zone's piece 0, which it carries once.
+    static bool startsFrame(const unsigned char *report)
+    {
+        return report[HidReport::CmdByte] == Command && report[ZoneByte] == KeyZone && report[PacketByte] == 0;
+    }
 };
 
 // 0x17 out: software light on or off.

@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
     DDataManager::getInstance()->loadThemeColors(0);
     xmlInterface store;
     DDevicePage page;
-    VirtualDeviceScenario s = benchkeyboard::scenario(QStringLiteral("BormetRGB"));
-    s.downloadVerdicts = {1};
+    // The keyboard tells success, as the virtual keyboards do.
+    const VirtualDeviceScenario s = benchkeyboard::scenario(QStringLiteral("BormetRGB"));
     VirtualHidDevice *kb = benchkeyboard::load(page, store, bus, s);
     if (!kb) {
         std::fprintf(stderr, "the keyboard was not loaded\n");
