@@ -881,8 +881,7 @@ private slots:
             setFixedText(step.operateExplain, i % 2 ? "up" : "down");
             steps.append(step);
         }
-        page->m_xml->addMacro(page->m_macroXmlPath, macro, "M");
-        page->m_xml->addMacroItems(page->m_macroXmlPath, steps, macro);
+        page->m_xml->replaceMacro(page->m_macroXmlPath, macro, macro, "M", steps);
         const QByteArray profile = QByteArray::number(page->m_currentProfileIndex);
         page->m_xml->removeCustomKeyInfo(page->m_profileXmlPath, profile, "2");
         page->m_xml->addCustomKeyInfo(page->m_profileXmlPath, profile, "2", "", "1", "1", "2", macro);

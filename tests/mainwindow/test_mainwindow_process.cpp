@@ -402,6 +402,8 @@ private slots:
         sm.die();
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("hides", -1), 0);
         QCOMPARE(result.value("shownAtQuit"), 1);
@@ -439,6 +441,8 @@ private slots:
         probe.tell("release");
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("said"), 1);
         QCOMPARE(result.value("hiddenBefore", -1), 0);
@@ -531,6 +535,8 @@ private slots:
         QCOMPARE(::kill(pid_t(probe.pid()), signalNumber), 0);
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // A quit signal while the keyboard's bootloader takes the image: the
@@ -553,6 +559,8 @@ private slots:
         QVERIFY(probe.start(m_xvfb, "upgradequit", extra));
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, int> result = readResult(probe.resultPath());
         QVERIFY(result.value("chunksAtQuit") >= 100);
         QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
@@ -572,6 +580,8 @@ private slots:
         QVERIFY(probe.start(m_xvfb, "settingsrefuse", QProcessEnvironment()));
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("refused"), 1);
         QCOMPARE(result.value("settingsAbove"), 1);
@@ -589,6 +599,8 @@ private slots:
         QVERIFY(probe.start(m_xvfb, "onboardquit", QProcessEnvironment()));
         QVERIFY(probe.waitForEnd());
         endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("shownAfterQuit"), 1);
