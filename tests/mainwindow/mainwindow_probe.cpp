@@ -786,6 +786,23 @@ QString reportedVersion(DMainWidget *w)
     return QString();
 }
 
+// Whether the upgrade keyboard is listed with its version and open, and no
+// scan runs.
+bool isUpgradeKeyboardListed(DMainWidget *w)
+{
+    const bool linked = w->devicePage()->getDeviceLinkMap().contains(upgradeQuit.keyboard->vendorPath());
+    return !reportedVersion(w).isEmpty() && linked && !w->scanner()->isScanning();
+}
+
+// Upgrade on the open upgrade window's first row; false without one.
+bool startFirstUpgrade(DMainWidget *w)
+{
+    if (!w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+        return false;
+    w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))->click();
+    return true;
+}
+
 // The number of a quit signal the probe sends itself (PROBE_QUIT), or 0.
 int quitSignalOf(const QString &way)
 {
@@ -816,19 +833,14 @@ void upgradeAndQuit(DMainWidget *w)
     poll->setInterval(20);
     enum Step { Listed, Upgrading, Refused, Over };
     QObject::connect(poll, &QTimer::timeout, w, [w, way, quitSignal, step = Listed]() mutable {
-        VirtualHidDevice *kb = upgradeQuit.keyboard;
         switch (step) {
-        case Listed: {
-            const bool linked = w->devicePage()->getDeviceLinkMap().contains(kb->vendorPath());
-            if (reportedVersion(w).isEmpty() || !linked || w->scanner()->isScanning())
+        case Listed:
+            if (!isUpgradeKeyboardListed(w))
                 return;
-            if (!w->collectUpgradeableDevices(1) || !w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+            if (!w->collectUpgradeableDevices(1) || !startFirstUpgrade(w))
                 return finish(9);
-            w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))
-                ->click();
             step = Upgrading;
             return;
-        }
         case Upgrading:
             if (!upgradeQuit.bus->bootloader() || !upgradeQuit.bus->bootloader()->isHolding())
                 return;
@@ -1085,15 +1097,13 @@ void settingsThenRefusedQuit(DMainWidget *w)
     QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Listed, box = QPointer<QAbstractButton>(),
                                                  wasChecked = false, x = std::make_shared<XInjector>(),
                                                  clickedAt = QElapsedTimer()]() mutable {
-        VirtualHidDevice *kb = upgradeQuit.keyboard;
         QWidget *settings = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->inherits("DSettingsDia") && top->isVisible())
                 settings = top;
         switch (step) {
         case Listed: {
-            const bool linked = w->devicePage()->getDeviceLinkMap().contains(kb->vendorPath());
-            if (reportedVersion(w).isEmpty() || !linked || w->scanner()->isScanning())
+            if (!isUpgradeKeyboardListed(w))
                 return;
             step = Settings;
             QTimer::singleShot(0, w, [w] {
@@ -1105,10 +1115,8 @@ void settingsThenRefusedQuit(DMainWidget *w)
             if (!settings)
                 return;
             settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-            if (!w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+            if (!startFirstUpgrade(w))
                 return finish(9);
-            w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))
-                ->click();
             step = Upgrading;
             return;
         case Upgrading:

@@ -368,6 +368,29 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), 1);
     }
 
+    // Runs the probe's action to its end, which must come through the
+    // program's quit; result gets what the probe wrote.
+    void runToItsQuit(const QString &action, const QProcessEnvironment &extra, QMap<QString, int> *result)
+    {
+        TalkingProbe probe;
+        QVERIFY(probe.start(m_xvfb, action, extra));
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        *result = readResult(probe.resultPath());
+    }
+
+    // Starts the probe's action as a client of the session manager and
+    // waits for it to say the line, and for the session manager to have it
+    // registered.
+    void startInTheSession(TalkingProbe &probe, TestSessionManager &sm, const QString &action,
+                           QProcessEnvironment extra, const QByteArray &line)
+    {
+        QVERIFY(sm.listen());
+        extra.insert("SESSION_MANAGER", sm.address());
+        QVERIFY(probe.start(m_xvfb, action, extra));
+        QVERIFY(probe.waitToHear(line, [&] { return sm.isClientReady(); }));
+    }
+
     // A session's save, nothing being written, with close-to-tray on: no
     // window is hidden, the tray icon stays, the save is reported done (a
     // logout goes through at the first try), and the session's end then
@@ -388,12 +411,10 @@ private slots:
         if (withTray)
             QVERIFY(tray.start(m_display));
         TestSessionManager sm;
-        QVERIFY(sm.listen());
         TalkingProbe probe;
-        QProcessEnvironment extra;
-        extra.insert("SESSION_MANAGER", sm.address());
-        QVERIFY(probe.start(m_xvfb, "idle", extra));
-        QVERIFY(probe.waitToHear("ready", [&] { return sm.isClientReady(); }));
+        startInTheSession(probe, sm, "idle", QProcessEnvironment(), "ready");
+        if (QTest::currentTestFailed())
+            return;
 
         sm.saveYourself(logout, SmInteractStyleAny);
         QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
@@ -425,13 +446,12 @@ private slots:
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         TestSessionManager sm;
-        QVERIFY(sm.listen());
         TalkingProbe probe;
         QProcessEnvironment extra;
-        extra.insert("SESSION_MANAGER", sm.address());
         extra.insert("PROBE_QUIT", "logout");
-        QVERIFY(probe.start(m_xvfb, action, extra));
-        QVERIFY(probe.waitToHear("holding", [&] { return sm.isClientReady(); }));
+        startInTheSession(probe, sm, action, extra, "holding");
+        if (QTest::currentTestFailed())
+            return;
 
         sm.saveYourself(true, SmInteractStyleAny);
         QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
@@ -483,14 +503,13 @@ private slots:
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         TestSessionManager sm;
-        QVERIFY(sm.listen());
         TalkingProbe probe;
         QProcessEnvironment extra;
-        extra.insert("SESSION_MANAGER", sm.address());
         extra.insert("PROBE_QUIT", "session");
         extra.insert("PROBE_ANSWER", answer);
-        QVERIFY(probe.start(m_xvfb, "lightquit", extra));
-        QVERIFY(probe.waitToHear("ready", [&] { return sm.isClientReady(); }));
+        startInTheSession(probe, sm, "lightquit", extra, "ready");
+        if (QTest::currentTestFailed())
+            return;
 
         sm.saveYourself(true, interactStyle);
         QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
@@ -553,15 +572,12 @@ private slots:
     void signalDuringAnUpgradeWaitsForIt()
     {
         QFETCH(QString, way);
-        TalkingProbe probe;
         QProcessEnvironment extra;
         extra.insert("PROBE_QUIT", way);
-        QVERIFY(probe.start(m_xvfb, "upgradequit", extra));
-        QVERIFY(probe.waitForEnd());
-        endedThroughTheQuit(probe);
+        QMap<QString, int> result;
+        runToItsQuit("upgradequit", extra, &result);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, int> result = readResult(probe.resultPath());
         QVERIFY(result.value("chunksAtQuit") >= 100);
         QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
         QCOMPARE(result.value("chunks"), result.value("imageChunks"));
@@ -576,13 +592,10 @@ private slots:
     // takes a real click once the upgrade window has closed.
     void refusalKeepsTheSettingsWindowOnTop()
     {
-        TalkingProbe probe;
-        QVERIFY(probe.start(m_xvfb, "settingsrefuse", QProcessEnvironment()));
-        QVERIFY(probe.waitForEnd());
-        endedThroughTheQuit(probe);
+        QMap<QString, int> result;
+        runToItsQuit("settingsrefuse", QProcessEnvironment(), &result);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("refused"), 1);
         QCOMPARE(result.value("settingsAbove"), 1);
         QCOMPARE(result.value("clickAnswered"), 1);
@@ -595,13 +608,10 @@ private slots:
     {
         FakeTray tray;
         QVERIFY(tray.start(m_display));
-        TalkingProbe probe;
-        QVERIFY(probe.start(m_xvfb, "onboardquit", QProcessEnvironment()));
-        QVERIFY(probe.waitForEnd());
-        endedThroughTheQuit(probe);
+        QMap<QString, int> result;
+        runToItsQuit("onboardquit", QProcessEnvironment(), &result);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, int> result = readResult(probe.resultPath());
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("shownAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
