@@ -9,7 +9,7 @@ packages=(
   cmake g++ make ninja-build pkg-config ccache
   qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhidapi-dev libtinyxml-dev libcjson-dev libfftw3-dev libudev-dev
-  libxtst-dev libx11-dev libpulse-dev libgif-dev
+  libxtst-dev libx11-dev libsm-dev libice-dev libpulse-dev libgif-dev
   pulseaudio pulseaudio-utils libqt5multimedia5-plugins qttranslations5-l10n
   xvfb xauth xdotool dbus-daemon
   fonts-dejavu-core fonts-wqy-microhei fonts-font-awesome

@@ -78,6 +78,14 @@ void DAppllication::initSettings()
     // The program ends only through its own quit paths, never because a
     // dialog closed while the main window is hidden in the tray.
     setQuitOnLastWindowClosed(false);
+    // Left on, Qt closes every window at the session's save: the main
+    // window would hide into the tray (or quit), the tray's icon would go,
+    // and the refused close would cancel every logout. The main window
+    // answers the save itself (DMainWidget::saveSession).
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    setFallbackSessionManagementEnabled(false);
+    QT_WARNING_POP
 
     int language = getLinguist()->defaultLanguage();
     const QString configDir = QStringLiteral("%1/UserConfig")
@@ -237,13 +245,14 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
 
 bool DAppllication::event(QEvent *event)
 {
-    // Left to Qt, a quit request closes every window and ends the event
+    // The session's end (the session manager's Die) asks the application
+    // to quit. Left to Qt, that closes every window and ends the event
     // loop: a window the main window hides into the tray would let it end
     // in the middle of a write into a device. The main window's own quit
-    // ends the loop itself, or stays (a device being written, an unsaved
-    // light edit kept) and says why.
+    // ends the loop itself, or stays while a device is written and says
+    // why.
     if (event->type() == QEvent::Quit && m_mainWidget && !m_mainWidget->isQuitting()) {
-        m_mainWidget->onQuitApp();
+        m_mainWidget->requestQuit(DMainWidget::QuitCause::SessionEnd);
         event->accept();
         return true;
     }

@@ -41,7 +41,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
     // The session's end asks the application to quit (QEvent::Quit): the
-    // main window's quit path answers it, as for the tray's Quit.
+    // main window's quit answers it (DMainWidget::QuitCause::SessionEnd).
     bool event(QEvent *event) override;
 
     // Hides the start widget and the main window and ends the event loop

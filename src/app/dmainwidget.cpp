@@ -20,6 +20,7 @@
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
+#include "quitsignals.h"
 #include "sharedtexts.h"
 #include "ui_dmainwidget.h"
 #include "usersettings.h"
@@ -31,9 +32,11 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -124,6 +127,7 @@ DMainWidget::DMainWidget(AppServices &services, QWidget *parent)
     }
 
     initTrayIcon();
+    initQuitCauses();
     registerDeviceNotify();
 
     m_navGroup = new QButtonGroup(this);
@@ -220,6 +224,16 @@ void DMainWidget::initTrayIcon()
     connect(m_tray, &AppTray::activated, this, &DMainWidget::iconActivated);
 }
 
+void DMainWidget::initQuitCauses()
+{
+    // A signal that came before is told once the event loop runs: during
+    // the first scan it ends the scan's wait as the tray's Quit does.
+    if (QuitSignals *quitSignals = QuitSignals::instance())
+        connect(quitSignals, &QuitSignals::received, this, [this] { requestQuit(QuitCause::Signal); });
+    // Direct: the session manager waits for the answer within the save.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &DMainWidget::saveSession, Qt::DirectConnection);
+}
+
 void DMainWidget::registerDeviceNotify()
 {
     DeviceNotifier *notifier = m_services.notifier();
@@ -251,6 +265,20 @@ void DMainWidget::initPages()
                 return;
             m_firmwareCheckHeld = false;
             ontheHidIntoFirmwareUpgradeWait();
+        },
+        Qt::QueuedConnection);
+    // The end of the on-board download or of a mouse button's transfer.
+    connect(m_devicePage, &DDevicePage::sigHeldOperationsEnded, this, &DMainWidget::onDeviceWriteEnded,
+            Qt::QueuedConnection);
+    // Queued: the asker acts on the answer first.
+    connect(
+        m_devicePage, &DDevicePage::sigLightEditResolved, this,
+        [this](int answer) {
+            if (!m_quitAfterLightQuestion)
+                return;
+            m_quitAfterLightQuestion = false;
+            if (answer == DDevicePage::LightEditSaved || answer == DDevicePage::LightEditDiscarded)
+                requestQuit(QuitCause::User);
         },
         Qt::QueuedConnection);
     passPendingEvents();
@@ -410,7 +438,7 @@ void DMainWidget::onMinApp()
 
 void DMainWidget::onQuitApp()
 {
-    quitApplication();
+    requestQuit(QuitCause::User);
 }
 
 // ---- Title-bar buttons -------------------------------------------------------------
@@ -422,7 +450,7 @@ void DMainWidget::on_pushButton_Close_clicked()
         hide();
         return;
     }
-    quitApplication();
+    requestQuit(QuitCause::User);
 }
 
 void DMainWidget::on_pushButton_Min_clicked()
@@ -548,14 +576,50 @@ bool DMainWidget::isWritingDeviceMemory() const
     return m_devicePage && m_devicePage->isWritingDeviceMemory();
 }
 
-bool DMainWidget::refuseQuitWhileWriting()
+QList<QWidget *> DMainWidget::windowsOverThis() const
 {
-    if (!isWritingDeviceMemory())
-        return false;
-    // Also from the tray: the window comes up to say why it stays.
+    // How many windows lie between a window and this one.
+    auto depth = [this](const QWidget *window) {
+        int n = 0;
+        for (const QWidget *w = window; w; w = w->parentWidget()) {
+            if (w == this)
+                return n;
+            if (w->isWindow())
+                ++n;
+        }
+        return -1;
+    };
+    QList<QWidget *> known;
+    for (QWidget *w : {static_cast<QWidget *>(m_settingsDia.data()), static_cast<QWidget *>(m_lcdScreen.data()),
+                       static_cast<QWidget *>(m_updateFirmwareDia.data())})
+        if (w && w->isVisible())
+            known.append(w);
+    QList<QPair<int, QWidget *>> others;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible() || known.contains(top) || top->windowType() == Qt::Popup
+            || top->windowType() == Qt::ToolTip)
+            continue;
+        const int d = depth(top);
+        if (d > 0)
+            others.append(qMakePair(d, top));
+    }
+    std::stable_sort(others.begin(), others.end(),
+                     [](const QPair<int, QWidget *> &a, const QPair<int, QWidget *> &b) { return a.first < b.first; });
+    for (const auto &other : others)
+        known.append(other.second);
+    return known;
+}
+
+void DMainWidget::sayDeviceBeingWritten()
+{
+    // Also from the tray: the window comes up to say why. The windows open
+    // over it come up with it, each over the one it was opened over, so
+    // that none is left under the main window, which it blocks.
     if (isHidden() || isMinimized())
         showNormal();
     raise();
+    for (QWidget *over : windowsOverThis())
+        over->raise();
     activateWindow();
     const QString text = sharedtexts::deviceBeingWritten();
     // The window that runs the write says it, above the main window also
@@ -575,24 +639,95 @@ bool DMainWidget::refuseQuitWhileWriting()
         }
         m_quitNotice->showNotice(text, rect().center());
     }
+}
+
+bool DMainWidget::refuseQuitWhileWriting()
+{
+    if (!isWritingDeviceMemory())
+        return false;
+    sayDeviceBeingWritten();
     return true;
+}
+
+void DMainWidget::onDeviceWriteEnded()
+{
+    if (!m_quitWhenWritten || m_quitting || isWritingDeviceMemory())
+        return;
+    m_quitWhenWritten = false;
+    quitApplication();
+}
+
+void DMainWidget::requestQuit(QuitCause cause)
+{
+    if (m_quitting)
+        return;
+    if (cause == QuitCause::Signal) {
+        // The sender asked for the end: a write into a device's memory is
+        // never cut, so the end waits for it, saying why.
+        if (isWritingDeviceMemory()) {
+            m_quitWhenWritten = true;
+            sayDeviceBeingWritten();
+            return;
+        }
+        quitApplication();
+        return;
+    }
+    // A write into a device's memory is never cut: the program stays (the
+    // user quits again once it has ended).
+    if (refuseQuitWhileWriting())
+        return;
+    if (cause == QuitCause::User && m_devicePage) {
+        // The save-light question is open (a page switch asked it): the
+        // quit goes on after its Save or Discard, and a closed question
+        // keeps the program and the edit.
+        if (m_devicePage->isAskingSaveLight()) {
+            m_quitAfterLightQuestion = true;
+            return;
+        }
+        // An unsaved light edit is asked about; a closed question keeps
+        // the program running. The question ran the event loop: what holds
+        // after it decides again.
+        if (!m_devicePage->settleLightEdit())
+            return;
+        if (refuseQuitWhileWriting())
+            return;
+    }
+    quitApplication();
+}
+
+void DMainWidget::saveSession(QSessionManager &manager)
+{
+    if (m_quitting)
+        return;
+    // The logout must wait for the write to end: the user logs out again
+    // then.
+    if (refuseQuitWhileWriting()) {
+        manager.cancel();
+        return;
+    }
+    if (!m_devicePage || !m_devicePage->getLightConfigChanged())
+        return;
+    // An unsaved light edit: asked about now, while the session manager
+    // lets the program ask (a question at the session's end would find
+    // nobody to answer it). Without leave to ask, or with the question
+    // already open, the edit is kept and the save reported as not done.
+    if (m_devicePage->isAskingSaveLight() || !manager.allowsInteraction()) {
+        manager.cancel();
+        return;
+    }
+    const bool settled = m_devicePage->settleLightEdit();
+    manager.release();
+    if (!settled || refuseQuitWhileWriting())
+        manager.cancel();
 }
 
 void DMainWidget::quitApplication()
 {
     if (m_quitting)
         return;
-    // A write into a device's memory is never cut: the program stays (the
-    // user quits again once it has ended). An unsaved light edit is asked
-    // about; a closed question keeps the program running. The question ran
-    // the event loop: what holds after it decides again.
-    if (refuseQuitWhileWriting())
-        return;
-    if (m_devicePage && !m_devicePage->settleLightEdit())
-        return;
-    if (refuseQuitWhileWriting())
-        return;
     m_quitting = true;
+    m_quitWhenWritten = false;
+    m_quitAfterLightQuestion = false;
     dailylog::stopCollecting(*DDataManager::getInstance());
     // The windows over this one end as when closed by hand, each telling
     // its owner once (an LCD window also clears its GIF frames).
@@ -806,6 +941,10 @@ void DMainWidget::onInitUiIsOver_LCD()
 void DMainWidget::onCurrentFileDownloadStatus_LCD(int downloadStatus)
 {
     m_devicePage->setLcdDownloadStatus(downloadStatus);
+    // 0 starts a transfer; the others end it (the window marks it over
+    // right after telling).
+    if (downloadStatus != 0)
+        QMetaObject::invokeMethod(this, &DMainWidget::onDeviceWriteEnded, Qt::QueuedConnection);
 }
 
 void DMainWidget::onRecvedLcdScreenBack_Response02(int cmd, int backStatus)
@@ -1011,6 +1150,11 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     dialog->setDeviceList(m_upgrade.upgradeList, m_devicePage->getDeviceLinkMap());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    // Queued: the window marks the upgrade over right after telling.
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DMainWidget::onDeviceWriteEnded,
+            Qt::QueuedConnection);
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DMainWidget::onDeviceWriteEnded,
+            Qt::QueuedConnection);
     centreOver(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();

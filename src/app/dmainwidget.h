@@ -30,6 +30,7 @@ class MainHidInterFace;
 class QButtonGroup;
 class QMenu;
 class QPropertyAnimation;
+class QSessionManager;
 
 namespace Ui {
 class DMainWidget;
@@ -120,9 +121,31 @@ public:
     int upgradeWindowOpenCount() const { return m_testNum; }
     // The open upgrade window; null when none.
     DUpdateFirmwareDia *upgradeWindow() const;
+    // What asks the program to end. Each takes the one quit
+    // (quitApplication), which never cuts a write into a device's memory:
+    // - User: the tray's Quit, the close button without a tray to hide into,
+    //   the window manager's close taking the close button's way. Refused
+    //   while a device's memory is written; an unsaved light edit is asked
+    //   about (an open save-light question is waited for).
+    // - SessionEnd: the session manager ends the session (QEvent::Quit).
+    //   Refused while a device's memory is written, as the user's; nothing
+    //   is asked (the session's save was the time to ask).
+    // - Signal: SIGTERM, SIGHUP or SIGINT. Not refused, the sender asked for
+    //   the end: a write into a device's memory is waited for (the window
+    //   on top says so), then the program ends; nothing is asked.
+    enum class QuitCause { User, SessionEnd, Signal };
+    void requestQuit(QuitCause cause);
+    // The session's save (commitDataRequest): no window is hidden or
+    // closed. The session manager is asked to cancel a logout while a
+    // device's memory is written (the window on top says why), and when an
+    // unsaved light edit is kept: asked about when the session manager lets
+    // the program interact, else kept and reported as not saved.
+    void saveSession(QSessionManager &manager);
     // Whether a quit path has run: the program is ending (also when the
     // tray's Quit came while the window was being built).
     bool isQuitting() const { return m_quitting; }
+    // Whether a signal's quit waits for a write into a device's memory.
+    bool isQuitWaitingForWrite() const { return m_quitWhenWritten; }
     // Whether a device's memory is being written: a firmware upgrade (from
     // its Upgrade click to its end), a picture or firmware going to an LCD
     // screen, the on-board download or a mouse button's data. Every way of
@@ -190,6 +213,8 @@ private:
     DMainWidget(std::unique_ptr<AppServices> owned, QWidget *parent);
 
     void initTrayIcon();
+    // The signals and the session's save that ask for the end.
+    void initQuitCauses();
     void registerDeviceNotify();
     void initPages();
     void showOverlay();
@@ -201,16 +226,26 @@ private:
     // wired, else through its receiver); a device that has reported none
     // yet counts as wired unless it is a receiver.
     int connectionModeOf(const QString &hidPath) const;
-    // Writes the stop line to the daily log, closes the windows open over
-    // the main window (each tells its owner as when closed by hand), stops
-    // what runs and ends the event loop with status 0; not while a device's
-    // memory is being written (the window comes up and says why), and not
-    // when the user keeps an unsaved light edit (the save-light question
-    // closed).
+    // The end itself, once nothing refuses it: writes the stop line to the
+    // daily log, closes the windows open over the main window (each tells
+    // its owner as when closed by hand), stops what runs and ends the event
+    // loop with status 0.
     void quitApplication();
     // While a device's memory is being written: brings the window up, says
     // in the window on top why it stays, and returns true.
     bool refuseQuitWhileWriting();
+    // Brings the window up with the windows open over it, in their order
+    // (never the main window over one of them), and the window that runs
+    // the write, if any, on top saying that the device is being written.
+    void sayDeviceBeingWritten();
+    // A write into a device's memory ended: a signal's quit that waited
+    // for it goes on.
+    void onDeviceWriteEnded();
+    // The windows open over this one (and over those), in the order they
+    // stack: the settings dialog, the LCD window, the upgrade window, then
+    // the others (the save-light question, the dialogs of the pages) by
+    // how deep they are opened.
+    QList<QWidget *> windowsOverThis() const;
     void stopRunningWork();
     // The first full scan, over before it returns.
     void runFirstScan();
@@ -253,6 +288,11 @@ private:
     // or an operation: it runs again when the page holds none.
     bool m_firmwareCheckHeld = false;
     bool m_quitting = false;
+    // A signal's quit waits for the write into a device's memory to end.
+    bool m_quitWhenWritten = false;
+    // The user's quit came while the save-light question was open: it goes
+    // on after a Save or Discard.
+    bool m_quitAfterLightQuestion = false;
     // Set until the constructor is done; whether the window was asked to
     // show meanwhile.
     bool m_building = true;

@@ -5,6 +5,7 @@
 #include "crashhandler.h"
 #include "dappllication.h"
 #include "instancescope.h"
+#include "quitsignals.h"
 
 #include <QDebug>
 #include <QProcess>
@@ -47,6 +48,9 @@ int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec, 
     AppServices::setRegistersAutoStart(options.registerAutoStart);
     const QString exeName = InstanceScope::executableFileName();
     CrashHandler::install(InstanceScope::appDataDirFor(exeName) + QStringLiteral("/dump"));
+    // Before any thread starts: from here on SIGTERM, SIGHUP and SIGINT end
+    // the program through its own quit (the main window listens).
+    QuitSignals::install();
 
     QSharedMemory segment(InstanceScope::sharedMemoryKey(QLatin1String(kSegmentKey), exeName));
     bool segmentHeld = false;

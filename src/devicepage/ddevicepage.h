@@ -158,6 +158,9 @@ public:
     int resolveLightEdit();
     // resolveLightEdit, true unless the edit was kept.
     bool settleLightEdit();
+    // Whether the save-light question is open (its exec() not yet
+    // returned).
+    bool isAskingSaveLight() const { return m_isAskingSaveLight; }
     void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
     void restoreMainPageButtons();
     void inquireLcdConfig();
@@ -323,6 +326,9 @@ signals:
     // The last question, file dialog, wait or transfer of the page ended
     // (hasHeldOperation() is false now).
     void sigHeldOperationsEnded();
+    // The save-light question was answered and its answer acted on (a
+    // LightEditAnswer: kept, saved or discarded).
+    void sigLightEditResolved(int answer);
 
 public slots:
     // ---- Device, link, status and tabs (ddevicepage_device.cpp, _init,

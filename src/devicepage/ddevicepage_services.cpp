@@ -85,9 +85,16 @@ int DDevicePage::resolveLightEdit()
     }
     // The panel still holds the zone edited: the answer is about that zone.
     const int zone = m_colorWheelTool->ledSelMode();
+    // The first asker's answer is told once it is acted on; one asked
+    // again while the question runs gets that answer so far and tells
+    // nothing.
+    const bool first = !m_isAskingSaveLight;
     const int answer = askSaveLightEffect();
-    if (answer != LightEditSaved && answer != LightEditDiscarded)
+    if (answer != LightEditSaved && answer != LightEditDiscarded) {
+        if (first)
+            emit sigLightEditResolved(LightEditKept);
         return LightEditKept;
+    }
     // The device changed its light itself while the question was open (or
     // another asker acted on the same answer): the edit is gone and the
     // panel shows what the profile holds, which neither answer may touch
@@ -98,6 +105,8 @@ int DDevicePage::resolveLightEdit()
     else if (zone >= 0 && !dropped)
         onLightCancelSettings(zone);
     clearLightConfigChanged();
+    if (first)
+        emit sigLightEditResolved(answer);
     return answer;
 }
 

@@ -11,6 +11,8 @@
 #include "ddevicepage.h"
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
+#include "dtipinfodia.h"
+#include "slidertoolarea.h"
 #include "dupdatefirmwaredia.h"
 #include "hidtestsupport.h"
 #include "mainwindowonbus.h"
@@ -18,6 +20,7 @@
 #include "sharedtexts.h"
 #include "updatefirmwareinfoitem.h"
 #include "usersettings.h"
+#include "waiting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,6 +61,16 @@ class TestFirmwareUpgrade : public QObject
                 return QString::fromLatin1(i.firmwareVersion);
         }
         return QString();
+    }
+
+    // A guard, declared after the window, that ends the bootloader's hold
+    // when the test function returns, before the window goes.
+    static auto releaseHoldFirst(VirtualHidBus &bus)
+    {
+        return qScopeGuard([&bus] {
+            if (VirtualBootloader *boot = bus.bootloader())
+                boot->holdFrom(-1);
+        });
     }
 
 private slots:
@@ -449,12 +462,10 @@ private slots:
         // until the quit has been asked.
         kb.bootloaderHoldFrom = 100;
         VirtualHidDevice *keyboard = bus.addDevice(kb);
-        // However the test ends, the writer is not left held.
-        const auto release = qScopeGuard([&bus] {
-            if (VirtualBootloader *boot = bus.bootloader())
-                boot->holdFrom(-1);
-        });
         auto w = mainWindowOn(bus);
+        // However the test ends, the writer is not left held: released
+        // before the window goes, whose transport waits for the held write.
+        const auto release = releaseHoldFirst(bus);
         w->show();
         QVERIFY(settled(w.get(), 1));
         QVERIFY(!w->canHideToTray()); // the close button quits
@@ -492,6 +503,75 @@ private slots:
         QVERIFY(!w->isWritingDeviceMemory());
         dia->reject();
         QVERIFY(!w->upgradeWindow());
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The tray's Quit with an unsaved light edit asks the save-light
+    // question; an upgrade started while it is open is a write the answer
+    // must not cut: after Save or Discard the quit is refused, the upgrade
+    // window says why, and the image is written whole.
+    void writeBegunDuringTheQuitsQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("save") << "pushButton_SaveChanged";
+        QTest::newRow("discard") << "pushButton_Discard";
+    }
+    void writeBegunDuringTheQuitsQuestion()
+    {
+        QFETCH(QString, answer);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), answer.size());
+        kb.bootloaderHoldFrom = 100;
+        VirtualHidDevice *keyboard = bus.addDevice(kb);
+        auto w = mainWindowOn(bus);
+        const auto release = releaseHoldFirst(bus);
+        w->show();
+        QVERIFY(settled(w.get(), 1));
+        DDevicePage *page = w->devicePage();
+        QVERIFY(testsupport::waitUntil([&] {
+            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(keyboard->vendorPath());
+            return page->currentHidPath() == keyboard->vendorPath() && link && link->isLightTypeListReceived();
+        }));
+        w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Device"))->click();
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButton_Led"))->click();
+        auto *slider = page->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"));
+        slider->setValue(slider->value() > 0 ? slider->value() - 1 : 1);
+        QVERIFY(page->getLightConfigChanged());
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+
+        bool holding = false;
+        testsupport::RunOnceWhen asked(
+            [] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (qobject_cast<DTipInfoDia *>(top) && top->isVisible())
+                        return true;
+                return false;
+            },
+            [&] {
+                upgradeButton(dia->rows().at(0))->click();
+                holding = testsupport::waitUntil([&] { return bus.bootloader() && bus.bootloader()->isHolding(); });
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *question = qobject_cast<DTipInfoDia *>(top); question && question->isVisible())
+                        question->findChild<QAbstractButton *>(answer)->click();
+            });
+        w->onQuitApp();
+        QVERIFY(asked.ran);
+        QVERIFY(holding);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(!page->getLightConfigChanged());
+        QCOMPARE(w->upgradeWindow(), dia);
+        auto *notice = dia->findChild<CbNotice *>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), sharedtexts::deviceBeingWritten());
+
+        bus.bootloader()->holdFrom(-1);
+        QTRY_COMPARE(keyboard->upgradeChunks(), 683);
+        QTRY_VERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(!w->isQuitting());
+        dia->reject();
         w->devicePage()->stopAllDevices();
     }
 

@@ -87,6 +87,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -100,8 +101,16 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QSet>
+#include <QWindow>
+#include <QSocketNotifier>
+#include <QDir>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
+
+#include <unistd.h>
 #include <functional>
 
 #include <X11/Xlib.h>
@@ -471,6 +480,92 @@ int firstScanResult(const FirstScanWatch &watch, VirtualHidDevice *keyboard, boo
     return ok ? code : 9;
 }
 
+// ---- talking with the test ----
+// Lines on standard output tell the test where the probe is ("ready",
+// "holding"); lines on standard input are the test's word ("release",
+// "end").
+
+QSet<QByteArray> heard;
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+void listenToTheTest()
+{
+    auto *in = new QSocketNotifier(0, QSocketNotifier::Read, qApp);
+    QObject::connect(in, &QSocketNotifier::activated, in, [in] {
+        char buffer[256];
+        const ssize_t n = ::read(0, buffer, sizeof buffer);
+        if (n <= 0) {
+            in->setEnabled(false);
+            return;
+        }
+        for (const QByteArray &line : QByteArray(buffer, int(n)).split('\n'))
+            if (!line.trimmed().isEmpty())
+                heard.insert(line.trimmed());
+    });
+}
+
+// What became of the main window and the tray icon while the program ran:
+// how often the window was hidden before the program was asked to end, and
+// whether it and the icon were shown
+// when the program was asked to end (QEvent::Quit) or when noted.
+struct WindowWatch : QObject
+{
+    int hides = 0;
+    int shownAtQuit = -1;
+    int trayAtQuit = -1;
+    static bool trayIconShown()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qstrcmp(top->metaObject()->className(), "QSystemTrayIconSys") == 0 && top->isVisible())
+                return true;
+        return false;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The quit's own close hides it too: only hides before count.
+        if (event->type() == QEvent::Hide && qobject_cast<DMainWidget *>(watched) && shownAtQuit < 0)
+            ++hides;
+        if (event->type() == QEvent::Quit && watched == qApp && shownAtQuit < 0) {
+            DMainWidget *w = DAppllication::instance()->mainWidget();
+            shownAtQuit = w && w->isVisible() ? 1 : 0;
+            trayAtQuit = trayIconShown() ? 1 : 0;
+        }
+        return false;
+    }
+};
+WindowWatch *windowWatch = nullptr;
+
+// "key value" lines added to PROBE_RESULT.
+void addResult(const QMap<QString, int> &values)
+{
+    QFile out(qEnvironmentVariable("PROBE_RESULT"));
+    if (!out.open(QIODevice::Append))
+        return;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        out.write(QStringLiteral("%1 %2\n").arg(it.key()).arg(it.value()).toLatin1());
+}
+
+// "ready" once the window is shown (and, where the test gave the display a
+// tray, its icon too).
+void sayReadyWhenShown(DMainWidget *w)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll] {
+        const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
+        if (!w->isVisible() || (tray && !WindowWatch::trayIconShown()))
+            return;
+        poll->stop();
+        say("ready");
+    });
+    poll->start();
+}
+
 // ---- lightquit ----
 
 struct LightQuit
@@ -554,44 +649,69 @@ void changeLightAndQuit(DMainWidget *w)
     // Answers the question; once it has closed and the loop has come round
     // again with the window still there, the program stayed.
     const QString answer = qEnvironmentVariable("PROBE_ANSWER");
+    const QString way = qEnvironmentVariable("PROBE_QUIT");
+    // "trayduring": the question comes from leaving the device page, and the
+    // tray's Quit is taken while it is open, before the answer. "session":
+    // the test's session manager asks for the save, which asks the question;
+    // the program then ends as the session manager or the test says.
+    const bool trayDuring = way == QLatin1String("trayduring");
+    const bool session = way == QLatin1String("session");
     auto *poll = new QTimer(w);
     poll->setInterval(20);
     // "wm": the window manager's close, through the X server; it is sent
     // once and the question closes when it arrives.
-    QObject::connect(poll, &QTimer::timeout, w, [w, page, answer, closedSeen = false, closing = false]() mutable {
+    QObject::connect(poll, &QTimer::timeout, w,
+                     [w, page, answer, trayDuring, session, closedSeen = false, closing = false,
+                      trayQuitTaken = false]() mutable {
         if (DTipInfoDia *question = shownQuestion()) {
             if (closing)
                 return;
-            ++lightQuit.asked;
+            if (trayDuring && !trayQuitTaken) {
+                trayQuitTaken = true;
+                ++lightQuit.asked;
+                w->trayMenu()->actions().last()->trigger();
+                return;
+            }
+            if (!trayDuring)
+                ++lightQuit.asked;
             if (answer == QLatin1String("wm")) {
                 closing = sendWindowManagerClose(question);
                 if (!closing)
                     finish(4);
                 return;
             }
+            closing = true;
             question->findChild<QAbstractButton *>(answer)->click();
             return;
         }
         closing = false;
-        if (lightQuit.asked == 0)
+        if (heard.contains("end"))
+            return finish(0);
+        if (lightQuit.asked == 0 || closedSeen)
             return;
-        if (!closedSeen) {
-            closedSeen = true;
-            return;
-        }
-        lightQuit.stayed = w->isVisible() && page->getLightConfigChanged();
-        lightQuit.masks = 0;
-        for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
-            lightQuit.masks += c->isVisible() ? 1 : 0;
-        finish(0);
+        closedSeen = true;
+        // Once the loop has come round after the question.
+        QTimer::singleShot(0, w, [w, page, session] {
+            lightQuit.stayed = w->isVisible() && page->getLightConfigChanged();
+            lightQuit.masks = 0;
+            for (QWidget *c : w->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+                lightQuit.masks += c->isVisible() ? 1 : 0;
+            // At a session's save the session manager decides what comes
+            // next; otherwise a program that stayed is ended here.
+            if (!session)
+                finish(0);
+        });
     });
     poll->start();
 
-    const QString way = qEnvironmentVariable("PROBE_QUIT");
     if (way == QLatin1String("trayquit"))
         w->trayMenu()->actions().last()->trigger();
     else if (way == QLatin1String("wmclose"))
         sendWindowManagerClose(w);
+    else if (trayDuring)
+        QTimer::singleShot(0, w, [w] { w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Home"))->click(); });
+    else if (session)
+        say("ready");
     else
         w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
 }
@@ -642,6 +762,8 @@ struct UpgradeQuit
     bool runningAfterQuit = false;
     bool said = false;
     bool back = false;
+    int hiddenBefore = -1; // the window's hides before the hold ended
+    int trayBefore = -1;   // the tray icon shown then
 };
 UpgradeQuit upgradeQuit;
 
@@ -664,26 +786,61 @@ QString reportedVersion(DMainWidget *w)
     return QString();
 }
 
+// Whether the upgrade keyboard is listed with its version and open, and no
+// scan runs.
+bool isUpgradeKeyboardListed(DMainWidget *w)
+{
+    const bool linked = w->devicePage()->getDeviceLinkMap().contains(upgradeQuit.keyboard->vendorPath());
+    return !reportedVersion(w).isEmpty() && linked && !w->scanner()->isScanning();
+}
+
+// Upgrade on the open upgrade window's first row; false without one.
+bool startFirstUpgrade(DMainWidget *w)
+{
+    if (!w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+        return false;
+    w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))->click();
+    return true;
+}
+
+// The number of a quit signal the probe sends itself (PROBE_QUIT), or 0.
+int quitSignalOf(const QString &way)
+{
+    if (way == QLatin1String("sigterm"))
+        return SIGTERM;
+    if (way == QLatin1String("sighup"))
+        return SIGHUP;
+    if (way == QLatin1String("sigint"))
+        return SIGINT;
+    return 0;
+}
+
+// Whether the window that runs the upgrade says that the device is being
+// written.
+bool upgradeWindowSaysWhy(DMainWidget *w)
+{
+    if (DUpdateFirmwareDia *dia = w->upgradeWindow())
+        if (auto *notice = dia->findChild<CbNotice *>())
+            return notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
+    return false;
+}
+
 void upgradeAndQuit(DMainWidget *w)
 {
     const QString way = qEnvironmentVariable("PROBE_QUIT");
+    const int quitSignal = quitSignalOf(way);
     auto *poll = new QTimer(w);
     poll->setInterval(20);
     enum Step { Listed, Upgrading, Refused, Over };
-    QObject::connect(poll, &QTimer::timeout, w, [w, way, step = Listed]() mutable {
-        VirtualHidDevice *kb = upgradeQuit.keyboard;
+    QObject::connect(poll, &QTimer::timeout, w, [w, way, quitSignal, step = Listed]() mutable {
         switch (step) {
-        case Listed: {
-            const bool linked = w->devicePage()->getDeviceLinkMap().contains(kb->vendorPath());
-            if (reportedVersion(w).isEmpty() || !linked || w->scanner()->isScanning())
+        case Listed:
+            if (!isUpgradeKeyboardListed(w))
                 return;
-            if (!w->collectUpgradeableDevices(1) || !w->upgradeWindow() || w->upgradeWindow()->rows().isEmpty())
+            if (!w->collectUpgradeableDevices(1) || !startFirstUpgrade(w))
                 return finish(9);
-            w->upgradeWindow()->rows().first()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"))
-                ->click();
             step = Upgrading;
             return;
-        }
         case Upgrading:
             if (!upgradeQuit.bus->bootloader() || !upgradeQuit.bus->bootloader()->isHolding())
                 return;
@@ -693,20 +850,33 @@ void upgradeAndQuit(DMainWidget *w)
                 QApplication::closeAllWindows();
             else if (way == QLatin1String("sessionquit"))
                 QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+            else if (way == QLatin1String("logout"))
+                say("holding"); // the test's session manager asks for the save
+            else if (quitSignal)
+                ::kill(::getpid(), quitSignal);
             else
                 w->trayMenu()->actions().last()->trigger();
             return;
         case Refused:
-            // The quit has been handled (the loop came round): the program
-            // runs on while the image is written.
+            // The quit has been handled (the loop came round; a logout once
+            // the test says so; a signal once it was read): the program runs
+            // on while the image is written.
             if (!upgradeQuit.runningAfterQuit) {
+                if (way == QLatin1String("logout") && !heard.contains("release"))
+                    return;
+                if (quitSignal && !w->isQuitWaitingForWrite() && !w->isQuitting())
+                    return;
                 upgradeQuit.runningAfterQuit = !w->isQuitting();
-                if (DUpdateFirmwareDia *dia = w->upgradeWindow())
-                    if (auto *notice = dia->findChild<CbNotice *>())
-                        upgradeQuit.said = notice->text() == sharedtexts::deviceBeingWritten();
+                upgradeQuit.said = upgradeWindowSaysWhy(w);
+                upgradeQuit.hiddenBefore = windowWatch->hides;
+                upgradeQuit.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
                 if (VirtualBootloader *boot = upgradeQuit.bus->bootloader())
                     boot->holdFrom(-1);
             }
+            // A signal's quit ends the program by itself once the image is
+            // written.
+            if (quitSignal)
+                return;
             if (!w->upgradeWindow() || !w->upgradeWindow()->isClosable() || w->isWritingDeviceMemory())
                 return;
             if (reportedVersion(w) != QLatin1String("V1.03"))
@@ -732,13 +902,17 @@ void writeUpgradeQuitResult()
     job.imageSize = 0x8000;
     const firmware::LoadedImage image = job.load();
     const int chunks = protocol::BootloaderData::chunkCount(image.bytes.size());
-    out.write(QStringLiteral("chunksAtQuit %1\nchunks %2\nimageChunks %3\nrunningAfterQuit %4\nsaid %5\nback %6\n")
+    out.write(QStringLiteral("chunksAtQuit %1\nchunks %2\nimageChunks %3\nrunningAfterQuit %4\nsaid %5\nback %6\n"
+                             "hiddenBefore %7\ntrayBefore %8\ndeviceAt103 %9\n")
                   .arg(upgradeQuit.chunksAtQuit)
                   .arg(upgradeQuit.keyboard->upgradeChunks())
                   .arg(image.ok() ? chunks : -1)
                   .arg(upgradeQuit.runningAfterQuit ? 1 : 0)
                   .arg(upgradeQuit.said ? 1 : 0)
                   .arg(upgradeQuit.back ? 1 : 0)
+                  .arg(upgradeQuit.hiddenBefore)
+                  .arg(upgradeQuit.trayBefore)
+                  .arg(upgradeQuit.keyboard->scenario().firmwareVersion == QLatin1String("V1.03") ? 1 : 0)
                   .toLatin1());
 }
 
@@ -775,6 +949,318 @@ void writeLcdQuitResult(DMainWidget *w)
     out.write(QStringLiteral("told %1\noverlays %2\n").arg(lcdTold).arg(lcdOverlays).toLatin1());
 }
 
+// ---- lcdlogout ----
+// A picture going to an LCD keyboard's screen, its header's acknowledgement
+// held: "holding" once the transfer runs; the test's session manager asks
+// for the save, then the test says "release". Once the picture is over the
+// window closes and the tray's Quit ends the program. PROBE_RESULT gets
+// whether the program ran on after the save, whether the LCD window said
+// why, the window's hides and the tray icon at the release, and the
+// pictures the screen took whole.
+
+struct LcdLogout
+{
+    VirtualHidBus *bus = nullptr;
+    VirtualHidDevice *keyboard = nullptr;
+    QString picture;
+    int runningAfterSave = 0;
+    int said = 0;
+    int hiddenBefore = -1;
+    int trayBefore = -1;
+};
+LcdLogout lcdLogout;
+
+void installLcdKeyboard()
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
+    s.serial = QStringLiteral("00000000000000000000000000000062");
+    lcdLogout.bus = installKeyboard(s, &lcdLogout.keyboard);
+}
+
+void lcdTransferAndLogout(DMainWidget *w)
+{
+    lcdLogout.picture = QDir::homePath() + QStringLiteral("/picture.png");
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(20, 120, 220));
+    image.save(lcdLogout.picture);
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    enum Step { Opening, Open, Sending, Held, Over };
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
+        VirtualHidDevice *kb = lcdLogout.keyboard;
+        DDevicePage *page = w->devicePage();
+        auto *lcd = w->findChild<DLcdScreenAbout *>();
+        switch (step) {
+        case Opening: {
+            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
+            if (page->currentHidPath() != kb->vendorPath() || !link || !link->isLightTypeListReceived())
+                return;
+            step = Open;
+            // The window runs its own loop: opened from the next turn.
+            QTimer::singleShot(0, w, [w] { w->onOpenLedScreen(); });
+            return;
+        }
+        case Open:
+            if (!lcd || !lcd->isVisible() || kb->countOf(HidReport::CmdLcdProductInfo) < 2 || lcd->isWaiting())
+                return;
+            lcd->setFileChooser([](QWidget *, const QString &, const QString &, const QString &) {
+                return lcdLogout.picture;
+            });
+            lcd->findChild<QPushButton *>(QStringLiteral("pushButton_OpenPicture"))->click();
+            kb->holdAnswers(HidReport::CmdLcdImage, true);
+            step = Sending;
+            QTimer::singleShot(0, lcd, [lcd] {
+                lcd->findChild<QPushButton *>(QStringLiteral("pushButton_DownloadImage"))->click();
+            });
+            return;
+        case Sending:
+            if (!lcd || kb->countOf(HidReport::CmdLcdImage) < 1 || !lcd->isTransferRunning())
+                return;
+            step = Held;
+            say("holding");
+            return;
+        case Held:
+            if (!heard.contains("release"))
+                return;
+            lcdLogout.runningAfterSave = !w->isQuitting() && lcd && lcd->isTransferRunning() ? 1 : 0;
+            lcdLogout.said = lcd && lcd->notice()->isVisible()
+                                     && lcd->notice()->text() == sharedtexts::deviceBeingWritten()
+                                 ? 1
+                                 : 0;
+            lcdLogout.hiddenBefore = windowWatch->hides;
+            lcdLogout.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
+            kb->holdAnswers(HidReport::CmdLcdImage, false);
+            step = Over;
+            return;
+        case Over:
+            if (lcd && lcd->isTransferRunning())
+                return;
+            poll->stop();
+            if (lcd)
+                lcd->reject();
+            QTimer::singleShot(0, w, [w] { w->trayMenu()->actions().last()->trigger(); });
+            return;
+        }
+    });
+    poll->start();
+}
+
+void writeLcdLogoutResult()
+{
+    const VirtualLcdReceiver got = lcdLogout.keyboard->lcdReceived();
+    addResult({{QStringLiteral("runningAfterSave"), lcdLogout.runningAfterSave},
+               {QStringLiteral("said"), lcdLogout.said},
+               {QStringLiteral("hiddenBefore"), lcdLogout.hiddenBefore},
+               {QStringLiteral("trayBefore"), lcdLogout.trayBefore},
+               {QStringLiteral("pictures"), got.images.size()},
+               {QStringLiteral("faults"), got.faults.size()}});
+}
+
+// ---- settingsrefuse ----
+// The settings window open, its "Firmware upgrade check" opens the upgrade
+// window over it, an upgrade runs (the bootloader holds its hundred-and-first
+// chunk) and the tray's Quit comes: refused. Once the upgrade is over and its
+// window closed by its Close button, PROBE_RESULT gets whether the settings
+// window lies above the main window on the X server and whether a real
+// click on a check box of its page changed the box; then the settings
+// window closes and the tray's Quit ends the program.
+
+struct SettingsRefuse
+{
+    int refused = 0;
+    int settingsAbove = -1;
+    int clickAnswered = -1;
+};
+SettingsRefuse settingsRefuse;
+
+// The place of each window in the X server's stacking order of the root's
+// children, bottom first; -1 when not found.
+int stackingPlace(Display *d, QWidget *window)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return -1;
+    int place = -1;
+    for (unsigned int i = 0; i < count; ++i)
+        if (children[i] == Window(window->winId()))
+            place = int(i);
+    XFree(children);
+    return place;
+}
+
+void settingsThenRefusedQuit(DMainWidget *w)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    enum Step { Listed, Settings, Upgrading, Refused, Closing, Look, Clicked, Over };
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Listed, box = QPointer<QAbstractButton>(),
+                                                 wasChecked = false, x = std::make_shared<XInjector>(),
+                                                 clickedAt = QElapsedTimer()]() mutable {
+        QWidget *settings = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("DSettingsDia") && top->isVisible())
+                settings = top;
+        switch (step) {
+        case Listed: {
+            if (!isUpgradeKeyboardListed(w))
+                return;
+            step = Settings;
+            QTimer::singleShot(0, w, [w] {
+                w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
+            });
+            return;
+        }
+        case Settings:
+            if (!settings)
+                return;
+            settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+            if (!startFirstUpgrade(w))
+                return finish(9);
+            step = Upgrading;
+            return;
+        case Upgrading:
+            if (!upgradeQuit.bus->bootloader() || !upgradeQuit.bus->bootloader()->isHolding())
+                return;
+            w->trayMenu()->actions().last()->trigger();
+            step = Refused;
+            return;
+        case Refused:
+            settingsRefuse.refused = !w->isQuitting() && upgradeWindowSaysWhy(w) ? 1 : 0;
+            upgradeQuit.bus->bootloader()->holdFrom(-1);
+            step = Closing;
+            return;
+        case Closing:
+            if (!w->upgradeWindow() || !w->upgradeWindow()->isClosable() || w->isWritingDeviceMemory())
+                return;
+            w->upgradeWindow()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+            step = Look;
+            return;
+        case Look: {
+            if (w->upgradeWindow() || !settings)
+                return;
+            Display *d = XOpenDisplay(qgetenv("DISPLAY").constData());
+            if (!d || !x->open(qgetenv("DISPLAY")))
+                return finish(4);
+            XSync(d, False);
+            const int settingsPlace = stackingPlace(d, settings);
+            const int mainPlace = stackingPlace(d, w);
+            XCloseDisplay(d);
+            settingsRefuse.settingsAbove = settingsPlace > mainPlace && mainPlace >= 0 ? 1 : 0;
+            // A box of the page shown.
+            for (QCheckBox *candidate : settings->findChildren<QCheckBox *>())
+                if (!box && candidate->isVisible() && candidate->isEnabled())
+                    box = candidate;
+            if (!box)
+                return finish(9);
+            wasChecked = box->isChecked();
+            const QPoint at = box->mapToGlobal(QPoint(8, box->height() / 2));
+            x->moveTo(at.x(), at.y());
+            x->button(1, true);
+            x->button(1, false);
+            clickedAt.start();
+            step = Clicked;
+            return;
+        }
+        case Clicked:
+            // The click reaches the box through the X server, or, taken by a
+            // window over it, never: a ceiling far above any delivery.
+            if (box && box->isChecked() == wasChecked && clickedAt.elapsed() < 10000)
+                return;
+            settingsRefuse.clickAnswered = box && box->isChecked() != wasChecked ? 1 : 0;
+            step = Over;
+            poll->stop();
+            if (settings)
+                settings->close();
+            QTimer::singleShot(0, w, [w] { w->trayMenu()->actions().last()->trigger(); });
+            return;
+        case Over:
+            return;
+        }
+    });
+    poll->start();
+}
+
+// ---- onboardquit ----
+// With a tray: the window hidden into it, the on-board download running,
+// and the application asked to quit (QEvent::Quit, as the session manager's
+// end does) while the download waits for the keyboard's answer to its third
+// macro slot. PROBE_RESULT gets whether the program ran on, whether the
+// window came up saying why, and what the keyboard stored; the tray's Quit
+// then ends the program.
+
+struct OnboardQuit
+{
+    int runningAfterQuit = -1;
+    int shownAfterQuit = -1;
+    int said = -1;
+};
+OnboardQuit onboardQuit;
+
+void onboardDownloadAndQuit(DMainWidget *w)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(5);
+    enum Step { Opening, OnboardMode, Downloading, Asked, Over };
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
+        VirtualHidDevice *kb = lightQuit.keyboard;
+        DDevicePage *page = w->devicePage();
+        switch (step) {
+        case Opening: {
+            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
+            if (page->currentHidPath() != kb->vendorPath() || !link || !link->isLightTypeListReceived())
+                return;
+            w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Device"))->click();
+            page->onCurIndexChangedSelMode(1);
+            page->getCurrentHidInterface()->onShakeHandsRuning();
+            step = OnboardMode;
+            return;
+        }
+        case OnboardMode:
+            if (kb->onboardMode() != 1)
+                return;
+            w->trayMenu()->actions().first()->trigger(); // Minimize(&N): into the tray
+            kb->clearRecords();
+            step = Downloading;
+            QTimer::singleShot(0, w, [page] { page->on_toolButton_OnboardDownload_clicked(); });
+            return;
+        case Downloading:
+            if (!page->isWritingDeviceMemory() || kb->countOf(HidReport::CmdOnboardMacroList) < 3)
+                return;
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+            step = Asked;
+            return;
+        case Asked:
+            if (windowWatch->shownAtQuit < 0)
+                return;
+            // The quit has been handled (this turn comes after it).
+            onboardQuit.runningAfterQuit = !w->isQuitting() ? 1 : 0;
+            onboardQuit.shownAfterQuit = w->isVisible() ? 1 : 0;
+            onboardQuit.said = 0;
+            for (CbNotice *notice : w->findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly))
+                onboardQuit.said += notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
+            step = Over;
+            return;
+        case Over:
+            if (page->isWritingDeviceMemory())
+                return;
+            poll->stop();
+            QTimer::singleShot(0, w, [w] { w->trayMenu()->actions().last()->trigger(); });
+            return;
+        }
+    });
+    poll->start();
+}
+
+void writeOnboardQuitResult()
+{
+    addResult({{QStringLiteral("runningAfterQuit"), onboardQuit.runningAfterQuit},
+               {QStringLiteral("shownAfterQuit"), onboardQuit.shownAfterQuit},
+               {QStringLiteral("said"), onboardQuit.said},
+               {QStringLiteral("macroSlots"), lightQuit.keyboard->onboardMacroSlots().size()},
+               {QStringLiteral("keyTable"), lightQuit.keyboard->onboardKeyTable(0).isEmpty() ? 0 : 1}});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -803,10 +1289,20 @@ int main(int argc, char *argv[])
     if (light)
         installLightKeyboard();
     const bool upgrade = action == QLatin1String("upgradequit");
-    if (upgrade)
+    const bool settingsRefused = action == QLatin1String("settingsrefuse");
+    if (upgrade || settingsRefused)
         installUpgradeKeyboard();
+    const bool lcdLogoutAction = action == QLatin1String("lcdlogout");
+    if (lcdLogoutAction)
+        installLcdKeyboard();
+    const bool onboard = action == QLatin1String("onboardquit");
+    if (onboard)
+        installLightKeyboard();
     const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
+        windowWatch = new WindowWatch;
+        qApp->installEventFilter(windowWatch);
+        listenToTheTest();
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
         if (action == QLatin1String("close")) {
             QTimer::singleShot(100, w, [w] {
@@ -849,15 +1345,39 @@ int main(int argc, char *argv[])
             upgradeAndQuit(w);
         } else if (action == QLatin1String("lcdquit")) {
             openLcdAndQuit(w);
+        } else if (action == QLatin1String("idle")) {
+            sayReadyWhenShown(w);
+        } else if (action == QLatin1String("lcdlogout")) {
+            lcdTransferAndLogout(w);
+        } else if (action == QLatin1String("settingsrefuse")) {
+            settingsThenRefusedQuit(w);
+        } else if (action == QLatin1String("onboardquit")) {
+            onboardDownloadAndQuit(w);
         }
-        // Never hang a test (an upgrade takes its time on a busy machine).
-        QTimer::singleShot(action == QLatin1String("upgradequit") ? 120000 : 20000,
-                           [] { QCoreApplication::exit(99); });
+        // Never hang a test (an upgrade or a session's steps take their time
+        // on a busy machine).
+        const bool long_ = action == QLatin1String("upgradequit") || action == QLatin1String("idle")
+                           || action == QLatin1String("lcdlogout") || action == QLatin1String("settingsrefuse")
+                           || action == QLatin1String("onboardquit")
+                           || qEnvironmentVariable("PROBE_QUIT") == QLatin1String("session");
+        QTimer::singleShot(long_ ? 120000 : 20000, [] { QCoreApplication::exit(99); });
     });
     if (light)
         writeLightQuitResult();
     if (upgrade)
         writeUpgradeQuitResult();
+    if (lcdLogoutAction)
+        writeLcdLogoutResult();
+    if (onboard)
+        writeOnboardQuitResult();
+    if (settingsRefused)
+        addResult({{QStringLiteral("refused"), settingsRefuse.refused},
+                   {QStringLiteral("settingsAbove"), settingsRefuse.settingsAbove},
+                   {QStringLiteral("clickAnswered"), settingsRefuse.clickAnswered}});
+    if (windowWatch)
+        addResult({{QStringLiteral("hides"), windowWatch->hides},
+                   {QStringLiteral("shownAtQuit"), windowWatch->shownAtQuit},
+                   {QStringLiteral("trayAtQuit"), windowWatch->trayAtQuit}});
     if (action == QLatin1String("lcdquit"))
         writeLcdQuitResult(DAppllication::instance() ? DAppllication::instance()->mainWidget() : nullptr);
     if (scanEntry >= 0)

@@ -29,6 +29,7 @@
 #include "waiting.h"
 #include "windowshookinterface.h"
 #include "windowframe.h"
+#include "xmlinterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -775,16 +776,22 @@ private slots:
 
     // Quitting while the on-board download writes the keyboard's tables:
     // the program stays and says why; the download ends whole.
+    // With an unsaved light edit the refusal comes before the save-light
+    // question, which is not asked: a Save would write the light in the
+    // middle of the download.
     void quitDuringTheOnboardDownload_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("tray's Quit") << "tray";
-        QTest::newRow("close button") << "pushButton_Close";
-        QTest::newRow("a session's end") << "session";
+        QTest::addColumn<bool>("lightEdit");
+        QTest::newRow("tray's Quit") << "tray" << false;
+        QTest::newRow("close button") << "pushButton_Close" << false;
+        QTest::newRow("a session's end") << "session" << false;
+        QTest::newRow("tray's Quit, unsaved light edit") << "tray" << true;
     }
     void quitDuringTheOnboardDownload()
     {
         QFETCH(QString, way);
+        QFETCH(bool, lightEdit);
         hidtest::BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 79));
         auto w = windowWithDevice(*scope.bus, kb);
@@ -802,15 +809,24 @@ private slots:
         bool quittingAfter = true;
         int answers = 0;
         QObject guard;
+        int questions = 0;
         connect(page->m_currentLink, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &guard, [&] {
             if (quitAsked || ++answers < 3)
                 return;
             quitAsked = true;
+            auto asked = whenModal([&questions](QDialog *dlg) {
+                ++questions;
+                clickInDialog(dlg, "pushButton_Close");
+            });
+            if (lightEdit)
+                setLightChanged(w.get(), true);
             quitBy(w.get(), way);
             quittingAfter = w->isQuitting();
         });
         page->on_toolButton_OnboardDownload_clicked();
+        setLightChanged(w.get(), false);
         QVERIFY(quitAsked);
+        QCOMPARE(questions, 0);
         QVERIFY(!quittingAfter);
         QVERIFY(!w->isQuitting());
         QVERIFY(w->isVisible());
@@ -819,6 +835,75 @@ private slots:
         QCOMPARE(page->m_notice->text(), DDevicePage::tr("Download config successful"));
         QCOMPARE(kb->onboardMacroSlots().size(), 10);
         QVERIFY(!kb->onboardKeyTable(0).isEmpty());
+        QVERIFY(!w->isWritingDeviceMemory());
+        page->stopAllDevices();
+    }
+
+    // Quitting while a mouse button's data (a macro, several packets) goes
+    // to the mouse: the program stays and says why; the data ends whole.
+    void quitDuringAMouseButtonTransfer_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray's Quit") << "tray";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("a session's end") << "session";
+    }
+    void quitDuringAMouseButtonTransfer()
+    {
+        QFETCH(QString, way);
+        // Each row its mouse, profile and macro: the library is the
+        // process's.
+        static int row = 0;
+        ++row;
+        const QByteArray macro = QByteArray::number(40 + row);
+        hidtest::BusScope scope;
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(82 + row, 32, 10, QLatin1Char('0'));
+        // No answers to 0x47: each packet of the macro waits its time.
+        s.silent = {0x47};
+        VirtualHidDevice *mouse = scope.bus->addDevice(s);
+        auto w = testsupport::mainWindowOn(*scope.bus);
+        w->show();
+        DDevicePage *page = w->devicePage();
+        QVERIFY(testsupport::waitUntil([&] {
+            return page->currentHidPath() == mouse->vendorPath() && page->m_isCurrentDeviceLoaded;
+        }));
+        nav(w.get(), "pushButton_Device")->click();
+        // The right button (key code 2) runs a macro of thirty steps: three
+        // packets and the end.
+        QList<MacroStepInfo> steps;
+        for (int i = 0; i < 30; ++i) {
+            MacroStepInfo step;
+            setFixedText(step.mark, QByteArray::number(i + 1).constData());
+            setFixedText(step.delay, "10");
+            setFixedText(step.type, "key");
+            setFixedText(step.keyCode, "4");
+            setFixedText(step.operateExplain, i % 2 ? "up" : "down");
+            steps.append(step);
+        }
+        page->m_xml->replaceMacro(page->m_macroXmlPath, macro, macro, "M", steps);
+        const QByteArray profile = QByteArray::number(page->m_currentProfileIndex);
+        page->m_xml->removeCustomKeyInfo(page->m_profileXmlPath, profile, "2");
+        page->m_xml->addCustomKeyInfo(page->m_profileXmlPath, profile, "2", "", "1", "1", "2", macro);
+        mouse->clearRecords();
+
+        bool quitAsked = false;
+        bool quittingAfter = true;
+        testsupport::RunOnceWhen quit([&] { return page->m_isMouse0x47Sending && mouse->countOf(0x47) >= 1; },
+                                      [&] {
+                                          quitAsked = true;
+                                          quitBy(w.get(), way);
+                                          quittingAfter = w->isQuitting();
+                                      });
+        page->m_isMouse0x47Acked = false;
+        page->sendMouseKeyData(4);
+        QVERIFY(quitAsked);
+        QVERIFY(!quittingAfter);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->m_quitNotice);
+        QCOMPARE(w->m_quitNotice->text(), sharedtexts::deviceBeingWritten());
+        QTRY_COMPARE(hidtest::reportsOf(mouse, 0x47).size(), 4);
         QVERIFY(!w->isWritingDeviceMemory());
         page->stopAllDevices();
     }

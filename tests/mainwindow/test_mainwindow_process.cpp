@@ -4,6 +4,8 @@
 // input; the title row shows its pictures unscaled at 1x and 2x; with a tray
 // the window hides into it and comes back; the screenshot driver starts,
 // restyles and pictures the window in every theme.
+#include "testsessionmanager.h"
+#include "waiting.h"
 #include "xvfbserver.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
 #include <X11/Xlib.h>
@@ -58,6 +61,71 @@ private:
         return XGetSelectionOwner(m_display, selection) == owner;
     }
     Display *m_display = nullptr;
+};
+
+
+// A probe the test talks with while it runs: the probe says where it is on
+// its standard output ("ready", "holding") and hears the test on its
+// standard input ("release", "end"). Its waits run the test's event loop,
+// so that a session manager of the test answers meanwhile.
+class TalkingProbe
+{
+public:
+    // Starts the probe's action in a home of its own whose settings close
+    // to the tray.
+    bool start(const XvfbServer &xvfb, const QString &action, const QProcessEnvironment &extra)
+    {
+        if (!m_root.isValid())
+            return false;
+        m_dataDir = m_root.path() + "/data/mainwindow_probe";
+        QDir().mkpath(m_dataDir + "/UserConfig");
+        QFile ini(m_dataDir + "/UserConfig/QarvixConfig.ini");
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write("[CloseToTray]\nisCloseToTray=true\n[AutoStart]\nisAutoStart=false\n");
+        ini.close();
+        QProcessEnvironment env = xvfb.programEnvironment(m_root.path());
+        env.insert("PROBE_ACTION", action);
+        env.insert("PROBE_RESULT", resultPath());
+        env.insert(extra);
+        m_process.setProcessEnvironment(env);
+        m_process.setReadChannel(QProcess::StandardOutput);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(PROBE_PATH, QStringList());
+        return m_process.waitForStarted(30000);
+    }
+    // Until the probe has said the line (or has ended).
+    bool waitToHear(const QByteArray &line, const std::function<bool()> &andAlso = {})
+    {
+        return testsupport::waitUntil(
+                   [&] {
+                       m_heard += m_process.readAllStandardOutput();
+                       return (m_heard.split('\n').contains(line) && (!andAlso || andAlso()))
+                              || m_process.state() == QProcess::NotRunning;
+                   },
+                   testsupport::kLongWaitMs)
+               && m_process.state() == QProcess::Running;
+    }
+    void tell(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
+    bool waitForEnd()
+    {
+        return testsupport::waitUntil([&] { return m_process.state() == QProcess::NotRunning; },
+                                      testsupport::kLongWaitMs);
+    }
+    qint64 pid() const { return m_process.processId(); }
+    QProcess &process() { return m_process; }
+    QString dataDir() const { return m_dataDir; }
+    QString resultPath() const { return m_root.path() + "/result.txt"; }
+
+private:
+    QTemporaryDir m_root{"/tmp/qvmw-XXXXXX"};
+    QString m_dataDir;
+    QProcess m_process;
+    QByteArray m_heard;
 };
 
 class TestMainWindowProcess : public QObject
@@ -205,6 +273,10 @@ private slots:
             for (const auto &answer : answers)
                 QTest::addRow("%s, %s", quit, answer[0]) << quit << answer[1];
         QTest::newRow("window manager close, save") << "wmclose" << "pushButton_SaveChanged";
+        // The tray's Quit while the question (asked by leaving the device
+        // page) is open: it waits for the answer.
+        for (const auto &answer : answers)
+            QTest::addRow("tray quit during the question, %s", answer[0]) << "trayduring" << answer[1];
         // The question itself closed by the window manager (WM_DELETE_WINDOW):
         // as its close button, and its mask goes with it.
         QTest::newRow("close, question closed by the window manager") << "close" << "wm";
@@ -283,6 +355,268 @@ private slots:
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
         QCOMPARE(result.value("back"), 1);
+    }
+
+    // Checks that the probe ended with status 0 through the program's quit:
+    // the daily log has its one stop line.
+    void endedThroughTheQuit(TalkingProbe &probe)
+    {
+        QCOMPARE(probe.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.process().exitCode(), 0);
+        const QByteArray text = onlyDailyLog(probe.dataDir());
+        QVERIFY(!text.isNull());
+        QCOMPARE(text.count("*** Stop collect log:"), 1);
+    }
+
+    // Runs the probe's action to its end, which must come through the
+    // program's quit; result gets what the probe wrote.
+    void runToItsQuit(const QString &action, const QProcessEnvironment &extra, QMap<QString, int> *result)
+    {
+        TalkingProbe probe;
+        QVERIFY(probe.start(m_xvfb, action, extra));
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        *result = readResult(probe.resultPath());
+    }
+
+    // Starts the probe's action as a client of the session manager and
+    // waits for it to say the line, and for the session manager to have it
+    // registered.
+    void startInTheSession(TalkingProbe &probe, TestSessionManager &sm, const QString &action,
+                           QProcessEnvironment extra, const QByteArray &line)
+    {
+        QVERIFY(sm.listen());
+        extra.insert("SESSION_MANAGER", sm.address());
+        QVERIFY(probe.start(m_xvfb, action, extra));
+        QVERIFY(probe.waitToHear(line, [&] { return sm.isClientReady(); }));
+    }
+
+    // A session's save, nothing being written, with close-to-tray on: no
+    // window is hidden, the tray icon stays, the save is reported done (a
+    // logout goes through at the first try), and the session's end then
+    // quits through the program's quit.
+    void sessionSaveKeepsTheWindowsAndTheTray_data()
+    {
+        QTest::addColumn<bool>("withTray");
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("logout, with a tray") << true << true;
+        QTest::newRow("checkpoint, with a tray") << true << false;
+        QTest::newRow("logout, no tray") << false << true;
+    }
+    void sessionSaveKeepsTheWindowsAndTheTray()
+    {
+        QFETCH(bool, withTray);
+        QFETCH(bool, logout);
+        FakeTray tray;
+        if (withTray)
+            QVERIFY(tray.start(m_display));
+        TestSessionManager sm;
+        TalkingProbe probe;
+        startInTheSession(probe, sm, "idle", QProcessEnvironment(), "ready");
+        if (QTest::currentTestFailed())
+            return;
+
+        sm.saveYourself(logout, SmInteractStyleAny);
+        QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
+        QVERIFY2(sm.saveSucceeded(), "the save was reported not done");
+        QVERIFY(!sm.cancelledShutdown());
+        sm.die();
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        QCOMPARE(result.value("hides", -1), 0);
+        QCOMPARE(result.value("shownAtQuit"), 1);
+        QCOMPARE(result.value("trayAtQuit"), withTray ? 1 : 0);
+    }
+
+    // A logout while a device's memory is written: the save is reported
+    // not done and the logout cancelled, the window on top says why, no
+    // window is hidden and the tray icon stays; the transfer ends whole.
+    void logoutDuringAWrite_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("firmware upgrade") << "upgradequit";
+        QTest::newRow("LCD picture") << "lcdlogout";
+    }
+    void logoutDuringAWrite()
+    {
+        QFETCH(QString, action);
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        TestSessionManager sm;
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "logout");
+        startInTheSession(probe, sm, action, extra, "holding");
+        if (QTest::currentTestFailed())
+            return;
+
+        sm.saveYourself(true, SmInteractStyleAny);
+        QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
+        QVERIFY2(!sm.saveSucceeded(), "the save was reported done during the write");
+        QVERIFY(sm.cancelledShutdown());
+        sm.shutdownCancelled();
+        probe.tell("release");
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("hiddenBefore", -1), 0);
+        QCOMPARE(result.value("trayBefore"), 1);
+        if (action == QLatin1String("upgradequit")) {
+            QCOMPARE(result.value("runningAfterQuit"), 1);
+            QCOMPARE(result.value("chunks"), result.value("imageChunks"));
+            QCOMPARE(result.value("back"), 1);
+        } else {
+            QCOMPARE(result.value("runningAfterSave"), 1);
+            QCOMPARE(result.value("pictures"), 1);
+            QCOMPARE(result.value("faults", -1), 0);
+        }
+    }
+
+    // An unsaved light edit at a session's save: asked about while the
+    // session manager lets the program ask. Save and Discard let the logout
+    // go on and the session's end quits; the question closed keeps the edit
+    // and the program, and cancels the logout; without leave to ask the
+    // save is reported not done, and a session's end that comes all the
+    // same quits without a question (nothing saved).
+    void sessionSaveAsksAboutAnUnsavedLightEdit_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("interactStyle");
+        QTest::newRow("save") << "pushButton_SaveChanged" << int(SmInteractStyleAny);
+        QTest::newRow("discard") << "pushButton_Discard" << int(SmInteractStyleAny);
+        QTest::newRow("question closed") << "pushButton_Close" << int(SmInteractStyleAny);
+        QTest::newRow("no leave to ask") << "pushButton_SaveChanged" << int(SmInteractStyleNone);
+    }
+    void sessionSaveAsksAboutAnUnsavedLightEdit()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, interactStyle);
+        const bool asks = interactStyle == SmInteractStyleAny;
+        const bool save = asks && answer == "pushButton_SaveChanged";
+        const bool goesOn = asks && answer != "pushButton_Close";
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        TestSessionManager sm;
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "session");
+        extra.insert("PROBE_ANSWER", answer);
+        startInTheSession(probe, sm, "lightquit", extra, "ready");
+        if (QTest::currentTestFailed())
+            return;
+
+        sm.saveYourself(true, interactStyle);
+        QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
+        QCOMPARE(sm.saveSucceeded(), goesOn);
+        // Without leave to ask, the session manager ends the session all
+        // the same.
+        if (goesOn || !asks) {
+            sm.die();
+        } else {
+            sm.shutdownCancelled();
+            probe.tell("end");
+        }
+        QVERIFY(probe.waitForEnd());
+        QCOMPARE(probe.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.process().exitCode(), 0);
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        QCOMPARE(result.value("asked"), asks ? 1 : 0);
+        QCOMPARE(result.value("hides", -1), 0);
+        QCOMPARE(result.value("storedAtEnd"), save ? result.value("edited") : result.value("stored"));
+        QCOMPARE(result.value("0x07"), save ? 1 : 0);
+        if (asks && !goesOn)
+            QCOMPARE(result.value("stayed"), 1);
+        const QByteArray text = onlyDailyLog(probe.dataDir());
+        QCOMPARE(text.count("*** Stop collect log:"), goesOn || !asks ? 1 : 0);
+    }
+
+    // SIGTERM, SIGHUP and SIGINT end the program through its quit: status
+    // 0 and the daily log's stop line.
+    void signalEndsTheProgramThroughItsQuit_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalEndsTheProgramThroughItsQuit()
+    {
+        QFETCH(int, signalNumber);
+        TalkingProbe probe;
+        QVERIFY(probe.start(m_xvfb, "idle", QProcessEnvironment()));
+        QVERIFY(probe.waitToHear("ready"));
+        QCOMPARE(::kill(pid_t(probe.pid()), signalNumber), 0);
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // A quit signal while the keyboard's bootloader takes the image: the
+    // program runs on and the upgrade window says why; the image is written
+    // to its end (the keyboard restarts at the new version), then the
+    // program ends by itself through its quit.
+    void signalDuringAnUpgradeWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("SIGTERM") << "sigterm";
+        QTest::newRow("SIGHUP") << "sighup";
+        QTest::newRow("SIGINT") << "sigint";
+    }
+    void signalDuringAnUpgradeWaitsForIt()
+    {
+        QFETCH(QString, way);
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", way);
+        QMap<QString, int> result;
+        runToItsQuit("upgradequit", extra, &result);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(result.value("chunksAtQuit") >= 100);
+        QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
+        QCOMPARE(result.value("chunks"), result.value("imageChunks"));
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("deviceAt103"), 1);
+    }
+
+    // The upgrade window opened from the settings window's firmware check,
+    // an upgrade running, the tray's Quit: refused, and the settings window
+    // stays above the main window (no window manager restacks them) and
+    // takes a real click once the upgrade window has closed.
+    void refusalKeepsTheSettingsWindowOnTop()
+    {
+        QMap<QString, int> result;
+        runToItsQuit("settingsrefuse", QProcessEnvironment(), &result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result.value("refused"), 1);
+        QCOMPARE(result.value("settingsAbove"), 1);
+        QCOMPARE(result.value("clickAnswered"), 1);
+    }
+
+    // The session's end (QEvent::Quit) with the window hidden in the tray
+    // and the on-board download writing the keyboard's tables: refused, the
+    // window comes up and says why, the download ends whole.
+    void sessionEndDuringTheOnboardDownloadInTheTray()
+    {
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        QMap<QString, int> result;
+        runToItsQuit("onboardquit", QProcessEnvironment(), &result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("shownAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("macroSlots"), 10);
+        QCOMPARE(result.value("keyTable"), 1);
     }
 
     // The LCD window open when the program ends: it closes as by hand,

@@ -80,6 +80,8 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), m_display);
         env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION")); // the user's choice, where a test makes one
+        // Not the desktop's session manager: a test gives its own.
+        env.remove(QStringLiteral("SESSION_MANAGER"));
         return env;
     }
 
