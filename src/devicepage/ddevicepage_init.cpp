@@ -36,6 +36,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// How many times a device shown without its serial number is asked again.
+constexpr int kSerialAsks = 5;
+
+} // namespace
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
@@ -43,23 +51,33 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                              "--------------------------------- 001 connectFrom:"
                           << connectFrom;
     DeviceOperation operation(this);
+    // A device asked again for its serial number is asked no more: another
+    // device is loaded, or this one got its number.
     m_linkAwaitingSerial = nullptr;
+    m_serialAskTimer->stop();
+    m_serialAsksLeft = 0;
     waitForLink(m_currentLink);
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";
 
     m_currentDeviceSnInfo = m_currentHid ? m_currentHid->getSerialNumber() : QString();
     // Without a serial number (or a model name) the device has no profile
-    // file of its own: the page keeps its widgets but has no transport.
+    // file of its own: the page has no transport, and nothing of the
+    // device loaded before stays for its edits.
     if (m_currentDeviceSnInfo.isEmpty() || strHidName.isEmpty()) {
         qCWarning(lcDevicePage) << "device" << strHidName << "has no serial number; not loaded";
-        // A device that answers after the wait is opened when its serial
-        // number comes (onLinkSerialNumberArrived).
-        if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone())
+        // Its first answer may be late (it opens the device when it comes,
+        // onLinkSerialNumberArrived) or lost: the device is asked again.
+        if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone()) {
             m_linkAwaitingSerial = m_currentLink;
+            m_serialAsksLeft = kSerialAsks;
+            m_serialAskTimer->start(0);
+        }
         m_currentHid = nullptr;
+        showDeviceNotLoaded();
         return;
     }
+    m_isDeviceUnloaded = false;
     qCDebug(lcDevicePage) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
                           << m_currentDeviceSnInfo;
     if (!m_xml) {
