@@ -599,11 +599,12 @@ private:
     // no file and no transport of another device (nor do its sub-pages),
     // shows nothing to edit, and names the state in the profile-name label.
     void showDeviceNotLoaded();
-    // The device shown without a serial number is asked again for it
-    // (m_serialAsksLeft times, m_serialAskIntervalMs apart, not during a
+    // The device shown (the current link) has no serial number: it is asked
+    // again for it (askSerialAgain: a few times, spaced, not during a
     // question, a dialog or a wait of the page), then the page says that it
-    // does not answer. It stops as soon as the device is no longer shown
-    // there, is gone or got its number.
+    // does not answer. The asking stops as soon as the device is no longer
+    // shown there, is gone or got its number.
+    void startAskingSerial();
     void askSerialAgain();
     // While the device shown is not loaded: the toast says why and the
     // caller does nothing (true). Every edit of the page asks this first.
@@ -998,7 +999,6 @@ private:
     // that spaces them (runs only while asking).
     bool m_isDeviceUnloaded = false;
     int m_serialAsksLeft = 0;
-    int m_serialAskIntervalMs = 1000;
     QTimer *m_serialAskTimer = nullptr;
     // How the last wait for each link's first answers ended (a device
     // back under its path has a new link; links live as long as the page).

@@ -58,6 +58,11 @@ const char kInsertBanner[] = "------------------------------------------ *******
 const char kOutputBanner[] = "------------------------------------------ ****************************** "
                              "Keyboard [ OutPut ] ****************************** "
                              "--------------------------------------------";
+// A device shown without its serial number is asked again this many times,
+// this far apart (the first time at once).
+constexpr int kSerialAsks = 5;
+constexpr int kSerialAskIntervalMs = 1000;
+
 // The link keeps the profile path in a fixed buffer of this many bytes.
 constexpr int kProfilePathBytes = 256;
 
@@ -742,6 +747,13 @@ void DDevicePage::showDeviceNotLoaded()
     showCurrentProfileName(unloadedDeviceText());
 }
 
+void DDevicePage::startAskingSerial()
+{
+    m_linkAwaitingSerial = m_currentLink;
+    m_serialAsksLeft = kSerialAsks;
+    m_serialAskTimer->start(0);
+}
+
 void DDevicePage::askSerialAgain()
 {
     const QPointer<DDeviceKeyboardLink> link = m_linkAwaitingSerial;
@@ -762,7 +774,7 @@ void DDevicePage::askSerialAgain()
     }
     // A question, a dialog or a wait goes on with what it began with.
     if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
-        m_serialAskTimer->start(m_serialAskIntervalMs);
+        m_serialAskTimer->start(kSerialAskIntervalMs);
         return;
     }
     if (m_serialAsksLeft > 0 && hid->isLoopRunning()) {
@@ -770,7 +782,7 @@ void DDevicePage::askSerialAgain()
         qCDebug(lcDevicePage) << "device shown has no serial number; asked again:" << shownDevicePath();
         // Its transport passes on the first answer after the lost one.
         queueDeviceQuery(hid, HidReport::CmdSerialNumber);
-        m_serialAskTimer->start(m_serialAskIntervalMs);
+        m_serialAskTimer->start(kSerialAskIntervalMs);
         return;
     }
     m_serialAsksLeft = 0;

@@ -36,14 +36,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
-
-namespace {
-
-// How many times a device shown without its serial number is asked again.
-constexpr int kSerialAsks = 5;
-
-} // namespace
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
@@ -68,11 +60,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         qCWarning(lcDevicePage) << "device" << strHidName << "has no serial number; not loaded";
         // Its first answer may be late (it opens the device when it comes,
         // onLinkSerialNumberArrived) or lost: the device is asked again.
-        if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone()) {
-            m_linkAwaitingSerial = m_currentLink;
-            m_serialAsksLeft = kSerialAsks;
-            m_serialAskTimer->start(0);
-        }
+        if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone())
+            startAskingSerial();
         m_currentHid = nullptr;
         showDeviceNotLoaded();
         return;

@@ -178,6 +178,20 @@ class TestDevicePageLoad : public QObject
         page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
     }
 
+    // A mouse arrives beside the devices listed and is shown (another kind
+    // than a keyboard); the page gives it 50 ms for its first answers, its
+    // serial-number answers held back when asked.
+    static VirtualHidDevice *mouseArrives(DDevicePage &page, VirtualHidBus &bus, QList<hidStructInfo> &list,
+                                          const VirtualDeviceScenario &s, bool serialHeld)
+    {
+        VirtualHidDevice *mouse = bus.addDevice(s);
+        mouse->holdAnswers(HidReport::CmdSerialNumber, serialHeld);
+        page.m_linkWaitMs = 50;
+        list.append(recordOf(mouse, "MalvenRGB", 1));
+        addDevice(page, list);
+        return mouse;
+    }
+
     // The page asks the device shown for its serial number again.
     static bool isAskingForSerial(DDevicePage &page)
     {
@@ -660,11 +674,7 @@ private slots:
             QVERIFY(page.getCurrentHidInterface());
         }
         // The mouse arriving beside a keyboard is shown: another kind.
-        VirtualHidDevice *late = rig.bus().addDevice(mouseOf(20));
-        late->holdAnswers(HidReport::CmdSerialNumber, true);
-        page.m_linkWaitMs = 50;
-        list.append(recordOf(late, "MalvenRGB", 1));
-        addDevice(page, list);
+        VirtualHidDevice *late = mouseArrives(page, rig.bus(), list, mouseOf(20), true);
         const QString file = profileFileOf(QStringLiteral("MalvenRGB"), serialOf(20));
         QCOMPARE(currentPath(page), late->vendorPath());
         QVERIFY(!page.getCurrentHidInterface());
@@ -723,10 +733,7 @@ private slots:
         const QByteArray keyboardBytes = fileBytes(keyboardFile);
         VirtualDeviceScenario s = mouseOf(22);
         s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
-        VirtualHidDevice *mouse = rig.bus().addDevice(s);
-        page.m_linkWaitMs = 50;
-        list.append(recordOf(mouse, "MalvenRGB", 1));
-        addDevice(page, list);
+        VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, s, false);
         QCOMPARE(currentPath(page), mouse->vendorPath());
 
         DDeviceKeyboardLink *link = linkOf(page, mouse);
@@ -819,11 +826,7 @@ private slots:
         }
 
         // The mouse arrives, another kind: shown, its serial number held.
-        VirtualHidDevice *mouse = rig.bus().addDevice(mouseOf(25));
-        mouse->holdAnswers(HidReport::CmdSerialNumber, true);
-        page.m_linkWaitMs = 50;
-        list.append(recordOf(mouse, "MalvenRGB", 1));
-        addDevice(page, list);
+        VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, mouseOf(25), true);
         QCOMPARE(currentPath(page), mouse->vendorPath());
         QVERIFY(!page.getCurrentHidInterface());
 
