@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>فشلت استعادة إعدادات المصنع</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>الجهاز لا يستجيب، يرجى فصله وتوصيله مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

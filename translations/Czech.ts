@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Obnovení továrního nastavení se nezdařilo</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>Zařízení neodpovídá, odpojte ho a znovu připojte</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

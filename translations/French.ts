@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Échec de la restauration des paramètres d&apos;usine</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>L&apos;appareil ne répond pas, veuillez le débrancher puis le rebrancher</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

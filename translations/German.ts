@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Wiederherstellen der Werkseinstellungen fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>Das Gerät antwortet nicht, bitte erneut einstecken</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

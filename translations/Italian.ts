@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Ripristino delle impostazioni di fabbrica non riuscito</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>Il dispositivo non risponde, scollegarlo e ricollegarlo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>工場出荷時の設定に戻せませんでした</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>デバイスが応答しません。接続し直してください</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

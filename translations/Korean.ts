@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>공장 초기화에 실패했습니다</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>장치가 응답하지 않습니다. 다시 연결하십시오</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

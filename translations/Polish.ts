@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>Urządzenie nie odpowiada. Proszę odłączyć je i podłączyć ponownie</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

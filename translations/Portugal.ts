@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Falha ao repor as definições de fábrica</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>O dispositivo não responde. Desligue-o e ligue-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

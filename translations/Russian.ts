@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Не удалось восстановить заводские настройки</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>Устройство не отвечает, переподключите его</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

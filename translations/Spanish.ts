@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>Error al restablecer los valores de fábrica</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>El dispositivo no responde. Desconéctelo y vuelva a conectarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>恢复出厂设置失败</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>设备无响应，请重新插拔</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

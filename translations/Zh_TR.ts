@@ -1180,6 +1180,10 @@
         <source>Restore the factory settings failed</source>
         <translation>恢復原廠設定失敗</translation>
     </message>
+    <message>
+        <source>The device does not answer, please plug it in again</source>
+        <translation>裝置無回應，請重新插拔</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -172,6 +172,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     m_batteryTimer->setInterval(50);
     connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
+    // Runs only while the device shown is asked again for its serial number.
+    m_serialAskTimer = new QTimer(this);
+    m_serialAskTimer->setObjectName(QStringLiteral("serialAskTimer"));
+    m_serialAskTimer->setSingleShot(true);
+    connect(m_serialAskTimer, &QTimer::timeout, this, &DDevicePage::askSerialAgain);
+
     m_deviceListLayout = ui->horizontalLayout_24;
     m_profileListLayout = ui->verticalLayout_30;
     m_customLightListLayout = ui->verticalLayout_39;
@@ -208,6 +214,7 @@ void DDevicePage::buildSubPages()
     connect(m_resetDefaultPage, &DResetDefaultPage::sigCustomKeyInfoSaveSuccessful, this,
             &DDevicePage::onCustomKeyInfoSaveSuccessful);
     connect(m_resetDefaultPage, &DResetDefaultPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    connect(m_resetDefaultPage, &DResetDefaultPage::sigSaveRefused, this, &DDevicePage::onKeyPageSaveRefused);
 
     m_macroCmdPage = hostPage<DMacroCmdPage>(ui->page_Macro);
     connectStandardThree(this, m_macroCmdPage);
@@ -219,6 +226,7 @@ void DDevicePage::buildSubPages()
     connect(m_changeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
             &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
     connect(m_changeKeyPage, &DChangeKeyPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    connect(m_changeKeyPage, &DChangeKeyPage::sigSaveRefused, this, &DDevicePage::onKeyPageSaveRefused);
 
     m_mouseKeyPage = hostPage<DMouseKeyPage>(ui->page_Mouse);
     connectStandardThree(this, m_mouseKeyPage);
@@ -239,6 +247,7 @@ void DDevicePage::buildSubPages()
     connect(m_keyCombinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
             &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
     connect(m_keyCombinationPage, &DKeyCombinationPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigSaveRefused, this, &DDevicePage::onKeyPageSaveRefused);
     connect(m_keyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
             &DDevicePage::onResetSoftKeyStatusToDefault);
 

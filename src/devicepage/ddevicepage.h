@@ -601,6 +601,23 @@ private:
     // still the device shown on that link, still without a transport and
     // can be shown.
     void openDeviceWithLateSerial();
+    // The device shown was loaded without a serial number: the page keeps
+    // no file and no transport of another device (nor do its sub-pages),
+    // shows nothing to edit, and names the state in the profile-name label.
+    void showDeviceNotLoaded();
+    // The device shown (the current link) has no serial number: it is asked
+    // again for it (askSerialAgain: a few times, spaced, not during a
+    // question, a dialog or a wait of the page), then the page says that it
+    // does not answer. The asking stops as soon as the device is no longer
+    // shown there, is gone or got its number.
+    void startAskingSerial();
+    void askSerialAgain();
+    // While the device shown is not loaded: the toast says why and the
+    // caller does nothing (true). Every edit of the page asks this first.
+    bool refuseUnloadedDevice();
+    // "Loading..." while the device shown is asked for its serial number,
+    // then that it does not answer.
+    QString unloadedDeviceText() const;
     // A device list held back lacks the device's path: it was unplugged
     // while the page held its lists (plugged in again, it is on a new
     // handle its old link does not have).
@@ -983,6 +1000,12 @@ private:
     // its device changes (opened in the replay).
     QPointer<DDeviceKeyboardLink> m_linkAwaitingSerial;
     bool m_isLateSerialHeld = false;
+    // The device shown is not loaded (no serial number): see
+    // showDeviceNotLoaded. The asks for its number left, and the timer
+    // that spaces them (runs only while asking).
+    bool m_isDeviceUnloaded = false;
+    int m_serialAsksLeft = 0;
+    QTimer *m_serialAskTimer = nullptr;
     // How the last wait for each link's first answers ended (a device
     // back under its path has a new link; links live as long as the page).
     QHash<const DDeviceKeyboardLink *, LinkWaitEnd> m_linkWaitEnds;

@@ -124,6 +124,8 @@ void DDevicePage::loadCustomLightList()
 
 void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
 {
+    if (refuseUnloadedDevice())
+        return;
     Q_UNUSED(strCustomLightIndex)
     Q_UNUSED(strCustomLightName)
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
@@ -157,6 +159,8 @@ void DDevicePage::setCustomLightRowUsing(DCustomLightListItem *row, bool on, int
 
 void DDevicePage::onCustomLightUsingStatus(bool isUsing)
 {
+    if (refuseUnloadedDevice())
+        return;
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     if (!row || !m_customLightItems.contains(row))
         return;
@@ -266,6 +270,8 @@ void DDevicePage::sendCustomLight(int deviceSlot)
 
 void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
 {
+    if (m_isDeviceUnloaded)
+        return;
     DCustomLightListItem *found = nullptr;
     for (DCustomLightListItem *row : qAsConst(m_customLightItems)) {
         const bool match = row->getUsingFlagIndex() == usingCustomIndex;

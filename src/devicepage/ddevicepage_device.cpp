@@ -13,14 +13,20 @@
 #include "ddevicepage_operation.h"
 
 #include "cbnotice.h"
+#include "colorwheeltool.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "dcustomlightlistitem.h"
 #include "ddevicelistitem.h"
 #include "devicepagelog.h"
 #include "eventwait.h"
+#include "dkeypage.h"
+#include "dmouseconfigview.h"
 #include "dmouselightpage.h"
 #include "dmousepage.h"
+#include "donboardpage.h"
+#include "dperformancepage.h"
+#include "hidreport.h"
 #include "dchangekeypage.h"
 #include "dmacrocmdpage.h"
 #include "dkeycombinationpage.h"
@@ -37,6 +43,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -51,6 +58,11 @@ const char kInsertBanner[] = "------------------------------------------ *******
 const char kOutputBanner[] = "------------------------------------------ ****************************** "
                              "Keyboard [ OutPut ] ****************************** "
                              "--------------------------------------------";
+// A device shown without its serial number is asked again this many times,
+// this far apart (the first time at once).
+constexpr int kSerialAsks = 5;
+constexpr int kSerialAskIntervalMs = 1000;
+
 // The link keeps the profile path in a fixed buffer of this many bytes.
 constexpr int kProfilePathBytes = 256;
 
@@ -675,6 +687,124 @@ void DDevicePage::openDeviceWithLateSerial()
     switchToDevice(path, SwitchCause::Page);
 }
 
+void DDevicePage::showDeviceNotLoaded()
+{
+    m_isDeviceUnloaded = true;
+    // The device loaded before keeps its files to itself: the page and its
+    // sub-pages hold no profile, on-board or custom-light file of it, no
+    // transport, key or assignment of it.
+    m_profileXmlPath.clear();
+    m_customKeyCodeList.clear();
+    m_mouseKeyMap.clear();
+    m_selectKeyDec = -1;
+    m_selectKeyChar.clear();
+    m_onboardMode = 0;
+    delete m_onboardPage;
+    m_onboardPage = nullptr;
+    m_onboardListPath.clear();
+    for (QString &path : m_onboardXmlPath)
+        path.clear();
+    m_onboardListMap.clear();
+    m_onboardSelectKeyDec = -1;
+    {
+        const QSignalBlocker blocker(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->clear();
+    }
+    clearCustomLightList();
+    m_customLightItems.clear();
+    m_selectedCustomLight = nullptr;
+    const QByteArray macros = m_macroXmlPath.toLocal8Bit();
+    for (int id : kKeyPageFunctionIds) {
+        DKeyPage *page = keyPageOfFunction(id);
+        page->setHidAndXmlInterface(nullptr, m_xml);
+        page->setXmlPaths(macros.constData(), "");
+    }
+    m_performancePage->setHidAndXmlInterface(nullptr, m_xml);
+    m_performancePage->setXmlPaths(m_macroXmlPath, QString());
+    m_colorWheelTool->setProfile(QString(), m_xml, m_currentProfileIndex);
+    m_mouseConfigView->setXmlInfo(QString(), m_xml);
+    if (m_mousePage)
+        m_mousePage->setXmlPath(QString());
+    if (m_mouseLightPage)
+        m_mouseLightPage->setXmlInfo(QString(), m_xml);
+    if (m_keyboardPage)
+        m_keyboardPage->setProfileContext("", macros.constData(), m_xml);
+
+    // Nothing to edit is shown: the panels, the mode and on-board frames,
+    // the tools and the status of the device loaded before go until this
+    // one is loaded; the tabs and the profile name say why.
+    m_isLightTabShown = false;
+    m_stopPageIndexp = 0;
+    for (QWidget *area : {static_cast<QWidget *>(ui->frame_Custom), static_cast<QWidget *>(ui->frame_HidDeviceTypeChang),
+                          static_cast<QWidget *>(ui->stackedWidget_Onboard),
+                          static_cast<QWidget *>(ui->frame_OnboardProfile),
+                          static_cast<QWidget *>(ui->frame_OnboardDownload), static_cast<QWidget *>(ui->lightOperateFrame),
+                          static_cast<QWidget *>(ui->frame_6), static_cast<QWidget *>(ui->frame_StatusShow)})
+        area->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->pushButton_AppMode->setChecked(true);
+    ui->pushButton_Custom->setChecked(true);
+    showCurrentProfileName(unloadedDeviceText());
+}
+
+void DDevicePage::startAskingSerial()
+{
+    m_linkAwaitingSerial = m_currentLink;
+    m_serialAsksLeft = kSerialAsks;
+    m_serialAskTimer->start(0);
+}
+
+void DDevicePage::askSerialAgain()
+{
+    const QPointer<DDeviceKeyboardLink> link = m_linkAwaitingSerial;
+    // Asked no more: the device is no longer the one shown, or is loaded.
+    if (!link || link != m_currentLink || m_currentHid || !m_isDeviceUnloaded
+        || shownDevicePath() != currentHidPath()) {
+        m_serialAsksLeft = 0;
+        return;
+    }
+    // Its number came: the page opens it (now or after its question).
+    if (!link->getCurrentSN().isEmpty())
+        return;
+    MainHidInterFace *hid = link->getHidInterface();
+    // A device gone is removed by the next device list.
+    if (!hid || hid->isDeviceGone()) {
+        m_serialAsksLeft = 0;
+        return;
+    }
+    // A question, a dialog or a wait goes on with what it began with.
+    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
+        m_serialAskTimer->start(kSerialAskIntervalMs);
+        return;
+    }
+    if (m_serialAsksLeft > 0 && hid->isLoopRunning()) {
+        --m_serialAsksLeft;
+        qCDebug(lcDevicePage) << "device shown has no serial number; asked again:" << shownDevicePath();
+        // Its transport passes on the first answer after the lost one.
+        queueDeviceQuery(hid, HidReport::CmdSerialNumber);
+        m_serialAskTimer->start(kSerialAskIntervalMs);
+        return;
+    }
+    m_serialAsksLeft = 0;
+    qCWarning(lcDevicePage) << "device shown does not answer; not loaded:" << shownDevicePath();
+    showCurrentProfileName(unloadedDeviceText());
+    m_notice->showNotice(unloadedDeviceText(), noticePosition());
+}
+
+bool DDevicePage::refuseUnloadedDevice()
+{
+    if (!m_isDeviceUnloaded)
+        return false;
+    qCDebug(lcDevicePage) << "refused: the device shown is not loaded";
+    m_notice->showNotice(unloadedDeviceText(), noticePosition());
+    return true;
+}
+
+QString DDevicePage::unloadedDeviceText() const
+{
+    return m_serialAskTimer->isActive() ? tr("Loading...") : tr("The device does not answer, please plug it in again");
+}
+
 void DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
@@ -1105,7 +1235,9 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
 {
     qCDebug(lcDevicePage).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:"
                                     << strMacroIndex << " strMacroName:" << strMacroName;
-    if (!m_xml)
+    // A device not loaded has no profile in the page to rebind, and the
+    // file of the device loaded before is not its own.
+    if (!m_xml || m_isDeviceUnloaded)
         return;
     const QByteArray index = strMacroIndex.toUtf8();
     // The steps are read first: a macro the library no longer holds leaves
@@ -1155,6 +1287,8 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
 
 void DDevicePage::onIntoOnboardDelay500MS()
 {
+    if (refuseUnloadedDevice())
+        return;
     ui->pushButton_AppMode->hide();
     ui->pushButton_OnboardMode->setChecked(true);
     ui->pushButton_OnboardMode->setEnabled(false);

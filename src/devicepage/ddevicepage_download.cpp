@@ -288,6 +288,8 @@ bool DDevicePage::runOnboardDownloadAttempt(const QList<OnboardDownloadKey> &key
 
 void DDevicePage::on_toolButton_OnboardDownload_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isOnboardDownloading || !m_onboardPage || !m_xml)
         return;
     // The key codes are taken now: the view may go while the waits run.
@@ -336,6 +338,8 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
 
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isOnboardDownloading || !m_xml)
         return;
     // The answer is about the keyboard shown when it was asked, and acts
@@ -390,6 +394,8 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isOnboardDownloading)
         return;
     qCDebug(lcDevicePage) << "------------------------------------------------------Mouse button press (Left) keyDec:"
@@ -430,6 +436,8 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isOnboardDownloading || !m_onboardPage)
         return;
     m_onboardSelectKeyDec = keyDec;
@@ -461,6 +469,8 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
 
 void DDevicePage::onEmptyForKey()
 {
+    if (refuseUnloadedDevice())
+        return;
     qCDebug(lcDevicePage) << "--------------------------- Menu [Empty key operate] ---------------------------";
     if (m_isOnboardDownloading || !m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
         return;
@@ -501,6 +511,8 @@ void DDevicePage::setOnboardFn1Key()
 
 void DDevicePage::on_pushButton_Fn1Key_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isOnboardDownloading || !m_xml)
         return;
     if (m_onboardSelectKeyDec == -1) {

@@ -43,23 +43,30 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                              "--------------------------------- 001 connectFrom:"
                           << connectFrom;
     DeviceOperation operation(this);
+    // A device asked again for its serial number is asked no more: another
+    // device is loaded, or this one got its number.
     m_linkAwaitingSerial = nullptr;
+    m_serialAskTimer->stop();
+    m_serialAsksLeft = 0;
     waitForLink(m_currentLink);
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";
 
     m_currentDeviceSnInfo = m_currentHid ? m_currentHid->getSerialNumber() : QString();
     // Without a serial number (or a model name) the device has no profile
-    // file of its own: the page keeps its widgets but has no transport.
+    // file of its own: the page has no transport, and nothing of the
+    // device loaded before stays for its edits.
     if (m_currentDeviceSnInfo.isEmpty() || strHidName.isEmpty()) {
         qCWarning(lcDevicePage) << "device" << strHidName << "has no serial number; not loaded";
-        // A device that answers after the wait is opened when its serial
-        // number comes (onLinkSerialNumberArrived).
+        // Its first answer may be late (it opens the device when it comes,
+        // onLinkSerialNumberArrived) or lost: the device is asked again.
         if (!strHidName.isEmpty() && m_currentHid && !m_currentHid->isDeviceGone())
-            m_linkAwaitingSerial = m_currentLink;
+            startAskingSerial();
         m_currentHid = nullptr;
+        showDeviceNotLoaded();
         return;
     }
+    m_isDeviceUnloaded = false;
     qCDebug(lcDevicePage) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
                           << m_currentDeviceSnInfo;
     if (!m_xml) {

@@ -264,6 +264,8 @@ QString DDevicePage::keyNameOnLayout(int keyDec, const QString &keyCharacter) co
 
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_currentHid || !m_currentHid->isLoopRunning()) {
         m_notice->showNotice(tr("Please open hid first!"), noticePosition());
         return;
@@ -328,6 +330,8 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
 
 void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 {
+    if (refuseUnloadedDevice())
+        return;
     const QString name = keyNameOnLayout(keyDec, keyCharacter);
     ui->toolButton_Rotate->setVisible(keyDec == 253 || keyDec == 254);
     m_selectKeyDec = keyDec;
@@ -359,6 +363,8 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 {
     qCDebug(lcDevicePage) << "special key clicked" << keyDec << keyCharacter;
+    if (refuseUnloadedDevice())
+        return;
     // The light tab uses the key picture for the light.
     if (m_stopPageIndexp == 1)
         return;
@@ -372,6 +378,8 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 
 void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     unsigned char report[HidReport::Size];
     protocol::KnobMode::encode(report, selModeIndex);
     const int result = m_currentHid ? m_currentHid->writeCmdData(report, HidReport::Size) : -1;
@@ -384,6 +392,8 @@ void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
 
 void DDevicePage::onMouseButtonClicked(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     m_selectMouseButtonIndex = selIndex;
     QString caption;
     if (selIndex >= 0 && selIndex < 8) {
@@ -753,6 +763,11 @@ void DDevicePage::refreshOnboardKeyCaptions()
 
 void DDevicePage::onKeyPageSaveRefused(QString reason)
 {
+    // No reason: the page had no file to store into.
+    if (reason.isEmpty() && refuseUnloadedDevice())
+        return;
+    if (reason.isEmpty())
+        reason = tr("The profile cannot be saved");
     if (m_notice)
         m_notice->showNotice(reason, noticePosition());
 }

@@ -149,6 +149,8 @@ void DDevicePage::updateMouseLightEffects()
 
 void DDevicePage::onCurIndexChanged_Led(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_stopPageIndexp == 1)
         m_isLightConfigChanged = true;
     m_selectLedIndex = selIndex;
@@ -196,6 +198,8 @@ void DDevicePage::keyBoardLedType(int ledType)
 
 void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_stopPageIndexp == 1)
         m_isLightConfigChanged = true;
     m_selectSideLedIndex = selIndex;
@@ -276,6 +280,8 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
     qCDebug(lcDevicePage) << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
                              "-------------------------------------------";
+    if (refuseUnloadedDevice())
+        return;
     // Loading a zone replaces what the panel holds: an unsaved edit is
     // settled first, and a closed question leaves the zone edited shown.
     if (!settleLightEdit()) {
@@ -345,6 +351,8 @@ void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeed
 
 void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
 {
+    if (refuseUnloadedDevice())
+        return;
     const bool store = lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
     const colorInfoData rec =
         clampedLight(m_colorWheelTool->getColorInfoData(), lightSpeedMax(ledSelMode), lightBrightnessMax(ledSelMode));
@@ -390,6 +398,9 @@ void DDevicePage::onSendSetKeyboardColorData()
 {
     qCDebug(lcDevicePage) << "------------------------ *** Keyboard onSendSetKeyboardColorData *** "
                              "------------------------";
+    // The panel's OK: its success slot says why nothing went.
+    if (m_isDeviceUnloaded)
+        return;
     const colorInfoData rec = m_colorWheelTool->getColorInfoData();
     m_keyboardLedType = rec.ledType;
     if (rec.ledType == 10) {
@@ -477,6 +488,8 @@ void DDevicePage::send0x07Cmd(colorInfoData colorData)
 void DDevicePage::onSendSetSideColorData()
 {
     qCDebug(lcDevicePage) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    if (m_isDeviceUnloaded)
+        return;
     const colorInfoData rec = m_colorWheelTool->getColorInfoData();
     m_sideLedType = rec.ledType;
     writeKeyboardLightReport(HidReport::CmdSideLightConfig, rec);
@@ -484,6 +497,9 @@ void DDevicePage::onSendSetSideColorData()
 
 void DDevicePage::onSetLightEffectSuccessful()
 {
+    // Nothing was stored or sent.
+    if (refuseUnloadedDevice())
+        return;
     m_isLightConfigChanged = false;
     if (m_notice)
         m_notice->showNotice(tr("Set light effect successfully"), noticePosition());
@@ -511,6 +527,8 @@ static int cancelButton(const QWidget *page, const QVector<DevicePageTables::Pan
 
 void DDevicePage::onLightCancelSettings(int ledSelMode)
 {
+    if (refuseUnloadedDevice())
+        return;
     // Cancel goes back to the zone's effect in use, with its stored settings
     // and its preview; nothing is written to the device and nothing is left
     // to save.
@@ -557,6 +575,8 @@ void DDevicePage::onInitColorOver()
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    if (m_isDeviceUnloaded)
+        return;
     if (m_hidDeviceType != 3 || m_currentHidInfo.type != 0)
         return;
     if (!m_isLightTabShown) {
@@ -584,6 +604,8 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 {
     Q_UNUSED(hidType)
     Q_UNUSED(ledType)
+    if (m_isDeviceUnloaded)
+        return;
     funCustomLightItemChanged(usingCustomIndex);
 }
 
@@ -643,6 +665,8 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
     const QByteArray idx = QByteArray::number(m_currentProfileIndex);
@@ -684,6 +708,10 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
+    if (refuseUnloadedDevice()) {
+        ui->checkBox_LightSynchronize->setChecked(!ui->checkBox_LightSynchronize->isChecked());
+        return;
+    }
     const bool on = ui->checkBox_LightSynchronize->isChecked();
     if (m_xml && !m_profileXmlPath.isEmpty()) {
         // Loading a profile applies its own value: no rewrite of the file.

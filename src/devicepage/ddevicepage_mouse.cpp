@@ -22,7 +22,9 @@ void DDevicePage::onMouseActivatesSniperKey(bool set)
     m_isSniperActive = set;
     // A press or release of another device's key does not steer this one.
     m_sniperLink = sender() ? sender() : static_cast<QObject *>(m_currentLink);
-    onMouseDpiInfoSet();
+    // A mouse not loaded has no stages to send.
+    if (!m_isDeviceUnloaded)
+        onMouseDpiInfoSet();
 }
 
 void DDevicePage::onMouseTriggeredDPIkey()
@@ -30,12 +32,16 @@ void DDevicePage::onMouseTriggeredDPIkey()
     // Only the shown mouse's own key steps its stages.
     if (sender() && sender() != static_cast<QObject *>(m_currentLink))
         return;
+    if (m_isDeviceUnloaded)
+        return;
     if (m_mouseConfigView)
         m_mouseConfigView->switchNextDpiStage();
 }
 
 void DDevicePage::onMouseDpiInfoSet()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
     // The flag belongs to the device whose key set it: once that device is
@@ -78,6 +84,8 @@ void DDevicePage::onMouseDpiInfoSet()
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     // Saved only when it changes: every load of a mouse sends the stored
     // rate through here.
     const QByteArray idx = QByteArray::number(m_currentProfileIndex);
@@ -96,6 +104,8 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int selIndex)
 
 void DDevicePage::onResetoreMouseCurrentProfile()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty() || !QFileInfo(m_profileXmlPath).isFile())
         return;
     QString path;

@@ -20,6 +20,8 @@ using namespace DevicePageLight;
 
 void DDevicePage::onSelectMouseLightType(int selLightType)
 {
+    if (refuseUnloadedDevice())
+        return;
     // Loading a zone replaces what the panel holds: an unsaved edit is
     // settled first, and a closed question leaves the zone edited shown.
     if (!settleLightEdit()) {
@@ -61,6 +63,8 @@ void DDevicePage::onSelectMouseLightType(int selLightType)
 
 void DDevicePage::onScrollLinkStatus(int status)
 {
+    if (refuseUnloadedDevice())
+        return;
     m_isScrollLink = status == 1;
     m_mouseLightDealMain->setScrollLinkStatus(m_isScrollLink);
     if (m_isScrollLink)
@@ -76,6 +80,8 @@ void DDevicePage::onScrollLinkStatus(int status)
 
 void DDevicePage::onLogoLinkStatus(int status)
 {
+    if (refuseUnloadedDevice())
+        return;
     m_isLogoLink = status == 1;
     m_mouseLightDealMain->setLogoLinkStatus(m_isLogoLink);
     if (m_isLogoLink)
@@ -91,6 +97,8 @@ void DDevicePage::onLogoLinkStatus(int status)
 
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_stopPageIndexp == 1)
         m_isLightConfigChanged = true;
     m_selectScrollAndLogoLedIndex = selIndex;
@@ -148,6 +156,9 @@ void DDevicePage::setMouseLightConfig(int ligetType)
 
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
+    // The panel's OK: its success slot says why nothing went.
+    if (m_isDeviceUnloaded)
+        return;
     if (ligetType < 0 || ligetType > 2)
         return;
     colorInfoData rec = clampedLight(colorData, lightSpeedMax(ligetType), lightBrightnessMax(ligetType));

@@ -179,6 +179,10 @@ void DDevicePage::setPopupBubble(ArrowWidget *bubble)
 
 void DDevicePage::onCurIndexChangedSelMode(int selIndex)
 {
+    if (refuseUnloadedDevice()) {
+        ui->pushButton_AppMode->setChecked(true);
+        return;
+    }
     ui->toolButton_Rotate->hide();
     resetKeyFunctionButtons();
     m_resetDefaultPage->setCurrentKey(-1, tr("Empty"));
@@ -390,6 +394,8 @@ QString DDevicePage::freeOnboardName(int index) const
 
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
 {
+    if (refuseUnloadedDevice())
+        return;
     const int index = onboardIndexOfName(strCurrentText);
     if (index < 0 || !m_xml)
         return;
@@ -409,6 +415,8 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
 
 void DDevicePage::onProfileCreateNew()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [CreateNew] *** -------------";
@@ -433,6 +441,8 @@ void DDevicePage::onProfileCreateNew()
 
 void DDevicePage::onProfileExport()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [Export] *** -------------";
@@ -469,6 +479,8 @@ void DDevicePage::onProfileExport()
 
 void DDevicePage::onProfileImport()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml)
         return;
     const QString caption = tr("Open profile file");
@@ -512,6 +524,8 @@ void DDevicePage::onProfileImport()
 
 void DDevicePage::onProfileDelete()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [Delete] *** -------------";
@@ -545,6 +559,8 @@ void DDevicePage::onProfileRestore()
 
 void DDevicePage::onProfileModifyName()
 {
+    if (refuseUnloadedDevice())
+        return;
     qCDebug(lcDevicePage) << "------------ *** On-board [ModifyName] *** -------------";
     ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
@@ -552,6 +568,8 @@ void DDevicePage::onProfileModifyName()
 
 void DDevicePage::on_pushButton_OnboardSave_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     const QString name = ui->lineEdit_OnboardModifyProfileName->text();
     if (name.isEmpty()) {
         showProfileNotice(tr("Config name can't be empty"));
@@ -594,6 +612,8 @@ QString DDevicePage::onboardPresetResource(const QString &model, int layout)
 
 bool DDevicePage::applyFastConfig(int layout)
 {
+    if (refuseUnloadedDevice())
+        return false;
     if (!m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
         return false;
     const QString model = onboardModel();
@@ -668,6 +688,8 @@ void DDevicePage::onConfigFN()
 
 void DDevicePage::onConfigCleanLayer()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [CleanLayer] *** -------------";
@@ -743,6 +765,8 @@ void DDevicePage::showOnboardMenu(QPushButton *button, onboardProfileMenuToolWid
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     auto *menu = new onboardProfileMenuToolWidget(1, this);
     menu->setMenuType(1);
     connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &DDevicePage::onProfileCreateNew);
@@ -763,6 +787,8 @@ int DDevicePage::onboardLayoutMenuType(const QString &model, int hidDeviceType, 
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     auto *menu = new onboardProfileMenuToolWidget(2, this);
     int height = 0;
     menu->setMenuType(onboardLayoutMenuType(onboardModel(), m_hidDeviceType, &height));

@@ -73,6 +73,12 @@ private:
 // be made.
 QString profileScratchFile();
 
+class MainHidInterFace;
+
+// Queues an inquiry without payload (a command byte alone) on a device's
+// transport.
+void queueDeviceQuery(MainHidInterFace *hid, unsigned char cmd);
+
 // The function ids of every key page: the twelve of both modes, then the
 // three on-board-only pages.
 inline constexpr int kKeyPageFunctionIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19, 20, 30};

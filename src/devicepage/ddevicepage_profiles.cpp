@@ -437,6 +437,8 @@ void DDevicePage::loadProfileList(int flag)
 void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
+    if (refuseUnloadedDevice())
+        return;
     profileListItem *row = nullptr;
     if (m_isProfileDeleted) {
         m_isProfileDeleted = false;
@@ -501,6 +503,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
 
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
 {
+    if (refuseUnloadedDevice())
+        return;
     const QString caption = tr("Save directory");
     HeldDeviceChanges held(this);
     const QString folder = m_folderChooser
@@ -538,6 +542,8 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
 void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
+    if (refuseUnloadedDevice())
+        return;
     auto *row = qobject_cast<profileListItem *>(sender());
     if (!row || !m_xml)
         return;
@@ -640,6 +646,8 @@ void DDevicePage::switchProfileFromDevice(int changeProfileIndex)
 
 void DDevicePage::on_pushButton_Add_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
     const QString &path = m_profileXmlPath;
@@ -674,6 +682,8 @@ void DDevicePage::on_pushButton_Add_clicked()
 
 void DDevicePage::on_pushButton_Import_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
     const QString caption = tr("Open profile file");
@@ -708,6 +718,8 @@ void DDevicePage::on_pushButton_Import_clicked()
 
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     // Programs here carry no extension: every file is listed, any existing
     // one is taken.
     const QString caption = tr("Select exe");
@@ -736,6 +748,8 @@ bool DDevicePage::profileNameKeyFilter(QEvent *event)
 
 void DDevicePage::on_pushButton_OK_clicked()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
     const QString name = ui->textEdit_profileName->toPlainText();
@@ -786,6 +800,8 @@ bool DDevicePage::askAboutShownProfile(const QString &text, QString *path, int *
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isSleepTimeWaiting || !m_xml || m_profileXmlPath.isEmpty())
         return;
     QString path;
@@ -864,6 +880,8 @@ bool DDevicePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int 
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
 {
+    if (refuseUnloadedDevice())
+        return;
     if (m_isSleepTimeWaiting)
         return;
     if (lightSleepTime > keyboardSleepTime) {

@@ -2,6 +2,7 @@
 // a receiver losing or regaining its keyboard, the sleep-time acknowledgement.
 
 #include "ddevicepage.h"
+#include "ddevicepage_operation.h"
 
 #include "batteryitem.h"
 #include "ddevicekeyboardlink.h"
@@ -40,13 +41,13 @@ QList<hidStructInfo> recordsInListOrder(const QList<QString> &paths, const QMap<
     return list;
 }
 
-void queueQuery(MainHidInterFace *hid, unsigned char cmd)
+} // namespace
+
+void queueDeviceQuery(MainHidInterFace *hid, unsigned char cmd)
 {
     HidReport report(cmd);
     hid->writeCmdData(report.data(), HidReport::Size);
 }
-
-} // namespace
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
@@ -155,7 +156,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         link->setOnboardMode(0);
         if (MainHidInterFace *hid = receiverHid) {
             link->inquireLightConfig();
-            queueQuery(hid, HidReport::CmdSerialNumber);
+            queueDeviceQuery(hid, HidReport::CmdSerialNumber);
             const QPointer<DDeviceKeyboardLink> guardedLink(link);
             const QPointer<MainHidInterFace> guardedHid(hid);
             QTimer::singleShot(kInfoQueryDelayMs, this, [this, guardedLink, guardedHid, strCurrentHidPath] {
@@ -164,7 +165,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                     || m_linkMap.value(strCurrentHidPath) != guardedLink
                     || guardedLink->getHidInterface() != guardedHid)
                     return;
-                queueQuery(guardedHid, HidReport::CmdDeviceInfo);
+                queueDeviceQuery(guardedHid, HidReport::CmdDeviceInfo);
             });
         }
         setReceiverName(*record, strCurrentHidPath, kReceiverWaitName);
@@ -273,6 +274,11 @@ void DDevicePage::showTipPage()
 {
     // An unsaved light edit has no device to go to any more.
     clearLightConfigChanged();
+    // No device shown: none is asked for its serial number.
+    m_linkAwaitingSerial = nullptr;
+    m_serialAskTimer->stop();
+    m_serialAsksLeft = 0;
+    m_isDeviceUnloaded = false;
     ui->label_currentProfileName->setText(tr("Profile 1"));
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     on_pushButton_CloseKeyCustom_clicked();

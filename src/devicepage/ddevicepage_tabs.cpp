@@ -71,6 +71,11 @@ void DDevicePage::onMainTabClicked(int selIndex)
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
+    // The key tab stays the one checked.
+    if (refuseUnloadedDevice()) {
+        restoreMainPageButtons();
+        return;
+    }
     if (!m_currentHid || !m_currentHid->isLoopRunning()) {
         m_notice->showNotice(tr("Please open hid first!"), noticePosition());
         return;
@@ -275,6 +280,8 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->label_currentProfileName) {
         if (event->type() != QEvent::MouseButtonPress
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        if (refuseUnloadedDevice())
             return false;
         if (!m_currentHid || !m_currentHid->isLoopRunning()) {
             m_notice->showNotice(tr("Please open hid first!"), noticePosition());

@@ -139,10 +139,15 @@ bool DKeyPage::hasTwinKeys(const QString &hidName)
     return modelTraits(hidName).twinKeys;
 }
 
-bool DKeyPage::canStore(const char *what) const
+bool DKeyPage::canStore(const char *what)
 {
-    if (m_keyDec < 0 || !m_xml || !m_targetXmlPath[0]) {
-        qCWarning(lcKeyPages) << "key page:" << what << "without a key, a store or a target file";
+    if (m_keyDec < 0 || !m_xml) {
+        qCWarning(lcKeyPages) << "key page:" << what << "without a key or a store";
+        return false;
+    }
+    if (!m_targetXmlPath[0]) {
+        qCWarning(lcKeyPages) << "key page:" << what << "without a target file";
+        refuseSave(QString());
         return false;
     }
     return true;

@@ -83,7 +83,9 @@ signals:
     // OK stored an assignment.
     void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
-    // OK stored nothing; the text tells the user what is missing.
+    // OK stored nothing; the text tells the user what is missing. Empty:
+    // the page has no file to store into, which the device page words (the
+    // device shown is not loaded, its profile could not be made).
     void sigSaveRefused(QString reason);
 
 protected:
@@ -108,6 +110,9 @@ protected:
     void clickCancel() { emit sigClickedCancel(); }
     // OK that stores nothing: tells the device page what is missing.
     void refuseSave(const QString &reason) { emit sigSaveRefused(reason); }
+    // Whether OK may store: a key, a store and a target file; without a
+    // target file the page refuses (sigSaveRefused with no reason).
+    bool canStore(const char *what);
 
     // The frame of the OK and Cancel buttons, hidden in on-board mode.
     void setOkCancelFrame(QWidget *frame);
@@ -127,7 +132,6 @@ protected:
     void dropDefaultColumn();
 
 private:
-    bool canStore(const char *what) const;
     // OK for the key and its twin; value null: remove only.
     void storeAll(int operateType, const QByteArray *value, const QByteArray &repeatNum,
                   const QByteArray &mode);

@@ -172,10 +172,8 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
         refuseSave(tr("No macro yet: record one on the Macro page first"));
         return;
     }
-    if (currentKeyDec() < 0 || !xmlStore() || !targetXmlPath()[0]) {
-        qCWarning(lcKeyPages) << "macro page: save without a key, a store or a target file";
+    if (!canStore("macro save"))
         return;
-    }
     // No macro chosen yet: the one the list shows.
     if (m_macroIndex <= 0)
         m_macroIndex = ui->comboBox_Macro->currentData().toString().toInt();

@@ -50,7 +50,7 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
 {
     qCDebug(lcKeyPages) << "--------------- keyDefault -----------------";
     const int keyDec = currentKeyDec();
-    if (keyDec == -1 || !xmlStore() || !targetXmlPath()[0])
+    if (!canStore("reset"))
         return;
     // Both keys are taken before the first signal: the device page may feed
     // the page anew from its slots.

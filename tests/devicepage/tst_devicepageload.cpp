@@ -3,11 +3,17 @@
 // fixtures/profiles), devices without a serial number, damaged files and
 // folders that cannot be made, the per-model rules, the waits for a device's
 // first answers and what happens to list changes and switches inside them,
-// a device whose serial number comes after its wait,
-// a receiver on its own, link numbering and switching devices; a new
-// profile file is saved once.
+// a device whose serial number comes after its wait or whose first answer
+// is lost (asked again), one that never tells it, what the page leaves
+// alone while the device shown is not loaded, a receiver on its own, link
+// numbering and switching devices; a new profile file is saved once.
 
 #include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "dchangekeypage.h"
+#include "devicepagerig.h"
+#include "lightedit.h"
+#include "profilelistitem.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
@@ -25,6 +31,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -62,6 +71,20 @@ QString filesUnderUserConfig()
         files.append(root.relativeFilePath(it.next()));
     files.sort();
     return files.join(QLatin1Char(' '));
+}
+
+// The bytes of every file under the user configuration folder, by its
+// path relative to it.
+QMap<QString, QByteArray> userConfigFileBytes()
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(userConfigDir());
+    QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(root.relativeFilePath(path), fileBytes(path));
+    }
+    return files;
 }
 
 // The saves of files named name seen on a non-blocking inotify descriptor.
@@ -153,6 +176,27 @@ class TestDevicePageLoad : public QObject
         bus.unplug(d);
         page.updateHidDeviceList(remaining);
         page.hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+    }
+
+    // A mouse arrives beside the devices listed and is shown (another kind
+    // than a keyboard); the page gives it 50 ms for its first answers, its
+    // serial-number answers held back when asked.
+    static VirtualHidDevice *mouseArrives(DDevicePage &page, VirtualHidBus &bus, QList<hidStructInfo> &list,
+                                          const VirtualDeviceScenario &s, bool serialHeld)
+    {
+        VirtualHidDevice *mouse = bus.addDevice(s);
+        mouse->holdAnswers(HidReport::CmdSerialNumber, serialHeld);
+        page.m_linkWaitMs = 50;
+        list.append(recordOf(mouse, "MalvenRGB", 1));
+        addDevice(page, list);
+        return mouse;
+    }
+
+    // The page asks the device shown for its serial number again.
+    static bool isAskingForSerial(DDevicePage &page)
+    {
+        const auto *timer = page.findChild<QTimer *>(QStringLiteral("serialAskTimer"));
+        return timer && timer->isActive();
     }
 
     static void addDevice(DDevicePage &page, const QList<hidStructInfo> &list)
@@ -630,11 +674,7 @@ private slots:
             QVERIFY(page.getCurrentHidInterface());
         }
         // The mouse arriving beside a keyboard is shown: another kind.
-        VirtualHidDevice *late = rig.bus().addDevice(mouseOf(20));
-        late->holdAnswers(HidReport::CmdSerialNumber, true);
-        page.m_linkWaitMs = 50;
-        list.append(recordOf(late, "MalvenRGB", 1));
-        addDevice(page, list);
+        VirtualHidDevice *late = mouseArrives(page, rig.bus(), list, mouseOf(20), true);
         const QString file = profileFileOf(QStringLiteral("MalvenRGB"), serialOf(20));
         QCOMPARE(currentPath(page), late->vendorPath());
         QVERIFY(!page.getCurrentHidInterface());
@@ -664,6 +704,164 @@ private slots:
         QVERIFY(page.getCurrentHidInterface()->isLoopRunning());
         QVERIFY(isMarked(page, late));
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+    }
+
+    // A device whose first serial-number answer is lost (not late: the
+    // device drops it) is asked again and loaded with its own profile file,
+    // alone or arriving beside a keyboard, whose file stays as it was.
+    void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded_data()
+    {
+        QTest::addColumn<bool>("besideAKeyboard");
+        QTest::newRow("alone") << false;
+        QTest::newRow("arriving beside a keyboard") << true;
+    }
+    void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded()
+    {
+        QFETCH(bool, besideAKeyboard);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        QList<hidStructInfo> list;
+        QString keyboardFile;
+        if (besideAKeyboard) {
+            page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+            VirtualHidDevice *kb = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 21));
+            list.append(keyboardRecord(kb));
+            QVERIFY(page.updateHidDeviceList(list));
+            keyboardFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(21));
+            QCOMPARE(page.m_profileXmlPath, keyboardFile);
+        }
+        const QByteArray keyboardBytes = fileBytes(keyboardFile);
+        VirtualDeviceScenario s = mouseOf(22);
+        s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
+        VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, s, false);
+        QCOMPARE(currentPath(page), mouse->vendorPath());
+
+        DDeviceKeyboardLink *link = linkOf(page, mouse);
+        QVERIFY(link);
+        const QString file = profileFileOf(QStringLiteral("MalvenRGB"), serialOf(22));
+        QVERIFY(testsupport::waitUntil([&] {
+            return page.m_profileXmlPath == file && page.getCurrentHidInterface() == link->getHidInterface();
+        }));
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(page.getCurrentHidInterface()->isLoopRunning());
+        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+        QCOMPARE(fileBytes(keyboardFile), keyboardBytes);
+        // Loaded: nothing asks any more.
+        QVERIFY(!isAskingForSerial(page));
+    }
+
+    // A device that never tells its serial number is asked a few times,
+    // then the page says that it does not answer and stops asking.
+    void aDeviceThatNeverAnswersIsToldAndNoLongerAsked()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        page.m_linkWaitMs = 50;
+        VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 23);
+        s.silent = {HidReport::CmdSerialNumber};
+        VirtualHidDevice *device = rig.bus().addDevice(s);
+        page.updateHidDeviceList({keyboardRecord(device)});
+        QCOMPARE(currentPath(page), device->vendorPath());
+
+        const QString noAnswer = DDevicePage::tr("The device does not answer, please plug it in again");
+        QVERIFY(testsupport::waitUntil([&] { return page.m_notice->text() == noAnswer; }, testsupport::kLongWaitMs));
+        QVERIFY(device->countOf(HidReport::CmdSerialNumber) > 1);
+        QVERIFY(page.findChild<QTimer *>(QStringLiteral("serialAskTimer")));
+        QVERIFY(!isAskingForSerial(page));
+        QVERIFY(!page.getCurrentHidInterface());
+        QCOMPARE(filesUnderUserConfig(), QString());
+        // The tabs say so too.
+        page.m_notice->showNotice(QString());
+        page.onMainTabClicked(1);
+        QCOMPARE(page.m_notice->text(), noAnswer);
+    }
+
+    // While the device shown is not loaded (its serial-number answers held
+    // back), what the page offers leaves every file as it is (the keyboard
+    // loaded before keeps its profile and on-board files) and says what
+    // stopped it; a page that asked nothing of it says it too.
+    void whileTheDeviceShownIsNotLoadedNoFileChanges_data()
+    {
+        QTest::addColumn<QString>("edit");
+        for (const char *edit : {"profile add", "profile rename", "profile delete", "profile import", "light panel OK",
+                                 "key assignment", "on-board download"})
+            QTest::newRow(edit) << QString::fromLatin1(edit);
+    }
+    void whileTheDeviceShownIsNotLoadedNoFileChanges()
+    {
+        QFETCH(QString, edit);
+        DevicePageRig rig;
+        DDevicePage &page = rig.page;
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        rig.file = outside.filePath(QStringLiteral("import.xml"));
+        rig.store.createXmlFile(rig.file);
+        rig.store.addConfig(rig.file, "1", "Imported", "", "", 0);
+
+        page.m_linkWaitMs = testsupport::kDeviceAnswerWaitMs;
+        VirtualHidDevice *kb = rig.bus().addDevice(keyboardOf(QStringLiteral("BormetRGB"), 24));
+        QList<hidStructInfo> list{keyboardRecord(kb)};
+        QVERIFY(page.updateHidDeviceList(list));
+        QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BormetRGB"), serialOf(24)));
+
+        // What the user did on the keyboard before the mouse came.
+        QPointer<profileListItem> secondProfile;
+        if (edit == QLatin1String("profile delete")) {
+            form(page)->pushButton_Add->click();
+            page.loadProfileList(0);
+            for (profileListItem *row : qAsConst(page.m_profileItemList))
+                if (row->profileIndex() == QLatin1String("2"))
+                    secondProfile = row;
+            QVERIFY(secondProfile);
+        } else if (edit == QLatin1String("light panel OK")) {
+            page.onMainTabClicked(1);
+            QVERIFY(page.m_isLightTabShown);
+        } else if (edit == QLatin1String("key assignment")) {
+            page.onKeyboardClicked(4, QStringLiteral("A"));
+            page.onCurIndexChanged_Key(2);
+            page.m_changeKeyPage->setCapturedKey(5);
+        } else if (edit == QLatin1String("on-board download")) {
+            page.onCurIndexChangedSelMode(1);
+            QVERIFY(page.onboardPage());
+        }
+
+        // The mouse arrives, another kind: shown, its serial number held.
+        VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, mouseOf(25), true);
+        QCOMPARE(currentPath(page), mouse->vendorPath());
+        QVERIFY(!page.getCurrentHidInterface());
+
+        const QMap<QString, QByteArray> before = userConfigFileBytes();
+        QVERIFY(before.size() > 1);
+        page.m_notice->showNotice(QString());
+
+        if (edit == QLatin1String("profile add")) {
+            form(page)->pushButton_Add->click();
+        } else if (edit == QLatin1String("profile rename")) {
+            form(page)->textEdit_profileName->setPlainText(QStringLiteral("Renamed"));
+            form(page)->pushButton_OK->click();
+        } else if (edit == QLatin1String("profile delete")) {
+            QVERIFY(secondProfile);
+            emit secondProfile->sigDeleteProfile(QStringLiteral("2"), QStringLiteral("Profile2"));
+        } else if (edit == QLatin1String("profile import")) {
+            form(page)->pushButton_Import->click();
+        } else if (edit == QLatin1String("light panel OK")) {
+            ColorWheelTool *panel = page.m_colorWheelTool;
+            lightedit::moveBrightness(panel, lightedit::editedBrightness(panel->getColorInfoData()));
+            panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        } else if (edit == QLatin1String("key assignment")) {
+            page.m_changeKeyPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        } else if (edit == QLatin1String("on-board download")) {
+            form(page)->toolButton_OnboardDownload->click();
+        }
+
+        const QMap<QString, QByteArray> after = userConfigFileBytes();
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString &file : before.keys())
+            QVERIFY2(after.value(file) == before.value(file), qPrintable(file));
+        const QStringList told{DDevicePage::tr("Loading..."),
+                               DDevicePage::tr("The device does not answer, please plug it in again")};
+        QVERIFY2(told.contains(page.m_notice->text()), qPrintable(page.m_notice->text()));
+        QVERIFY(!page.getCurrentHidInterface());
     }
 };
 
