@@ -13,8 +13,8 @@
 
 namespace {
 
-int g_pipe[2] = {-1, -1};
-const int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+int g_quitPipe[2] = {-1, -1};
+const int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 void onQuitSignal(int sig)
 {
@@ -23,7 +23,7 @@ void onQuitSignal(int sig)
     const unsigned char byte = static_cast<unsigned char>(sig);
     // A full pipe (hundreds of signals not yet read) drops this one: the
     // quit they ask for is already on its way.
-    const ssize_t written = write(g_pipe[1], &byte, 1);
+    const ssize_t written = write(g_quitPipe[1], &byte, 1);
     (void)written;
     errno = saved;
 }
@@ -32,11 +32,11 @@ void onQuitSignal(int sig)
 
 bool QuitSignals::install()
 {
-    if (g_pipe[0] >= 0)
+    if (g_quitPipe[0] >= 0)
         return true;
-    if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qCWarning(lcPlatform) << "quit signals keep their default action: no pipe";
-        g_pipe[0] = g_pipe[1] = -1;
+        g_quitPipe[0] = g_quitPipe[1] = -1;
         return false;
     }
     struct sigaction sa{};
@@ -44,7 +44,7 @@ bool QuitSignals::install()
     // Interrupted system calls of other threads go on where they can.
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
-    for (int sig : kSignals) {
+    for (int sig : kQuitSignals) {
         if (sigaction(sig, &sa, nullptr) != 0)
             qCWarning(lcPlatform) << "quit signal" << sig << "keeps its default action";
     }
@@ -53,14 +53,14 @@ bool QuitSignals::install()
 
 bool QuitSignals::isInstalled()
 {
-    return g_pipe[0] >= 0;
+    return g_quitPipe[0] >= 0;
 }
 
 QuitSignals *QuitSignals::instance()
 {
     static QuitSignals *listener = nullptr;
     if (!listener && isInstalled())
-        listener = new QuitSignals(g_pipe[0]);
+        listener = new QuitSignals(g_quitPipe[0]);
     return listener;
 }
 
