@@ -611,6 +611,8 @@ private:
     // does not answer. The asking stops as soon as the device is no longer
     // shown there, is gone or got its number.
     void startAskingSerial();
+    // Forgets the device awaiting its number and stops asking.
+    void stopAskingSerial();
     void askSerialAgain();
     // While the device shown is not loaded: the toast says why and the
     // caller does nothing (true). Every edit of the page asks this first.
@@ -1001,8 +1003,8 @@ private:
     QPointer<DDeviceKeyboardLink> m_linkAwaitingSerial;
     bool m_isLateSerialHeld = false;
     // The device shown is not loaded (no serial number): see
-    // showDeviceNotLoaded. The asks for its number left, and the timer
-    // that spaces them (runs only while asking).
+    // showDeviceNotLoaded. The asks for its number left (set when asking
+    // starts), and the timer that spaces them (runs only while asking).
     bool m_isDeviceUnloaded = false;
     int m_serialAsksLeft = 0;
     QTimer *m_serialAskTimer = nullptr;

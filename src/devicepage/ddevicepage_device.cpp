@@ -754,24 +754,26 @@ void DDevicePage::startAskingSerial()
     m_serialAskTimer->start(0);
 }
 
+void DDevicePage::stopAskingSerial()
+{
+    m_linkAwaitingSerial = nullptr;
+    m_serialAskTimer->stop();
+}
+
 void DDevicePage::askSerialAgain()
 {
     const QPointer<DDeviceKeyboardLink> link = m_linkAwaitingSerial;
     // Asked no more: the device is no longer the one shown, or is loaded.
     if (!link || link != m_currentLink || m_currentHid || !m_isDeviceUnloaded
-        || shownDevicePath() != currentHidPath()) {
-        m_serialAsksLeft = 0;
+        || shownDevicePath() != currentHidPath())
         return;
-    }
     // Its number came: the page opens it (now or after its question).
     if (!link->getCurrentSN().isEmpty())
         return;
     MainHidInterFace *hid = link->getHidInterface();
     // A device gone is removed by the next device list.
-    if (!hid || hid->isDeviceGone()) {
-        m_serialAsksLeft = 0;
+    if (!hid || hid->isDeviceGone())
         return;
-    }
     // A question, a dialog or a wait goes on with what it began with.
     if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
         m_serialAskTimer->start(kSerialAskIntervalMs);
@@ -785,7 +787,6 @@ void DDevicePage::askSerialAgain()
         m_serialAskTimer->start(kSerialAskIntervalMs);
         return;
     }
-    m_serialAsksLeft = 0;
     qCWarning(lcDevicePage) << "device shown does not answer; not loaded:" << shownDevicePath();
     showCurrentProfileName(unloadedDeviceText());
     m_notice->showNotice(unloadedDeviceText(), noticePosition());

@@ -45,9 +45,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     DeviceOperation operation(this);
     // A device asked again for its serial number is asked no more: another
     // device is loaded, or this one got its number.
-    m_linkAwaitingSerial = nullptr;
-    m_serialAskTimer->stop();
-    m_serialAsksLeft = 0;
+    stopAskingSerial();
     waitForLink(m_currentLink);
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";

@@ -275,9 +275,7 @@ void DDevicePage::showTipPage()
     // An unsaved light edit has no device to go to any more.
     clearLightConfigChanged();
     // No device shown: none is asked for its serial number.
-    m_linkAwaitingSerial = nullptr;
-    m_serialAskTimer->stop();
-    m_serialAsksLeft = 0;
+    stopAskingSerial();
     m_isDeviceUnloaded = false;
     ui->label_currentProfileName->setText(tr("Profile 1"));
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);

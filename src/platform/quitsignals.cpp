@@ -51,23 +51,18 @@ bool QuitSignals::install()
     return true;
 }
 
-bool QuitSignals::isInstalled()
-{
-    return g_quitPipe[0] >= 0;
-}
-
 QuitSignals *QuitSignals::instance()
 {
     static QuitSignals *listener = nullptr;
-    if (!listener && isInstalled())
+    if (!listener && g_quitPipe[0] >= 0)
         listener = new QuitSignals(g_quitPipe[0]);
     return listener;
 }
 
 QuitSignals::QuitSignals(int readFd) : QObject(QCoreApplication::instance()), m_readFd(readFd)
 {
-    m_notifier = new QSocketNotifier(readFd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readPipe);
+    auto *notifier = new QSocketNotifier(readFd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &QuitSignals::readPipe);
 }
 
 void QuitSignals::readPipe()

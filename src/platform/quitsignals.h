@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 // The signals that ask the program to end (SIGTERM, SIGHUP, SIGINT) taken
 // off their default action and handed to the GUI thread, so that the
 // program ends through its own quit. The handler only writes the signal's
@@ -19,7 +17,6 @@ public:
     // comes before anything listens waits in the pipe. False when the pipe
     // or a handler could not be set up (the signals keep their default).
     static bool install();
-    static bool isInstalled();
     // The one listener on the pipe, made on first use on the calling (GUI)
     // thread; null when install() was not called.
     static QuitSignals *instance();
@@ -33,6 +30,5 @@ private:
     explicit QuitSignals(int readFd);
     void readPipe();
 
-    QSocketNotifier *m_notifier = nullptr;
     int m_readFd = -1;
 };
