@@ -267,8 +267,11 @@ void DMainWidget::initPages()
             ontheHidIntoFirmwareUpgradeWait();
         },
         Qt::QueuedConnection);
-    // The end of the on-board download or of a mouse button's transfer.
+    // The end of the on-board download or of a mouse button's transfer,
+    // and an upgraded device back with its serial number.
     connect(m_devicePage, &DDevicePage::sigHeldOperationsEnded, this, &DMainWidget::onDeviceWriteEnded,
+            Qt::QueuedConnection);
+    connect(m_devicePage, &DDevicePage::sigUpgradedDeviceSettled, this, &DMainWidget::onDeviceWriteEnded,
             Qt::QueuedConnection);
     // Queued: the asker acts on the answer first.
     connect(
@@ -618,26 +621,31 @@ void DMainWidget::sayDeviceBeingWritten()
     if (isHidden() || isMinimized())
         showNormal();
     raise();
-    for (QWidget *over : windowsOverThis())
+    QWidget *top = this;
+    for (QWidget *over : windowsOverThis()) {
         over->raise();
-    activateWindow();
+        top = over;
+    }
+    top->activateWindow();
+    // The window on top says it, where the user looks: the window that runs
+    // the write with its own toast, any other (the settings window over a
+    // download) with one made on it.
     const QString text = sharedtexts::deviceBeingWritten();
-    // The window that runs the write says it, above the main window also
-    // where no window manager keeps it there.
-    if (m_updateFirmwareDia && m_updateFirmwareDia->isVisible()) {
-        m_updateFirmwareDia->raise();
-        m_updateFirmwareDia->activateWindow();
+    if (top == m_updateFirmwareDia) {
         m_updateFirmwareDia->showNotice(text);
-    } else if (m_lcdScreen && m_lcdScreen->isVisible()) {
-        m_lcdScreen->raise();
-        m_lcdScreen->activateWindow();
+    } else if (top == m_lcdScreen) {
         m_lcdScreen->notice()->showNotice(text, m_lcdScreen->rect().center());
     } else {
-        if (!m_quitNotice) {
-            m_quitNotice = new CbNotice(this);
-            m_quitNotice->setFontPixelSize(14);
+        CbNotice *notice = top == this ? m_quitNotice : top->findChild<CbNotice *>(QStringLiteral("quitNotice"),
+                                                                                   Qt::FindDirectChildrenOnly);
+        if (!notice) {
+            notice = new CbNotice(top);
+            notice->setObjectName(QStringLiteral("quitNotice"));
+            notice->setFontPixelSize(14);
+            if (top == this)
+                m_quitNotice = notice;
         }
-        m_quitNotice->showNotice(text, rect().center());
+        notice->showNotice(text, top->rect().center());
     }
 }
 
@@ -661,9 +669,10 @@ void DMainWidget::requestQuit(QuitCause cause)
 {
     if (m_quitting)
         return;
-    if (cause == QuitCause::Signal) {
-        // The sender asked for the end: a write into a device's memory is
-        // never cut, so the end waits for it, saying why.
+    if (cause == QuitCause::Signal || cause == QuitCause::SessionEnd) {
+        // The sender (or the session, which cannot be refused: its save was
+        // the time to cancel a logout) asked for the end: a write into a
+        // device's memory is never cut, so the end waits for it, saying why.
         if (isWritingDeviceMemory()) {
             m_quitWhenWritten = true;
             sayDeviceBeingWritten();
@@ -709,9 +718,13 @@ void DMainWidget::saveSession(QSessionManager &manager)
         return;
     // An unsaved light edit: asked about now, while the session manager
     // lets the program ask (a question at the session's end would find
-    // nobody to answer it). Without leave to ask, or with the question
-    // already open, the edit is kept and the save reported as not done.
-    if (m_devicePage->isAskingSaveLight() || !manager.allowsInteraction()) {
+    // nobody to answer it). Without leave to ask, the logout goes on and
+    // the edit goes with the session's end, as nothing can be asked then.
+    if (!manager.allowsInteraction())
+        return;
+    // The question is open already (a page switch asked it): the user
+    // answers it before the logout.
+    if (m_devicePage->isAskingSaveLight()) {
         manager.cancel();
         return;
     }
@@ -1150,6 +1163,14 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     dialog->setDeviceList(m_upgrade.upgradeList, m_devicePage->getDeviceLinkMap());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    // The upgraded device has the bootloader's arrival limit to come back
+    // and take its serial number again: the upgrade lasts until then.
+    // Direct, before the window marks the transfer over.
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, [this] {
+        m_devicePage->upgradeTransferEnded(true, firmware::BootloaderUpgrade::kArrivalTimeoutMs);
+    });
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this,
+            [this] { m_devicePage->upgradeTransferEnded(false, 0); });
     // Queued: the window marks the upgrade over right after telling.
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DMainWidget::onDeviceWriteEnded,
             Qt::QueuedConnection);

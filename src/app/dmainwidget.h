@@ -128,8 +128,8 @@ public:
     //   while a device's memory is written; an unsaved light edit is asked
     //   about (an open save-light question is waited for).
     // - SessionEnd: the session manager ends the session (QEvent::Quit).
-    //   Refused while a device's memory is written, as the user's; nothing
-    //   is asked (the session's save was the time to ask).
+    //   It cannot be refused (the session's save was the time to cancel a
+    //   logout): it takes the signal's way.
     // - Signal: SIGTERM, SIGHUP or SIGINT. Not refused, the sender asked for
     //   the end: a write into a device's memory is waited for (the window
     //   on top says so), then the program ends; nothing is asked.
@@ -137,19 +137,24 @@ public:
     void requestQuit(QuitCause cause);
     // The session's save (commitDataRequest): no window is hidden or
     // closed. The session manager is asked to cancel a logout while a
-    // device's memory is written (the window on top says why), and when an
-    // unsaved light edit is kept: asked about when the session manager lets
-    // the program interact, else kept and reported as not saved.
+    // device's memory is written (the window on top says why). An unsaved
+    // light edit is asked about when the session manager lets the program
+    // interact, and the logout cancelled when the user keeps it (or the
+    // question is open already); without leave to ask, the save is done
+    // and the edit goes with the session's end.
     void saveSession(QSessionManager &manager);
     // Whether a quit path has run: the program is ending (also when the
     // tray's Quit came while the window was being built).
     bool isQuitting() const { return m_quitting; }
-    // Whether a signal's quit waits for a write into a device's memory.
+    // Whether a signal's or the session's quit waits for a write into a
+    // device's memory.
     bool isQuitWaitingForWrite() const { return m_quitWhenWritten; }
     // Whether a device's memory is being written: a firmware upgrade (from
-    // its Upgrade click to its end), a picture or firmware going to an LCD
-    // screen, the on-board download or a mouse button's data. Every way of
-    // quitting is refused meanwhile, with a message that says why.
+    // its Upgrade click until the upgraded device is back with its serial
+    // number written back, DDevicePage::isAwaitingUpgradedDevice), a
+    // picture or firmware going to an LCD screen, the on-board download or
+    // a mouse button's data. The user's quit is refused meanwhile, with a
+    // message that says why; the others wait for the write's end.
     bool isWritingDeviceMemory() const;
     // Until the window is built it does not show: a request to show it
     // meanwhile (the tray's entries are served while its first scan waits)
@@ -235,11 +240,11 @@ private:
     // in the window on top why it stays, and returns true.
     bool refuseQuitWhileWriting();
     // Brings the window up with the windows open over it, in their order
-    // (never the main window over one of them), and the window that runs
-    // the write, if any, on top saying that the device is being written.
+    // (never the main window over one of them); the window on top says
+    // that the device is being written.
     void sayDeviceBeingWritten();
-    // A write into a device's memory ended: a signal's quit that waited
-    // for it goes on.
+    // A write into a device's memory ended: a signal's or the session's
+    // quit that waited for it goes on.
     void onDeviceWriteEnded();
     // The windows open over this one (and over those), in the order they
     // stack: the settings dialog, the LCD window, the upgrade window, then
@@ -288,7 +293,8 @@ private:
     // or an operation: it runs again when the page holds none.
     bool m_firmwareCheckHeld = false;
     bool m_quitting = false;
-    // A signal's quit waits for the write into a device's memory to end.
+    // A signal's or the session's quit waits for the write into a
+    // device's memory to end.
     bool m_quitWhenWritten = false;
     // The user's quit came while the save-light question was open: it goes
     // on after a Save or Discard.

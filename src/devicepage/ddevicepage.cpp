@@ -178,6 +178,13 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     m_serialAskTimer->setSingleShot(true);
     connect(m_serialAskTimer, &QTimer::timeout, this, &DDevicePage::askSerialAgain);
 
+    // Runs only while an upgraded device is awaited back after its
+    // transfer, or its acknowledgement of its serial number.
+    m_upgradeReturnTimer = new QTimer(this);
+    m_upgradeReturnTimer->setSingleShot(true);
+    connect(m_upgradeReturnTimer, &QTimer::timeout, this,
+            [this] { endUpgradeHandOver(UpgradeOutOfTime); });
+
     m_deviceListLayout = ui->horizontalLayout_24;
     m_profileListLayout = ui->verticalLayout_30;
     m_customLightListLayout = ui->verticalLayout_39;

@@ -130,8 +130,28 @@ public:
     // sigHeldOperationsEnded tells when none is left.
     bool hasHeldOperation() const;
     // Whether the page writes into a device's memory now: the on-board
-    // download or a mouse button's data.
-    bool isWritingDeviceMemory() const { return m_isOnboardDownloading || m_isMouse0x47Sending; }
+    // download, a mouse button's data, or an upgraded device's serial
+    // number that is still to be written back (isAwaitingUpgradedDevice).
+    bool isWritingDeviceMemory() const
+    {
+        return m_isOnboardDownloading || m_isMouse0x47Sending || m_isAwaitingUpgradedDevice;
+    }
+    // From an upgrade's start (setHidUpgradeStatus) until the upgraded
+    // device is back with its serial number written back (its answer with a
+    // whole number, or the device's acknowledgement of the number written),
+    // or found gone, or not back within the limit given when its transfer
+    // ended well; a transfer that failed ends it at once. The upgrade is
+    // not over before: the device would otherwise keep no serial number.
+    // sigUpgradedDeviceSettled tells the end.
+    bool isAwaitingUpgradedDevice() const { return m_isAwaitingUpgradedDevice; }
+    // The bootloader transfer of the upgrade ended; after a success the
+    // device has returnLimitMs to come back and take its serial number.
+    void upgradeTransferEnded(bool succeeded, int returnLimitMs);
+    // How the hand-over ended: the number in place on the device (answered
+    // whole, or acknowledged once written back), the device gone again
+    // before, the transfer failed, or the device not back (or its number
+    // not acknowledged) in time.
+    enum UpgradeHandOverEnd { SerialInPlace, UpgradedDeviceGone, UpgradeTransferFailed, UpgradeOutOfTime };
 
     // ---- Services -------------------------------------------------------
     // The save-light question's Save: the panel's OK for the zone edited.
@@ -326,6 +346,9 @@ signals:
     // The last question, file dialog, wait or transfer of the page ended
     // (hasHeldOperation() is false now).
     void sigHeldOperationsEnded();
+    // The upgrade's hand-over of the serial number ended, how (an
+    // UpgradeHandOverEnd); isAwaitingUpgradedDevice() is false now.
+    void sigUpgradedDeviceSettled(int how);
     // The save-light question was answered and its answer acted on (a
     // LightEditAnswer: kept, saved or discarded).
     void sigLightEditResolved(int answer);
@@ -601,6 +624,13 @@ private:
     // still the device shown on that link, still without a transport and
     // can be shown.
     void openDeviceWithLateSerial();
+    // The upgraded device's link told its serial number or the device's
+    // acknowledgement of the number written: the hand-over ends once the
+    // number is whole on the device.
+    void followUpgradedDevice(DDeviceKeyboardLink *link);
+    // Ends the hand-over of the upgraded device's serial number and tells
+    // how (sigUpgradedDeviceSettled).
+    void endUpgradeHandOver(UpgradeHandOverEnd how);
     // The device shown was loaded without a serial number: the page keeps
     // no file and no transport of another device (nor do its sub-pages),
     // shows nothing to edit, and names the state in the profile-name label.
@@ -968,6 +998,12 @@ private:
     bool m_isHidUpgrading = false;
     QString m_upgradeHidPath;
     QString m_upgradeSN;
+    // The upgrade's hand-over of the serial number (isAwaitingUpgradedDevice):
+    // the link the returning device got, and the timer of the device's
+    // return after the transfer and of its acknowledgement of the number.
+    bool m_isAwaitingUpgradedDevice = false;
+    QPointer<DDeviceKeyboardLink> m_upgradedLink;
+    QTimer *m_upgradeReturnTimer = nullptr;
     QMovie *m_loadingMovie = nullptr;
     int m_keyboardMode = 0;
     bool m_isSleepTimeSetSuccessful = false;

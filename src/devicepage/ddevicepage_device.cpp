@@ -504,6 +504,9 @@ void DDevicePage::removeDeviceRow(const QString &path)
     }
     m_deviceItemMap.remove(path);
     m_hidInfoMap.remove(path);
+    // The upgraded device went again before its number was written back.
+    if (m_isAwaitingUpgradedDevice && m_upgradedLink && m_linkMap.value(path) == m_upgradedLink)
+        endUpgradeHandOver(UpgradedDeviceGone);
     // The link stays alive (closed): queued reports may still name it.
     m_linkMap.remove(path);
     if (m_deviceItemMap.isEmpty()) {
@@ -851,14 +854,19 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
                 &DDevicePage::onRecveSleepTimeAndUpdatePerformancePage);
         connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
                 &DDevicePage::onRecvedLcdScreenBack_Response01);
-        connect(link, &DDeviceKeyboardLink::sigSerialNumberArrived, this,
-                [this, link] { onLinkSerialNumberArrived(link); });
+        connect(link, &DDeviceKeyboardLink::sigSerialNumberArrived, this, [this, link] {
+            followUpgradedDevice(link);
+            onLinkSerialNumberArrived(link);
+        });
+        connect(link, &DDeviceKeyboardLink::sigSerialNumberWritten, this, [this, link] { followUpgradedDevice(link); });
         m_linkMap.insert(path, link);
     }
 
     if (m_isHidUpgrading && path == m_upgradeHidPath) {
         m_isHidUpgrading = false;
         link->setSerialToRestore(m_upgradeSN);
+        if (m_isAwaitingUpgradedDevice)
+            m_upgradedLink = link;
     }
     link->openHidDevice(info);
     waitForLink(link);

@@ -19,6 +19,14 @@
 #include "mainhidinterface.h"
 #include "ui_ddevicepage.h"
 
+namespace {
+
+// How long an upgraded device may take to acknowledge its serial number
+// written back, as long as a keyboard's verdict may take.
+constexpr int kUpgradedSerialAckMs = 3000;
+
+} // namespace
+
 void DDevicePage::saveLightEffect()
 {
     // The device went while the question was open: there is nothing to
@@ -120,6 +128,52 @@ void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString s
     m_isHidUpgrading = upgrading;
     m_upgradeHidPath = hidPath;
     m_upgradeSN = strSN;
+    // The device leaves for its bootloader and comes back without its
+    // number, perhaps: the upgrade lasts until it has it again.
+    m_upgradedLink = nullptr;
+    m_upgradeReturnTimer->stop();
+    m_isAwaitingUpgradedDevice = upgrading;
+}
+
+void DDevicePage::upgradeTransferEnded(bool succeeded, int returnLimitMs)
+{
+    if (!m_isAwaitingUpgradedDevice)
+        return;
+    // A failed transfer leaves the device in its bootloader: nothing comes
+    // back to wait for (a device that does is still given its number).
+    if (!succeeded) {
+        endUpgradeHandOver(UpgradeTransferFailed);
+        return;
+    }
+    // Already back and waiting for its acknowledgement: that wait stands.
+    if (!m_upgradeReturnTimer->isActive())
+        m_upgradeReturnTimer->start(returnLimitMs);
+}
+
+void DDevicePage::followUpgradedDevice(DDeviceKeyboardLink *link)
+{
+    if (!m_isAwaitingUpgradedDevice || !link || link != m_upgradedLink || link->getCurrentSN().isEmpty())
+        return;
+    if (link->isSerialWritePending()) {
+        // The number is on its way: the device's acknowledgement, or the
+        // time an answer takes at most, ends the hand-over.
+        m_upgradeReturnTimer->start(kUpgradedSerialAckMs);
+        return;
+    }
+    endUpgradeHandOver(SerialInPlace);
+}
+
+void DDevicePage::endUpgradeHandOver(UpgradeHandOverEnd how)
+{
+    if (!m_isAwaitingUpgradedDevice)
+        return;
+    if (how == UpgradeOutOfTime)
+        qCWarning(lcDevicePage) << "upgraded device" << m_upgradeHidPath
+                                << "not back with its serial number in time";
+    m_isAwaitingUpgradedDevice = false;
+    m_upgradedLink = nullptr;
+    m_upgradeReturnTimer->stop();
+    emit sigUpgradedDeviceSettled(how);
 }
 
 void DDevicePage::restoreMainPageButtons()

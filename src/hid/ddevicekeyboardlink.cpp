@@ -116,6 +116,13 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &report, int length,
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
+    // The acknowledgement of a serial number written is kept whatever the
+    // mode and kind: whoever waits for the number to be in place learns it.
+    if (m_isSerialWritePending && report.size() > HidReport::CmdByte
+        && uchar(report.at(HidReport::CmdByte)) == HidReport::CmdWriteSerialNumber) {
+        m_isSerialWritePending = false;
+        emit sigSerialNumberWritten();
+    }
     if (m_hidInfo.type == 1)
         dispatchMouseReport(InputReports::reportOf(report));
     else
@@ -134,9 +141,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     if (strHidName == QLatin1String(kReceiverAloneName)) {
         m_serialNumber = serial;
     } else {
-        if (serial.size() != protocol::SerialNumber::Length)
+        if (serial.size() != protocol::SerialNumber::Length) {
             m_serialNumber = m_cmdSend->writeSerialNumber(m_serialToRestore);
-        else
+            m_isSerialWritePending = true;
+        } else
             m_serialNumber = serial;
     }
     m_hid->setSerialNumber(m_serialNumber);

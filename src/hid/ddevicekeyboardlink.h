@@ -70,6 +70,9 @@ public:
     // The serial number as the device reported it (or as written to it).
     QString getCurrentSN() const { return m_serialNumber; }
     void setSerialToRestore(const QString &serial) { m_serialToRestore = serial; }
+    // The link wrote the device a serial number (0x16) that the device has
+    // not acknowledged yet.
+    bool isSerialWritePending() const { return m_isSerialWritePending; }
     void setHidInfo(const hidStructInfo &info) { m_hidInfo = info; }
     const hidStructInfo &hidInfo() const { return m_hidInfo; }
     bool isKeyboardLightConfigReceived() const { return m_keyboardConfigReceived; }
@@ -106,6 +109,8 @@ signals:
     // number now); a device page that gave up waiting for it opens the
     // device then.
     void sigSerialNumberArrived();
+    // The device acknowledged the serial number the link wrote it.
+    void sigSerialNumberWritten();
 
 public slots:
     void onOpenHidSuccessful();
@@ -342,6 +347,7 @@ private:
     int m_profileIndex = 1;
     QString m_serialNumber;
     QString m_serialToRestore;
+    bool m_isSerialWritePending = false;
     colorInfoData m_keyboardLight;
     colorInfoData m_sideLight;
     bool m_keyboardConfigReceived = false;

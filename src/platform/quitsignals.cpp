@@ -45,6 +45,12 @@ bool QuitSignals::install()
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
     for (int sig : kQuitSignals) {
+        // A hang-up or an interrupt the program was started with ignored
+        // (under nohup, as a background job of a script) stays ignored:
+        // its starter asked for that. SIGTERM is always taken.
+        struct sigaction inherited{};
+        if (sig != SIGTERM && sigaction(sig, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
         if (sigaction(sig, &sa, nullptr) != 0)
             qCWarning(lcPlatform) << "quit signal" << sig << "keeps its default action";
     }

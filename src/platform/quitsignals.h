@@ -7,7 +7,8 @@
 // program ends through its own quit. The handler only writes the signal's
 // number into a pipe (write() is async-signal-safe); a QSocketNotifier on
 // the pipe's read end tells the GUI thread. The crash handler's fatal
-// signals are not touched.
+// signals are not touched. SIGHUP and SIGINT ignored when the program
+// started stay ignored.
 class QuitSignals : public QObject
 {
     Q_OBJECT

@@ -176,6 +176,109 @@ private slots:
         w->devicePage()->stopAllDevices();
     }
 
+    // The upgrade lasts until the upgraded keyboard is back with its serial
+    // number: the tray's Quit the moment the window says the transfer
+    // succeeded is refused (the window says why), and the upgrade ends with
+    // the number in place on the keyboard (its answer whole, or its
+    // acknowledgement of the number written back), with the keyboard gone
+    // again before, or, unacknowledged, after the time an answer takes.
+    void upgradeLastsUntilTheSerialIsBack_data()
+    {
+        QTest::addColumn<bool>("wipe");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<int>("how");
+        QTest::newRow("serial written back") << true << "answers" << int(DDevicePage::SerialInPlace);
+        QTest::newRow("serial kept by the upgrade") << false << "answers" << int(DDevicePage::SerialInPlace);
+        QTest::newRow("serial written back, never acknowledged")
+            << true << "no acknowledgement" << int(DDevicePage::UpgradeOutOfTime);
+        QTest::newRow("gone again before it tells its serial")
+            << true << "pulled out" << int(DDevicePage::UpgradedDeviceGone);
+    }
+    void upgradeLastsUntilTheSerialIsBack()
+    {
+        QFETCH(bool, wipe);
+        QFETCH(QString, keyboard);
+        QFETCH(int, how);
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.wipeSerialOnUpgrade = wipe;
+        VirtualHidDevice *device = bus.addDevice(kb);
+        // It takes the number written back but keeps its acknowledgement.
+        if (keyboard == QLatin1String("no acknowledgement"))
+            device->holdAnswers(HidReport::CmdWriteSerialNumber, true);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        DDevicePage *page = w->devicePage();
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+
+        // The keyboard that comes back keeps its serial-number answers
+        // until it is pulled out.
+        if (keyboard == QLatin1String("pulled out"))
+            device->holdAnswers(HidReport::CmdSerialNumber, true);
+        bool quittingAtSuccess = true;
+        QString said;
+        connect(
+            dia, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dia,
+            [&] {
+                w->onQuitApp();
+                quittingAtSuccess = w->isQuitting();
+                if (auto *notice = dia->findChild<CbNotice *>(); notice && notice->isVisible())
+                    said = notice->text();
+            },
+            Qt::QueuedConnection);
+        QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
+        QString serialAtEnd = QStringLiteral("not ended");
+        connect(page, &DDevicePage::sigUpgradedDeviceSettled, dia, [&] { serialAtEnd = device->serial(); });
+        upgradeButton(dia->rows().at(0))->click();
+        QVERIFY(w->isWritingDeviceMemory());
+        QVERIFY(testsupport::waitUntil([&] { return !quittingAtSuccess || !settledSpy.isEmpty(); },
+                                       testsupport::kLongWaitMs));
+        QCOMPARE(device->upgradeChunks(), 683);
+        QVERIFY(!quittingAtSuccess);
+        QCOMPARE(said, sharedtexts::deviceBeingWritten());
+
+        if (keyboard == QLatin1String("pulled out")) {
+            // Back, asked for its number, then gone.
+            QVERIFY(testsupport::waitUntil([&] { return device->countOf(HidReport::CmdSerialNumber) >= 2; },
+                                           testsupport::kLongWaitMs));
+            QVERIFY(w->isWritingDeviceMemory());
+            bus.unplug(device);
+        }
+        QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
+        QCOMPARE(settledSpy.count(), 1);
+        QCOMPARE(settledSpy.first().first().toInt(), how);
+        QVERIFY(!w->isWritingDeviceMemory());
+        if (keyboard != QLatin1String("pulled out"))
+            QCOMPARE(serialAtEnd, kb.serial);
+        QVERIFY(!w->isQuitting());
+        dia->reject();
+        page->stopAllDevices();
+    }
+
+    // The upgraded device has a time to come back: none back within it
+    // ends the upgrade as out of time.
+    void upgradedDeviceNotBackInTime()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        bus.addDevice(keyboardWithSerial(QStringLiteral("BalmunRGB"), 1));
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        DDevicePage *page = w->devicePage();
+        QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
+        page->setHidUpgradeStatus(true, QStringLiteral("a path no device has"), QString(32, QLatin1Char('7')));
+        QVERIFY(w->isWritingDeviceMemory());
+        page->upgradeTransferEnded(true, 50);
+        QVERIFY(w->isWritingDeviceMemory());
+        QVERIFY(settledSpy.wait(testsupport::kLongWaitMs));
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeOutOfTime));
+        QVERIFY(!w->isWritingDeviceMemory());
+        page->stopAllDevices();
+    }
+
     // A row's device name takes the room the row leaves it: a name that
     // fits is shown whole (the shipped names are wider than the name
     // column's minimum), only a longer one is cut to the room, with the
@@ -266,8 +369,13 @@ private slots:
             dia->bootloaderUpgrade()->setArrivalTimeout(300);
         UpdateFirmwareInfoItem *row = dia->rows().at(0);
         upgradeButton(row)->click();
+        QSignalSpy settledSpy(w->devicePage(), &DDevicePage::sigUpgradedDeviceSettled);
         QVERIFY(failed.wait(20000));
         QCOMPARE(failed.count(), 1);
+        // Nothing comes back to wait for: the upgrade is over.
+        QCOMPARE(settledSpy.count(), 1);
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeTransferFailed));
+        QVERIFY(!w->isWritingDeviceMemory());
         QCOMPARE(enterRequests(keyboard, protocol::EnterBootloader::SubConfirm), answer == 3 ? 1 : 0);
         if (answer == 3)
             QCOMPARE(dia->bootloaderUpgrade()->attemptCount(), 5);
@@ -500,7 +608,8 @@ private slots:
         QTRY_COMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
         QTRY_COMPARE(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"));
         QVERIFY(!w->isQuitting());
-        QVERIFY(!w->isWritingDeviceMemory());
+        // Over once the keyboard has told its serial number again.
+        QVERIFY(testsupport::waitUntil([&] { return !w->isWritingDeviceMemory(); }));
         dia->reject();
         QVERIFY(!w->upgradeWindow());
         w->devicePage()->stopAllDevices();

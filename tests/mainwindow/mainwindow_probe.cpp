@@ -31,18 +31,23 @@
 //               set and stored when the program had ended (status 9: the
 //               change was not made)
 //   upgradequit with a virtual keyboard whose firmware is older than the
-//               built-in image: its upgrade is started, and once the
-//               bootloader has taken a hundred chunks the program is asked to
-//               end the way PROBE_QUIT names (trayquit; session: every
-//               window closed, as Qt does at a session's end; sessionquit:
-//               the application asked to quit, as the session manager's end
-//               does). Once the upgrade is over and the keyboard is back,
-//               the probe quits by the tray. PROBE_RESULT gets "key value"
-//               lines: the chunks taken when the quit was asked and at the
-//               end, the image's chunks, whether the program was still
-//               running after the quit was asked, whether the upgrade window
-//               said why, and the version the keyboard reported last (1:
-//               the one of the image)
+//               built-in image and whose upgrade wipes its serial number:
+//               its upgrade is started, and once the bootloader has taken a
+//               hundred chunks the program is asked to end the way
+//               PROBE_QUIT names (trayquit; session: every window closed;
+//               sessionquit: the application asked to quit, as the session
+//               manager's end does; logout: the test's session manager asks
+//               for the save; sigterm, sighup, sigint: the signal). With
+//               PROBE_QUIT=success the transfer goes on and the tray's Quit
+//               comes the moment the upgrade window says the upgrade
+//               succeeded. A signal's or the session's quit ends the program
+//               by itself; otherwise, once the upgrade is over and the
+//               keyboard is back, the probe quits by the tray. PROBE_RESULT
+//               gets "key value" lines: the chunks taken when the quit was
+//               asked and at the end, the image's chunks, whether the
+//               program was still running after the quit was asked, whether
+//               the upgrade window said why, whether the keyboard has the
+//               image's version and its own serial number at the end
 //   lcdquit     the LCD window open (no device), then the tray's Quit:
 //               PROBE_RESULT gets how many times the window told the main
 //               window it closed and whether an overlay is left shown
@@ -57,6 +62,12 @@
 //               ends with status 0, the window never shows and the keyboard
 //               is never opened (no serial inquiry 0x15). Restore and
 //               maximise: the built window shows so. Status 9 otherwise.
+//   idle        "ready" once the window shows; PROBE_RESULT gets the quit
+//               signals the program took (receivedSignals, a bit per signal
+//               number)
+//   startsignal SIGTERM sent while the application's services are built,
+//               before the main window exists
+//   onboardquit, lcdtransferquit, settingsrefuse: see their sections below
 // Status 6: the program ended before the probe could look.
 #include "appservices.h"
 #include "cbnotice.h"
@@ -77,6 +88,7 @@
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
 #include "qarvixmain.h"
+#include "quitsignals.h"
 #include "sharedtexts.h"
 #include "slidertoolarea.h"
 #include "updatefirmwareinfoitem.h"
@@ -762,6 +774,7 @@ struct UpgradeQuit
     bool runningAfterQuit = false;
     bool said = false;
     bool back = false;
+    bool quitAtSuccess = false;
     int hiddenBefore = -1; // the window's hides before the hold ended
     int trayBefore = -1;   // the tray icon shown then
 };
@@ -769,10 +782,15 @@ UpgradeQuit upgradeQuit;
 
 const char kUpgradeModel[] = "BalmunRGB";
 
+const char kUpgradeSerial[] = "00000000000000000000000000000061";
+
 void installUpgradeKeyboard()
 {
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QLatin1String(kUpgradeModel));
-    s.serial = QStringLiteral("00000000000000000000000000000061");
+    s.serial = QLatin1String(kUpgradeSerial);
+    // It comes back from its bootloader without its number: the program
+    // writes it back.
+    s.wipeSerialOnUpgrade = true;
     // The quit comes while the bootloader holds its hundred-and-first chunk.
     s.bootloaderHoldFrom = 100;
     upgradeQuit.bus = installKeyboard(s, &upgradeQuit.keyboard);
@@ -825,14 +843,26 @@ bool upgradeWindowSaysWhy(DMainWidget *w)
     return false;
 }
 
+// Notes whether the program ran on after a quit was asked, and whether the
+// upgrade window said why.
+void noteUpgradeQuitAnswer(DMainWidget *w)
+{
+    upgradeQuit.runningAfterQuit = !w->isQuitting();
+    upgradeQuit.said = upgradeWindowSaysWhy(w);
+    upgradeQuit.hiddenBefore = windowWatch->hides;
+    upgradeQuit.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
+}
+
 void upgradeAndQuit(DMainWidget *w)
 {
     const QString way = qEnvironmentVariable("PROBE_QUIT");
     const int quitSignal = quitSignalOf(way);
+    // These quits wait for the write and end the program by themselves.
+    const bool endsByItself = quitSignal || way == QLatin1String("sessionquit");
     auto *poll = new QTimer(w);
     poll->setInterval(20);
-    enum Step { Listed, Upgrading, Refused, Over };
-    QObject::connect(poll, &QTimer::timeout, w, [w, way, quitSignal, step = Listed]() mutable {
+    enum Step { Listed, Upgrading, Refused, Succeeding, Over };
+    QObject::connect(poll, &QTimer::timeout, w, [w, way, quitSignal, endsByItself, step = Listed]() mutable {
         switch (step) {
         case Listed:
             if (!isUpgradeKeyboardListed(w))
@@ -845,6 +875,21 @@ void upgradeAndQuit(DMainWidget *w)
             if (!upgradeQuit.bus->bootloader() || !upgradeQuit.bus->bootloader()->isHolding())
                 return;
             upgradeQuit.chunksAtQuit = upgradeQuit.bus->bootloader()->chunksReceived();
+            if (way == QLatin1String("success")) {
+                // The tray's Quit as soon as the window says the upgrade
+                // succeeded, the keyboard not back yet.
+                QObject::connect(
+                    w->upgradeWindow(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, w,
+                    [w] {
+                        w->trayMenu()->actions().last()->trigger();
+                        noteUpgradeQuitAnswer(w);
+                        upgradeQuit.quitAtSuccess = true;
+                    },
+                    Qt::QueuedConnection);
+                upgradeQuit.bus->bootloader()->holdFrom(-1);
+                step = Succeeding;
+                return;
+            }
             step = Refused;
             if (way == QLatin1String("session"))
                 QApplication::closeAllWindows();
@@ -864,18 +909,20 @@ void upgradeAndQuit(DMainWidget *w)
             if (!upgradeQuit.runningAfterQuit) {
                 if (way == QLatin1String("logout") && !heard.contains("release"))
                     return;
-                if (quitSignal && !w->isQuitWaitingForWrite() && !w->isQuitting())
+                if (endsByItself && !w->isQuitWaitingForWrite() && !w->isQuitting())
                     return;
-                upgradeQuit.runningAfterQuit = !w->isQuitting();
-                upgradeQuit.said = upgradeWindowSaysWhy(w);
-                upgradeQuit.hiddenBefore = windowWatch->hides;
-                upgradeQuit.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
+                noteUpgradeQuitAnswer(w);
                 if (VirtualBootloader *boot = upgradeQuit.bus->bootloader())
                     boot->holdFrom(-1);
             }
-            // A signal's quit ends the program by itself once the image is
-            // written.
-            if (quitSignal)
+            // Such a quit ends the program by itself once the upgrade is
+            // over.
+            if (endsByItself)
+                return;
+            step = Succeeding;
+            return;
+        case Succeeding:
+            if (way == QLatin1String("success") && !upgradeQuit.quitAtSuccess)
                 return;
             if (!w->upgradeWindow() || !w->upgradeWindow()->isClosable() || w->isWritingDeviceMemory())
                 return;
@@ -903,7 +950,7 @@ void writeUpgradeQuitResult()
     const firmware::LoadedImage image = job.load();
     const int chunks = protocol::BootloaderData::chunkCount(image.bytes.size());
     out.write(QStringLiteral("chunksAtQuit %1\nchunks %2\nimageChunks %3\nrunningAfterQuit %4\nsaid %5\nback %6\n"
-                             "hiddenBefore %7\ntrayBefore %8\ndeviceAt103 %9\n")
+                             "hiddenBefore %7\ntrayBefore %8\ndeviceAt103 %9\nserialKept %10\n")
                   .arg(upgradeQuit.chunksAtQuit)
                   .arg(upgradeQuit.keyboard->upgradeChunks())
                   .arg(image.ok() ? chunks : -1)
@@ -913,6 +960,7 @@ void writeUpgradeQuitResult()
                   .arg(upgradeQuit.hiddenBefore)
                   .arg(upgradeQuit.trayBefore)
                   .arg(upgradeQuit.keyboard->scenario().firmwareVersion == QLatin1String("V1.03") ? 1 : 0)
+                  .arg(upgradeQuit.keyboard->serial() == QLatin1String(kUpgradeSerial) ? 1 : 0)
                   .toLatin1());
 }
 
@@ -949,45 +997,50 @@ void writeLcdQuitResult(DMainWidget *w)
     out.write(QStringLiteral("told %1\noverlays %2\n").arg(lcdTold).arg(lcdOverlays).toLatin1());
 }
 
-// ---- lcdlogout ----
+// ---- lcdtransferquit ----
 // A picture going to an LCD keyboard's screen, its header's acknowledgement
-// held: "holding" once the transfer runs; the test's session manager asks
-// for the save, then the test says "release". Once the picture is over the
-// window closes and the tray's Quit ends the program. PROBE_RESULT gets
-// whether the program ran on after the save, whether the LCD window said
-// why, the window's hides and the tray icon at the release, and the
-// pictures the screen took whole.
+// held, and the end asked for the way PROBE_QUIT names: logout, "holding"
+// once the transfer runs, the test's session manager asks for the save,
+// then the test says "release"; once the picture is over the window closes
+// and the tray's Quit ends the program. sigterm or sessionquit (the
+// application asked to quit, as the session manager's end does): the
+// acknowledgement goes once the quit waits, and the program ends by itself
+// after the picture. PROBE_RESULT gets whether the program ran on after the
+// quit was asked, whether the LCD window said why, the window's hides and
+// the tray icon at the release, and the pictures the screen took whole.
 
-struct LcdLogout
+struct LcdTransferQuit
 {
     VirtualHidBus *bus = nullptr;
     VirtualHidDevice *keyboard = nullptr;
     QString picture;
-    int runningAfterSave = 0;
+    int runningAfterQuit = 0;
     int said = 0;
     int hiddenBefore = -1;
     int trayBefore = -1;
 };
-LcdLogout lcdLogout;
+LcdTransferQuit lcdTransfer;
 
 void installLcdKeyboard()
 {
     VirtualDeviceScenario s = VirtualDeviceScenario::lcdKeyboard();
     s.serial = QStringLiteral("00000000000000000000000000000062");
-    lcdLogout.bus = installKeyboard(s, &lcdLogout.keyboard);
+    lcdTransfer.bus = installKeyboard(s, &lcdTransfer.keyboard);
 }
 
-void lcdTransferAndLogout(DMainWidget *w)
+void lcdTransferAndQuit(DMainWidget *w)
 {
-    lcdLogout.picture = QDir::homePath() + QStringLiteral("/picture.png");
+    const QString way = qEnvironmentVariable("PROBE_QUIT", QStringLiteral("logout"));
+    const bool endsByItself = way != QLatin1String("logout");
+    lcdTransfer.picture = QDir::homePath() + QStringLiteral("/picture.png");
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(QColor(20, 120, 220));
-    image.save(lcdLogout.picture);
+    image.save(lcdTransfer.picture);
     auto *poll = new QTimer(w);
     poll->setInterval(20);
     enum Step { Opening, Open, Sending, Held, Over };
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
-        VirtualHidDevice *kb = lcdLogout.keyboard;
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, way, endsByItself, step = Opening]() mutable {
+        VirtualHidDevice *kb = lcdTransfer.keyboard;
         DDevicePage *page = w->devicePage();
         auto *lcd = w->findChild<DLcdScreenAbout *>();
         switch (step) {
@@ -1004,7 +1057,7 @@ void lcdTransferAndLogout(DMainWidget *w)
             if (!lcd || !lcd->isVisible() || kb->countOf(HidReport::CmdLcdProductInfo) < 2 || lcd->isWaiting())
                 return;
             lcd->setFileChooser([](QWidget *, const QString &, const QString &, const QString &) {
-                return lcdLogout.picture;
+                return lcdTransfer.picture;
             });
             lcd->findChild<QPushButton *>(QStringLiteral("pushButton_OpenPicture"))->click();
             kb->holdAnswers(HidReport::CmdLcdImage, true);
@@ -1017,18 +1070,23 @@ void lcdTransferAndLogout(DMainWidget *w)
             if (!lcd || kb->countOf(HidReport::CmdLcdImage) < 1 || !lcd->isTransferRunning())
                 return;
             step = Held;
-            say("holding");
+            if (way == QLatin1String("sigterm"))
+                ::kill(::getpid(), SIGTERM);
+            else if (way == QLatin1String("sessionquit"))
+                QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+            else
+                say("holding");
             return;
         case Held:
-            if (!heard.contains("release"))
+            if (endsByItself ? !w->isQuitWaitingForWrite() && !w->isQuitting() : !heard.contains("release"))
                 return;
-            lcdLogout.runningAfterSave = !w->isQuitting() && lcd && lcd->isTransferRunning() ? 1 : 0;
-            lcdLogout.said = lcd && lcd->notice()->isVisible()
+            lcdTransfer.runningAfterQuit = !w->isQuitting() && lcd && lcd->isTransferRunning() ? 1 : 0;
+            lcdTransfer.said = lcd && lcd->notice()->isVisible()
                                      && lcd->notice()->text() == sharedtexts::deviceBeingWritten()
                                  ? 1
                                  : 0;
-            lcdLogout.hiddenBefore = windowWatch->hides;
-            lcdLogout.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
+            lcdTransfer.hiddenBefore = windowWatch->hides;
+            lcdTransfer.trayBefore = WindowWatch::trayIconShown() ? 1 : 0;
             kb->holdAnswers(HidReport::CmdLcdImage, false);
             step = Over;
             return;
@@ -1036,6 +1094,9 @@ void lcdTransferAndLogout(DMainWidget *w)
             if (lcd && lcd->isTransferRunning())
                 return;
             poll->stop();
+            // The quit that waited ends the program by itself.
+            if (endsByItself)
+                return;
             if (lcd)
                 lcd->reject();
             QTimer::singleShot(0, w, [w] { w->trayMenu()->actions().last()->trigger(); });
@@ -1045,13 +1106,13 @@ void lcdTransferAndLogout(DMainWidget *w)
     poll->start();
 }
 
-void writeLcdLogoutResult()
+void writeLcdTransferQuitResult()
 {
-    const VirtualLcdReceiver got = lcdLogout.keyboard->lcdReceived();
-    addResult({{QStringLiteral("runningAfterSave"), lcdLogout.runningAfterSave},
-               {QStringLiteral("said"), lcdLogout.said},
-               {QStringLiteral("hiddenBefore"), lcdLogout.hiddenBefore},
-               {QStringLiteral("trayBefore"), lcdLogout.trayBefore},
+    const VirtualLcdReceiver got = lcdTransfer.keyboard->lcdReceived();
+    addResult({{QStringLiteral("runningAfterQuit"), lcdTransfer.runningAfterQuit},
+               {QStringLiteral("said"), lcdTransfer.said},
+               {QStringLiteral("hiddenBefore"), lcdTransfer.hiddenBefore},
+               {QStringLiteral("trayBefore"), lcdTransfer.trayBefore},
                {QStringLiteral("pictures"), got.images.size()},
                {QStringLiteral("faults"), got.faults.size()}});
 }
@@ -1059,15 +1120,18 @@ void writeLcdLogoutResult()
 // ---- settingsrefuse ----
 // The settings window open, its "Firmware upgrade check" opens the upgrade
 // window over it, an upgrade runs (the bootloader holds its hundred-and-first
-// chunk) and the tray's Quit comes: refused. Once the upgrade is over and its
-// window closed by its Close button, PROBE_RESULT gets whether the settings
-// window lies above the main window on the X server and whether a real
-// click on a check box of its page changed the box; then the settings
-// window closes and the tray's Quit ends the program.
+// chunk) and the tray's Quit comes: refused, with the windows raised in
+// their order (PROBE_RESULT: whether the upgrade window lies above the
+// settings window, and that above the main window, on the X server). Once
+// the upgrade is over and its window closed by its Close button,
+// PROBE_RESULT gets whether the settings window lies above the main window
+// and whether a real click on a check box of its page changed the box; then
+// the settings window closes and the tray's Quit ends the program.
 
 struct SettingsRefuse
 {
     int refused = 0;
+    int upgradeAbove = -1;
     int settingsAbove = -1;
     int clickAnswered = -1;
 };
@@ -1093,10 +1157,11 @@ void settingsThenRefusedQuit(DMainWidget *w)
 {
     auto *poll = new QTimer(w);
     poll->setInterval(20);
-    enum Step { Listed, Settings, Upgrading, Refused, Closing, Look, Clicked, Over };
+    enum Step { Listed, Settings, Upgrading, Refused, Raised, Closing, Look, Clicked, Over };
     QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Listed, box = QPointer<QAbstractButton>(),
                                                  wasChecked = false, x = std::make_shared<XInjector>(),
-                                                 clickedAt = QElapsedTimer()]() mutable {
+                                                 clickedAt = QElapsedTimer(),
+                                                 refusedAt = QElapsedTimer()]() mutable {
         QWidget *settings = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->inherits("DSettingsDia") && top->isVisible())
@@ -1127,9 +1192,28 @@ void settingsThenRefusedQuit(DMainWidget *w)
             return;
         case Refused:
             settingsRefuse.refused = !w->isQuitting() && upgradeWindowSaysWhy(w) ? 1 : 0;
+            refusedAt.start();
+            step = Raised;
+            return;
+        case Raised: {
+            // The raises reach the X server once the program's requests go
+            // out, or the order never comes: a ceiling far above any delivery.
+            Display *d = XOpenDisplay(qgetenv("DISPLAY").constData());
+            if (!d || !settings || !w->upgradeWindow())
+                return finish(4);
+            XSync(d, False);
+            const int mainPlace = stackingPlace(d, w);
+            const int settingsPlace = stackingPlace(d, settings);
+            const int upgradePlace = stackingPlace(d, w->upgradeWindow());
+            XCloseDisplay(d);
+            const bool inOrder = mainPlace >= 0 && settingsPlace > mainPlace && upgradePlace > settingsPlace;
+            if (!inOrder && refusedAt.elapsed() < 10000)
+                return;
+            settingsRefuse.upgradeAbove = inOrder ? 1 : 0;
             upgradeQuit.bus->bootloader()->holdFrom(-1);
             step = Closing;
             return;
+        }
         case Closing:
             if (!w->upgradeWindow() || !w->upgradeWindow()->isClosable() || w->isWritingDeviceMemory())
                 return;
@@ -1184,13 +1268,14 @@ void settingsThenRefusedQuit(DMainWidget *w)
 // ---- onboardquit ----
 // With a tray: the window hidden into it, the on-board download running,
 // and the application asked to quit (QEvent::Quit, as the session manager's
-// end does) while the download waits for the keyboard's answer to its third
-// macro slot. PROBE_RESULT gets whether the program ran on, whether the
-// window came up saying why, and what the keyboard stored; the tray's Quit
-// then ends the program.
+// end does) with the keyboard's answer to its third macro slot, while the
+// download waits for the next. PROBE_RESULT gets whether the program ran on,
+// whether the window came up saying why, and what the keyboard stored; the
+// program ends by itself once the download is over.
 
 struct OnboardQuit
 {
+    int writingAtQuit = -1;
     int runningAfterQuit = -1;
     int shownAfterQuit = -1;
     int said = -1;
@@ -1201,7 +1286,7 @@ void onboardDownloadAndQuit(DMainWidget *w)
 {
     auto *poll = new QTimer(w);
     poll->setInterval(5);
-    enum Step { Opening, OnboardMode, Downloading, Asked, Over };
+    enum Step { Opening, OnboardMode, Downloading };
     QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
         VirtualHidDevice *kb = lightQuit.keyboard;
         DDevicePage *page = w->devicePage();
@@ -1216,36 +1301,42 @@ void onboardDownloadAndQuit(DMainWidget *w)
             step = OnboardMode;
             return;
         }
-        case OnboardMode:
+        case OnboardMode: {
             if (kb->onboardMode() != 1)
                 return;
             w->trayMenu()->actions().first()->trigger(); // Minimize(&N): into the tray
             kb->clearRecords();
+            // The quit comes with the third macro slot's answer: the
+            // download's waits pass posted events on at once, where a
+            // timer of this probe may not get its turn before the download
+            // is over.
+            auto answers = std::make_shared<int>(0);
+            QObject::connect(page->getDeviceLinkMap().value(kb->vendorPath()),
+                             &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, w, [w, page, answers] {
+                                 if (++*answers != 3)
+                                     return;
+                                 QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+                                 // Handled right after the quit.
+                                 QMetaObject::invokeMethod(
+                                     w,
+                                     [w, page] {
+                                         onboardQuit.writingAtQuit = page->isWritingDeviceMemory() ? 1 : 0;
+                                         onboardQuit.runningAfterQuit = !w->isQuitting() ? 1 : 0;
+                                         onboardQuit.shownAfterQuit = w->isVisible() ? 1 : 0;
+                                         onboardQuit.said = 0;
+                                         for (CbNotice *notice :
+                                              w->findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly))
+                                             onboardQuit.said += notice->isVisible()
+                                                                 && notice->text() == sharedtexts::deviceBeingWritten();
+                                     },
+                                     Qt::QueuedConnection);
+                             });
             step = Downloading;
+            poll->stop();
             QTimer::singleShot(0, w, [page] { page->on_toolButton_OnboardDownload_clicked(); });
             return;
+        }
         case Downloading:
-            if (!page->isWritingDeviceMemory() || kb->countOf(HidReport::CmdOnboardMacroList) < 3)
-                return;
-            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
-            step = Asked;
-            return;
-        case Asked:
-            if (windowWatch->shownAtQuit < 0)
-                return;
-            // The quit has been handled (this turn comes after it).
-            onboardQuit.runningAfterQuit = !w->isQuitting() ? 1 : 0;
-            onboardQuit.shownAfterQuit = w->isVisible() ? 1 : 0;
-            onboardQuit.said = 0;
-            for (CbNotice *notice : w->findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly))
-                onboardQuit.said += notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
-            step = Over;
-            return;
-        case Over:
-            if (page->isWritingDeviceMemory())
-                return;
-            poll->stop();
-            QTimer::singleShot(0, w, [w] { w->trayMenu()->actions().last()->trigger(); });
             return;
         }
     });
@@ -1254,11 +1345,29 @@ void onboardDownloadAndQuit(DMainWidget *w)
 
 void writeOnboardQuitResult()
 {
-    addResult({{QStringLiteral("runningAfterQuit"), onboardQuit.runningAfterQuit},
+    addResult({{QStringLiteral("writingAtQuit"), onboardQuit.writingAtQuit},
+               {QStringLiteral("runningAfterQuit"), onboardQuit.runningAfterQuit},
                {QStringLiteral("shownAfterQuit"), onboardQuit.shownAfterQuit},
                {QStringLiteral("said"), onboardQuit.said},
                {QStringLiteral("macroSlots"), lightQuit.keyboard->onboardMacroSlots().size()},
                {QStringLiteral("keyTable"), lightQuit.keyboard->onboardKeyTable(0).isEmpty() ? 0 : 1}});
+}
+
+// ---- idle, startsignal ----
+
+// The quit signals the program took, a bit per signal number.
+int receivedSignals = 0;
+
+// startsignal: SIGTERM comes while the services are built (the device
+// notifier is made then), before the main window exists.
+void signalWhileStarting()
+{
+    auto *bus = new VirtualHidBus; // lives until the process ends
+    HidBackend::install(bus);
+    DeviceNotifier::installFactory([bus](QObject *services) {
+        ::kill(::getpid(), SIGTERM);
+        return new VirtualDeviceNotifier(bus, services);
+    });
 }
 
 } // namespace
@@ -1292,12 +1401,15 @@ int main(int argc, char *argv[])
     const bool settingsRefused = action == QLatin1String("settingsrefuse");
     if (upgrade || settingsRefused)
         installUpgradeKeyboard();
-    const bool lcdLogoutAction = action == QLatin1String("lcdlogout");
-    if (lcdLogoutAction)
+    const bool lcdTransferAction = action == QLatin1String("lcdtransferquit");
+    if (lcdTransferAction)
         installLcdKeyboard();
     const bool onboard = action == QLatin1String("onboardquit");
     if (onboard)
         installLightKeyboard();
+    const bool startSignal = action == QLatin1String("startsignal");
+    if (startSignal)
+        signalWhileStarting();
     const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         windowWatch = new WindowWatch;
@@ -1346,9 +1458,11 @@ int main(int argc, char *argv[])
         } else if (action == QLatin1String("lcdquit")) {
             openLcdAndQuit(w);
         } else if (action == QLatin1String("idle")) {
+            QObject::connect(QuitSignals::instance(), &QuitSignals::received, w,
+                             [](int signalNumber) { receivedSignals |= 1 << signalNumber; });
             sayReadyWhenShown(w);
-        } else if (action == QLatin1String("lcdlogout")) {
-            lcdTransferAndLogout(w);
+        } else if (action == QLatin1String("lcdtransferquit")) {
+            lcdTransferAndQuit(w);
         } else if (action == QLatin1String("settingsrefuse")) {
             settingsThenRefusedQuit(w);
         } else if (action == QLatin1String("onboardquit")) {
@@ -1357,7 +1471,7 @@ int main(int argc, char *argv[])
         // Never hang a test (an upgrade or a session's steps take their time
         // on a busy machine).
         const bool long_ = action == QLatin1String("upgradequit") || action == QLatin1String("idle")
-                           || action == QLatin1String("lcdlogout") || action == QLatin1String("settingsrefuse")
+                           || action == QLatin1String("lcdtransferquit") || action == QLatin1String("settingsrefuse")
                            || action == QLatin1String("onboardquit")
                            || qEnvironmentVariable("PROBE_QUIT") == QLatin1String("session");
         QTimer::singleShot(long_ ? 120000 : 20000, [] { QCoreApplication::exit(99); });
@@ -1366,14 +1480,17 @@ int main(int argc, char *argv[])
         writeLightQuitResult();
     if (upgrade)
         writeUpgradeQuitResult();
-    if (lcdLogoutAction)
-        writeLcdLogoutResult();
+    if (lcdTransferAction)
+        writeLcdTransferQuitResult();
     if (onboard)
         writeOnboardQuitResult();
     if (settingsRefused)
         addResult({{QStringLiteral("refused"), settingsRefuse.refused},
+                   {QStringLiteral("upgradeAbove"), settingsRefuse.upgradeAbove},
                    {QStringLiteral("settingsAbove"), settingsRefuse.settingsAbove},
                    {QStringLiteral("clickAnswered"), settingsRefuse.clickAnswered}});
+    if (action == QLatin1String("idle"))
+        addResult({{QStringLiteral("receivedSignals"), receivedSignals}});
     if (windowWatch)
         addResult({{QStringLiteral("hides"), windowWatch->hides},
                    {QStringLiteral("shownAtQuit"), windowWatch->shownAtQuit},

@@ -839,6 +839,59 @@ private slots:
         page->stopAllDevices();
     }
 
+    // The settings window open over the main window while the on-board
+    // download runs (a write without a window of its own): the tray's Quit
+    // is refused and says why in the settings window, on top, not on the
+    // main window under it.
+    void refusalSaysWhyInTheWindowOnTop()
+    {
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 78));
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
+        nav(w.get(), "pushButton_Device")->click();
+        DDevicePage *page = w->devicePage();
+        page->onCurIndexChangedSelMode(1);
+        page->m_currentHid->onShakeHandsRuning();
+        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }));
+        kb->clearRecords();
+
+        bool quittingAfter = true;
+        QString saidOnSettings;
+        bool saidOnMain = true;
+        int answers = 0;
+        QObject guard;
+        connect(page->m_currentLink, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &guard, [&] {
+            if (++answers != 3)
+                return;
+            w->onQuitApp();
+            quittingAfter = w->isQuitting();
+            QWidget *settings = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->inherits("DSettingsDia") && top->isVisible())
+                    settings = top;
+            auto *notice = settings ? settings->findChild<CbNotice *>(QStringLiteral("quitNotice"),
+                                                                      Qt::FindDirectChildrenOnly)
+                                    : nullptr;
+            if (notice && notice->isVisible())
+                saidOnSettings = notice->text();
+            saidOnMain = w->m_quitNotice && w->m_quitNotice->isVisible();
+        });
+        // The download runs while the settings window's own loop runs.
+        auto download = whenModal([&](QDialog *dlg) {
+            page->on_toolButton_OnboardDownload_clicked();
+            dlg->close();
+        });
+        nav(w.get(), "pushButton_Setting")->click();
+        QVERIFY(download->ran);
+        QCOMPARE(answers, 50);
+        QVERIFY(!quittingAfter);
+        QCOMPARE(saidOnSettings, sharedtexts::deviceBeingWritten());
+        QVERIFY(!saidOnMain);
+        QCOMPARE(kb->onboardMacroSlots().size(), 10);
+        page->stopAllDevices();
+    }
+
     // Quitting while a mouse button's data (a macro, several packets) goes
     // to the mouse: the program stays and says why; the data ends whole.
     void quitDuringAMouseButtonTransfer_data()

@@ -326,16 +326,16 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), stays ? 0 : 1);
     }
 
-    // The tray's Quit or a session's end while a firmware image goes to the
-    // keyboard's bootloader: the program stays (the upgrade window says
-    // why), the image is written to its end and the keyboard comes back at
-    // the image's version; then the tray's Quit ends the program.
+    // The tray's Quit, or every window closed, while a firmware image goes
+    // to the keyboard's bootloader: the program stays (the upgrade window
+    // says why), the image is written to its end and the keyboard, whose
+    // upgrade wiped its serial number, comes back at the image's version
+    // with its own number; then the tray's Quit ends the program.
     void quitDuringAFirmwareUpgrade_data()
     {
         QTest::addColumn<QString>("quit");
         QTest::newRow("tray quit") << "trayquit";
-        QTest::newRow("every window closed (a session's end)") << "session";
-        QTest::newRow("the application asked to quit (a session's end)") << "sessionquit";
+        QTest::newRow("every window closed") << "session";
     }
     void quitDuringAFirmwareUpgrade()
     {
@@ -355,6 +355,29 @@ private slots:
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
         QCOMPARE(result.value("back"), 1);
+        QCOMPARE(result.value("serialKept"), 1);
+    }
+
+    // The tray's Quit the moment the upgrade window says the upgrade
+    // succeeded, the keyboard not back yet from its bootloader without its
+    // serial number: refused, the window says why; once the keyboard has its
+    // own number again, the tray's Quit ends the program.
+    void quitAsTheUpgradeSucceeds()
+    {
+        QTemporaryDir root("/tmp/qvmw-XXXXXX");
+        QVERIFY(root.isValid());
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "success");
+        extra.insert("PROBE_RESULT", root.path() + "/result.txt");
+        runProbe("upgradequit", extra);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(root.path() + "/result.txt");
+        QCOMPARE(result.value("chunks"), result.value("imageChunks"));
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("back"), 1);
+        QCOMPARE(result.value("serialKept"), 1);
     }
 
     // Checks that the probe ended with status 0 through the program's quit:
@@ -438,7 +461,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::newRow("firmware upgrade") << "upgradequit";
-        QTest::newRow("LCD picture") << "lcdlogout";
+        QTest::newRow("LCD picture") << "lcdtransferquit";
     }
     void logoutDuringAWrite()
     {
@@ -471,8 +494,9 @@ private slots:
             QCOMPARE(result.value("runningAfterQuit"), 1);
             QCOMPARE(result.value("chunks"), result.value("imageChunks"));
             QCOMPARE(result.value("back"), 1);
+            QCOMPARE(result.value("serialKept"), 1);
         } else {
-            QCOMPARE(result.value("runningAfterSave"), 1);
+            QCOMPARE(result.value("runningAfterQuit"), 1);
             QCOMPARE(result.value("pictures"), 1);
             QCOMPARE(result.value("faults", -1), 0);
         }
@@ -481,9 +505,9 @@ private slots:
     // An unsaved light edit at a session's save: asked about while the
     // session manager lets the program ask. Save and Discard let the logout
     // go on and the session's end quits; the question closed keeps the edit
-    // and the program, and cancels the logout; without leave to ask the
-    // save is reported not done, and a session's end that comes all the
-    // same quits without a question (nothing saved).
+    // and the program, and cancels the logout; without leave to ask (none,
+    // or only for errors) the save is reported done, and the session's end
+    // quits without a question (nothing saved).
     void sessionSaveAsksAboutAnUnsavedLightEdit_data()
     {
         QTest::addColumn<QString>("answer");
@@ -492,6 +516,7 @@ private slots:
         QTest::newRow("discard") << "pushButton_Discard" << int(SmInteractStyleAny);
         QTest::newRow("question closed") << "pushButton_Close" << int(SmInteractStyleAny);
         QTest::newRow("no leave to ask") << "pushButton_SaveChanged" << int(SmInteractStyleNone);
+        QTest::newRow("leave to ask about errors only") << "pushButton_SaveChanged" << int(SmInteractStyleErrors);
     }
     void sessionSaveAsksAboutAnUnsavedLightEdit()
     {
@@ -499,7 +524,7 @@ private slots:
         QFETCH(int, interactStyle);
         const bool asks = interactStyle == SmInteractStyleAny;
         const bool save = asks && answer == "pushButton_SaveChanged";
-        const bool goesOn = asks && answer != "pushButton_Close";
+        const bool goesOn = !asks || answer != "pushButton_Close";
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         TestSessionManager sm;
@@ -514,9 +539,8 @@ private slots:
         sm.saveYourself(true, interactStyle);
         QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
         QCOMPARE(sm.saveSucceeded(), goesOn);
-        // Without leave to ask, the session manager ends the session all
-        // the same.
-        if (goesOn || !asks) {
+        QCOMPARE(sm.cancelledShutdown(), !goesOn);
+        if (goesOn) {
             sm.die();
         } else {
             sm.shutdownCancelled();
@@ -533,7 +557,7 @@ private slots:
         if (asks && !goesOn)
             QCOMPARE(result.value("stayed"), 1);
         const QByteArray text = onlyDailyLog(probe.dataDir());
-        QCOMPARE(text.count("*** Stop collect log:"), goesOn || !asks ? 1 : 0);
+        QCOMPARE(text.count("*** Stop collect log:"), goesOn ? 1 : 0);
     }
 
     // SIGTERM, SIGHUP and SIGINT end the program through its quit: status
@@ -558,18 +582,21 @@ private slots:
             return;
     }
 
-    // A quit signal while the keyboard's bootloader takes the image: the
-    // program runs on and the upgrade window says why; the image is written
-    // to its end (the keyboard restarts at the new version), then the
-    // program ends by itself through its quit.
-    void signalDuringAnUpgradeWaitsForIt_data()
+    // A quit signal or the session's end (the application asked to quit)
+    // while the keyboard's bootloader takes the image: the program runs on
+    // and the upgrade window says why; the image is written to its end, the
+    // keyboard restarts at the new version without its serial number and
+    // the program writes its number back, then ends by itself through its
+    // quit.
+    void endDuringAnUpgradeWaitsForIt_data()
     {
         QTest::addColumn<QString>("way");
         QTest::newRow("SIGTERM") << "sigterm";
         QTest::newRow("SIGHUP") << "sighup";
         QTest::newRow("SIGINT") << "sigint";
+        QTest::newRow("the session's end") << "sessionquit";
     }
-    void signalDuringAnUpgradeWaitsForIt()
+    void endDuringAnUpgradeWaitsForIt()
     {
         QFETCH(QString, way);
         QProcessEnvironment extra;
@@ -584,12 +611,86 @@ private slots:
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
         QCOMPARE(result.value("deviceAt103"), 1);
+        QCOMPARE(result.value("serialKept"), 1);
+    }
+
+    // SIGTERM or the session's end while a picture goes to an LCD keyboard's
+    // screen: the program runs on and the LCD window says why; the picture
+    // reaches the screen whole, then the program ends by itself through its
+    // quit.
+    void endDuringAnLcdTransferWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("SIGTERM") << "sigterm";
+        QTest::newRow("the session's end") << "sessionquit";
+    }
+    void endDuringAnLcdTransferWaitsForIt()
+    {
+        QFETCH(QString, way);
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", way);
+        QMap<QString, int> result;
+        runToItsQuit("lcdtransferquit", extra, &result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("pictures"), 1);
+        QCOMPARE(result.value("faults", -1), 0);
+    }
+
+    // A hang-up or an interrupt the program was started with ignored (under
+    // nohup, as a background job of a script) stays ignored; SIGTERM is
+    // taken even then. The signal is sent, then SIGTERM: the program ends
+    // through its quit having taken only SIGTERM.
+    void signalIgnoredAtStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("received");
+        QTest::newRow("SIGHUP ignored") << int(SIGHUP) << (1 << SIGTERM);
+        QTest::newRow("SIGINT ignored") << int(SIGINT) << (1 << SIGTERM);
+        QTest::newRow("SIGTERM ignored") << int(SIGTERM) << (1 << SIGTERM);
+    }
+    void signalIgnoredAtStartStaysIgnored()
+    {
+        QFETCH(int, ignored);
+        QFETCH(int, received);
+        TalkingProbe probe;
+        // The probe inherits the ignored signal, as a program started so.
+        struct sigaction ignore{};
+        struct sigaction before{};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        QCOMPARE(sigaction(ignored, &ignore, &before), 0);
+        const bool started = probe.start(m_xvfb, "idle", QProcessEnvironment());
+        sigaction(ignored, &before, nullptr);
+        QVERIFY(started);
+        QVERIFY(probe.waitToHear("ready"));
+        QCOMPARE(::kill(pid_t(probe.pid()), ignored), 0);
+        QCOMPARE(::kill(pid_t(probe.pid()), SIGTERM), 0);
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(readResult(probe.resultPath()).value("receivedSignals"), received);
+    }
+
+    // SIGTERM while the program starts, before its main window is built:
+    // the program ends through its quit, with status 0 and the daily log's
+    // stop line.
+    void signalDuringStartUp()
+    {
+        TalkingProbe probe;
+        QVERIFY(probe.start(m_xvfb, "startsignal", QProcessEnvironment()));
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
     }
 
     // The upgrade window opened from the settings window's firmware check,
-    // an upgrade running, the tray's Quit: refused, and the settings window
-    // stays above the main window (no window manager restacks them) and
-    // takes a real click once the upgrade window has closed.
+    // an upgrade running, the tray's Quit: refused, the upgrade window comes
+    // up over the settings window and that over the main window (no window
+    // manager restacks them), and the settings window stays above the main
+    // window and takes a real click once the upgrade window has closed.
     void refusalKeepsTheSettingsWindowOnTop()
     {
         QMap<QString, int> result;
@@ -597,13 +698,15 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(result.value("refused"), 1);
+        QCOMPARE(result.value("upgradeAbove"), 1);
         QCOMPARE(result.value("settingsAbove"), 1);
         QCOMPARE(result.value("clickAnswered"), 1);
     }
 
     // The session's end (QEvent::Quit) with the window hidden in the tray
-    // and the on-board download writing the keyboard's tables: refused, the
-    // window comes up and says why, the download ends whole.
+    // and the on-board download writing the keyboard's tables: the program
+    // runs on, the window comes up and says why, the download ends whole,
+    // then the program ends by itself through its quit.
     void sessionEndDuringTheOnboardDownloadInTheTray()
     {
         FakeTray tray;
@@ -612,6 +715,7 @@ private slots:
         runToItsQuit("onboardquit", QProcessEnvironment(), &result);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(result.value("writingAtQuit"), 1);
         QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("shownAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
