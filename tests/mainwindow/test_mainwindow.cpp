@@ -684,6 +684,23 @@ private slots:
         return w;
     }
 
+    // windowWithDevice on the device page in on-board mode, the keyboard's
+    // records cleared.
+    static std::unique_ptr<DMainWidget> windowInOnboardMode(VirtualHidBus &bus, VirtualHidDevice *kb)
+    {
+        auto w = windowWithDevice(bus, kb);
+        if (!w)
+            return nullptr;
+        nav(w.get(), "pushButton_Device")->click();
+        DDevicePage *page = w->devicePage();
+        page->onCurIndexChangedSelMode(1);
+        page->m_currentHid->onShakeHandsRuning();
+        if (!testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }))
+            return nullptr;
+        kb->clearRecords();
+        return w;
+    }
+
     // The ways of quitting the main window offers while a device is being
     // written and its window (if any) runs over it.
     static void quitBy(DMainWidget *w, const QString &way)
@@ -794,14 +811,9 @@ private slots:
         QFETCH(bool, lightEdit);
         hidtest::BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 79));
-        auto w = windowWithDevice(*scope.bus, kb);
+        auto w = windowInOnboardMode(*scope.bus, kb);
         QVERIFY(w);
-        nav(w.get(), "pushButton_Device")->click();
         DDevicePage *page = w->devicePage();
-        page->onCurIndexChangedSelMode(1);
-        page->m_currentHid->onShakeHandsRuning();
-        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }));
-        kb->clearRecords();
 
         // The quit comes with the keyboard's answer to the third macro slot,
         // while the download waits for it.
@@ -847,14 +859,9 @@ private slots:
     {
         hidtest::BusScope scope;
         VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 78));
-        auto w = windowWithDevice(*scope.bus, kb);
+        auto w = windowInOnboardMode(*scope.bus, kb);
         QVERIFY(w);
-        nav(w.get(), "pushButton_Device")->click();
         DDevicePage *page = w->devicePage();
-        page->onCurIndexChangedSelMode(1);
-        page->m_currentHid->onShakeHandsRuning();
-        QVERIFY(testsupport::waitUntil([kb] { return kb->onboardMode() == 1; }));
-        kb->clearRecords();
 
         bool quittingAfter = true;
         QString saidOnSettings;
