@@ -273,6 +273,10 @@ void DMainWidget::initPages()
             Qt::QueuedConnection);
     connect(m_devicePage, &DDevicePage::sigUpgradedDeviceSettled, this, &DMainWidget::onDeviceWriteEnded,
             Qt::QueuedConnection);
+    connect(m_devicePage, &DDevicePage::sigUpgradedDeviceSettled, this, [this] {
+        if (m_updateFirmwareDia)
+            m_updateFirmwareDia->setUpgradesHeld(false);
+    });
     // Queued: the asker acts on the answer first.
     connect(
         m_devicePage, &DDevicePage::sigLightEditResolved, this,
@@ -1161,13 +1165,15 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         return link ? link->getHidInterface() : nullptr;
     });
     dialog->setDeviceList(m_upgrade.upgradeList, m_devicePage->getDeviceLinkMap());
+    dialog->setUpgradesHeld(m_devicePage->isAwaitingUpgradedDevice());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     // The upgraded device has the bootloader's arrival limit to come back
     // and take its serial number again: the upgrade lasts until then.
     // Direct, before the window marks the transfer over.
-    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, [this] {
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, [this, dialog] {
         m_devicePage->upgradeTransferEnded(true, firmware::BootloaderUpgrade::kArrivalTimeoutMs);
+        dialog->setUpgradesHeld(m_devicePage->isAwaitingUpgradedDevice());
     });
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this,
             [this] { m_devicePage->upgradeTransferEnded(false, 0); });

@@ -228,8 +228,18 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
     if (m_currentRow)
         m_currentRow->showUpgradeComplete();
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpgradeButtonEnabled(true);
+        row->setUpgradeButtonEnabled(!m_upgradesHeld);
     showNotice(tr("Upgrade successful"));
+}
+
+void DUpdateFirmwareDia::setUpgradesHeld(bool held)
+{
+    m_upgradesHeld = held;
+    // A running upgrade keeps its own rows' state until it ends.
+    if (!m_closable)
+        return;
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpgradeButtonEnabled(!held);
 }
 
 void DUpdateFirmwareDia::showNotice(const QString &text)

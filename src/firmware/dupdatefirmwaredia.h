@@ -57,6 +57,10 @@ public:
     // False from a row's Upgrade click until its upgrade ends: the window
     // then refuses every close and says why.
     bool isClosable() const { return m_closable.load(); }
+    // While held, no row's upgrade can start (their buttons are disabled):
+    // the device upgraded last is not back with its serial number yet, and
+    // a second upgrade would take over what it is to be given.
+    void setUpgradesHeld(bool held);
     // A toast in the middle of the window.
     void showNotice(const QString &text);
     // The transfer of the current row.
@@ -99,6 +103,7 @@ private:
     std::function<MainHidInterFace *(const QString &)> m_lookup;
     CbNotice *m_notice = nullptr;
     std::atomic_bool m_closable{true};
+    bool m_upgradesHeld = false;
     std::atomic_int m_lastProgress{-1};
     // Set while a close event ends the dialog, so that the reject() it
     // makes ends it rather than closing again.

@@ -140,7 +140,9 @@ private slots:
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QTRY_COMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_2"));
         QVERIFY(dia->isClosable());
-        QVERIFY(upgradeButton(other)->isEnabled());
+        // Once the keyboard is back with its number, another upgrade can
+        // start.
+        QTRY_VERIFY(upgradeButton(other)->isEnabled());
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
 
         // The image as the writer sends it, byte for byte.
@@ -178,7 +180,8 @@ private slots:
 
     // The upgrade lasts until the upgraded keyboard is back with its serial
     // number: the tray's Quit the moment the window says the transfer
-    // succeeded is refused (the window says why), and the upgrade ends with
+    // succeeded is refused (the window says why), no other upgrade can start
+    // meanwhile, and the upgrade ends with
     // the number in place on the keyboard (its answer whole, or its
     // acknowledgement of the number written back), with the keyboard gone
     // again before, or, unacknowledged, after the time an answer takes.
@@ -219,10 +222,12 @@ private slots:
         if (keyboard == QLatin1String("pulled out"))
             device->holdAnswers(HidReport::CmdSerialNumber, true);
         bool quittingAtSuccess = true;
+        bool upgradeOfferedAtSuccess = true;
         QString said;
         connect(
             dia, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dia,
             [&] {
+                upgradeOfferedAtSuccess = upgradeButton(dia->rows().at(0))->isEnabled();
                 w->onQuitApp();
                 quittingAtSuccess = w->isQuitting();
                 if (auto *notice = dia->findChild<CbNotice *>(); notice && notice->isVisible())
@@ -239,6 +244,8 @@ private slots:
         QCOMPARE(device->upgradeChunks(), 683);
         QVERIFY(!quittingAtSuccess);
         QCOMPARE(said, sharedtexts::deviceBeingWritten());
+        // No second upgrade may start and take over the number to give back.
+        QVERIFY(!upgradeOfferedAtSuccess);
 
         if (keyboard == QLatin1String("pulled out")) {
             // Back, asked for its number, then gone.
@@ -251,6 +258,7 @@ private slots:
         QCOMPARE(settledSpy.count(), 1);
         QCOMPARE(settledSpy.first().first().toInt(), how);
         QVERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(upgradeButton(dia->rows().at(0))->isEnabled());
         if (keyboard != QLatin1String("pulled out"))
             QCOMPARE(serialAtEnd, kb.serial);
         QVERIFY(!w->isQuitting());
