@@ -64,6 +64,23 @@ private:
 };
 
 
+// A probe's process, whose quit signals take their default action whatever
+// this test inherited (started under nohup, or in the background of a
+// script, it has SIGHUP or SIGINT ignored, which a program keeps), but for
+// the one a row asks to start ignored.
+class ProbeProcess : public QProcess
+{
+public:
+    int ignoredSignal = 0;
+
+protected:
+    void setupChildProcess() override
+    {
+        for (int sig : {SIGHUP, SIGINT, SIGTERM})
+            ::signal(sig, sig == ignoredSignal ? SIG_IGN : SIG_DFL);
+    }
+};
+
 // A probe the test talks with while it runs: the probe says where it is on
 // its standard output ("ready", "holding") and hears the test on its
 // standard input ("release", "end"). Its waits run the test's event loop,
@@ -117,14 +134,14 @@ public:
                                       testsupport::kLongWaitMs);
     }
     qint64 pid() const { return m_process.processId(); }
-    QProcess &process() { return m_process; }
+    ProbeProcess &process() { return m_process; }
     QString dataDir() const { return m_dataDir; }
     QString resultPath() const { return m_root.path() + "/result.txt"; }
 
 private:
     QTemporaryDir m_root{"/tmp/qvmw-XXXXXX"};
     QString m_dataDir;
-    QProcess m_process;
+    ProbeProcess m_process;
     QByteArray m_heard;
 };
 
@@ -169,7 +186,7 @@ class TestMainWindowProcess : public QObject
         QVERIFY(root.isValid());
         if (prepare)
             prepare(root.path() + "/data/mainwindow_probe");
-        QProcess p;
+        ProbeProcess p;
         QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", action);
         env.insert(extra);
@@ -223,7 +240,7 @@ private slots:
         const QString dataDir = dataDirClosingToTray(root.path());
         QVERIFY(!dataDir.isEmpty());
 
-        QProcess p;
+        ProbeProcess p;
         QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", action);
         p.setProcessEnvironment(env);
@@ -291,7 +308,7 @@ private slots:
         QVERIFY(root.isValid());
         const QString dataDir = dataDirClosingToTray(root.path());
         QVERIFY(!dataDir.isEmpty());
-        QProcess p;
+        ProbeProcess p;
         QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
         env.insert("PROBE_ACTION", "lightquit");
         env.insert("PROBE_QUIT", quit);
@@ -656,15 +673,9 @@ private slots:
         QFETCH(int, ignored);
         QFETCH(int, received);
         TalkingProbe probe;
-        // The probe inherits the ignored signal, as a program started so.
-        struct sigaction ignore{};
-        struct sigaction before{};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        QCOMPARE(sigaction(ignored, &ignore, &before), 0);
-        const bool started = probe.start(m_xvfb, "idle", QProcessEnvironment());
-        sigaction(ignored, &before, nullptr);
-        QVERIFY(started);
+        // Started with the signal ignored, as under nohup.
+        probe.process().ignoredSignal = ignored;
+        QVERIFY(probe.start(m_xvfb, "idle", QProcessEnvironment()));
         QVERIFY(probe.waitToHear("ready"));
         QCOMPARE(::kill(pid_t(probe.pid()), ignored), 0);
         QCOMPARE(::kill(pid_t(probe.pid()), SIGTERM), 0);
