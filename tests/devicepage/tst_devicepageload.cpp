@@ -11,6 +11,7 @@
 #include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
+#include "deviceload.h"
 #include "devicepagerig.h"
 #include "lightedit.h"
 #include "profilelistitem.h"
@@ -42,6 +43,7 @@
 
 using namespace hidtest;
 using testsupport::fileBytes;
+using testsupport::waitUntilDeviceLoaded;
 
 namespace {
 
@@ -271,6 +273,7 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(s);
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         const QString file = profileFileOf(model, serialOf(7));
         QCOMPARE(filesUnderUserConfig(), QDir(userConfigDir()).relativeFilePath(file));
@@ -308,6 +311,7 @@ private slots:
                 >= 0);
         VirtualHidDevice *device = rig.bus().addDevice(isMouse ? mouseOf(8) : keyboardOf(model, 8));
         QVERIFY(rig.page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+        QVERIFY(waitUntilDeviceLoaded(rig.page, device));
         const int saves = savesOf(watch, "qarvixProFile.xml");
         close(watch);
         QCOMPARE(saves, 1);
@@ -325,6 +329,7 @@ private slots:
         DDevicePage &page = rig.page;
         xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(first)}));
+        QVERIFY(waitUntilDeviceLoaded(page, first));
         const QString firstFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(1));
         QVERIFY(QFileInfo(firstFile).isFile());
 
@@ -337,6 +342,7 @@ private slots:
 
         VirtualHidDevice *second = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 2));
         addDevice(page, {keyboardRecord(second)});
+        QVERIFY(waitUntilDeviceLoaded(page, second));
         const QString secondFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(2));
         QVERIFY(QFileInfo(secondFile).isFile());
         QCOMPARE(currentPath(page), second->vendorPath());
@@ -348,7 +354,7 @@ private slots:
         // A second keyboard does not take over the current one.
         QCOMPARE(currentPath(page), second->vendorPath());
         page.onHomePageDeviceItemClicked(first->vendorPath());
-        QCOMPARE(currentPath(page), first->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, first));
         QCOMPARE(page.m_currentProfileIndex, 2);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Evening"));
         ProfileInfo info;
@@ -365,13 +371,17 @@ private slots:
         DDevicePage &page = rig.page;
         VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 17));
         QVERIFY(page.updateHidDeviceList({keyboardRecord(a)}));
+        QVERIFY(waitUntilDeviceLoaded(page, a));
         const QString fileOfA = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(17));
         QCOMPARE(page.m_profileXmlPath, fileOfA);
 
         VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 18));
         addDevice(page, {keyboardRecord(a), keyboardRecord(b)});
-        QVERIFY(linkOf(page, b));
-        QCOMPARE(currentPath(page), a->vendorPath());
+        DDeviceKeyboardLink *linkOfB = linkOf(page, b);
+        QVERIFY(linkOfB);
+        // Its serial number may come after the page's wait for it.
+        QVERIFY(testsupport::waitUntil([linkOfB] { return !linkOfB->getCurrentSN().isEmpty(); }));
+        QVERIFY(testsupport::isDeviceLoaded(page, a->vendorPath()));
         QCOMPARE(page.m_profileXmlPath, fileOfA);
     }
 
@@ -397,6 +407,13 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(s);
         DDevicePage &page = rig.page;
         page.updateHidDeviceList({recordOf(device, listedName.constData(), 0)});
+        // A serial number that comes after the page's wait loads nothing
+        // either.
+        if (serialAnswered) {
+            DDeviceKeyboardLink *link = linkOf(page, device);
+            QVERIFY(link);
+            QVERIFY(testsupport::waitUntil([link] { return !link->getCurrentSN().isEmpty(); }));
+        }
 
         QCOMPARE(filesUnderUserConfig(), QString());
         QCOMPARE(QDir(userConfigDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -425,6 +442,7 @@ private slots:
         DDevicePage &page = rig.page;
         xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         const QStringList aside =
             QFileInfo(file).dir().entryList({QStringLiteral("qarvixProFile.xml.corrupt-*")}, QDir::Files);
@@ -448,6 +466,7 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 5));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         QCOMPARE(page.m_notice->text(), QStringLiteral("The profile cannot be saved"));
         QCOMPARE(filesUnderUserConfig(), QStringLiteral("BalmunRGB"));
@@ -482,6 +501,7 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(model, 6));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         QCOMPARE(!form(page)->pushButton_PerformanceChang->isHidden(), screenTab);
         QCOMPARE(!form(page)->pushButton_Led->isHidden(), lightTab);
@@ -552,7 +572,7 @@ private slots:
         bool queuedListBuilt = true;
         int rowsInTheWait = -1;
         QString currentInTheWait;
-        QTimer::singleShot(300, &page, [&] {
+        testsupport::RunOnceWhen inTheWait([&] { return page.m_isWaitingForDevice; }, [&] {
             queuedListBuilt = page.updateHidDeviceList({keyboardRecord(slow), mouseRecord});
             page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
             page.onHomePageDeviceItemClicked(mouse->vendorPath());
@@ -560,6 +580,7 @@ private slots:
             currentInTheWait = currentPath(page);
         });
         QVERIFY(page.updateHidDeviceList({keyboardRecord(slow)}));
+        QVERIFY(inTheWait.ran);
         QVERIFY(!queuedListBuilt);
         QCOMPARE(rowsInTheWait, 1);
         QCOMPARE(currentInTheWait, QString());
@@ -568,7 +589,7 @@ private slots:
         // The arrival runs once the load is over: the mouse, another kind,
         // gets its row and becomes current.
         QVERIFY(testsupport::waitUntil([&] { return page.m_deviceItemList.size() == 2; }));
-        QVERIFY(testsupport::waitUntil([&] { return currentPath(page) == mouse->vendorPath(); }));
+        QVERIFY(waitUntilDeviceLoaded(page, mouse));
         QVERIFY(QFileInfo(profileFileOf(QStringLiteral("MalvenRGB"), mouse->serial())).isFile());
         QVERIFY(!page.isListChangeQueued());
     }
@@ -631,17 +652,16 @@ private slots:
         VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 14));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(a), keyboardRecord(b)}));
-        QCOMPARE(currentPath(page), a->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, a));
 
         page.onHomePageDeviceItemClicked(b->vendorPath());
-        QCOMPARE(currentPath(page), b->vendorPath());
-        QCOMPARE(page.getCurrentHidInterface(), linkOf(page, b)->getHidInterface());
+        QVERIFY(waitUntilDeviceLoaded(page, b));
         QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(14)));
         QVERIFY(isMarked(page, b));
         QVERIFY(!isMarked(page, a));
 
         emit rowOf(page, a)->sigDeviceItemPressed();
-        QCOMPARE(currentPath(page), a->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, a));
         QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(13)));
         QVERIFY(isMarked(page, a));
         QVERIFY(!isMarked(page, b));
