@@ -3,8 +3,8 @@
 // fixtures/profiles), devices without a serial number, damaged files and
 // folders that cannot be made, the per-model rules, the waits for a device's
 // first answers and what happens to list changes and switches inside them,
-// a device whose serial number comes after its wait or whose first answer
-// is lost (asked again), one that never tells it, what the page leaves
+// a device whose serial number comes after its wait or whose first answers
+// are lost (asked again), one that never tells it, what the page leaves
 // alone while the device shown is not loaded, a receiver on its own, link
 // numbering and switching devices; a new profile file is saved once.
 
@@ -726,18 +726,23 @@ private slots:
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
-    // A device whose first serial-number answer is lost (not late: the
-    // device drops it) is asked again and loaded with its own profile file,
+    // A device whose first serial-number answers are lost (not late: the
+    // device drops the first one, or gives none to its first three queries)
+    // is asked again, a second apart, and loaded with its own profile file,
     // alone or arriving beside a keyboard, whose file stays as it was.
     void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded_data()
     {
         QTest::addColumn<bool>("besideAKeyboard");
-        QTest::newRow("alone") << false;
-        QTest::newRow("arriving beside a keyboard") << true;
+        QTest::addColumn<int>("lost");
+        QTest::newRow("alone") << false << 1;
+        QTest::newRow("arriving beside a keyboard") << true << 1;
+        QTest::newRow("alone, three answers lost") << false << 3;
+        QTest::newRow("arriving beside a keyboard, three answers lost") << true << 3;
     }
     void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded()
     {
         QFETCH(bool, besideAKeyboard);
+        QFETCH(int, lost);
         PageRig rig;
         DDevicePage &page = rig.page;
         QList<hidStructInfo> list;
@@ -752,9 +757,19 @@ private slots:
         }
         const QByteArray keyboardBytes = fileBytes(keyboardFile);
         VirtualDeviceScenario s = mouseOf(22);
-        s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
+        if (lost == 1)
+            s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
+        else
+            s.silent = {HidReport::CmdSerialNumber};
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, s, false);
         QCOMPARE(currentPath(page), mouse->vendorPath());
+        // The device answers again once it has had its lost queries: it
+        // settles whether to answer as it takes a query, so the first ones
+        // stay unanswered (and more only if this runs late).
+        testsupport::RunOnceWhen answersAgain([&] { return mouse->countOf(HidReport::CmdSerialNumber) >= lost; },
+                                              [&] { mouse->setAnswerMissing(HidReport::CmdSerialNumber, false); });
 
         DDeviceKeyboardLink *link = linkOf(page, mouse);
         QVERIFY(link);
@@ -762,16 +777,25 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] {
             return page.m_profileXmlPath == file && page.getCurrentHidInterface() == link->getHidInterface();
         }));
+        // The ask that is answered comes lost - 1 seconds after the first
+        // (a lower bound only: a busy machine makes it later).
+        const qint64 loadedAfter = sinceOpen.elapsed();
+        QVERIFY2(loadedAfter >= (lost - 1) * 900, qPrintable(QString::number(loadedAfter)));
         QVERIFY(QFileInfo(file).isFile());
         QVERIFY(page.getCurrentHidInterface()->isLoopRunning());
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
         QCOMPARE(fileBytes(keyboardFile), keyboardBytes);
+        QVERIFY(answersAgain.ran);
+        QVERIFY(mouse->countOf(HidReport::CmdSerialNumber) > lost);
         // Loaded: nothing asks any more.
         QVERIFY(!isAskingForSerial(page));
     }
 
-    // A device that never tells its serial number is asked a few times,
-    // then the page says that it does not answer and stops asking.
+    // A device that never tells its serial number is asked five times
+    // more, a second apart, the first at once (the open asked once
+    // already); only when the last ask had its second does the page say
+    // that it does not answer, in the toast and the profile name, and stop
+    // asking.
     void aDeviceThatNeverAnswersIsToldAndNoLongerAsked()
     {
         PageRig rig;
@@ -780,14 +804,24 @@ private slots:
         VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 23);
         s.silent = {HidReport::CmdSerialNumber};
         VirtualHidDevice *device = rig.bus().addDevice(s);
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         page.updateHidDeviceList({keyboardRecord(device)});
         QCOMPARE(currentPath(page), device->vendorPath());
+        QCOMPARE(form(page)->label_currentProfileName->fullText(), DDevicePage::tr("Loading..."));
 
         const QString noAnswer = DDevicePage::tr("The device does not answer, please plug it in again");
         QVERIFY(testsupport::waitUntil([&] { return page.m_notice->text() == noAnswer; }, testsupport::kLongWaitMs));
-        QVERIFY(device->countOf(HidReport::CmdSerialNumber) > 1);
+        // Not before the asks had their four seconds between them (a lower
+        // bound only: a busy machine makes it later).
+        const qint64 toldAfter = sinceOpen.elapsed();
+        QVERIFY2(toldAfter >= 3800, qPrintable(QString::number(toldAfter)));
+        QCOMPARE(form(page)->label_currentProfileName->fullText(), noAnswer);
         QVERIFY(page.findChild<QTimer *>(QStringLiteral("serialAskTimer")));
         QVERIFY(!isAskingForSerial(page));
+        // Every ask queued has reached the device: the open's and five more.
+        QVERIFY(waitUntilQueuedArrived(linkOf(page, device)->getHidInterface(), device));
+        QCOMPARE(device->countOf(HidReport::CmdSerialNumber), 6);
         QVERIFY(!page.getCurrentHidInterface());
         QCOMPARE(filesUnderUserConfig(), QString());
         // The tabs say so too.
