@@ -505,11 +505,10 @@ private slots:
 
         QCOMPARE(!form(page)->pushButton_PerformanceChang->isHidden(), screenTab);
         QCOMPARE(!form(page)->pushButton_Led->isHidden(), lightTab);
-        // The report goes out on the transport's thread; a 0x01 query
-        // queued after it marks when everything before it was written.
-        QByteArray marker = report({0x01, 0x01});
-        QVERIFY(page.getCurrentHidInterface()->writeCmdData(reinterpret_cast<unsigned char *>(marker.data()), 64) >= 0);
-        QVERIFY(testsupport::waitUntil([&] { return device->countOf(0x01) >= 1; }));
+        // The report goes out on the transport's thread, after what was
+        // queued before it. (The transport's own status queries, 0x01,
+        // cannot mark that: one may have gone out before the load.)
+        QVERIFY(waitUntilQueuedArrived(page.getCurrentHidInterface(), device));
         QCOMPARE(sleepChecksOf(device), sleepChecks);
     }
 
