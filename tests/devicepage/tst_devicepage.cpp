@@ -11,6 +11,7 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "dialogends.h"
 #include "dkeypage.h"
 #include "devicepagestyles.h"
@@ -715,8 +716,7 @@ private slots:
         page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
         QCOMPARE(page.m_deviceItemList.size(), 1);
         QCOMPARE(page.m_deviceItemList.first()->getHidPath(), device->vendorPath());
-        QCOMPARE(page.currentHidPath(), device->vendorPath());
-        QVERIFY(page.getCurrentHidInterface());
+        QVERIFY(testsupport::waitUntilDeviceLoaded(page, device));
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
@@ -832,7 +832,7 @@ private slots:
 
         for (int shown = 1; shown <= 3; ++shown) {
             page.onHomePageDeviceItemClicked(bare->vendorPath());
-            QCOMPARE(page.currentHidPath(), bare->vendorPath());
+            QVERIFY(testsupport::waitUntilDeviceLoaded(page, bare));
             QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
             QVERIFY(page.m_keyboardImagePage && page.m_keyboardPage);
             auto *frame = page.m_keyboardImagePage->findChild<QFrame *>(QStringLiteral("frame"));
@@ -849,7 +849,7 @@ private slots:
             QCOMPARE(linesNaming(missing), 1);
 
             page.onHomePageDeviceItemClicked(pictured->vendorPath());
-            QCOMPARE(page.currentHidPath(), pictured->vendorPath());
+            QVERIFY(testsupport::waitUntilDeviceLoaded(page, pictured));
             QVERIFY(page.m_keyboardImagePage->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
                 present));
             QCOMPARE(linesNaming(present), 0);

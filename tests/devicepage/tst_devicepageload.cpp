@@ -3,14 +3,15 @@
 // fixtures/profiles), devices without a serial number, damaged files and
 // folders that cannot be made, the per-model rules, the waits for a device's
 // first answers and what happens to list changes and switches inside them,
-// a device whose serial number comes after its wait or whose first answer
-// is lost (asked again), one that never tells it, what the page leaves
+// a device whose serial number comes after its wait or whose first answers
+// are lost (asked again), one that never tells it, what the page leaves
 // alone while the device shown is not loaded, a receiver on its own, link
 // numbering and switching devices; a new profile file is saved once.
 
 #include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
+#include "deviceload.h"
 #include "devicepagerig.h"
 #include "lightedit.h"
 #include "profilelistitem.h"
@@ -42,6 +43,7 @@
 
 using namespace hidtest;
 using testsupport::fileBytes;
+using testsupport::waitUntilDeviceLoaded;
 
 namespace {
 
@@ -271,6 +273,7 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(s);
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         const QString file = profileFileOf(model, serialOf(7));
         QCOMPARE(filesUnderUserConfig(), QDir(userConfigDir()).relativeFilePath(file));
@@ -308,6 +311,7 @@ private slots:
                 >= 0);
         VirtualHidDevice *device = rig.bus().addDevice(isMouse ? mouseOf(8) : keyboardOf(model, 8));
         QVERIFY(rig.page.updateHidDeviceList({recordOf(device, model.toLatin1().constData(), isMouse ? 1 : 0)}));
+        QVERIFY(waitUntilDeviceLoaded(rig.page, device));
         const int saves = savesOf(watch, "qarvixProFile.xml");
         close(watch);
         QCOMPARE(saves, 1);
@@ -325,6 +329,7 @@ private slots:
         DDevicePage &page = rig.page;
         xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(first)}));
+        QVERIFY(waitUntilDeviceLoaded(page, first));
         const QString firstFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(1));
         QVERIFY(QFileInfo(firstFile).isFile());
 
@@ -337,6 +342,7 @@ private slots:
 
         VirtualHidDevice *second = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 2));
         addDevice(page, {keyboardRecord(second)});
+        QVERIFY(waitUntilDeviceLoaded(page, second));
         const QString secondFile = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(2));
         QVERIFY(QFileInfo(secondFile).isFile());
         QCOMPARE(currentPath(page), second->vendorPath());
@@ -348,7 +354,7 @@ private slots:
         // A second keyboard does not take over the current one.
         QCOMPARE(currentPath(page), second->vendorPath());
         page.onHomePageDeviceItemClicked(first->vendorPath());
-        QCOMPARE(currentPath(page), first->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, first));
         QCOMPARE(page.m_currentProfileIndex, 2);
         QCOMPARE(form(page)->label_currentProfileName->text(), QStringLiteral("Evening"));
         ProfileInfo info;
@@ -365,13 +371,17 @@ private slots:
         DDevicePage &page = rig.page;
         VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 17));
         QVERIFY(page.updateHidDeviceList({keyboardRecord(a)}));
+        QVERIFY(waitUntilDeviceLoaded(page, a));
         const QString fileOfA = profileFileOf(QStringLiteral("BalmunRGB"), serialOf(17));
         QCOMPARE(page.m_profileXmlPath, fileOfA);
 
         VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 18));
         addDevice(page, {keyboardRecord(a), keyboardRecord(b)});
-        QVERIFY(linkOf(page, b));
-        QCOMPARE(currentPath(page), a->vendorPath());
+        DDeviceKeyboardLink *linkOfB = linkOf(page, b);
+        QVERIFY(linkOfB);
+        // Its serial number may come after the page's wait for it.
+        QVERIFY(testsupport::waitUntil([linkOfB] { return !linkOfB->getCurrentSN().isEmpty(); }));
+        QVERIFY(testsupport::isDeviceLoaded(page, a->vendorPath()));
         QCOMPARE(page.m_profileXmlPath, fileOfA);
     }
 
@@ -397,6 +407,13 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(s);
         DDevicePage &page = rig.page;
         page.updateHidDeviceList({recordOf(device, listedName.constData(), 0)});
+        // A serial number that comes after the page's wait loads nothing
+        // either.
+        if (serialAnswered) {
+            DDeviceKeyboardLink *link = linkOf(page, device);
+            QVERIFY(link);
+            QVERIFY(testsupport::waitUntil([link] { return !link->getCurrentSN().isEmpty(); }));
+        }
 
         QCOMPARE(filesUnderUserConfig(), QString());
         QCOMPARE(QDir(userConfigDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -425,6 +442,7 @@ private slots:
         DDevicePage &page = rig.page;
         xmlInterface &store = rig.store;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         const QStringList aside =
             QFileInfo(file).dir().entryList({QStringLiteral("qarvixProFile.xml.corrupt-*")}, QDir::Files);
@@ -448,6 +466,7 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 5));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         QCOMPARE(page.m_notice->text(), QStringLiteral("The profile cannot be saved"));
         QCOMPARE(filesUnderUserConfig(), QStringLiteral("BalmunRGB"));
@@ -482,14 +501,14 @@ private slots:
         VirtualHidDevice *device = rig.bus().addDevice(keyboardOf(model, 6));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(device)}));
+        QVERIFY(waitUntilDeviceLoaded(page, device));
 
         QCOMPARE(!form(page)->pushButton_PerformanceChang->isHidden(), screenTab);
         QCOMPARE(!form(page)->pushButton_Led->isHidden(), lightTab);
-        // The report goes out on the transport's thread; a 0x01 query
-        // queued after it marks when everything before it was written.
-        QByteArray marker = report({0x01, 0x01});
-        QVERIFY(page.getCurrentHidInterface()->writeCmdData(reinterpret_cast<unsigned char *>(marker.data()), 64) >= 0);
-        QVERIFY(testsupport::waitUntil([&] { return device->countOf(0x01) >= 1; }));
+        // The report goes out on the transport's thread, after what was
+        // queued before it. (The transport's own status queries, 0x01,
+        // cannot mark that: one may have gone out before the load.)
+        QVERIFY(waitUntilQueuedArrived(page.getCurrentHidInterface(), device));
         QCOMPARE(sleepChecksOf(device), sleepChecks);
     }
 
@@ -552,7 +571,7 @@ private slots:
         bool queuedListBuilt = true;
         int rowsInTheWait = -1;
         QString currentInTheWait;
-        QTimer::singleShot(300, &page, [&] {
+        testsupport::RunOnceWhen inTheWait([&] { return page.m_isWaitingForDevice; }, [&] {
             queuedListBuilt = page.updateHidDeviceList({keyboardRecord(slow), mouseRecord});
             page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
             page.onHomePageDeviceItemClicked(mouse->vendorPath());
@@ -560,6 +579,7 @@ private slots:
             currentInTheWait = currentPath(page);
         });
         QVERIFY(page.updateHidDeviceList({keyboardRecord(slow)}));
+        QVERIFY(inTheWait.ran);
         QVERIFY(!queuedListBuilt);
         QCOMPARE(rowsInTheWait, 1);
         QCOMPARE(currentInTheWait, QString());
@@ -568,7 +588,7 @@ private slots:
         // The arrival runs once the load is over: the mouse, another kind,
         // gets its row and becomes current.
         QVERIFY(testsupport::waitUntil([&] { return page.m_deviceItemList.size() == 2; }));
-        QVERIFY(testsupport::waitUntil([&] { return currentPath(page) == mouse->vendorPath(); }));
+        QVERIFY(waitUntilDeviceLoaded(page, mouse));
         QVERIFY(QFileInfo(profileFileOf(QStringLiteral("MalvenRGB"), mouse->serial())).isFile());
         QVERIFY(!page.isListChangeQueued());
     }
@@ -631,17 +651,16 @@ private slots:
         VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 14));
         DDevicePage &page = rig.page;
         QVERIFY(page.updateHidDeviceList({keyboardRecord(a), keyboardRecord(b)}));
-        QCOMPARE(currentPath(page), a->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, a));
 
         page.onHomePageDeviceItemClicked(b->vendorPath());
-        QCOMPARE(currentPath(page), b->vendorPath());
-        QCOMPARE(page.getCurrentHidInterface(), linkOf(page, b)->getHidInterface());
+        QVERIFY(waitUntilDeviceLoaded(page, b));
         QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(14)));
         QVERIFY(isMarked(page, b));
         QVERIFY(!isMarked(page, a));
 
         emit rowOf(page, a)->sigDeviceItemPressed();
-        QCOMPARE(currentPath(page), a->vendorPath());
+        QVERIFY(waitUntilDeviceLoaded(page, a));
         QCOMPARE(page.m_profileXmlPath, profileFileOf(QStringLiteral("BalmunRGB"), serialOf(13)));
         QVERIFY(isMarked(page, a));
         QVERIFY(!isMarked(page, b));
@@ -706,18 +725,23 @@ private slots:
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
-    // A device whose first serial-number answer is lost (not late: the
-    // device drops it) is asked again and loaded with its own profile file,
+    // A device whose first serial-number answers are lost (not late: the
+    // device drops the first one, or gives none to its first three queries)
+    // is asked again, a second apart, and loaded with its own profile file,
     // alone or arriving beside a keyboard, whose file stays as it was.
     void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded_data()
     {
         QTest::addColumn<bool>("besideAKeyboard");
-        QTest::newRow("alone") << false;
-        QTest::newRow("arriving beside a keyboard") << true;
+        QTest::addColumn<int>("lost");
+        QTest::newRow("alone") << false << 1;
+        QTest::newRow("arriving beside a keyboard") << true << 1;
+        QTest::newRow("alone, three answers lost") << false << 3;
+        QTest::newRow("arriving beside a keyboard, three answers lost") << true << 3;
     }
     void aDeviceWhoseFirstSerialAnswerIsLostIsLoaded()
     {
         QFETCH(bool, besideAKeyboard);
+        QFETCH(int, lost);
         PageRig rig;
         DDevicePage &page = rig.page;
         QList<hidStructInfo> list;
@@ -732,9 +756,19 @@ private slots:
         }
         const QByteArray keyboardBytes = fileBytes(keyboardFile);
         VirtualDeviceScenario s = mouseOf(22);
-        s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
+        if (lost == 1)
+            s.droppedAnswers.insert(HidReport::CmdSerialNumber, 1);
+        else
+            s.silent = {HidReport::CmdSerialNumber};
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         VirtualHidDevice *mouse = mouseArrives(page, rig.bus(), list, s, false);
         QCOMPARE(currentPath(page), mouse->vendorPath());
+        // The device answers again once it has had its lost queries: it
+        // settles whether to answer as it takes a query, so the first ones
+        // stay unanswered (and more only if this runs late).
+        testsupport::RunOnceWhen answersAgain([&] { return mouse->countOf(HidReport::CmdSerialNumber) >= lost; },
+                                              [&] { mouse->setAnswerMissing(HidReport::CmdSerialNumber, false); });
 
         DDeviceKeyboardLink *link = linkOf(page, mouse);
         QVERIFY(link);
@@ -742,16 +776,25 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] {
             return page.m_profileXmlPath == file && page.getCurrentHidInterface() == link->getHidInterface();
         }));
+        // The ask that is answered comes lost - 1 seconds after the first
+        // (a lower bound only: a busy machine makes it later).
+        const qint64 loadedAfter = sinceOpen.elapsed();
+        QVERIFY2(loadedAfter >= (lost - 1) * 900, qPrintable(QString::number(loadedAfter)));
         QVERIFY(QFileInfo(file).isFile());
         QVERIFY(page.getCurrentHidInterface()->isLoopRunning());
         QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
         QCOMPARE(fileBytes(keyboardFile), keyboardBytes);
+        QVERIFY(answersAgain.ran);
+        QVERIFY(mouse->countOf(HidReport::CmdSerialNumber) > lost);
         // Loaded: nothing asks any more.
         QVERIFY(!isAskingForSerial(page));
     }
 
-    // A device that never tells its serial number is asked a few times,
-    // then the page says that it does not answer and stops asking.
+    // A device that never tells its serial number is asked five times
+    // more, a second apart, the first at once (the open asked once
+    // already); only when the last ask had its second does the page say
+    // that it does not answer, in the toast and the profile name, and stop
+    // asking.
     void aDeviceThatNeverAnswersIsToldAndNoLongerAsked()
     {
         PageRig rig;
@@ -760,14 +803,24 @@ private slots:
         VirtualDeviceScenario s = keyboardOf(QStringLiteral("BalmunRGB"), 23);
         s.silent = {HidReport::CmdSerialNumber};
         VirtualHidDevice *device = rig.bus().addDevice(s);
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         page.updateHidDeviceList({keyboardRecord(device)});
         QCOMPARE(currentPath(page), device->vendorPath());
+        QCOMPARE(form(page)->label_currentProfileName->fullText(), DDevicePage::tr("Loading..."));
 
         const QString noAnswer = DDevicePage::tr("The device does not answer, please plug it in again");
         QVERIFY(testsupport::waitUntil([&] { return page.m_notice->text() == noAnswer; }, testsupport::kLongWaitMs));
-        QVERIFY(device->countOf(HidReport::CmdSerialNumber) > 1);
+        // Not before the asks had their four seconds between them (a lower
+        // bound only: a busy machine makes it later).
+        const qint64 toldAfter = sinceOpen.elapsed();
+        QVERIFY2(toldAfter >= 3800, qPrintable(QString::number(toldAfter)));
+        QCOMPARE(form(page)->label_currentProfileName->fullText(), noAnswer);
         QVERIFY(page.findChild<QTimer *>(QStringLiteral("serialAskTimer")));
         QVERIFY(!isAskingForSerial(page));
+        // Every ask queued has reached the device: the open's and five more.
+        QVERIFY(waitUntilQueuedArrived(linkOf(page, device)->getHidInterface(), device));
+        QCOMPARE(device->countOf(HidReport::CmdSerialNumber), 6);
         QVERIFY(!page.getCurrentHidInterface());
         QCOMPARE(filesUnderUserConfig(), QString());
         // The tabs say so too.

@@ -4,6 +4,7 @@
 
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
 #include "dmousepage.h"
@@ -229,8 +230,7 @@ private slots:
         QVERIFY(keyboard->vendorPath() != oldPath);
         QVERIFY(settle(w.get(), {keyboard->vendorPath()}));
         QCOMPARE(rowPaths(page), QStringList{keyboard->vendorPath()});
-        QVERIFY(testsupport::waitUntil([&] { return page->currentHidPath() == keyboard->vendorPath(); }));
-        QVERIFY(page->getCurrentHidInterface());
+        QVERIFY(testsupport::waitUntilDeviceLoaded(*page, keyboard));
         page->stopAllDevices();
     }
 };

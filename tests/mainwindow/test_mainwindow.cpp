@@ -8,6 +8,7 @@
 #include "autostart.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "dhomepage.h"
 #include "dialogends.h"
 #include "dlcdscreenabout.h"
@@ -926,7 +927,7 @@ private slots:
         w->show();
         DDevicePage *page = w->devicePage();
         QVERIFY(testsupport::waitUntil([&] {
-            return page->currentHidPath() == mouse->vendorPath() && page->m_isCurrentDeviceLoaded;
+            return testsupport::isDeviceLoaded(*page, mouse->vendorPath()) && page->m_isCurrentDeviceLoaded;
         }));
         nav(w.get(), "pushButton_Device")->click();
         // The right button (key code 2) runs a macro of thirty steps: three

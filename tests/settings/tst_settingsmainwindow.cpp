@@ -9,6 +9,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
 #include "dialogends.h"
@@ -319,6 +320,7 @@ private slots:
             QTRY_VERIFY(page->getDeviceLinkMap().isEmpty());
         } else if (when == QLatin1String("switch")) {
             page->onHomePageDeviceItemClicked(mouse->vendorPath());
+            QVERIFY(testsupport::waitUntilDeviceLoaded(*page, mouse));
             page->onMouseButtonClicked(4); // the right button, no function of its own: the Standard panel
             QCOMPARE(page->findChild<DResetDefaultPage *>()->findChild<QLabel *>(widget)->text(),
                      QStringLiteral("Right Click"));
