@@ -1233,7 +1233,14 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     job.imageName = firmware::imageName(strHidName, job.dongleMode);
     job.imageSize = m_upgrade.imageSizes.value(strHidPath, 0);
     m_updateFirmwareDia->bootloaderUpgrade()->prepare(job);
-    m_devicePage->setHidUpgradeStatus(true, strHidPath, strSN);
+    // The number the device is to have back is the one its link knows now:
+    // the row's was taken when the window opened, perhaps before the device
+    // told it.
+    QString serial = strSN;
+    if (const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(strHidPath);
+        link && !link->getCurrentSN().isEmpty())
+        serial = link->getCurrentSN();
+    m_devicePage->setHidUpgradeStatus(true, strHidPath, serial);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

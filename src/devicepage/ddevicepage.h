@@ -620,6 +620,11 @@ private:
     // answered after the wait), the device is opened now; while a question,
     // a dialog or a wait holds the device changes, after it, in the replay.
     void onLinkSerialNumberArrived(DDeviceKeyboardLink *link);
+    // Hands the link the profile file of its device (by model and serial
+    // number) for its key functions and its own light reports; false for a
+    // receiver without its keyboard or a device without a serial number or
+    // model name, which have none.
+    bool giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
     // Opens the device shown whose serial number came late, while it is
     // still the device shown on that link, still without a transport and
     // can be shown.

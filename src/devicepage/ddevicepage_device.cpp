@@ -667,6 +667,13 @@ DDevicePage::LinkWaitEnd DDevicePage::waitForLink(DDeviceKeyboardLink *link)
 
 void DDevicePage::onLinkSerialNumberArrived(DDeviceKeyboardLink *link)
 {
+    // A device opened beside the one shown whose number came after its
+    // wait gets its profile file now: its key functions and its own light
+    // reports follow its profile, not only once it is shown.
+    const QString path = pathOf(link->hidInfo());
+    if (link->profileFile().isEmpty() && !link->getCurrentSN().isEmpty() && m_linkMap.value(path) == link
+        && m_hidInfoMap.contains(path))
+        giveLinkItsProfile(link, m_hidInfoMap.value(path));
     if (link != m_linkAwaitingSerial || link->getCurrentSN().isEmpty())
         return;
     // A question, a file dialog or a wait goes on with the device it began
@@ -871,17 +878,23 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     link->openHidDevice(info);
     waitForLink(link);
 
+    giveLinkItsProfile(link, info);
+}
+
+bool DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)
+{
     const QString serial = link->getCurrentSN();
     if (isReceiverAlone(info))
-        return;
+        return false;
     const QString profilePath = profilePathFor(nameOf(info), serial);
     if (profilePath.isEmpty()) {
         qCWarning(lcDevicePage) << "no profile file for" << nameOf(info) << "serial" << serial;
-        return;
+        return false;
     }
     // The page's own profile path stays the current device's: a device
     // opened beside it must not take its edits.
     link->setProfileStore(m_xml, profilePath.toLocal8Bit().constData());
+    return true;
 }
 
 void DDevicePage::loadDevice(hidStructInfo info)

@@ -51,6 +51,9 @@ public:
     void openHidDevice(hidStructInfo hidInfo);
 
     void setProfileStore(xmlInterface *store, const char *profilePath);
+    // The profile file the link reads key functions from and stores the
+    // device's own light reports in; empty until it is given one.
+    QString profileFile() const { return m_store ? QString::fromLocal8Bit(m_profilePath) : QString(); }
     void setCurrentProfileIndex(int index) { m_profileIndex = index; }
 
     // Releases every key and button on the device.

@@ -364,9 +364,18 @@ private slots:
     }
 
     // A keyboard that arrives while another is current gets its link and
-    // store, and the current device keeps its profile file.
+    // its own profile file for its key functions and light reports, also
+    // when its serial number comes after the page's wait for it; the
+    // current device keeps its profile file.
+    void anArrivalLeavesTheCurrentDevicesFile_data()
+    {
+        QTest::addColumn<bool>("lateSerial");
+        QTest::newRow("serial number told in the wait") << false;
+        QTest::newRow("serial number told after the wait") << true;
+    }
     void anArrivalLeavesTheCurrentDevicesFile()
     {
+        QFETCH(bool, lateSerial);
         PageRig rig;
         DDevicePage &page = rig.page;
         VirtualHidDevice *a = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 17));
@@ -376,13 +385,24 @@ private slots:
         QCOMPARE(page.m_profileXmlPath, fileOfA);
 
         VirtualHidDevice *b = rig.bus().addDevice(keyboardOf(QStringLiteral("BalmunRGB"), 18));
+        if (lateSerial) {
+            b->holdAnswers(HidReport::CmdSerialNumber, true);
+            page.m_linkWaitMs = 50;
+        }
         addDevice(page, {keyboardRecord(a), keyboardRecord(b)});
         DDeviceKeyboardLink *linkOfB = linkOf(page, b);
         QVERIFY(linkOfB);
+        if (lateSerial) {
+            QVERIFY(linkOfB->getCurrentSN().isEmpty());
+            QCOMPARE(linkOfB->profileFile(), QString());
+            b->holdAnswers(HidReport::CmdSerialNumber, false);
+        }
         // Its serial number may come after the page's wait for it.
         QVERIFY(testsupport::waitUntil([linkOfB] { return !linkOfB->getCurrentSN().isEmpty(); }));
+        QCOMPARE(linkOfB->profileFile(), profileFileOf(QStringLiteral("BalmunRGB"), serialOf(18)));
         QVERIFY(testsupport::isDeviceLoaded(page, a->vendorPath()));
         QCOMPARE(page.m_profileXmlPath, fileOfA);
+        QCOMPARE(linkOf(page, a)->profileFile(), fileOfA);
     }
 
     // Without a serial number (the device never answers the query; an

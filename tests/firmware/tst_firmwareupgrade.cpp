@@ -9,6 +9,7 @@
 #include "dialogends.h"
 #include "firmwaremainwindow.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "dtipinfodia.h"
@@ -99,6 +100,11 @@ private slots:
         bus.addDevice(mouse);
         auto w = mainWindowOn(bus);
         QVERIFY(settled(w.get(), 2));
+        // Its serial number is known before its row is listed.
+        QVERIFY(testsupport::waitUntil([&] {
+            const DDeviceKeyboardLink *link = w->devicePage()->getDeviceLinkMap().value(keyboard->vendorPath());
+            return link && !link->getCurrentSN().isEmpty();
+        }));
 
         QVERIFY(w->collectUpgradeableDevices(1));
         DUpdateFirmwareDia *dia = w->upgradeWindow();
@@ -196,6 +202,10 @@ private slots:
             << true << "no acknowledgement" << int(DDevicePage::UpgradeOutOfTime);
         QTest::newRow("gone again before it tells its serial")
             << true << "pulled out" << int(DDevicePage::UpgradedDeviceGone);
+        // The window opened before the keyboard told its serial number, the
+        // upgrade started after.
+        QTest::newRow("serial told after the window opened")
+            << true << "late serial" << int(DDevicePage::SerialInPlace);
     }
     void upgradeLastsUntilTheSerialIsBack()
     {
@@ -210,12 +220,21 @@ private slots:
         // It takes the number written back but keeps its acknowledgement.
         if (keyboard == QLatin1String("no acknowledgement"))
             device->holdAnswers(HidReport::CmdWriteSerialNumber, true);
+        const bool lateSerial = keyboard == QLatin1String("late serial");
+        if (lateSerial)
+            device->holdAnswers(HidReport::CmdSerialNumber, true);
         auto w = mainWindowOn(bus);
         QVERIFY(settled(w.get(), 1));
         DDevicePage *page = w->devicePage();
+        if (!lateSerial)
+            QVERIFY(testsupport::waitUntilDeviceLoaded(*page, device));
         QVERIFY(w->collectUpgradeableDevices(1));
         DUpdateFirmwareDia *dia = w->upgradeWindow();
         QVERIFY(dia);
+        if (lateSerial) {
+            device->holdAnswers(HidReport::CmdSerialNumber, false);
+            QVERIFY(testsupport::waitUntilDeviceLoaded(*page, device));
+        }
 
         // The keyboard that comes back keeps its serial-number answers
         // until it is pulled out.

@@ -6,6 +6,7 @@
 
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "deviceload.h"
 #include "devicenotifier.h"
 #include "dmainwidget.h"
 #include "dupdatefirmwaredia.h"
@@ -100,10 +101,12 @@ private slots:
         VirtualHidBus &bus = *scope.bus;
         VirtualDeviceScenario shown = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
         shown.firmwareVersion = QStringLiteral("V1.03");
-        bus.addDevice(shown);
+        VirtualHidDevice *shownDevice = bus.addDevice(shown);
         auto w = mainWindowOn(bus);
         QVERIFY(firmwaretest::settled(w.get(), 1));
         DDevicePage *page = w->devicePage();
+        // The reset and the import act on a loaded device only.
+        QVERIFY(testsupport::waitUntilDeviceLoaded(*page, shownDevice));
 
         QString pluggedPath;
         bool asked = false;

@@ -804,12 +804,12 @@ QString reportedVersion(DMainWidget *w)
     return QString();
 }
 
-// Whether the upgrade keyboard is listed with its version and open, and no
-// scan runs.
+// Whether the upgrade keyboard is listed with its version and open with its
+// serial number told, and no scan runs.
 bool isUpgradeKeyboardListed(DMainWidget *w)
 {
-    const bool linked = w->devicePage()->getDeviceLinkMap().contains(upgradeQuit.keyboard->vendorPath());
-    return !reportedVersion(w).isEmpty() && linked && !w->scanner()->isScanning();
+    const DDeviceKeyboardLink *link = w->devicePage()->getDeviceLinkMap().value(upgradeQuit.keyboard->vendorPath());
+    return !reportedVersion(w).isEmpty() && link && !link->getCurrentSN().isEmpty() && !w->scanner()->isScanning();
 }
 
 // Upgrade on the open upgrade window's first row; false without one.
