@@ -621,10 +621,10 @@ private:
     // a dialog or a wait holds the device changes, after it, in the replay.
     void onLinkSerialNumberArrived(DDeviceKeyboardLink *link);
     // Hands the link the profile file of its device (by model and serial
-    // number) for its key functions and its own light reports; false for a
+    // number) for its key functions and its own light reports; none to a
     // receiver without its keyboard or a device without a serial number or
     // model name, which have none.
-    bool giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
+    void giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
     // Opens the device shown whose serial number came late, while it is
     // still the device shown on that link, still without a transport and
     // can be shown.

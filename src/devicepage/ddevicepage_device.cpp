@@ -881,20 +881,19 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     giveLinkItsProfile(link, info);
 }
 
-bool DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)
+void DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)
 {
     const QString serial = link->getCurrentSN();
     if (isReceiverAlone(info))
-        return false;
+        return;
     const QString profilePath = profilePathFor(nameOf(info), serial);
     if (profilePath.isEmpty()) {
         qCWarning(lcDevicePage) << "no profile file for" << nameOf(info) << "serial" << serial;
-        return false;
+        return;
     }
     // The page's own profile path stays the current device's: a device
     // opened beside it must not take its edits.
     link->setProfileStore(m_xml, profilePath.toLocal8Bit().constData());
-    return true;
 }
 
 void DDevicePage::loadDevice(hidStructInfo info)
