@@ -1282,17 +1282,44 @@ struct OnboardQuit
 };
 OnboardQuit onboardQuit;
 
+// Notes, right after the quit was handled, whether the program ran on and
+// whether the window came up saying why.
+void noteOnboardQuitAnswer(DMainWidget *w)
+{
+    onboardQuit.writingAtQuit = w->devicePage()->isWritingDeviceMemory() ? 1 : 0;
+    onboardQuit.runningAfterQuit = !w->isQuitting() ? 1 : 0;
+    onboardQuit.shownAfterQuit = w->isVisible() ? 1 : 0;
+    onboardQuit.said = 0;
+    for (CbNotice *notice : w->findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly))
+        onboardQuit.said += notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
+}
+
+// The application asked to quit with the keyboard's answer to the third
+// macro slot: the download's waits pass posted events on at once, where a
+// timer of this probe may not get its turn before the download is over.
+void quitAtTheThirdMacroSlot(DMainWidget *w, const DDeviceKeyboardLink *link)
+{
+    auto answers = std::make_shared<int>(0);
+    QObject::connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, w, [w, answers] {
+        if (++*answers != 3)
+            return;
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        // Handled right after the quit.
+        QMetaObject::invokeMethod(w, [w] { noteOnboardQuitAnswer(w); }, Qt::QueuedConnection);
+    });
+}
+
 void onboardDownloadAndQuit(DMainWidget *w)
 {
     auto *poll = new QTimer(w);
     poll->setInterval(5);
-    enum Step { Opening, OnboardMode, Downloading };
+    enum Step { Opening, OnboardMode };
     QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
         VirtualHidDevice *kb = lightQuit.keyboard;
         DDevicePage *page = w->devicePage();
+        const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
         switch (step) {
-        case Opening: {
-            const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
+        case Opening:
             if (page->currentHidPath() != kb->vendorPath() || !link || !link->isLightTypeListReceived())
                 return;
             w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Device"))->click();
@@ -1300,43 +1327,14 @@ void onboardDownloadAndQuit(DMainWidget *w)
             page->getCurrentHidInterface()->onShakeHandsRuning();
             step = OnboardMode;
             return;
-        }
-        case OnboardMode: {
+        case OnboardMode:
             if (kb->onboardMode() != 1)
                 return;
+            poll->stop();
             w->trayMenu()->actions().first()->trigger(); // Minimize(&N): into the tray
             kb->clearRecords();
-            // The quit comes with the third macro slot's answer: the
-            // download's waits pass posted events on at once, where a
-            // timer of this probe may not get its turn before the download
-            // is over.
-            auto answers = std::make_shared<int>(0);
-            QObject::connect(page->getDeviceLinkMap().value(kb->vendorPath()),
-                             &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, w, [w, page, answers] {
-                                 if (++*answers != 3)
-                                     return;
-                                 QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
-                                 // Handled right after the quit.
-                                 QMetaObject::invokeMethod(
-                                     w,
-                                     [w, page] {
-                                         onboardQuit.writingAtQuit = page->isWritingDeviceMemory() ? 1 : 0;
-                                         onboardQuit.runningAfterQuit = !w->isQuitting() ? 1 : 0;
-                                         onboardQuit.shownAfterQuit = w->isVisible() ? 1 : 0;
-                                         onboardQuit.said = 0;
-                                         for (CbNotice *notice :
-                                              w->findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly))
-                                             onboardQuit.said += notice->isVisible()
-                                                                 && notice->text() == sharedtexts::deviceBeingWritten();
-                                     },
-                                     Qt::QueuedConnection);
-                             });
-            step = Downloading;
-            poll->stop();
+            quitAtTheThirdMacroSlot(w, link);
             QTimer::singleShot(0, w, [page] { page->on_toolButton_OnboardDownload_clicked(); });
-            return;
-        }
-        case Downloading:
             return;
         }
     });

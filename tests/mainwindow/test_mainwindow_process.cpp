@@ -408,6 +408,15 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), 1);
     }
 
+    // The LCD transfer's result: the program ran on after the quit was
+    // asked, and the screen took the picture whole.
+    static void pictureWentWhole(const QMap<QString, int> &result)
+    {
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("pictures"), 1);
+        QCOMPARE(result.value("faults", -1), 0);
+    }
+
     // Runs the probe's action to its end, which must come through the
     // program's quit; result gets what the probe wrote.
     void runToItsQuit(const QString &action, const QProcessEnvironment &extra, QMap<QString, int> *result)
@@ -513,9 +522,7 @@ private slots:
             QCOMPARE(result.value("back"), 1);
             QCOMPARE(result.value("serialKept"), 1);
         } else {
-            QCOMPARE(result.value("runningAfterQuit"), 1);
-            QCOMPARE(result.value("pictures"), 1);
-            QCOMPARE(result.value("faults", -1), 0);
+            pictureWentWhole(result);
         }
     }
 
@@ -650,10 +657,8 @@ private slots:
         runToItsQuit("lcdtransferquit", extra, &result);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(result.value("runningAfterQuit"), 1);
         QCOMPARE(result.value("said"), 1);
-        QCOMPARE(result.value("pictures"), 1);
-        QCOMPARE(result.value("faults", -1), 0);
+        pictureWentWhole(result);
     }
 
     // A hang-up or an interrupt the program was started with ignored (under
