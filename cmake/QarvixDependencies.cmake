@@ -33,7 +33,8 @@ qarvix_require_pkg(HIDAPI hidapi-hidraw libhidapi-dev)
 qarvix_require_pkg(UDEV libudev libudev-dev)
 qarvix_require_pkg(XTST xtst libxtst-dev)
 qarvix_require_pkg(X11 x11 libx11-dev)
-# The session protocol's manager side, for a test's own session manager.
+# The session protocol: the program's handlers for a lost connection to the
+# session manager, and the manager side of a test's own session manager.
 qarvix_require_pkg(SM sm libsm-dev)
 qarvix_require_pkg(ICE ice libice-dev)
 qarvix_require_pkg(CJSON libcjson libcjson-dev)

@@ -248,9 +248,11 @@ bool DAppllication::event(QEvent *event)
     // The session's end (the session manager's Die) asks the application
     // to quit. Left to Qt, that closes every window and ends the event
     // loop: a window the main window hides into the tray would let it end
-    // in the middle of a write into a device. The main window's own quit
-    // ends the loop itself, or stays while a device is written and says
-    // why.
+    // in the middle of a write into a device. It goes to the main window's
+    // quit instead, as the session's end: that ends the program at once, or,
+    // while a device's memory is written, says why, waits for the write and
+    // then ends it. (A session manager lost without a Die reaches the same
+    // quit from SessionConnection, not through here.)
     if (event->type() == QEvent::Quit && m_mainWidget && !m_mainWidget->isQuitting()) {
         m_mainWidget->requestQuit(DMainWidget::QuitCause::SessionEnd);
         event->accept();

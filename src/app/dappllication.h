@@ -41,7 +41,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
     // The session's end asks the application to quit (QEvent::Quit): the
-    // main window's quit answers it (DMainWidget::QuitCause::SessionEnd).
+    // main window's quit answers it (DMainWidget::QuitCause::SessionEnd),
+    // which waits for a write into a device's memory before it ends the
+    // program.
     bool event(QEvent *event) override;
 
     // Hides the start widget and the main window and ends the event loop

@@ -21,6 +21,7 @@
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
 #include "quitsignals.h"
+#include "sessionconnection.h"
 #include "sharedtexts.h"
 #include "ui_dmainwidget.h"
 #include "usersettings.h"
@@ -230,6 +231,11 @@ void DMainWidget::initQuitCauses()
     // the first scan it ends the scan's wait as the tray's Quit does.
     if (QuitSignals *quitSignals = QuitSignals::instance())
         connect(quitSignals, &QuitSignals::received, this, [this] { requestQuit(QuitCause::Signal); });
+    // The session manager lost (crashed, killed, ended before its clients)
+    // ends the session as its Die does; a loss that came before is told the
+    // same way.
+    if (SessionConnection *session = SessionConnection::instance())
+        connect(session, &SessionConnection::lost, this, [this] { requestQuit(QuitCause::SessionEnd); });
     // Direct: the session manager waits for the answer within the save.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &DMainWidget::saveSession, Qt::DirectConnection);
 }

@@ -127,9 +127,10 @@ public:
     //   the window manager's close taking the close button's way. Refused
     //   while a device's memory is written; an unsaved light edit is asked
     //   about (an open save-light question is waited for).
-    // - SessionEnd: the session manager ends the session (QEvent::Quit).
-    //   It cannot be refused (the session's save was the time to cancel a
-    //   logout): it takes the signal's way.
+    // - SessionEnd: the session manager ends the session (QEvent::Quit), or
+    //   is lost (SessionConnection::lost: its connection broke, or it
+    //   reported an error fatal to it). It cannot be refused (the session's
+    //   save was the time to cancel a logout): it takes the signal's way.
     // - Signal: SIGTERM, SIGHUP or SIGINT. Not refused, the sender asked for
     //   the end: a write into a device's memory is waited for (the window
     //   on top says so), then the program ends; nothing is asked.

@@ -6,6 +6,7 @@
 #include "dappllication.h"
 #include "instancescope.h"
 #include "quitsignals.h"
+#include "sessionconnection.h"
 
 #include <QDebug>
 #include <QProcess>
@@ -51,6 +52,10 @@ int qarvixMain(int argc, char *argv[], const std::function<void()> &beforeExec, 
     // Before any thread starts: from here on SIGTERM, SIGHUP and SIGINT end
     // the program through its own quit (the main window listens).
     QuitSignals::install();
+    // Before the application object, whose X11 platform connects to the
+    // session manager while it is made: from here on a lost session manager
+    // is the session's end, no longer exit(1).
+    SessionConnection::install();
 
     QSharedMemory segment(InstanceScope::sharedMemoryKey(QLatin1String(kSegmentKey), exeName));
     bool segmentHeld = false;
