@@ -37,7 +37,8 @@
 //               PROBE_QUIT names (trayquit; session: every window closed;
 //               sessionquit: the application asked to quit, as the session
 //               manager's end does; logout: the test's session manager asks
-//               for the save; sigterm, sighup, sigint: the signal). With
+//               for the save; sessionlost: the test's session manager goes
+//               away without a word; sigterm, sighup, sigint: the signal). With
 //               PROBE_QUIT=success the transfer goes on and the tray's Quit
 //               comes the moment the upgrade window says the upgrade
 //               succeeded. A signal's or the session's quit ends the program
@@ -47,7 +48,9 @@
 //               asked and at the end, the image's chunks, whether the
 //               program was still running after the quit was asked, whether
 //               the upgrade window said why, whether the keyboard has the
-//               image's version and its own serial number at the end
+//               image's version and its own serial number at the end; for
+//               sessionlost also how often the lost connection's descriptor
+//               woke the program while the bootloader held on after the quit
 //   lcdquit     the LCD window open (no device), then the tray's Quit:
 //               PROBE_RESULT gets how many times the window told the main
 //               window it closed and whether an overlay is left shown
@@ -125,6 +128,7 @@
 #include <unistd.h>
 #include <functional>
 
+#include <X11/ICE/ICElib.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -530,6 +534,11 @@ struct WindowWatch : QObject
     int hides = 0;
     int shownAtQuit = -1;
     int trayAtQuit = -1;
+    // The session manager's connection (libICE's descriptor), and how often
+    // a notifier on it woke the program while counted.
+    int sessionDescriptor = -1;
+    bool countingSession = false;
+    int sessionWakeups = 0;
     static bool trayIconShown()
     {
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -537,8 +546,22 @@ struct WindowWatch : QObject
                 return true;
         return false;
     }
+    // Learns the session manager's connection, opened with the application.
+    void watchSessionConnection()
+    {
+        IceAddConnectionWatch(
+            [](IceConn connection, IcePointer self, Bool opening, IcePointer *) {
+                if (opening)
+                    static_cast<WindowWatch *>(self)->sessionDescriptor = IceConnectionNumber(connection);
+            },
+            this);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::SockAct && countingSession)
+            if (auto *notifier = qobject_cast<QSocketNotifier *>(watched);
+                notifier && sessionDescriptor >= 0 && notifier->socket() == sessionDescriptor)
+                ++sessionWakeups;
         // The quit's own close hides it too: only hides before count.
         if (event->type() == QEvent::Hide && qobject_cast<DMainWidget *>(watched) && shownAtQuit < 0)
             ++hides;
@@ -858,11 +881,13 @@ void upgradeAndQuit(DMainWidget *w)
     const QString way = qEnvironmentVariable("PROBE_QUIT");
     const int quitSignal = quitSignalOf(way);
     // These quits wait for the write and end the program by themselves.
-    const bool endsByItself = quitSignal || way == QLatin1String("sessionquit");
+    const bool sessionLost = way == QLatin1String("sessionlost");
+    const bool endsByItself = quitSignal || way == QLatin1String("sessionquit") || sessionLost;
     auto *poll = new QTimer(w);
     poll->setInterval(20);
-    enum Step { Listed, Upgrading, Refused, Succeeding, Over };
-    QObject::connect(poll, &QTimer::timeout, w, [w, way, quitSignal, endsByItself, step = Listed]() mutable {
+    enum Step { Listed, Upgrading, Refused, WatchingSession, Succeeding, Over };
+    QObject::connect(poll, &QTimer::timeout, w,
+                     [w, way, quitSignal, endsByItself, sessionLost, step = Listed, turns = 0]() mutable {
         switch (step) {
         case Listed:
             if (!isUpgradeKeyboardListed(w))
@@ -895,8 +920,8 @@ void upgradeAndQuit(DMainWidget *w)
                 QApplication::closeAllWindows();
             else if (way == QLatin1String("sessionquit"))
                 QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
-            else if (way == QLatin1String("logout"))
-                say("holding"); // the test's session manager asks for the save
+            else if (way == QLatin1String("logout") || sessionLost)
+                say("holding"); // the test's session manager saves, or goes away
             else if (quitSignal)
                 ::kill(::getpid(), quitSignal);
             else
@@ -912,6 +937,13 @@ void upgradeAndQuit(DMainWidget *w)
                 if (endsByItself && !w->isQuitWaitingForWrite() && !w->isQuitting())
                     return;
                 noteUpgradeQuitAnswer(w);
+                // The lost connection is watched for some turns of this poll
+                // before the bootloader goes on.
+                if (sessionLost) {
+                    windowWatch->countingSession = true;
+                    step = WatchingSession;
+                    return;
+                }
                 if (VirtualBootloader *boot = upgradeQuit.bus->bootloader())
                     boot->holdFrom(-1);
             }
@@ -920,6 +952,14 @@ void upgradeAndQuit(DMainWidget *w)
             if (endsByItself)
                 return;
             step = Succeeding;
+            return;
+        case WatchingSession:
+            if (++turns < 10)
+                return;
+            windowWatch->countingSession = false;
+            if (VirtualBootloader *boot = upgradeQuit.bus->bootloader())
+                boot->holdFrom(-1);
+            step = Over; // the quit that waited ends the program by itself
             return;
         case Succeeding:
             if (way == QLatin1String("success") && !upgradeQuit.quitAtSuccess)
@@ -1411,6 +1451,7 @@ int main(int argc, char *argv[])
     const int code = qarvixMain(argc, argv, [action, scanEntry, scanQuit] {
         DMainWidget *w = DAppllication::instance()->mainWidget();
         windowWatch = new WindowWatch;
+        windowWatch->watchSessionConnection();
         qApp->installEventFilter(windowWatch);
         listenToTheTest();
         auto quitEntry = [w] { return w->trayMenu()->actions().last(); };
@@ -1492,7 +1533,8 @@ int main(int argc, char *argv[])
     if (windowWatch)
         addResult({{QStringLiteral("hides"), windowWatch->hides},
                    {QStringLiteral("shownAtQuit"), windowWatch->shownAtQuit},
-                   {QStringLiteral("trayAtQuit"), windowWatch->trayAtQuit}});
+                   {QStringLiteral("trayAtQuit"), windowWatch->trayAtQuit},
+                   {QStringLiteral("sessionWakeups"), windowWatch->sessionWakeups}});
     if (action == QLatin1String("lcdquit"))
         writeLcdQuitResult(DAppllication::instance() ? DAppllication::instance()->mainWidget() : nullptr);
     if (scanEntry >= 0)

@@ -408,6 +408,21 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), 1);
     }
 
+    // The result of a quit that waited for an upgrade (asked with the
+    // bootloader holding its hundred-and-first chunk): the program ran on
+    // and the upgrade window said why; the image went whole, and the
+    // keyboard came back at the image's version with its own number.
+    static void upgradeWentWholeAfterTheQuit(const QMap<QString, int> &result)
+    {
+        QVERIFY(result.value("chunksAtQuit") >= 100);
+        QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
+        QCOMPARE(result.value("chunks"), result.value("imageChunks"));
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("deviceAt103"), 1);
+        QCOMPARE(result.value("serialKept"), 1);
+    }
+
     // The LCD transfer's result: the program ran on after the quit was
     // asked, and the screen took the picture whole.
     static void pictureWentWhole(const QMap<QString, int> &result)
@@ -526,6 +541,69 @@ private slots:
         }
     }
 
+    // The session manager lost, nothing being written: gone without a word
+    // (crashed, killed, or ended before its clients) while the program
+    // idles, answers a save, or ends at its Die; or reporting an error fatal
+    // to the connection, of the connection's own protocol or of the session
+    // protocol. Each is the session's end: the program ends by itself at
+    // once through its quit.
+    void lostSessionManagerEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("connection closed") << "closed";
+        QTest::newRow("connection closed during a save") << "save";
+        QTest::newRow("connection closed right after the Die") << "die";
+        QTest::newRow("fatal error of the connection's protocol") << "iceerror";
+        QTest::newRow("fatal error of the session protocol") << "smerror";
+    }
+    void lostSessionManagerEndsTheProgram()
+    {
+        QFETCH(QString, loss);
+        TestSessionManager sm;
+        TalkingProbe probe;
+        startInTheSession(probe, sm, "idle", QProcessEnvironment(), "ready");
+        if (QTest::currentTestFailed())
+            return;
+        if (loss == QLatin1String("iceerror") || loss == QLatin1String("smerror")) {
+            sm.reportFatalError(loss == QLatin1String("smerror"));
+        } else {
+            if (loss == QLatin1String("save"))
+                sm.saveYourself(true, SmInteractStyleAny);
+            else if (loss == QLatin1String("die"))
+                sm.die();
+            sm.dropClient();
+        }
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+    }
+
+    // The session manager gone without a word while the keyboard's
+    // bootloader takes the image: the session's end waits for the write,
+    // the upgrade window says why, the image is written to its end and the
+    // keyboard comes back at the new version with its own number written
+    // back, then the program ends by itself through its quit. Meanwhile the
+    // dead connection wakes the program no more.
+    void lostSessionManagerDuringAnUpgradeWaitsForIt()
+    {
+        TestSessionManager sm;
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "sessionlost");
+        startInTheSession(probe, sm, "upgradequit", extra, "holding");
+        if (QTest::currentTestFailed())
+            return;
+        sm.dropClient();
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        upgradeWentWholeAfterTheQuit(result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result.value("sessionWakeups", -1), 0);
+    }
+
     // An unsaved light edit at a session's save: asked about while the
     // session manager lets the program ask. Save and Discard let the logout
     // go on and the session's end quits; the question closed keeps the edit
@@ -629,13 +707,7 @@ private slots:
         runToItsQuit("upgradequit", extra, &result);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(result.value("chunksAtQuit") >= 100);
-        QVERIFY(result.value("imageChunks") > result.value("chunksAtQuit"));
-        QCOMPARE(result.value("chunks"), result.value("imageChunks"));
-        QCOMPARE(result.value("runningAfterQuit"), 1);
-        QCOMPARE(result.value("said"), 1);
-        QCOMPARE(result.value("deviceAt103"), 1);
-        QCOMPARE(result.value("serialKept"), 1);
+        upgradeWentWholeAfterTheQuit(result);
     }
 
     // SIGTERM or the session's end while a picture goes to an LCD keyboard's

@@ -6,8 +6,10 @@
 // desktop's session manager. The test asks the client to save (a logout or
 // a checkpoint, with or without leave to interact), sees how it answers
 // (interaction asked for, the logout cancelled, the save done or not), then
-// tells it to die or that the logout was cancelled. Everything runs on the
-// test's event loop (socket notifiers); one client at a time.
+// tells it to die or that the logout was cancelled. It can also go away
+// without a word, as a crashed or killed manager does, or report an error
+// fatal to the connection. Everything runs on the test's event loop (socket
+// notifiers); one client at a time.
 
 #include <QByteArray>
 #include <QList>
@@ -19,8 +21,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/socket.h>
+
 #include <X11/ICE/ICElib.h>
+#include <X11/ICE/ICEmsg.h>
 #include <X11/SM/SMlib.h>
+
+// libSM's major opcode of the session protocol on the manager's side
+// (exported by libSM, not declared in its public headers): an error about
+// the session protocol goes under it.
+extern "C" int _SmsOpcode;
 
 class TestSessionManager : public QObject
 {
@@ -107,6 +117,25 @@ public:
     void shutdownCancelled()
     {
         SmsShutdownCancelled(m_sms);
+        IceFlush(m_ice);
+    }
+
+    // The manager goes away without a word (it crashed, was killed, or ended
+    // before its client): the client's connection is closed, nothing sent.
+    void dropClient()
+    {
+        if (!m_ice)
+            return;
+        ::shutdown(IceConnectionNumber(m_ice), SHUT_RDWR);
+        closeClient();
+    }
+
+    // Tells the client that its last message was bad, with a severity fatal
+    // to the connection: about the connection's own protocol (ICE) or about
+    // the session protocol. The connection stays open.
+    void reportFatalError(bool sessionProtocol)
+    {
+        _IceErrorBadMinor(m_ice, sessionProtocol ? _SmsOpcode : 0, 0, IceFatalToConnection);
         IceFlush(m_ice);
     }
 
