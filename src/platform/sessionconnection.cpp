@@ -2,7 +2,7 @@
 
 #include "platformlog.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <cerrno>
@@ -23,6 +23,16 @@ bool g_sessionHandlersInstalled = false;
 bool g_sessionLost = false;
 QPointer<SessionConnection> g_sessionListener;
 
+// Whether the program joined the session: the manager answered its
+// registration with an id. A connection lost before (Qt opens it and
+// registers while the application object is made) leaves it without one,
+// and Qt goes on without session management.
+bool hasJoinedSession()
+{
+    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return app && !app->sessionId().isEmpty();
+}
+
 void postSessionLost()
 {
     // Queued: the handler returns into libICE, and Qt's call into it ends,
@@ -30,8 +40,15 @@ void postSessionLost()
     QMetaObject::invokeMethod(
         g_sessionListener.data(),
         [] {
-            if (g_sessionListener)
-                emit g_sessionListener->lost();
+            if (!g_sessionListener)
+                return;
+            if (!hasJoinedSession()) {
+                qCWarning(lcPlatform) << "the session manager was lost while the program joined its session:"
+                                         " the program goes on without one";
+                return;
+            }
+            qCWarning(lcPlatform) << "the session manager is lost: the session is over";
+            emit g_sessionListener->lost();
         },
         Qt::QueuedConnection);
 }
@@ -69,7 +86,7 @@ void onSessionIOError(IceConn connection)
     // The program's only ICE connection is the session manager's.
     retireSessionSocket(IceConnectionNumber(connection));
     if (!g_sessionLost)
-        qCWarning(lcPlatform) << "the connection to the session manager broke: the session is over";
+        qCWarning(lcPlatform) << "the connection to the session manager broke";
     markSessionLost();
 }
 
@@ -88,8 +105,7 @@ void onSessionErrorReport(const char *protocol, int offendingMinorOpcode, int er
     qCWarning(lcPlatform).nospace() << "the session manager reported an error of the " << protocol
                                     << " protocol, fatal to the "
                                     << (severity == IceFatalToConnection ? "connection" : "protocol") << " (class "
-                                    << errorClass << ", request " << offendingMinorOpcode
-                                    << "): the session is over";
+                                    << errorClass << ", request " << offendingMinorOpcode << ")";
     markSessionLost();
 }
 

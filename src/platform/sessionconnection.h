@@ -8,7 +8,9 @@
 // with exit(1) when that connection breaks (the manager crashed, was killed
 // or ended before its clients) or when the manager reports an error fatal to
 // it. Here such a loss is told to the GUI thread instead, as the session's
-// end, so that the program ends through its own quit.
+// end, so that the program ends through its own quit; lost while Qt still
+// registered the program (no session id then), it is only logged: Qt goes on
+// without session management, as without a manager.
 //
 // The handlers run on the GUI thread, inside libICE (Qt reads and writes the
 // connection there); they only mark the loss and post it. The broken socket's
@@ -32,8 +34,8 @@ public:
     static SessionConnection *instance();
 
 signals:
-    // The connection to the session manager is lost: the session is over for
-    // this program. Told once.
+    // The connection to the session manager is lost after the program
+    // joined the session: the session is over for this program. Told once.
     void lost();
 
 private:
