@@ -577,6 +577,29 @@ private slots:
         endedThroughTheQuit(probe);
     }
 
+    // The session manager gone while the program joins its session, before
+    // it answered the registration: the program runs without a session, as
+    // without a session manager, and ends when asked (SIGTERM here) through
+    // its quit.
+    void sessionManagerLostWhileJoining()
+    {
+        TestSessionManager sm;
+        QVERIFY(sm.listen());
+        sm.dropOnRegistration();
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("SESSION_MANAGER", sm.address());
+        QVERIFY(probe.start(m_xvfb, "idle", extra));
+        QVERIFY(probe.waitToHear("ready"));
+        QVERIFY(sm.isClientGone());
+        QCOMPARE(::kill(pid_t(probe.pid()), SIGTERM), 0);
+        QVERIFY(probe.waitForEnd());
+        endedThroughTheQuit(probe);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(readResult(probe.resultPath()).value("receivedSignals"), 1 << SIGTERM);
+    }
+
     // The session manager gone without a word while the keyboard's
     // bootloader takes the image: the session's end waits for the write,
     // the upgrade window says why, the image is written to its end and the

@@ -130,6 +130,10 @@ public:
         closeClient();
     }
 
+    // From now on the manager goes away without a word when a client
+    // registers, before it answers the registration.
+    void dropOnRegistration() { m_dropOnRegistration = true; }
+
     // Tells the client that its last message was bad, with a severity fatal
     // to the connection: about the connection's own protocol (ICE) or about
     // the session protocol. The connection stays open.
@@ -227,6 +231,11 @@ private:
     {
         auto *manager = static_cast<TestSessionManager *>(self);
         std::free(previousId);
+        if (manager->m_dropOnRegistration) {
+            // Once libSM is done with the message; the client waits.
+            QMetaObject::invokeMethod(manager, [manager] { manager->dropClient(); }, Qt::QueuedConnection);
+            return 1;
+        }
         char *id = SmsGenerateClientID(sms);
         SmsRegisterClientReply(sms, id);
         std::free(id);
@@ -296,6 +305,7 @@ private:
     bool m_registered = false;
     bool m_firstSavePending = false;
     bool m_gone = false;
+    bool m_dropOnRegistration = false;
     bool m_saveDone = false;
     bool m_saveSucceeded = false;
     int m_interactRequests = 0;
