@@ -1835,9 +1835,10 @@ private slots:
             QVERIFY(page.getLightConfigChanged());
         }
 
+        // The link tells the page as it takes them.
         QVERIFY(releaseLists(page, kb));
-        QTRY_VERIFY(!button(page, "toolButton_Twinkle")->isHidden());
-        for (const char *name : {"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave"})
+        for (const char *name :
+             {"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle"})
             QVERIFY2(!button(page, name)->isHidden(), name);
         for (const char *name : {"toolButton_Snack", "toolButton_Radar", "toolButton_Aurora"})
             QVERIFY2(button(page, name)->isHidden(), name);
@@ -1886,7 +1887,8 @@ private slots:
         QVERIFY(page.askQuestion(QStringLiteral("?")));
         QVERIFY(came);
         QCOMPARE(maxInTheQuestion, maxBefore);
-        QTRY_COMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        testsupport::waitUntil([&] { return slider(page, "brightnessSlider")->maximum() == 9; });
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
         QVERIFY(page.m_isLightTabShown);
         QCOMPARE(page.m_colorWheelTool->ledSelMode(), 0);
         page.stopLightSync();
@@ -1912,7 +1914,7 @@ private slots:
         QVERIFY(!marked.isEmpty());
 
         QVERIFY(releaseLists(page, mouse));
-        QTRY_COMPARE(slider(page, "brightnessSlider")->maximum(), 7);
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 7);
         QCOMPARE(slider(page, "speedSlider")->maximum(), 6);
         for (const char *name : {"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
                                  "toolButton_MouseDPI"})
@@ -1950,7 +1952,7 @@ private slots:
         waitUntilQuiet(beside);
         openLightTab(page);
         QVERIFY(releaseLists(page, shown));
-        QTRY_COMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
         const QStringList buttons = shownEffectButtons(page);
         const LightEngineState &engine = page.m_lightDealMain->effectState();
         const colorInfoData panelRecord = page.m_colorWheelTool->getColorInfoData();
@@ -1990,7 +1992,7 @@ private slots:
         QVERIFY(rig.store.getLightUsingIndex(path, "1", 1) != 4);
 
         QVERIFY(releaseLists(page, kb));
-        QTRY_COMPARE(rig.store.getLightUsingIndex(path, "1", 1), 4);
+        QCOMPARE(rig.store.getLightUsingIndex(path, "1", 1), 4);
         colorInfoData side;
         QVERIFY(rig.store.getLightItem(path, "1", 1, 4, side));
         QCOMPARE(QColor(side.ledModeR, side.ledModeG, side.ledModeB), QColor(0, 255, 128));

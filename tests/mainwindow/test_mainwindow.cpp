@@ -709,7 +709,8 @@ private slots:
         QCOMPARE(panel->ledSelMode(), 0);
         const SliderToolArea *brightness = panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"));
         const SliderToolArea *speed = panel->findChild<SliderToolArea *>(QStringLiteral("speedSlider"));
-        QTRY_COMPARE(brightness->maximum(), brightnessMax);
+        testsupport::waitUntil([&] { return brightness->maximum() == brightnessMax; });
+        QCOMPARE(brightness->maximum(), brightnessMax);
         QCOMPARE(speed->maximum(), speedMax);
         MainHidInterFace *hid = page->getCurrentHidInterface();
         QVERIFY(hidtest::waitUntilQueuedArrived(hid, device));
