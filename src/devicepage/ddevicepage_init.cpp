@@ -47,6 +47,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     // device is loaded, or this one got its number.
     stopAskingSerial();
     waitForLink(m_currentLink);
+    // The load reads the effect lists the link holds now: those that came
+    // in its wait are its own, not late.
+    if (m_linkWithHeldLists == m_currentLink)
+        m_linkWithHeldLists = nullptr;
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";
 
