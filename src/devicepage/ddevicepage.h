@@ -598,9 +598,8 @@ private:
     // removal was told), then the opening of the device shown whose serial
     // number came late, then the effect lists of the device shown that came
     // meanwhile (while it is still shown and loaded on that link), then the
-    // held profile switch (only while its
-    // device is still listed and shown), then the held receiver reports,
-    // each decided from what is true then.
+    // held profile switch (only while its device is still listed and shown),
+    // then the held receiver reports, each decided from what is true then.
     void replayPendingListChanges();
     // Gives the receivers that reported after the newest held list was
     // handed in the state they reported, in that list's records.

@@ -196,8 +196,8 @@ void DDevicePage::replayPendingListChanges()
     if (std::exchange(m_isLateSerialHeld, false))
         openDeviceWithLateSerial();
     // The effect lists of the device shown that came meanwhile, while it is
-    // still the device shown and loaded on that link (a load since has read
-    // them; taking them again changes nothing).
+    // still the device shown and loaded on that link (a load of it since
+    // has read them).
     const QPointer<DDeviceKeyboardLink> listsLink = std::exchange(m_linkWithHeldLists, nullptr);
     if (listsLink && isLoadedOnLink(listsLink))
         takeLateEffectLists();
