@@ -222,7 +222,24 @@ public:
     // The effect buttons and maxima of the device's reported effect lists.
     void updateKeyboardLightEffects();
     void updateSideLightEffects();
+    // A mouse's: its load also unmarks the Scroll and Logo buttons
+    // (offerMouseLightEffects leaves the marks as they are).
     void updateMouseLightEffects();
+    void offerMouseLightEffects();
+    // A keyboard with the status frame (hidDeviceType 3) has the light it
+    // reports stored into its profile once per link: the backlight at its
+    // load, the side light once its side-light list is known too. True
+    // when the side light was stored now.
+    bool storeReportedLightConfig();
+    // The on-board side-light functions are offered: a keyboard with the
+    // status frame that reported side-light effects.
+    bool offersOnboardSideLightFunctions() const;
+    // The effect lists of the device shown came after its load: the page
+    // takes them as its load would have (effect buttons, the side-light
+    // tabs, the panel's and the engines' ranges, the type-3 side light
+    // stored, the on-board side-light functions); the area, tab and zone
+    // shown stay, and so do the values edited, brought into the new ranges.
+    void takeLateEffectLists();
     void sendDpiColorsToMouseLight();
     void showLightPage();
     // Rebuilds the software-profile list; flag 0 (the panel opens, a theme
@@ -570,14 +587,19 @@ private:
     bool isStillShown(const QPointer<DDeviceKeyboardLink> &link, const QPointer<MainHidInterFace> &hid) const;
     // Whether the replay has anything to do: held list changes, or what a
     // device asked for while the page held its device changes (a profile
-    // switch, a receiver's report, the late serial number of the device
-    // shown).
+    // switch, a receiver's report, the late serial number or effect lists
+    // of the device shown).
     bool hasHeldChanges() const;
+    // A question, a file dialog or a wait of the page is open, or the held
+    // changes are being replayed: what a device tells meanwhile waits for
+    // the replay.
+    bool holdsDeviceChanges() const;
     // The newest held list (the rows following it when an arrival or
     // removal was told), then the opening of the device shown whose serial
-    // number came late, then the held profile switch (only while its
-    // device is still listed and shown), then the held receiver reports,
-    // each decided from what is true then.
+    // number came late, then the effect lists of the device shown that came
+    // meanwhile (while it is still shown and loaded on that link), then the
+    // held profile switch (only while its device is still listed and shown),
+    // then the held receiver reports, each decided from what is true then.
     void replayPendingListChanges();
     // Gives the receivers that reported after the newest held list was
     // handed in the state they reported, in that list's records.
@@ -620,6 +642,12 @@ private:
     // answered after the wait), the device is opened now; while a question,
     // a dialog or a wait holds the device changes, after it, in the replay.
     void onLinkSerialNumberArrived(DDeviceKeyboardLink *link);
+    // A link told that its effect lists came. Only those of the device
+    // shown and loaded on that link count (takeLateEffectLists): at once,
+    // or after the page's question, dialog or wait, in the replay. Another
+    // device reads its lists when it is loaded.
+    void onLinkEffectListsArrived(DDeviceKeyboardLink *link);
+    bool isLoadedOnLink(const DDeviceKeyboardLink *link) const;
     // Hands the link the profile file of its device (by model and serial
     // number) for its key functions and its own light reports; none to a
     // receiver without its keyboard or a device without a serial number or
@@ -1043,6 +1071,9 @@ private:
     // its device changes (opened in the replay).
     QPointer<DDeviceKeyboardLink> m_linkAwaitingSerial;
     bool m_isLateSerialHeld = false;
+    // The link of the device shown whose effect lists came while the page
+    // held its device changes (null: none); taken in the replay.
+    QPointer<DDeviceKeyboardLink> m_linkWithHeldLists;
     // The device shown is not loaded (no serial number): see
     // showDeviceNotLoaded. The asks for its number left (set when asking
     // starts), and the timer that spaces them (runs only while asking).

@@ -7,7 +7,8 @@
 // asked for in a wait is ignored. A receiver's report of its keyboard gone
 // or back is held instead, and decided after the wait
 // (ddevicepage_status.cpp). A device whose serial number comes after its
-// wait is opened when it comes (onLinkSerialNumberArrived).
+// wait is opened when it comes (onLinkSerialNumberArrived); effect lists
+// that come after it are taken then (onLinkEffectListsArrived).
 
 #include "ddevicepage.h"
 #include "ddevicepage_operation.h"
@@ -147,7 +148,12 @@ bool DDevicePage::isStillShown(const QPointer<DDeviceKeyboardLink> &link, const 
 bool DDevicePage::hasHeldChanges() const
 {
     return !m_pendingListChanges.isEmpty() || m_heldProfileSwitch >= 0 || !m_heldReceiverReports.isEmpty()
-           || m_isLateSerialHeld;
+           || m_isLateSerialHeld || !m_linkWithHeldLists.isNull();
+}
+
+bool DDevicePage::holdsDeviceChanges() const
+{
+    return m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges;
 }
 
 bool DDevicePage::hasHeldOperation() const
@@ -163,7 +169,7 @@ void DDevicePage::heldOperationEnded()
 
 void DDevicePage::replayPendingListChanges()
 {
-    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges)
+    if (holdsDeviceChanges())
         return;
     m_isReplayingListChanges = true;
     // A list is the scanner's whole picture at its moment: only the newest
@@ -189,6 +195,12 @@ void DDevicePage::replayPendingListChanges()
     // the lists took the page elsewhere.
     if (std::exchange(m_isLateSerialHeld, false))
         openDeviceWithLateSerial();
+    // The effect lists of the device shown that came meanwhile, while it is
+    // still the device shown and loaded on that link (a load of it since
+    // has read them).
+    const QPointer<DDeviceKeyboardLink> listsLink = std::exchange(m_linkWithHeldLists, nullptr);
+    if (listsLink && isLoadedOnLink(listsLink))
+        takeLateEffectLists();
     // Then what the devices asked for meanwhile: the profile switch of the
     // device shown (dropped when that device is no longer listed and shown,
     // or is a receiver whose keyboard went), then the receivers' reports.
@@ -678,12 +690,33 @@ void DDevicePage::onLinkSerialNumberArrived(DDeviceKeyboardLink *link)
         return;
     // A question, a file dialog or a wait goes on with the device it began
     // with: the device is opened once it is over.
-    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
+    if (holdsDeviceChanges()) {
         qCDebug(lcDevicePage) << "late serial number held until the page's question or wait is over";
         m_isLateSerialHeld = true;
         return;
     }
     openDeviceWithLateSerial();
+}
+
+void DDevicePage::onLinkEffectListsArrived(DDeviceKeyboardLink *link)
+{
+    if (!isLoadedOnLink(link))
+        return;
+    // A question, a file dialog or a wait goes on with what it began with:
+    // the lists are taken once it is over.
+    if (holdsDeviceChanges()) {
+        qCDebug(lcDevicePage) << "effect lists held until the page's question or wait is over";
+        m_linkWithHeldLists = link;
+        return;
+    }
+    takeLateEffectLists();
+}
+
+bool DDevicePage::isLoadedOnLink(const DDeviceKeyboardLink *link) const
+{
+    const QString path = shownDevicePath();
+    return link && link == m_currentLink && m_currentHid && link->getHidInterface() == m_currentHid
+           && !m_isDeviceUnloaded && !path.isEmpty() && path == currentHidPath() && m_linkMap.value(path) == link;
 }
 
 void DDevicePage::openDeviceWithLateSerial()
@@ -785,7 +818,7 @@ void DDevicePage::askSerialAgain()
     if (!hid || hid->isDeviceGone())
         return;
     // A question, a dialog or a wait goes on with what it began with.
-    if (m_isWaitingForDevice || m_deviceOperationDepth > 0 || m_isReplayingListChanges) {
+    if (holdsDeviceChanges()) {
         m_serialAskTimer->start(kSerialAskIntervalMs);
         return;
     }
@@ -866,6 +899,8 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
             onLinkSerialNumberArrived(link);
         });
         connect(link, &DDeviceKeyboardLink::sigSerialNumberWritten, this, [this, link] { followUpgradedDevice(link); });
+        connect(link, &DDeviceKeyboardLink::sigEffectListsArrived, this,
+                [this, link] { onLinkEffectListsArrived(link); });
         m_linkMap.insert(path, link);
     }
 

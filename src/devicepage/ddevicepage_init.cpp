@@ -47,6 +47,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     // device is loaded, or this one got its number.
     stopAskingSerial();
     waitForLink(m_currentLink);
+    // The load reads the effect lists the link holds now: those that came
+    // in its wait are its own, not late.
+    if (m_linkWithHeldLists == m_currentLink)
+        m_linkWithHeldLists = nullptr;
     qCDebug(lcDevicePage) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                              "--------------------------------- 002";
 
@@ -186,12 +190,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_performancePage->loadPerformanceInfo();
         m_hidDeviceType = m_keyboardPage ? m_keyboardPage->getHidDeviceType() : 1;
         m_performancePage->setHidDeviceType(m_hidDeviceType);
-        if (m_hidDeviceType == 3 && !m_currentLink->isLightConfigStored() && haveProfile) {
-            m_currentLink->saveLightConfig(0);
-            if (!m_currentLink->getSideLightTypeList().ids.isEmpty())
-                m_currentLink->saveLightConfig(1);
-            m_currentLink->setLightConfigStored(true);
-        }
+        if (haveProfile)
+            storeReportedLightConfig();
         m_multimediaPage->setHidDeviceType(m_hidDeviceType);
         loadKeyboardProfile(m_currentProfileIndex);
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)

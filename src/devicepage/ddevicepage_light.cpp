@@ -1,5 +1,6 @@
-// The lighting topic: the effect buttons, the light panel's signals, the
-// keyboard's light configuration reports and the light switches.
+// The lighting topic: the effect buttons, the effect lists a device reports
+// after its load, the light panel's signals, the keyboard's light
+// configuration reports and the light switches.
 
 #include "ddevicepage.h"
 
@@ -26,6 +27,8 @@
 #include "protocol/mouselight.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
+
+#include <QSignalBlocker>
 
 using namespace DevicePageLight;
 
@@ -116,6 +119,12 @@ void DDevicePage::updateSideLightEffects()
 
 void DDevicePage::updateMouseLightEffects()
 {
+    resetScrollAndLogoLedButtons();
+    offerMouseLightEffects();
+}
+
+void DDevicePage::offerMouseLightEffects()
+{
     ui->frame_19->hide();
     if (!m_currentLink)
         return;
@@ -138,11 +147,82 @@ void DDevicePage::updateMouseLightEffects()
         if (QWidget *button = panelButton(this, buttons, buttonOfAroundEffect(id)))
             button->show();
     const auto &scrollButtons = DevicePageTables::scrollLogoEffectButtons();
-    resetScrollAndLogoLedButtons();
     for (int id : scroll.ids)
         if (id >= 0 && id <= 3)
             if (QWidget *button = panelButton(this, scrollButtons, id))
                 button->show();
+}
+
+bool DDevicePage::storeReportedLightConfig()
+{
+    if (m_hidDeviceType != 3 || m_currentHidInfo.type != 0 || !m_currentLink)
+        return false;
+    if (!m_currentLink->isLightConfigStored(0)) {
+        m_currentLink->saveLightConfig(0);
+        m_currentLink->setLightConfigStored(0, true);
+    }
+    if (m_currentLink->isLightConfigStored(1) || m_currentLink->getSideLightTypeList().ids.isEmpty())
+        return false;
+    m_currentLink->saveLightConfig(1);
+    m_currentLink->setLightConfigStored(1, true);
+    return true;
+}
+
+bool DDevicePage::offersOnboardSideLightFunctions() const
+{
+    return m_currentHidInfo.type == 0 && m_hidDeviceType == 3 && m_currentLink
+           && !m_currentLink->getSideLightTypeList().ids.isEmpty();
+}
+
+// ---- Effect lists that come after the load ----------------------------------
+
+void DDevicePage::takeLateEffectLists()
+{
+    qCDebug(lcDevicePage) << "effect lists came after the load:" << currentHidPath();
+    if (m_currentHidInfo.type == 1) {
+        // The marks of the zones' effects stay: nothing was chosen anew.
+        offerMouseLightEffects();
+        m_colorWheelTool->takeZoneMaxima();
+        const MouseLightState &engine = m_mouseLightDealMain->lightState();
+        m_mouseLightDealMain->storeAroundLightEffect(
+            clampedLight(engine.around.effect.stored, lightSpeedMax(0), lightBrightnessMax(0)));
+        m_mouseLightDealMain->storeScrollLightEffect(
+            clampedLight(engine.scroll.effect.stored, lightSpeedMax(1), lightBrightnessMax(1)));
+        m_mouseLightDealMain->storeLogoLightEffect(
+            clampedLight(engine.logo.effect.stored, lightSpeedMax(2), lightBrightnessMax(2)));
+        return;
+    }
+    updateSupportedLightEffects();
+    const DDeviceKeyboardLink::EffectList keys = m_currentLink->getLightTypeList();
+    const DDeviceKeyboardLink::EffectList sides = m_currentLink->getSideLightTypeList();
+    onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, sides.speedMax,
+                                                 sides.brightnessMax);
+    if (m_onboardMode == 1)
+        ui->toolButton_SideLightAbout->setVisible(offersOnboardSideLightFunctions());
+    // The zone edited keeps its values, within the new ranges; the engine
+    // runs on with what it was given, within them too.
+    m_colorWheelTool->takeZoneMaxima();
+    const LightEngineState &engine = m_lightDealMain->effectState();
+    m_lightDealMain->storeKeyboardLightEffect(
+        clampedLight(engine.keyboard.stored, lightSpeedMax(0), lightBrightnessMax(0)));
+    bool sideStored = false;
+    if (m_xml && !m_profileXmlPath.isEmpty()) {
+        // Stored as the load stores it: not a change the keyboard made of
+        // itself, which would reload the zones over the user's edit.
+        const QSignalBlocker quiet(m_currentLink);
+        sideStored = storeReportedLightConfig();
+    }
+    colorInfoData side = engine.side.stored;
+    if (sideStored) {
+        // The side light as the keyboard reported it, as the load runs it.
+        const QByteArray idx = QByteArray::number(m_currentProfileIndex);
+        m_sideLedType = m_xml->getLightUsingIndex(m_profileXmlPath, idx, 1);
+        if (m_xml->getLightItem(m_profileXmlPath, idx, 1, m_sideLedType, side)) {
+            m_lightDealMain->applySideLightEffect(clampedLight(side, lightSpeedMax(1), lightBrightnessMax(1)));
+            return;
+        }
+    }
+    m_lightDealMain->storeSideLightEffect(clampedLight(side, lightSpeedMax(1), lightBrightnessMax(1)));
 }
 
 // ---- Choosing an effect ---------------------------------------------------

@@ -197,8 +197,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->toolButton_KeyConfigFunction->setVisible(functionKeys);
         if (functionKeys)
             m_keyConfigFunctionPage->setOnboardMode(modelTraits(model).onboardKeyConfig);
-        ui->toolButton_SideLightAbout->setVisible(functionKeys && m_currentLink
-                                                  && !m_currentLink->getSideLightTypeList().ids.isEmpty());
+        ui->toolButton_SideLightAbout->setVisible(offersOnboardSideLightFunctions());
     }
 
     if (selIndex == 0) {

@@ -114,6 +114,10 @@ signals:
     void sigSerialNumberArrived();
     // The device acknowledged the serial number the link wrote it.
     void sigSerialNumberWritten();
+    // The device answered with an effect list (a keyboard's 0x0A or 0x02,
+    // a mouse's 0x43): the lists and maxima the link holds are new. A page
+    // that loaded the device before they came takes them then.
+    void sigEffectListsArrived();
 
 public slots:
     void onOpenHidSuccessful();
@@ -243,8 +247,14 @@ public:
     bool isLightListInitDone() const { return m_lightListInitDone; }
 
     colorInfoData getKeyboardLightConfig() const { return m_keyboardLight; }
-    bool isLightConfigStored() const { return m_lightConfigStored; }
-    void setLightConfigStored(bool stored) { m_lightConfigStored = stored; }
+    // Whether the page had the zone's reported light configuration (0
+    // keyboard, 1 side light) stored into the profile; once per link.
+    bool isLightConfigStored(int zone) const { return zone == 0 || zone == 1 ? m_lightConfigStored[zone] : false; }
+    void setLightConfigStored(int zone, bool stored)
+    {
+        if (zone == 0 || zone == 1)
+            m_lightConfigStored[zone] = stored;
+    }
     int getCustomLightIndex() const { return m_customLightIndex; }
 
     // The mouse light engine (a mouseLightDealMain, or anything with
@@ -333,7 +343,7 @@ private:
     EffectList m_effectLists[EffectListCount];
     bool m_lightTypeListReceived = false;
     bool m_lightListInitDone = false;
-    bool m_lightConfigStored = false;
+    bool m_lightConfigStored[2] = {false, false};
     int m_customLightIndex = 0;
 
     // Mouse buttons with an assignment that are held: bit = button value.

@@ -239,6 +239,7 @@ void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
     m_effectLists[KeyboardEffects] = list;
     if (m_cmdSend)
         m_cmdSend->inquireSideLightMode();
+    emit sigEffectListsArrived();
 }
 
 void DDeviceKeyboardLink::parseSideLightTypeList(const unsigned char *data)
@@ -251,6 +252,7 @@ void DDeviceKeyboardLink::parseSideLightTypeList(const unsigned char *data)
     m_effectLists[SideEffects] = list;
     m_lightTypeListReceived = true;
     m_lightListInitDone = true;
+    emit sigEffectListsArrived();
 }
 
 void DDeviceKeyboardLink::parseKeyboardLightConfig(const unsigned char *data)

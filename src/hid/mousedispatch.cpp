@@ -90,4 +90,5 @@ void DDeviceKeyboardLink::parseMouseLightTypeLists(const unsigned char *data)
     }
     m_lightTypeListReceived = true;
     m_lightListInitDone = true;
+    emit sigEffectListsArrived();
 }

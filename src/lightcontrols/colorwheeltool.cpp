@@ -38,6 +38,13 @@ const char kWheelOkRowSheet[] =
     "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
     "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}";
 
+// A speed or brightness within 0..maximum; before the device reports the
+// maximum (0) there is no upper bound to hold it against.
+int withinMaximum(int value, int maximum)
+{
+    return maximum > 0 ? qBound(0, value, maximum) : qMax(0, value);
+}
+
 // Keyboard effect ids whose direction row stays hidden.
 bool hidesDirection(int ledType)
 {
@@ -298,6 +305,27 @@ void ColorWheelTool::setLedSelMode(int ledSelMode, int ledType, int ledOpenOrClo
     loadLightConfig(ledSelMode);
 }
 
+void ColorWheelTool::takeZoneMaxima()
+{
+    int speedMax = 0;
+    int brightnessMax = 0;
+    if (!zoneMaxima(m_ledSelMode, speedMax, brightnessMax))
+        return;
+    // The sliders' own slots run while their ranges change: as in a load,
+    // they only follow the fields, which are set last.
+    const QScopedValueRollback<bool> loading(m_isLoading, true);
+    const int speed = withinMaximum(m_ledSpeed, speedMax);
+    const int brightness = withinMaximum(m_ledBrightness, brightnessMax);
+    m_speedSlider->setMaxValue(speedMax);
+    m_speedSlider->setValue(speed);
+    m_brightnessSlider->setMaxValue(brightnessMax);
+    m_brightnessSlider->setValue(brightness);
+    m_ledSpeed = speed;
+    m_ledBrightness = brightness;
+    m_colorData.ledSpeed = withinMaximum(m_colorData.ledSpeed, speedMax);
+    m_colorData.ledBrightness = withinMaximum(m_colorData.ledBrightness, brightnessMax);
+}
+
 void ColorWheelTool::setLedType(int ledType, int ledOpenOrClose)
 {
     m_ledType = ledType;
@@ -336,10 +364,8 @@ colorInfoData ColorWheelTool::clampedRecord(const colorInfoData &stored, int zon
     int speedMax = 0;
     int brightnessMax = 0;
     zoneMaxima(zone, speedMax, brightnessMax);
-    // Before the device reports its maxima there is no upper bound to hold
-    // the stored value against.
-    r.ledBrightness = brightnessMax > 0 ? qBound(0, int(r.ledBrightness), brightnessMax) : qMax(0, int(r.ledBrightness));
-    r.ledSpeed = speedMax > 0 ? qBound(0, int(r.ledSpeed), speedMax) : qMax(0, int(r.ledSpeed));
+    r.ledBrightness = withinMaximum(r.ledBrightness, brightnessMax);
+    r.ledSpeed = withinMaximum(r.ledSpeed, speedMax);
     if (stored.ledModeR != r.ledModeR || stored.ledModeG != r.ledModeG || stored.ledModeB != r.ledModeB
         || stored.ledBgR != r.ledBgR || stored.ledBgG != r.ledBgG || stored.ledBgB != r.ledBgB
         || stored.ledDirection != r.ledDirection || stored.ledBrightness != r.ledBrightness

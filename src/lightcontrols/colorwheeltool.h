@@ -55,6 +55,11 @@ public:
     // Selects a zone and the effect it uses and loads it. A zone the device
     // does not have only records the arguments.
     void setLedSelMode(int ledSelMode, int ledType, int ledOpenOrClose);
+    // The zone being edited takes its maxima as they stand now (the device
+    // reported its lists after the zone was loaded): the sliders get the new
+    // ranges, and the speed and brightness edited stay, a value outside its
+    // new range clamped. Nothing is previewed, announced or written.
+    void takeZoneMaxima();
     // Selects another effect of the current zone, adding its default item
     // to the profile when there is none, and loads it.
     void setLedType(int ledType, int ledOpenOrClose);

@@ -15,6 +15,7 @@
 #include "ddevicepage.h"
 #include "dcustomlightlistitem.h"
 #include "ddevicelistitem.h"
+#include "deviceload.h"
 #include "dmouselightpage.h"
 #include "dtipinfodia.h"
 #include "hidtestsupport.h"
@@ -1723,6 +1724,283 @@ private slots:
         QCOMPARE(mouse->lightState().mouseZone[1].ownEffect, 1);
         QCOMPARE(byteOf(writesOf(mouse, 0x42).last(), 2), 1);
         QCOMPARE(rig.store.getLightUsingIndex(rig.page.m_profileXmlPath, idx(rig.page), 1), 2);
+    }
+    // ---- Effect lists that come after the load ---------------------------------
+
+    // The device's effect-list answer (0x0A; a mouse's 0x43) is held: the
+    // page's wait runs out and the device is loaded without its lists.
+    static int listCommandOf(const VirtualDeviceScenario &s)
+    {
+        return s.kind == VirtualDeviceScenario::Mouse ? HidReport::CmdMouseLightModeList : HidReport::CmdLightModeList;
+    }
+    static VirtualHidDevice *addDeviceWithHeldLists(PageRig &rig, const VirtualDeviceScenario &s)
+    {
+        VirtualHidDevice *device = rig.bus().addDevice(s);
+        device->holdAnswers(listCommandOf(s), true);
+        rig.page.m_linkWaitMs = 300;
+        return device;
+    }
+    // Whether the page loaded the device, without its lists.
+    static bool loadedWithoutLists(DDevicePage &page, VirtualHidDevice *device)
+    {
+        if (!testsupport::waitUntilDeviceLoaded(page, device))
+            return false;
+        waitUntilQuiet(device);
+        return !page.getDeviceLinkMap().value(device->vendorPath())->isLightTypeListReceived();
+    }
+    // The device alone in the page's list, loaded without its lists (null
+    // when the page did not load it so).
+    static VirtualHidDevice *loadWithHeldLists(PageRig &rig, const VirtualDeviceScenario &s)
+    {
+        VirtualHidDevice *device = addDeviceWithHeldLists(rig, s);
+        const int kind = s.kind == VirtualDeviceScenario::Mouse ? 1 : 0;
+        rig.page.updateHidDeviceList({recordOf(device, s.model.toLatin1().constData(), kind)});
+        return loadedWithoutLists(rig.page, device) ? device : nullptr;
+    }
+    // Lets the held answer go; true once the device's link has its lists.
+    static bool releaseLists(DDevicePage &page, VirtualHidDevice *device)
+    {
+        device->holdAnswers(listCommandOf(device->scenario()), false);
+        const DDeviceKeyboardLink *link = page.getDeviceLinkMap().value(device->vendorPath());
+        return link && testsupport::waitUntil([link] { return link->isLightTypeListReceived(); });
+    }
+    static SliderToolArea *slider(DDevicePage &page, const char *name)
+    {
+        return page.m_colorWheelTool->findChild<SliderToolArea *>(QString::fromLatin1(name));
+    }
+    static QStringList shownEffectButtons(DDevicePage &page)
+    {
+        QStringList out;
+        for (CustomButton *b : page.findChildren<CustomButton *>())
+            if (b->objectName().startsWith(QLatin1String("toolButton_")) && !b->isHidden())
+                out.append(b->objectName());
+        out.sort();
+        return out;
+    }
+
+    // A keyboard's lists that come after its load are taken where the user
+    // is: the key tab or the light tab stays, and so does an unsaved edit;
+    // the effect buttons, the side-light tabs, the panel's and the engine's
+    // ranges are the device's. A brightness edited in the ranges of the
+    // keyboard shown before (the panel keeps them until a device reports
+    // its own) stays within the new range and is clamped beyond it.
+    void lateListsAreTakenWhereTheUserIs_data()
+    {
+        QTest::addColumn<int>("earlierMax"); // a keyboard shown before, its maxima (0: none)
+        QTest::addColumn<bool>("lightTab");
+        QTest::addColumn<int>("edited"); // brightness moved before the lists came (-1: not moved)
+        QTest::addColumn<int>("deviceMax");
+        QTest::addColumn<int>("brightness"); // the panel's once they came
+        QTest::newRow("key tab") << 0 << false << -1 << 9 << 3;
+        QTest::newRow("light tab") << 0 << true << -1 << 9 << 3;
+        QTest::newRow("light tab, an edit within the new range") << 6 << true << 5 << 9 << 5;
+        QTest::newRow("light tab, an edit beyond the new range") << 6 << true << 5 << 2 << 2;
+    }
+    void lateListsAreTakenWhereTheUserIs()
+    {
+        QFETCH(int, earlierMax);
+        QFETCH(bool, lightTab);
+        QFETCH(int, edited);
+        QFETCH(int, deviceMax);
+        QFETCH(int, brightness);
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        QList<hidStructInfo> list;
+        if (earlierMax > 0) {
+            VirtualDeviceScenario e = keyboardWithSerial(QStringLiteral("BalmunRGB"), 44);
+            e.speedMax = e.brightnessMax = earlierMax;
+            list.append(recordOf(loadKeyboard(rig, e), "BalmunRGB", 0));
+        }
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BalmunRGB"), 45);
+        s.effects = {0, 1, 2, 3, 9};
+        s.speedMax = s.brightnessMax = deviceMax;
+        VirtualHidDevice *kb = addDeviceWithHeldLists(rig, s);
+        list.append(recordOf(kb, "BalmunRGB", 0));
+        if (earlierMax > 0) {
+            // It arrives beside the keyboard shown, and the user opens it.
+            if (!page.updateHidDeviceList(list))
+                page.hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+            QVERIFY(testsupport::waitUntil([&] { return page.getDeviceLinkMap().contains(kb->vendorPath()); }));
+            page.onHomePageDeviceItemClicked(kb->vendorPath());
+        } else {
+            QVERIFY(page.updateHidDeviceList(list));
+        }
+        QVERIFY(loadedWithoutLists(page, kb));
+        ColorWheelTool *panel = page.m_colorWheelTool;
+        if (lightTab)
+            openLightTab(page);
+        if (edited >= 0) {
+            moveBrightness(panel, edited);
+            QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+            QVERIFY(page.getLightConfigChanged());
+        }
+
+        // The link tells the page as it takes them.
+        QVERIFY(releaseLists(page, kb));
+        for (const char *name :
+             {"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle"})
+            QVERIFY2(!button(page, name)->isHidden(), name);
+        for (const char *name : {"toolButton_Snack", "toolButton_Radar", "toolButton_Aurora"})
+            QVERIFY2(button(page, name)->isHidden(), name);
+        QVERIFY(!form(page)->frame_19->isHidden());
+        QCOMPARE(page.m_isLightTabShown, lightTab);
+        QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(),
+                 lightTab ? form(page)->page_CustomLed : form(page)->page_CustomKey);
+        QCOMPARE(page.getLightConfigChanged(), edited >= 0);
+        const LightEngineState &engine = page.m_lightDealMain->effectState();
+        QCOMPARE(engine.keyboard.speedMax, deviceMax);
+        QCOMPARE(engine.keyboard.brightnessRange, deviceMax + 1);
+        QCOMPARE(engine.side.brightnessRange, s.sideBrightnessMax + 1);
+        QCOMPARE(engine.keyboard.stored.ledBrightness, brightness);
+
+        if (!lightTab)
+            openLightTab(page);
+        QCOMPARE(panel->ledSelMode(), 0);
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), deviceMax);
+        QCOMPARE(slider(page, "speedSlider")->maximum(), deviceMax);
+        QCOMPARE(slider(page, "brightnessSlider")->value(), brightness);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, brightness);
+        page.clearLightConfigChanged();
+        page.stopLightSync();
+    }
+
+    // Lists that come while the page's question is open are taken once it
+    // is over, not in it.
+    void lateListsInAQuestionAreTakenAfterIt()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BalmunRGB"), 46);
+        s.speedMax = s.brightnessMax = 9;
+        VirtualHidDevice *kb = loadWithHeldLists(rig, s);
+        QVERIFY(kb);
+        openLightTab(page);
+        const int maxBefore = slider(page, "brightnessSlider")->maximum();
+        bool came = false;
+        int maxInTheQuestion = -1;
+        page.setQuestionAsker([&](QWidget *, const QString &, const QString &) {
+            came = releaseLists(page, kb);
+            QCoreApplication::processEvents();
+            maxInTheQuestion = slider(page, "brightnessSlider")->maximum();
+            return true;
+        });
+        QVERIFY(page.askQuestion(QStringLiteral("?")));
+        QVERIFY(came);
+        QCOMPARE(maxInTheQuestion, maxBefore);
+        testsupport::waitUntil([&] { return slider(page, "brightnessSlider")->maximum() == 9; });
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        QVERIFY(page.m_isLightTabShown);
+        QCOMPARE(page.m_colorWheelTool->ledSelMode(), 0);
+        page.stopLightSync();
+    }
+
+    // A mouse's lists that come after its load: the Around effect buttons,
+    // the panel's and the engine's ranges of its zones are the mouse's; the
+    // zone edited and the marks of the effects in use stay.
+    void aMousesLateListsAreTaken()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
+        s.serial = QStringLiteral("%1").arg(47, 32, 10, QLatin1Char('0'));
+        s.mouseAroundEffects = {0, 1, 2, 3, 7};
+        s.mouseScrollEffects = {0, 1, 2, 3};
+        s.mouseSpeedMax = 6;
+        s.mouseBrightnessMax = 7;
+        VirtualHidDevice *mouse = loadWithHeldLists(rig, s);
+        QVERIFY(mouse);
+        openLightTab(page);
+        const QStringList marked = selectedEffectButtons(page);
+        QVERIFY(!marked.isEmpty());
+
+        QVERIFY(releaseLists(page, mouse));
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 7);
+        QCOMPARE(slider(page, "speedSlider")->maximum(), 6);
+        for (const char *name : {"toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
+                                 "toolButton_MouseDPI"})
+            QVERIFY2(!button(page, name)->isHidden(), name);
+        QVERIFY(button(page, "toolButton_Twinkle")->isHidden());
+        QCOMPARE(selectedEffectButtons(page), marked);
+        QCOMPARE(page.m_colorWheelTool->ledSelMode(), 0);
+        QCOMPARE(form(page)->stackedWidget_DeviceChang->currentWidget(), form(page)->page_MouseLight);
+        const MouseLightState &engine = page.m_mouseLightDealMain->lightState();
+        for (const LightZoneEffect *zone : {&engine.around.effect, &engine.scroll.effect, &engine.logo.effect}) {
+            QCOMPARE(zone->speedMax, 6);
+            QCOMPARE(zone->brightnessRange, 8);
+        }
+        page.stopLightSync();
+    }
+
+    // The lists of a keyboard beside the one shown change nothing on the
+    // page (the shown one's, late too, are taken); that keyboard reads its
+    // own when it is shown.
+    void aLateListOfADeviceBesideTheShownOneChangesNothing()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario a = keyboardWithSerial(QStringLiteral("BalmunRGB"), 48);
+        a.speedMax = a.brightnessMax = 9;
+        VirtualDeviceScenario b = keyboardWithSerial(QStringLiteral("BalmunRGB"), 49);
+        b.speedMax = b.brightnessMax = 2;
+        b.effects = {5, 6, 7};
+        b.sideEffects = {};
+        VirtualHidDevice *shown = addDeviceWithHeldLists(rig, a);
+        VirtualHidDevice *beside = addDeviceWithHeldLists(rig, b);
+        QVERIFY(page.updateHidDeviceList({recordOf(shown, "BalmunRGB", 0), recordOf(beside, "BalmunRGB", 0)}));
+        QCOMPARE(page.currentHidPath(), shown->vendorPath());
+        QVERIFY(loadedWithoutLists(page, shown));
+        waitUntilQuiet(beside);
+        openLightTab(page);
+        QVERIFY(releaseLists(page, shown));
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        const QStringList buttons = shownEffectButtons(page);
+        const LightEngineState &engine = page.m_lightDealMain->effectState();
+        const colorInfoData panelRecord = page.m_colorWheelTool->getColorInfoData();
+
+        QVERIFY(releaseLists(page, beside));
+        QCoreApplication::processEvents();
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        QCOMPARE(slider(page, "speedSlider")->maximum(), 9);
+        QCOMPARE(shownEffectButtons(page), buttons);
+        QVERIFY(!form(page)->frame_19->isHidden());
+        QCOMPARE(engine.keyboard.brightnessRange, 10);
+        QCOMPARE(engine.keyboard.speedMax, 9);
+        QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledBrightness, panelRecord.ledBrightness);
+        QCOMPARE(page.currentHidPath(), shown->vendorPath());
+
+        page.onHomePageDeviceItemClicked(beside->vendorPath());
+        QVERIFY(testsupport::waitUntilDeviceLoaded(page, beside));
+        openLightTab(page);
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 2);
+        QVERIFY(form(page)->frame_19->isHidden());
+        page.stopLightSync();
+    }
+
+    // A keyboard with the status frame whose side-light list comes after
+    // its load has the side light it reported stored then, as its load
+    // would have (the backlight was stored at the load); the key tab stays.
+    void aTypeThreeKeyboardStoresItsSideLightWhenItsListCame()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 50);
+        s.sideLight = protocol::LightConfig::fromPayload(QByteArray::fromHex("04020100ff80000000060100"));
+        VirtualHidDevice *kb = loadWithHeldLists(rig, s);
+        QVERIFY(kb);
+        QCOMPARE(page.m_hidDeviceType, 3);
+        const QString path = page.m_profileXmlPath;
+        QVERIFY(rig.store.getLightUsingIndex(path, "1", 1) != 4);
+
+        QVERIFY(releaseLists(page, kb));
+        QCOMPARE(rig.store.getLightUsingIndex(path, "1", 1), 4);
+        colorInfoData side;
+        QVERIFY(rig.store.getLightItem(path, "1", 1, 4, side));
+        QCOMPARE(QColor(side.ledModeR, side.ledModeG, side.ledModeB), QColor(0, 255, 128));
+        QCOMPARE(page.m_lightDealMain->effectState().side.stored.ledType, 4);
+        QVERIFY(!form(page)->frame_19->isHidden());
+        QVERIFY(!page.m_isLightTabShown);
+        QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(), form(page)->page_CustomKey);
+        page.stopLightSync();
     }
 };
 

@@ -17,8 +17,10 @@
 #include "lightdealmain.h"
 #include "lightedit.h"
 #include "mainwindowonbus.h"
+#include "mouselightdealmain.h"
 #include "protocol/lighting.h"
 #include "sharedtexts.h"
+#include "slidertoolarea.h"
 #include "virtualhidbus.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
@@ -665,6 +667,72 @@ private slots:
             QVERIFY2(uchar(r.at(2)) == protocol::LightConfig::SubInquiry, "a light effect was sent");
         QVERIFY(profileFile.open(QIODevice::ReadOnly));
         QVERIFY2(profileFile.readAll() == profileBefore, "the profile changed");
+        page->stopAllDevices();
+    }
+
+    // A device whose effect lists come after the device page's wait (its
+    // 0x0A or 0x43 answer 2.5 s late) has them taken when they come: the
+    // light panel offers the device's ranges, and a brightness beyond the
+    // ranges of a device without lists takes in the light engine and,
+    // after OK, on the device.
+    void effectListsAfterTheWaitAreTaken_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("keyboard, its 0x0A answer 2.5 s late") << false;
+        QTest::newRow("mouse, its 0x43 answer 2.5 s late") << true;
+    }
+    void effectListsAfterTheWaitAreTaken()
+    {
+        QFETCH(bool, mouse);
+        hidtest::BusScope scope;
+        VirtualDeviceScenario s = hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 83);
+        int speedMax = 8;
+        int brightnessMax = 9;
+        if (mouse) {
+            s = VirtualDeviceScenario::mouse();
+            s.serial = QStringLiteral("%1").arg(84, 32, 10, QLatin1Char('0'));
+            speedMax = s.mouseSpeedMax = 6;
+            brightnessMax = s.mouseBrightnessMax = 7;
+            s.answerDelays.insert(HidReport::CmdMouseLightModeList, 2500);
+        } else {
+            s.speedMax = speedMax;
+            s.brightnessMax = brightnessMax;
+            s.answerDelays.insert(HidReport::CmdLightModeList, 2500);
+        }
+        VirtualHidDevice *device = scope.bus->addDevice(s);
+        auto w = windowWithDevice(*scope.bus, device);
+        QVERIFY(w);
+        DDevicePage *page = w->devicePage();
+        nav(w.get(), "pushButton_Device")->click();
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButton_Led"))->click();
+        ColorWheelTool *panel = page->m_colorWheelTool;
+        QCOMPARE(panel->ledSelMode(), 0);
+        const SliderToolArea *brightness = panel->findChild<SliderToolArea *>(QStringLiteral("brightnessSlider"));
+        const SliderToolArea *speed = panel->findChild<SliderToolArea *>(QStringLiteral("speedSlider"));
+        testsupport::waitUntil([&] { return brightness->maximum() == brightnessMax; });
+        QCOMPARE(brightness->maximum(), brightnessMax);
+        QCOMPARE(speed->maximum(), speedMax);
+        MainHidInterFace *hid = page->getCurrentHidInterface();
+        QVERIFY(hidtest::waitUntilQueuedArrived(hid, device));
+
+        const int edited = brightnessMax - 1;
+        lightedit::moveBrightness(panel, edited);
+        QCOMPARE(panel->getColorInfoData().ledBrightness, edited);
+        if (mouse) {
+            const LightZoneEffect &around = page->m_mouseLightDealMain->lightState().around.effect;
+            QCOMPARE(around.stored.ledBrightness, edited);
+            QCOMPARE(around.brightnessRange, brightnessMax + 1);
+            QCOMPARE(around.speedMax, speedMax);
+        } else {
+            const LightZoneEffect &keyboard = page->m_lightDealMain->effectState().keyboard;
+            QCOMPARE(keyboard.stored.ledBrightness, edited);
+            QCOMPARE(keyboard.brightnessRange, brightnessMax + 1);
+            QCOMPARE(keyboard.speedMax, speedMax);
+        }
+        panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"))->click();
+        QVERIFY(hidtest::waitUntilQueuedArrived(hid, device));
+        const VirtualLightState light = device->lightState();
+        QCOMPARE(mouse ? light.mouseZone[0].config.brightness : light.keyboard.brightness, edited);
         page->stopAllDevices();
     }
 
