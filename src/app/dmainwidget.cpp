@@ -12,6 +12,7 @@
 #include "eventwait.h"
 #include "devicenotifier.h"
 #include "dhomepage.h"
+#include "dialoghost.h"
 #include "dlcdscreenabout.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
@@ -505,6 +506,12 @@ void DMainWidget::centreOver(QWidget *dialog) const
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
+    // Its loop would hold a write that waits on this thread until it
+    // closed, and what it starts (the firmware check's upgrade window, a
+    // language or theme switch restyling the device page) has no place
+    // under such a write: refused then, saying why.
+    if (DialogHost::refuseWhileWriting(this))
+        return;
     stopMacroRecord();
     showOverlay();
 
@@ -646,16 +653,9 @@ void DMainWidget::sayDeviceBeingWritten()
     } else if (top == m_lcdScreen) {
         m_lcdScreen->notice()->showNotice(text, m_lcdScreen->rect().center());
     } else {
-        CbNotice *notice = top == this ? m_quitNotice : top->findChild<CbNotice *>(QStringLiteral("quitNotice"),
-                                                                                   Qt::FindDirectChildrenOnly);
-        if (!notice) {
-            notice = new CbNotice(top);
-            notice->setObjectName(QStringLiteral("quitNotice"));
-            notice->setFontPixelSize(14);
-            if (top == this)
-                m_quitNotice = notice;
-        }
-        notice->showNotice(text, top->rect().center());
+        CbNotice *notice = DialogHost::sayDeviceBeingWritten(top);
+        if (top == this)
+            m_quitNotice = notice;
     }
 }
 
@@ -932,6 +932,13 @@ void DMainWidget::omUpdataAllUI()
 
 void DMainWidget::onOpenLedScreen()
 {
+    // Its loop would hold a write that waits on this thread, and it would
+    // write its own reports to the device meanwhile: refused then, the tab
+    // shown before stays the checked one.
+    if (DialogHost::refuseWhileWriting(this)) {
+        m_devicePage->restoreMainPageButtons();
+        return;
+    }
     showOverlay();
     auto *lcd = new DLcdScreenAbout(this);
     m_lcdScreen = lcd;

@@ -10,6 +10,7 @@
 #include "cbnotice.h"
 #include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
+#include "devicewritescope.h"
 #include "dkeypage.h"
 #include "donboardkeypage.h"
 #include "donboardpage.h"
@@ -303,25 +304,32 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
         showProfileNotice(refusal);
         return;
     }
-    m_isOnboardDownloading = true;
-    m_onboardDownloadHid = m_currentHid;
-    setOnboardDownloadLocked(true);
-    qCDebug(lcDevicePage) << "-------------------------- *** Start Onboard Download *** --------------------------";
-    m_loadingMovie->start();
-    ui->label_Loading->show();
-    ui->label_LogMsg->show();
-    bool success = keysPerLayer > 0 ? runOnboardDownloadAttempt(keys, keysPerLayer) : false;
-    // A keyboard that tells its verdict gets one more try.
-    if (!success && keysPerLayer > 0 && m_hidDeviceType == 3 && !isOnboardDownloadDeviceGone()) {
-        qCDebug(lcDevicePage) << "-------------------------- *** Onboard Download [Try again] *** "
-                                 "--------------------------";
-        success = runOnboardDownloadAttempt(keys, keysPerLayer);
+    bool success = false;
+    {
+        // Its waits let the user in: no window may open a loop of its own
+        // over them meanwhile.
+        const DeviceWriteScope writing;
+        m_isOnboardDownloading = true;
+        m_onboardDownloadHid = m_currentHid;
+        setOnboardDownloadLocked(true);
+        qCDebug(lcDevicePage)
+            << "-------------------------- *** Start Onboard Download *** --------------------------";
+        m_loadingMovie->start();
+        ui->label_Loading->show();
+        ui->label_LogMsg->show();
+        success = keysPerLayer > 0 ? runOnboardDownloadAttempt(keys, keysPerLayer) : false;
+        // A keyboard that tells its verdict gets one more try.
+        if (!success && keysPerLayer > 0 && m_hidDeviceType == 3 && !isOnboardDownloadDeviceGone()) {
+            qCDebug(lcDevicePage) << "-------------------------- *** Onboard Download [Try again] *** "
+                                     "--------------------------";
+            success = runOnboardDownloadAttempt(keys, keysPerLayer);
+        }
+        ui->label_Loading->hide();
+        m_loadingMovie->stop();
+        m_isOnboardDownloading = false;
+        m_onboardDownloadHid = nullptr;
+        setOnboardDownloadLocked(false);
     }
-    ui->label_Loading->hide();
-    m_loadingMovie->stop();
-    m_isOnboardDownloading = false;
-    m_onboardDownloadHid = nullptr;
-    setOnboardDownloadLocked(false);
     heldOperationEnded();
     if (success) {
         showProfileNotice(tr("Download config successful"));

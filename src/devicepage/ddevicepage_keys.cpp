@@ -14,6 +14,7 @@
 #include "ddevicelistitem.h"
 #include "devicepagebuttons.h"
 #include "devicepagelog.h"
+#include "devicewritescope.h"
 #include "eventwait.h"
 #include "dhotkeypage.h"
 #include "dkeyboardlightcustomeventpage.h"
@@ -609,24 +610,29 @@ void DDevicePage::sendMouseKeyData(int buttonIndex)
         return;
     }
 
-    m_isMouse0x47Sending = true;
-    for (int i = 0; i < encoded.reports.size(); ++i) {
-        if (encoded.isMacro) {
-            if (!waitForMouse0x47Answer(hid))
-                break;
-            m_isMouse0x47Acked = false;
+    {
+        // A macro's packets wait with the user let in: no window may open a
+        // loop of its own over them meanwhile.
+        const DeviceWriteScope writing;
+        m_isMouse0x47Sending = true;
+        for (int i = 0; i < encoded.reports.size(); ++i) {
+            if (encoded.isMacro) {
+                if (!waitForMouse0x47Answer(hid))
+                    break;
+                m_isMouse0x47Acked = false;
+            }
+            QByteArray report = encoded.reports.at(i);
+            const int result = hid->writeCmdData(reinterpret_cast<unsigned char *>(report.data()), HidReport::Size);
+            const bool endOfMacro = encoded.isMacro && i == encoded.reports.size() - 1;
+            if (endOfMacro)
+                continue;
+            if (result < 0)
+                qCWarning(lcDevicePage) << "USB serial port [Mouse 0x47] Failed ...";
+            else
+                qCDebug(lcDevicePage) << "USB serial port [Mouse 0x47] Successful ...";
         }
-        QByteArray report = encoded.reports.at(i);
-        const int result = hid->writeCmdData(reinterpret_cast<unsigned char *>(report.data()), HidReport::Size);
-        const bool endOfMacro = encoded.isMacro && i == encoded.reports.size() - 1;
-        if (endOfMacro)
-            continue;
-        if (result < 0)
-            qCWarning(lcDevicePage) << "USB serial port [Mouse 0x47] Failed ...";
-        else
-            qCDebug(lcDevicePage) << "USB serial port [Mouse 0x47] Successful ...";
+        m_isMouse0x47Sending = false;
     }
-    m_isMouse0x47Sending = false;
     heldOperationEnded();
 
     // Buttons saved during the transfer, each with its record as stored now.

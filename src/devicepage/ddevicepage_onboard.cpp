@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
+#include "dialoghost.h"
 #include "dkeyconfigfunctionpage.h"
 #include "dkeypage.h"
 #include "dperformancepage.h"
@@ -445,6 +446,8 @@ void DDevicePage::onProfileExport()
     if (!m_xml)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [Export] *** -------------";
+    if (DialogHost::refuseWhileWriting(this))
+        return;
     const QString caption = tr("Save directory");
     HeldDeviceChanges held(this);
     const QString folder = m_folderChooser ? m_folderChooser(this, caption, m_desktopPath)
@@ -481,6 +484,8 @@ void DDevicePage::onProfileImport()
     if (refuseUnloadedDevice())
         return;
     if (!m_xml)
+        return;
+    if (DialogHost::refuseWhileWriting(this))
         return;
     const QString caption = tr("Open profile file");
     const QString filter = tr("Profile files(*.xml)");
@@ -692,6 +697,10 @@ void DDevicePage::onConfigCleanLayer()
     if (!m_xml || m_onboardLayer < 0 || m_onboardLayer > 2)
         return;
     qCDebug(lcDevicePage) << "------------ *** On-board [CleanLayer] *** -------------";
+    // Its question's No empties more than its Yes: during a write, where
+    // the question is refused, the layer is left as it is.
+    if (m_onboardInteractive && DialogHost::refuseWhileWriting(this))
+        return;
     const QString model = onboardModel();
     const bool balsar = modelTraits(model).onboardFn1Key;
     bool keep = false;

@@ -9,6 +9,7 @@
 #include "custombutton.h"
 #include "dchangprofilepage.h"
 #include "dhotkeypage.h"
+#include "devicewritescope.h"
 #include "dialoghost.h"
 #include "eventwait.h"
 #include "dkeydisablepage.h"
@@ -369,6 +370,11 @@ void DDevicePage::showCurrentProfileName(const QString &name)
 
 bool DDevicePage::askQuestion(const QString &text)
 {
+    // A write waits on this thread: the question (its loop would hold the
+    // write) is refused, and the answer is No, which leaves everything as
+    // it is.
+    if (DialogHost::refuseWhileWriting(this))
+        return false;
     // The answer is about the device shown now.
     HeldDeviceChanges held(this);
     const QString title = tr("Tip");
@@ -504,6 +510,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
 {
     if (refuseUnloadedDevice())
+        return;
+    if (DialogHost::refuseWhileWriting(this))
         return;
     const QString caption = tr("Save directory");
     HeldDeviceChanges held(this);
@@ -686,6 +694,8 @@ void DDevicePage::on_pushButton_Import_clicked()
         return;
     if (!m_xml || m_profileXmlPath.isEmpty())
         return;
+    if (DialogHost::refuseWhileWriting(this))
+        return;
     const QString caption = tr("Open profile file");
     const QString filter = tr("Profile files(*.xml)");
     HeldDeviceChanges held(this);
@@ -719,6 +729,8 @@ void DDevicePage::on_pushButton_Import_clicked()
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
     if (refuseUnloadedDevice())
+        return;
+    if (DialogHost::refuseWhileWriting(this))
         return;
     // Programs here carry no extension: every file is listed, any existing
     // one is taken.
@@ -848,6 +860,9 @@ bool DDevicePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int 
     QPointer<DDeviceKeyboardLink> link(m_currentLink);
     if (!hid || !link)
         return false;
+    // Timers and the devices' reports run during the wait: nothing they
+    // bring may open a window with a loop of its own meanwhile.
+    const DeviceWriteScope writing;
     HidReport report;
     if (modelTraits(hid->getHidName()).sleepTimeCheck)
         protocol::SleepTimes{lightSleepTime, keyboardSleepTime, prohibitSleepStatus}.encode(

@@ -11,6 +11,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "devicepagelog.h"
+#include "dialoghost.h"
 #include "dtipinfodia.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
@@ -53,6 +54,10 @@ int DDevicePage::askSaveLightEffect()
     // running one's answer stands for both.
     if (m_isAskingSaveLight)
         return m_tipInfoDia->getResult();
+    // A write waits on this thread, which the question's loop would hold:
+    // not asked, the edit is kept and the asker stays where it is.
+    if (DialogHost::refuseWhileWriting(this))
+        return LightEditKept;
 
     QWidget *host = m_mainWidget ? m_mainWidget : window();
     // One translucent mask over the main window, reused by every question.

@@ -5,6 +5,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "devicewritescope.h"
 #include "firmwarelog.h"
 #include "hidreport.h"
 #include "lcdimageconvert.h"
@@ -246,6 +247,9 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     }
 
     QPointer<DLcdScreenAbout> self(this);
+    // The transfer's waits run the event loop: no window may open a loop
+    // of its own over them.
+    const DeviceWriteScope writing;
     emit sigCurrentFileDownloadStatus_LCD(0);
     lockForTransfer(true);
     m_bTransferRunning = true;
@@ -642,6 +646,7 @@ void DLcdScreenAbout::startLcdFirmwareUpgrade()
 void DLcdScreenAbout::runLcdFirmwareUpgrade()
 {
     QPointer<DLcdScreenAbout> self(this);
+    const DeviceWriteScope writing;
     lockForTransfer(true);
     m_bTransferRunning = true;
     m_transferKind = FirmwareTransfer;

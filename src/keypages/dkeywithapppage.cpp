@@ -33,6 +33,8 @@ QString DKeyWithAppPage::startFolder()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     qCDebug(lcKeyPages) << "--------------- selectAppPath -----------------";
+    if (DialogHost::refuseWhileWriting(this))
+        return;
     // Programs here carry no extension: every file is listed, any existing
     // one is taken.
     const QString caption = tr("Select exe");

@@ -7,6 +7,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dcatchkeyandmouseitem.h"
+#include "dialoghost.h"
 #include "dmacrolistitem.h"
 #include "macronames.h"
 #include "ui_dmacropage.h"
@@ -284,6 +285,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
+    if (DialogHost::refuseWhileWriting(this))
+        return;
     const QString folder = chooseFolder(tr("Save directory"));
     if (folder.isEmpty()) {
         notify(tr("Please select save directory first"));
@@ -329,6 +332,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     // The recording belongs to the macro shown; the library stays as it is
     // until it stops.
     if (recording)
+        return;
+    if (DialogHost::refuseWhileWriting(this))
         return;
     const QString file = chooseFile(tr("Open macro file"), tr("Macro files(*.xml)"));
     if (file.isEmpty() || !xmlStore)

@@ -1,5 +1,9 @@
 #include "dialoghost.h"
 
+#include "cbnotice.h"
+#include "devicewritescope.h"
+#include "sharedtexts.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QStringList>
@@ -7,6 +11,27 @@
 #include <QWindow>
 
 namespace DialogHost {
+
+bool refuseWhileWriting(QWidget *origin)
+{
+    if (!DeviceWriteScope::isActive())
+        return false;
+    if (QWidget *window = origin ? origin->window() : nullptr)
+        sayDeviceBeingWritten(window);
+    return true;
+}
+
+CbNotice *sayDeviceBeingWritten(QWidget *window)
+{
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new CbNotice(window);
+        notice->setObjectName(QStringLiteral("quitNotice"));
+        notice->setFontPixelSize(14);
+    }
+    notice->showNotice(sharedtexts::deviceBeingWritten(), window->rect().center());
+    return notice;
+}
 
 void prepare(QDialog *dialog, QWidget *origin)
 {

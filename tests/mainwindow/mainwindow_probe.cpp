@@ -70,7 +70,8 @@
 //               number)
 //   startsignal SIGTERM sent while the application's services are built,
 //               before the main window exists
-//   onboardquit, lcdtransferquit, settingsrefuse: see their sections below
+//   onboardquit, onboardsettings, lcdtransferquit, settingsrefuse: see
+//               their sections below
 // Status 6: the program ended before the probe could look.
 #include "appservices.h"
 #include "cbnotice.h"
@@ -1349,13 +1350,15 @@ void quitAtTheThirdMacroSlot(DMainWidget *w, const DDeviceKeyboardLink *link)
     });
 }
 
-void onboardDownloadAndQuit(DMainWidget *w)
+// Once the keyboard is open, on the device page in on-board mode, its
+// records cleared: then(link), and the on-board download starts.
+void downloadInOnboardMode(DMainWidget *w, VirtualHidDevice *kb,
+                           const std::function<void(const DDeviceKeyboardLink *)> &then)
 {
     auto *poll = new QTimer(w);
     poll->setInterval(5);
     enum Step { Opening, OnboardMode };
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, step = Opening]() mutable {
-        VirtualHidDevice *kb = lightQuit.keyboard;
+    QObject::connect(poll, &QTimer::timeout, w, [w, kb, then, poll, step = Opening]() mutable {
         DDevicePage *page = w->devicePage();
         const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(kb->vendorPath());
         switch (step) {
@@ -1371,14 +1374,21 @@ void onboardDownloadAndQuit(DMainWidget *w)
             if (kb->onboardMode() != 1)
                 return;
             poll->stop();
-            w->trayMenu()->actions().first()->trigger(); // Minimize(&N): into the tray
             kb->clearRecords();
-            quitAtTheThirdMacroSlot(w, link);
+            then(link);
             QTimer::singleShot(0, w, [page] { page->on_toolButton_OnboardDownload_clicked(); });
             return;
         }
     });
     poll->start();
+}
+
+void onboardDownloadAndQuit(DMainWidget *w)
+{
+    downloadInOnboardMode(w, lightQuit.keyboard, [w](const DDeviceKeyboardLink *link) {
+        w->trayMenu()->actions().first()->trigger(); // Minimize(&N): into the tray
+        quitAtTheThirdMacroSlot(w, link);
+    });
 }
 
 void writeOnboardQuitResult()
@@ -1389,6 +1399,87 @@ void writeOnboardQuitResult()
                {QStringLiteral("said"), onboardQuit.said},
                {QStringLiteral("macroSlots"), lightQuit.keyboard->onboardMacroSlots().size()},
                {QStringLiteral("keyTable"), lightQuit.keyboard->onboardKeyTable(0).isEmpty() ? 0 : 1}});
+}
+
+// ---- onboardsettings ----
+// The on-board download running on a keyboard with a verdict (three layers,
+// 32 macro slots), the gear clicked with the keyboard's answer to its third
+// macro part (inside the download's wait, as a click meanwhile is), then
+// SIGTERM: the program runs on until the download is over and ends by
+// itself. PROBE_RESULT gets whether a settings window showed after the
+// click, whether the main window said why, whether the program ran on after
+// the signal, and what the keyboard stored with its verdicts.
+
+struct OnboardSettings
+{
+    VirtualHidBus *bus = nullptr;
+    VirtualHidDevice *keyboard = nullptr;
+    int settingsShown = -1;
+    int said = -1;
+    int runningAfterQuit = -1;
+};
+OnboardSettings onboardSettings;
+
+void installVerdictKeyboard()
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QStringLiteral("BormetRGB"));
+    s.serial = QStringLiteral("%1").arg(57, 32, 10, QLatin1Char('0'));
+    onboardSettings.bus = installKeyboard(s, &onboardSettings.keyboard);
+}
+
+// Whether the main window's toast says that a device is being written.
+bool mainWindowSaysWhy(DMainWidget *w)
+{
+    auto *notice = w->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+    return notice && notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
+}
+
+void gearThenSignalDuringTheDownload(DMainWidget *w, const DDeviceKeyboardLink *link)
+{
+    auto answers = std::make_shared<int>(0);
+    QObject::connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, w, [w, answers] {
+        if (++*answers != 3)
+            return;
+        // Posted, as the download's waits pass them on at once; a settings
+        // window with a loop of its own runs the second in its loop.
+        QMetaObject::invokeMethod(
+            w, [w] { w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click(); },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w,
+            [w] {
+                onboardSettings.settingsShown = 0;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    onboardSettings.settingsShown += top->inherits("DSettingsDia") && top->isVisible() ? 1 : 0;
+                onboardSettings.said = mainWindowSaysWhy(w) ? 1 : 0;
+                ::kill(::getpid(), SIGTERM);
+                // The signal is read from its pipe: noted once it was.
+                QObject::connect(QuitSignals::instance(), &QuitSignals::received, w,
+                                 [w] { onboardSettings.runningAfterQuit = !w->isQuitting() ? 1 : 0; },
+                                 Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void onboardDownloadThenGear(DMainWidget *w)
+{
+    downloadInOnboardMode(w, onboardSettings.keyboard,
+                          [w](const DDeviceKeyboardLink *link) { gearThenSignalDuringTheDownload(w, link); });
+}
+
+void writeOnboardSettingsResult()
+{
+    VirtualHidDevice *kb = onboardSettings.keyboard;
+    int keyTables = 0;
+    for (int layer = 0; layer < 3; ++layer)
+        keyTables += kb->onboardKeyTable(layer).isEmpty() ? 0 : 1;
+    addResult({{QStringLiteral("settingsShown"), onboardSettings.settingsShown},
+               {QStringLiteral("said"), onboardSettings.said},
+               {QStringLiteral("runningAfterQuit"), onboardSettings.runningAfterQuit},
+               {QStringLiteral("macroSlots"), kb->onboardMacroSlots().size()},
+               {QStringLiteral("keyTables"), keyTables},
+               {QStringLiteral("verdicts"), kb->onboardDownloadVerdicts()}});
 }
 
 // ---- idle, startsignal ----
@@ -1445,6 +1536,9 @@ int main(int argc, char *argv[])
     const bool onboard = action == QLatin1String("onboardquit");
     if (onboard)
         installLightKeyboard();
+    const bool onboardGear = action == QLatin1String("onboardsettings");
+    if (onboardGear)
+        installVerdictKeyboard();
     const bool startSignal = action == QLatin1String("startsignal");
     if (startSignal)
         signalWhileStarting();
@@ -1506,12 +1600,14 @@ int main(int argc, char *argv[])
             settingsThenRefusedQuit(w);
         } else if (action == QLatin1String("onboardquit")) {
             onboardDownloadAndQuit(w);
+        } else if (action == QLatin1String("onboardsettings")) {
+            onboardDownloadThenGear(w);
         }
         // Never hang a test (an upgrade or a session's steps take their time
         // on a busy machine).
         const bool long_ = action == QLatin1String("upgradequit") || action == QLatin1String("idle")
                            || action == QLatin1String("lcdtransferquit") || action == QLatin1String("settingsrefuse")
-                           || action == QLatin1String("onboardquit")
+                           || action == QLatin1String("onboardquit") || action == QLatin1String("onboardsettings")
                            || qEnvironmentVariable("PROBE_QUIT") == QLatin1String("session");
         QTimer::singleShot(long_ ? 120000 : 20000, [] { QCoreApplication::exit(99); });
     });
@@ -1523,6 +1619,8 @@ int main(int argc, char *argv[])
         writeLcdTransferQuitResult();
     if (onboard)
         writeOnboardQuitResult();
+    if (onboardGear)
+        writeOnboardSettingsResult();
     if (settingsRefused)
         addResult({{QStringLiteral("refused"), settingsRefuse.refused},
                    {QStringLiteral("upgradeAbove"), settingsRefuse.upgradeAbove},

@@ -22,6 +22,7 @@
 #include "sharedtexts.h"
 #include "slidertoolarea.h"
 #include "virtualhidbus.h"
+#include "dkeywithapppage.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
 #include "dmainwidget.h"
@@ -134,6 +135,15 @@ class TestMainWindow : public QObject
     {
         return std::make_unique<ModalWatch>(std::move(action));
     }
+
+    // What became of a window asked for during a write: the class of one
+    // that showed all the same (with a loop of its own it holds the write
+    // until it closes), and whether the write ended while it was open.
+    struct WindowDuringWrite
+    {
+        QString shown;
+        bool writeEndedWhileShown = false;
+    };
 
     // Clicks the named button; a dialog without it is rejected, so that a
     // missing button fails the test instead of leaving the dialog open.
@@ -968,38 +978,198 @@ private slots:
         page->stopAllDevices();
     }
 
-    // Quitting while a mouse button's data (a macro, several packets) goes
-    // to the mouse: the program stays and says why; the data ends whole.
-    void quitDuringAMouseButtonTransfer_data()
+    // Notes a window asked for during a write (WindowDuringWrite). It is
+    // left open until the write has ended, or plainly will not, then closed.
+    static std::unique_ptr<ModalWatch> watchWindowsDuringWrite(WindowDuringWrite *seen,
+                                                               std::function<bool()> writeOver)
     {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("tray's Quit") << "tray";
-        QTest::newRow("close button") << "pushButton_Close";
-        QTest::newRow("a session's end") << "session";
+        return whenModal([seen, writeOver](QDialog *dlg) {
+            seen->shown = QString::fromLatin1(dlg->metaObject()->className());
+            seen->writeEndedWhileShown = testsupport::waitUntil(writeOver);
+            dlg->reject();
+        });
     }
-    void quitDuringAMouseButtonTransfer()
+
+    // Whether the window says, in its toast, that a device is being
+    // written.
+    static bool saysDeviceBeingWritten(QWidget *window)
     {
-        QFETCH(QString, way);
-        // Each row its mouse, profile and macro: the library is the
-        // process's.
-        static int row = 0;
-        ++row;
-        const QByteArray macro = QByteArray::number(40 + row);
+        auto *notice = window->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+        return notice && notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
+    }
+
+    // The clicks that would open a window with a loop of its own while a
+    // write waits on the GUI thread, by the window they ask for.
+    static void askForWindow(DMainWidget *w, const QString &window)
+    {
+        DDevicePage *page = w->devicePage();
+        if (window == QLatin1String("settings")) {
+            nav(w, "pushButton_Setting")->click();
+        } else if (window == QLatin1String("lcd")) {
+            // The third tab, as on a keyboard with a screen and on-board
+            // editing.
+            auto *tab = child<QAbstractButton>(page, "pushButton_PerformanceChang");
+            tab->show();
+            tab->click();
+        } else if (window == QLatin1String("light question")) {
+            setLightChanged(w, true);
+            nav(w, "pushButton_Home")->click();
+        } else if (window == QLatin1String("macro import")) {
+            nav(w, "pushButton_Macro")->click();
+            child<QAbstractButton>(w->macroPage(), "pushButton_Import")->click();
+        } else if (window == QLatin1String("macro export")) {
+            nav(w, "pushButton_Macro")->click();
+            w->macroPage()->onExportMacroChildList(QStringLiteral("1"), QStringLiteral("M"));
+        } else if (window == QLatin1String("profile import")) {
+            child<QAbstractButton>(page, "pushButton_Import")->click();
+        } else if (window == QLatin1String("profile export")) {
+            page->onExportProfileChildList(QString::number(page->m_currentProfileIndex), QStringLiteral("P"));
+        } else if (window == QLatin1String("profile program")) {
+            page->on_pushButton_selectAppPath_clicked();
+        } else if (window == QLatin1String("reset question")) {
+            page->onResetoreMouseCurrentProfile();
+        } else if (window == QLatin1String("key program")) {
+            child<QAbstractButton>(page->findChild<DKeyWithAppPage *>(), "pushButton_selectAppPath")->click();
+        } else {
+            QFAIL("no such window");
+        }
+    }
+
+    // The windows the user can ask for while the on-board download waits
+    // for the keyboard (with user input let in), clicked with the keyboard's
+    // answer to its third macro part: each is refused, the main window
+    // says why, and the download ends whole, every macro slot at the
+    // keyboard and its verdict successful. Its loop would have held the
+    // download until the user closed it.
+    void windowsRefusedDuringTheOnboardDownload_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("settings window") << "settings";
+        QTest::newRow("LCD window") << "lcd";
+        QTest::newRow("save-light question, leaving the device page") << "light question";
+        QTest::newRow("macro import's file dialog") << "macro import";
+        QTest::newRow("macro export's folder dialog") << "macro export";
+    }
+    void windowsRefusedDuringTheOnboardDownload()
+    {
+        QFETCH(QString, window);
         hidtest::BusScope scope;
+        // 32 macro slots, three layers and a verdict.
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BormetRGB"), 70));
+        auto w = windowInOnboardMode(*scope.bus, kb);
+        QVERIFY(w);
+        DDevicePage *page = w->devicePage();
+        QCOMPARE(page->m_hidDeviceType, 3);
+
+        WindowDuringWrite seen;
+        auto watch = watchWindowsDuringWrite(&seen, [page] { return !page->isWritingDeviceMemory(); });
+        bool asked = false;
+        bool said = false;
+        int answers = 0;
+        QObject guard;
+        connect(page->m_currentLink, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &guard, [&] {
+            if (asked || ++answers < 3)
+                return;
+            asked = true;
+            askForWindow(w.get(), window);
+            said = saysDeviceBeingWritten(w.get());
+        });
+        page->on_toolButton_OnboardDownload_clicked();
+        QVERIFY(asked);
+        QVERIFY2(seen.shown.isEmpty(), qPrintable(QStringLiteral("%1 shown; the download ended meanwhile: %2")
+                                                      .arg(seen.shown)
+                                                      .arg(seen.writeEndedWhileShown)));
+        QVERIFY(said);
+        QCOMPARE(page->m_notice->text(), DDevicePage::tr("Download config successful"));
+        QCOMPARE(kb->onboardMacroSlots().size(), 32);
+        QCOMPARE(kb->onboardDownloadVerdicts(), 1);
+        for (int layer = 0; layer < 3; ++layer)
+            QVERIFY(!kb->onboardKeyTable(layer).isEmpty());
+        if (window == QLatin1String("light question")) {
+            // The edit is kept, and so is the page.
+            QVERIFY(w->devicePage()->getLightConfigChanged());
+            QCOMPARE(stack(w.get())->currentWidget()->objectName(), QString("page_Device"));
+            setLightChanged(w.get(), false);
+        }
+        QVERIFY(!w->overlay() || !w->overlay()->isVisible());
+        page->stopAllDevices();
+    }
+
+    // The windows the user can ask for while a mouse button's data (a
+    // macro, each packet waiting for the mouse with user input let in) goes
+    // to the mouse: each is refused, the main window says why, nothing is
+    // asked or changed, and the data ends whole.
+    void windowsRefusedDuringAMouseButtonTransfer_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("settings window") << "settings";
+        QTest::newRow("save-light question, leaving the device page") << "light question";
+        QTest::newRow("profile import's file dialog") << "profile import";
+        QTest::newRow("profile export's folder dialog") << "profile export";
+        QTest::newRow("profile's program dialog") << "profile program";
+        QTest::newRow("profile reset's question") << "reset question";
+        QTest::newRow("launch-program key page's file dialog") << "key program";
+        QTest::newRow("macro import's file dialog") << "macro import";
+    }
+    void windowsRefusedDuringAMouseButtonTransfer()
+    {
+        QFETCH(QString, window);
+        hidtest::BusScope scope;
+        VirtualHidDevice *mouse = nullptr;
+        auto w = windowWithMouseMacroButton(*scope.bus, &mouse);
+        QVERIFY(w);
+        DDevicePage *page = w->devicePage();
+        QFile profileFile(page->m_profileXmlPath);
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        const QByteArray profileBefore = profileFile.readAll();
+        profileFile.close();
+
+        WindowDuringWrite seen;
+        auto watch = watchWindowsDuringWrite(&seen, [page] { return !page->isWritingDeviceMemory(); });
+        bool said = false;
+        testsupport::RunOnceWhen ask([&] { return page->m_isMouse0x47Sending && mouse->countOf(0x47) >= 1; },
+                                     [&] {
+                                         askForWindow(w.get(), window);
+                                         said = saysDeviceBeingWritten(w.get());
+                                     });
+        page->m_isMouse0x47Acked = false;
+        page->sendMouseKeyData(4);
+        QVERIFY(ask.ran);
+        QVERIFY2(seen.shown.isEmpty(), qPrintable(QStringLiteral("%1 shown; the data ended meanwhile: %2")
+                                                      .arg(seen.shown)
+                                                      .arg(seen.writeEndedWhileShown)));
+        QVERIFY(said);
+        // The last report is handed to the transport, which writes it on
+        // its own thread.
+        QTRY_COMPARE(hidtest::reportsOf(mouse, 0x47).size(), 4);
+        QVERIFY(profileFile.open(QIODevice::ReadOnly));
+        QVERIFY2(profileFile.readAll() == profileBefore, "the profile changed");
+        setLightChanged(w.get(), false);
+        page->stopAllDevices();
+    }
+
+    // A main window on the device page of a mouse that never answers key
+    // data (each packet of a macro waits its time), whose right button
+    // (index 4, key code 2) runs a macro of thirty steps: three packets and
+    // the end. Each call its mouse, profile and macro (the library is the
+    // process's); the mouse's records cleared.
+    static std::unique_ptr<DMainWidget> windowWithMouseMacroButton(VirtualHidBus &bus, VirtualHidDevice **mouse)
+    {
+        static int calls = 0;
+        ++calls;
+        const QByteArray macro = QByteArray::number(40 + calls);
         VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
-        s.serial = QStringLiteral("%1").arg(82 + row, 32, 10, QLatin1Char('0'));
-        // No answers to 0x47: each packet of the macro waits its time.
+        s.serial = QStringLiteral("%1").arg(82 + calls, 32, 10, QLatin1Char('0'));
         s.silent = {0x47};
-        VirtualHidDevice *mouse = scope.bus->addDevice(s);
-        auto w = testsupport::mainWindowOn(*scope.bus);
+        *mouse = bus.addDevice(s);
+        auto w = testsupport::mainWindowOn(bus);
         w->show();
         DDevicePage *page = w->devicePage();
-        QVERIFY(testsupport::waitUntil([&] {
-            return testsupport::isDeviceLoaded(*page, mouse->vendorPath()) && page->m_isCurrentDeviceLoaded;
-        }));
+        if (!testsupport::waitUntil([&] {
+                return testsupport::isDeviceLoaded(*page, (*mouse)->vendorPath()) && page->m_isCurrentDeviceLoaded;
+            }))
+            return nullptr;
         nav(w.get(), "pushButton_Device")->click();
-        // The right button (key code 2) runs a macro of thirty steps: three
-        // packets and the end.
         QList<MacroStepInfo> steps;
         for (int i = 0; i < 30; ++i) {
             MacroStepInfo step;
@@ -1014,7 +1184,27 @@ private slots:
         const QByteArray profile = QByteArray::number(page->m_currentProfileIndex);
         page->m_xml->removeCustomKeyInfo(page->m_profileXmlPath, profile, "2");
         page->m_xml->addCustomKeyInfo(page->m_profileXmlPath, profile, "2", "", "1", "1", "2", macro);
-        mouse->clearRecords();
+        (*mouse)->clearRecords();
+        return w;
+    }
+
+    // Quitting while a mouse button's data (a macro, several packets) goes
+    // to the mouse: the program stays and says why; the data ends whole.
+    void quitDuringAMouseButtonTransfer_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray's Quit") << "tray";
+        QTest::newRow("close button") << "pushButton_Close";
+        QTest::newRow("a session's end") << "session";
+    }
+    void quitDuringAMouseButtonTransfer()
+    {
+        QFETCH(QString, way);
+        hidtest::BusScope scope;
+        VirtualHidDevice *mouse = nullptr;
+        auto w = windowWithMouseMacroButton(*scope.bus, &mouse);
+        QVERIFY(w);
+        DDevicePage *page = w->devicePage();
 
         bool quitAsked = false;
         bool quittingAfter = true;

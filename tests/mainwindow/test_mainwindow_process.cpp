@@ -834,6 +834,25 @@ private slots:
         QCOMPARE(result.value("keyTable"), 1);
     }
 
+    // The gear clicked while the on-board download waits for the keyboard,
+    // then SIGTERM: the settings window (whose loop would hold the download
+    // until closed) is refused and the window says why; the download ends
+    // whole, every macro slot at the keyboard and its verdict, and then the
+    // program ends by itself through its quit.
+    void settingsAskedDuringTheOnboardDownloadThenSigterm()
+    {
+        QMap<QString, int> result;
+        runToItsQuit("onboardsettings", QProcessEnvironment(), &result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result.value("settingsShown", -1), 0);
+        QCOMPARE(result.value("said"), 1);
+        QCOMPARE(result.value("runningAfterQuit"), 1);
+        QCOMPARE(result.value("macroSlots"), 32);
+        QCOMPARE(result.value("keyTables"), 3);
+        QCOMPARE(result.value("verdicts"), 1);
+    }
+
     // The LCD window open when the program ends: it closes as by hand,
     // telling the main window once, and takes its overlay along.
     void lcdWindowToldOnceAtQuit()
