@@ -130,11 +130,12 @@ public:
     // sigHeldOperationsEnded tells when none is left.
     bool hasHeldOperation() const;
     // Whether the page writes into a device's memory now: the on-board
-    // download, a mouse button's data, or an upgraded device's serial
-    // number that is still to be written back (isAwaitingUpgradedDevice).
+    // download, a mouse button's data, new sleep times waiting for the
+    // keyboard's confirmation, or an upgraded device's serial number that
+    // is still to be written back (isAwaitingUpgradedDevice).
     bool isWritingDeviceMemory() const
     {
-        return m_isOnboardDownloading || m_isMouse0x47Sending || m_isAwaitingUpgradedDevice;
+        return m_isOnboardDownloading || m_isMouse0x47Sending || m_isSleepTimeWaiting || m_isAwaitingUpgradedDevice;
     }
     // From an upgrade's start (setHidUpgradeStatus) until the upgraded
     // device is back with its serial number written back (its answer with a

@@ -1148,6 +1148,57 @@ private slots:
         page->stopAllDevices();
     }
 
+    // The tray's Quit (served over D-Bus, not user input) while new sleep
+    // times wait for the keyboard's confirmation: the program stays and
+    // says why, without the save-light question of an unsaved light edit
+    // (its loop would hold the wait); the times are confirmed and kept.
+    void quitDuringTheSleepTimes_data()
+    {
+        QTest::addColumn<bool>("lightEdit");
+        QTest::newRow("tray's Quit") << false;
+        QTest::newRow("tray's Quit, unsaved light edit") << true;
+    }
+    void quitDuringTheSleepTimes()
+    {
+        QFETCH(bool, lightEdit);
+        hidtest::BusScope scope;
+        VirtualDeviceScenario s = hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 71);
+        // The confirmation comes a while after the times: the quit comes
+        // meanwhile.
+        s.sleepAckDelayMs = 300;
+        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        auto w = windowWithDevice(*scope.bus, kb);
+        QVERIFY(w);
+        nav(w.get(), "pushButton_Device")->click();
+        DDevicePage *page = w->devicePage();
+
+        WindowDuringWrite seen;
+        auto watch = watchWindowsDuringWrite(&seen, [page] { return !page->m_isSleepTimeWaiting; });
+        bool quittingAfter = true;
+        bool said = false;
+        testsupport::RunOnceWhen quit([&] { return page->m_isSleepTimeWaiting; },
+                                      [&] {
+                                          if (lightEdit)
+                                              setLightChanged(w.get(), true);
+                                          w->onQuitApp();
+                                          quittingAfter = w->isQuitting();
+                                          said = saysDeviceBeingWritten(w.get());
+                                      });
+        page->onLightAndKeyboardSleepTime(60, 900, 0);
+        QVERIFY(quit.ran);
+        QVERIFY2(seen.shown.isEmpty(), qPrintable(seen.shown));
+        QVERIFY(!quittingAfter);
+        QVERIFY(!w->isQuitting());
+        QVERIFY(said);
+        QCOMPARE(page->m_notice->text(), DDevicePage::tr("Sleep time has been set"));
+        QCOMPARE(kb->sleepTimes().lightSeconds, 60);
+        QCOMPARE(kb->sleepTimes().keyboardSeconds, 900);
+        QCOMPARE(page->getLightConfigChanged(), lightEdit);
+        QVERIFY(!w->isWritingDeviceMemory());
+        setLightChanged(w.get(), false);
+        page->stopAllDevices();
+    }
+
     // A main window on the device page of a mouse that never answers key
     // data (each packet of a macro waits its time), whose right button
     // (index 4, key code 2) runs a macro of thirty steps: three packets and
