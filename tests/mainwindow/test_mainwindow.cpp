@@ -1162,11 +1162,7 @@ private slots:
     {
         QFETCH(bool, lightEdit);
         hidtest::BusScope scope;
-        VirtualDeviceScenario s = hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 71);
-        // The confirmation comes a while after the times: the quit comes
-        // meanwhile.
-        s.sleepAckDelayMs = 300;
-        VirtualHidDevice *kb = scope.bus->addDevice(s);
+        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 71));
         auto w = windowWithDevice(*scope.bus, kb);
         QVERIFY(w);
         nav(w.get(), "pushButton_Device")->click();
@@ -1183,7 +1179,11 @@ private slots:
                                           w->onQuitApp();
                                           quittingAfter = w->isQuitting();
                                           said = saysDeviceBeingWritten(w.get());
+                                          kb->holdAnswers(HidReport::CmdHandshake, false);
                                       });
+        // The keyboard's confirmation (its status report) comes once the
+        // quit has been asked.
+        kb->holdAnswers(HidReport::CmdHandshake, true);
         page->onLightAndKeyboardSleepTime(60, 900, 0);
         QVERIFY(quit.ran);
         QVERIFY2(seen.shown.isEmpty(), qPrintable(seen.shown));
