@@ -584,6 +584,39 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), goesOn ? 1 : 0);
     }
 
+    // The session's save while the save-light question is open already
+    // (the user left the device page): the logout is cancelled, and the
+    // question stays for the user, whose answer the program acts on.
+    void sessionSaveWhileTheLightQuestionIsOpen()
+    {
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        TestSessionManager sm;
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "sessionopen");
+        extra.insert("PROBE_ANSWER", "pushButton_Discard");
+        startInTheSession(probe, sm, "lightquit", extra, "asking");
+        if (QTest::currentTestFailed())
+            return;
+
+        sm.saveYourself(true, SmInteractStyleAny);
+        QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
+        QVERIFY2(!sm.saveSucceeded(), "the save was reported done with the question open");
+        QVERIFY(sm.cancelledShutdown());
+        sm.shutdownCancelled();
+        probe.tell("answer");
+        probe.tell("end");
+        QVERIFY(probe.waitForEnd());
+        QCOMPARE(probe.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.process().exitCode(), 0);
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        QCOMPARE(result.value("asked"), 1);
+        QCOMPARE(result.value("stayed"), 0);
+        QCOMPARE(result.value("storedAtEnd"), result.value("stored"));
+        QCOMPARE(result.value("0x07"), 0);
+    }
+
     // SIGTERM, SIGHUP and SIGINT end the program through its quit: status
     // 0 and the daily log's stop line.
     void signalEndsTheProgramThroughItsQuit_data()
