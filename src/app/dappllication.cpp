@@ -249,8 +249,9 @@ bool DAppllication::event(QEvent *event)
     // to quit. Left to Qt, that closes every window and ends the event
     // loop: a window the main window hides into the tray would let it end
     // in the middle of a write into a device. The main window's own quit
-    // ends the loop itself, or stays while a device is written and says
-    // why.
+    // is not refused: it ends the loop at once, or, while a device's memory
+    // is written, says why and ends it by itself when the write is over
+    // (an upgrade's hand-over ends within its time limits).
     if (event->type() == QEvent::Quit && m_mainWidget && !m_mainWidget->isQuitting()) {
         m_mainWidget->requestQuit(DMainWidget::QuitCause::SessionEnd);
         event->accept();
