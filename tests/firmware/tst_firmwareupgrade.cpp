@@ -472,9 +472,10 @@ private slots:
         QVERIFY(u.open({kb, keyboardWithSerial(QStringLiteral("BormetRGB"), 2)}));
         VirtualHidDevice *keyboard = u.devices.first();
         QSignalSpy settledSpy(u.page, &DDevicePage::sigUpgradedDeviceSettled);
-        upgradeButton(rowOf(u.dia, keyboard))->click();
+        UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
+        upgradeButton(row)->click();
         QVERIFY(limitReturnOnceRunning(u.bus, u.dia, 120000));
-        QVERIFY(testsupport::waitUntil([&] { return u.page->upgradeReturnRemainingMs() > 0; }, testsupport::kLongWaitMs));
+        QVERIFY(pageShows(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
 
         if (other == QLatin1String("comes")) {
             VirtualHidDevice *third = u.bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 3));

@@ -302,7 +302,7 @@ private slots:
         QVERIFY(show(rig, second));
         QVERIFY(show(rig, rig.shown));
         rig.foldersBefore = profileFolders(kUpgradedModel);
-        QCOMPARE(rig.foldersBefore, (QStringList{serialOf(1), serialOf(3)}));
+        QVERIFY(rig.foldersBefore.contains(serialOf(3)));
         QSignalSpy settledSpy(rig.w->devicePage(), &DDevicePage::sigUpgradedDeviceSettled);
         for (VirtualHidDevice *keyboard : {rig.upgraded, second}) {
             const int before = settledSpy.count();

@@ -669,7 +669,8 @@ void changeLightAndQuit(DMainWidget *w)
     // the program then ends as the session manager or the test says.
     // "sessionopen": the question comes from leaving the device page; the
     // probe says "asking" and answers only once the test says "answer" (its
-    // session manager asks for the save meanwhile).
+    // session manager asks for the save meanwhile). With PROBE_GONE=1 the
+    // keyboard is pulled out before it says so.
     const bool trayDuring = way == QLatin1String("trayduring");
     const bool sessionOpen = way == QLatin1String("sessionopen");
     const bool session = way == QLatin1String("session") || sessionOpen;
@@ -686,6 +687,8 @@ void changeLightAndQuit(DMainWidget *w)
             if (sessionOpen && !heard.contains("answer")) {
                 if (!saidAsking) {
                     saidAsking = true;
+                    if (qEnvironmentVariable("PROBE_GONE") == QLatin1String("1"))
+                        lightQuit.bus->unplug(lightQuit.keyboard);
                     say("asking");
                 }
                 return;

@@ -585,10 +585,18 @@ private slots:
     }
 
     // The session's save while the save-light question is open already
-    // (the user left the device page): the logout is cancelled, and the
-    // question stays for the user, whose answer the program acts on.
+    // (the user left the device page), also once the keyboard shown was
+    // pulled out meanwhile: the logout is cancelled, and the question stays
+    // for the user, whose answer the program acts on.
+    void sessionSaveWhileTheLightQuestionIsOpen_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("keyboard there") << false;
+        QTest::newRow("keyboard pulled out meanwhile") << true;
+    }
     void sessionSaveWhileTheLightQuestionIsOpen()
     {
+        QFETCH(bool, gone);
         FakeTray tray;
         QVERIFY(tray.start(m_display));
         TestSessionManager sm;
@@ -596,6 +604,7 @@ private slots:
         QProcessEnvironment extra;
         extra.insert("PROBE_QUIT", "sessionopen");
         extra.insert("PROBE_ANSWER", "pushButton_Discard");
+        extra.insert("PROBE_GONE", gone ? "1" : "0");
         startInTheSession(probe, sm, "lightquit", extra, "asking");
         if (QTest::currentTestFailed())
             return;
