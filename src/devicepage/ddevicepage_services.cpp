@@ -16,8 +16,8 @@
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "lightdealmain.h"
-#include "owedserials.h"
 #include "mainhidinterface.h"
+#include "owedserials.h"
 #include "protocol/identity.h"
 #include "ui_ddevicepage.h"
 
