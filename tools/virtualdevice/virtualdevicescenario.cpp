@@ -60,7 +60,7 @@ int commandOf(const QJsonValue &v)
 }
 
 // {"0x19": 3}: a number per command.
-QMap<int, int> commandCounts(const QJsonObject &counts)
+QMap<int, int> countsPerCommand(const QJsonObject &counts)
 {
     QMap<int, int> out;
     for (auto it = counts.begin(); it != counts.end(); ++it) {
@@ -216,8 +216,8 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
         if (cmd >= 0 && it.value().isDouble())
             s.answerDelays.insert(cmd, it.value().toInt());
     }
-    s.droppedAnswers = commandCounts(o.value(QStringLiteral("droppedAnswers")).toObject());
-    s.lostWrites = commandCounts(o.value(QStringLiteral("lostWrites")).toObject());
+    s.droppedAnswers = countsPerCommand(o.value(QStringLiteral("droppedAnswers")).toObject());
+    s.lostWrites = countsPerCommand(o.value(QStringLiteral("lostWrites")).toObject());
     s.downloadVerdicts = intList(o.value(QStringLiteral("downloadVerdicts")), s.downloadVerdicts);
     for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
         const int cmd = commandOf(v);
