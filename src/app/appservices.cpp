@@ -6,6 +6,7 @@
 #include "devicenotifier.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "owedserials.h"
 #include "sleepwatcher.h"
 #include "xmlinterface.h"
 
@@ -23,6 +24,10 @@ AppServices::AppServices(QObject *parent)
     openMacroLibrary();
     loadDeviceLists();
     writeFirstRunSettings();
+    // What earlier runs owed to upgraded devices that had not come back.
+    m_owedSerials = std::make_unique<OwedSerials>(DDataManager::getInstance()->getUserConfigDir()
+                                                  + QStringLiteral("/OwedSerials.ini"));
+    OwedSerials::install(m_owedSerials.get());
     startDeviceNotifier();
     // Sleep and wake are only logged; without a system bus they are not.
     // The bus is joined from the event loop, as a step of its own.
@@ -43,6 +48,8 @@ AppServices::~AppServices()
     stopScanning();
     delete m_scanner;
     delete m_store;
+    if (OwedSerials::instance() == m_owedSerials.get())
+        OwedSerials::install(nullptr);
 }
 
 void AppServices::stopScanning()

@@ -5,18 +5,22 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class DeviceNotifier;
 class HidScanScheduler;
 class MainHidInterFace;
+class OwedSerials;
 class QTemporaryDir;
 class xmlInterface;
 
 // The program's services, built once at start-up before the main window and
 // handed to it: the macro library and the XML store, the device tables in
 // the data manager, the user settings with their first-run values and the
-// autostart entry, the device notifier (started), the scanner and the
-// scheduler of its hot-plug scans. The window wires itself to them and runs
-// the first scan once its pages exist.
+// autostart entry, the serial numbers owed to upgraded devices (read from
+// the data folder and installed for the device links), the device notifier
+// (started), the scanner and the scheduler of its hot-plug scans. The window
+// wires itself to them and runs the first scan once its pages exist.
 class AppServices : public QObject
 {
     Q_OBJECT
@@ -69,4 +73,5 @@ private:
     DeviceNotifier *m_notifier = nullptr;
     MainHidInterFace *m_scanner = nullptr;
     HidScanScheduler *m_scanScheduler = nullptr;
+    std::unique_ptr<OwedSerials> m_owedSerials;
 };

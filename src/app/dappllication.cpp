@@ -249,10 +249,12 @@ bool DAppllication::event(QEvent *event)
     // to quit. Left to Qt, that closes every window and ends the event
     // loop: a window the main window hides into the tray would let it end
     // in the middle of a write into a device. It goes to the main window's
-    // quit instead, as the session's end: that ends the program at once, or,
-    // while a device's memory is written, says why, waits for the write and
-    // then ends it. (A session manager lost without a Die reaches the same
-    // quit from SessionConnection, not through here.)
+    // quit instead, as the session's end, which is not refused: it ends the
+    // loop at once, or, while a device's memory is written, says why and
+    // ends the program by itself when the write is over (an upgrade's
+    // hand-over ends within its time limits). A session manager lost
+    // without a Die reaches the same quit from SessionConnection, not
+    // through here.
     if (event->type() == QEvent::Quit && m_mainWidget && !m_mainWidget->isQuitting()) {
         m_mainWidget->requestQuit(DMainWidget::QuitCause::SessionEnd);
         event->accept();

@@ -47,6 +47,10 @@ namespace {
 // first scan; a list that comes later reaches the pages when it comes.
 constexpr int kFirstScanLimitMs = 30000;
 
+// How often a receiver is scanned again while the keyboard upgraded through
+// it is awaited back.
+constexpr int kReceiverRescanMs = 1000;
+
 QString msecsText()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -281,8 +285,19 @@ void DMainWidget::initPages()
     connect(m_devicePage, &DDevicePage::sigUpgradedDeviceSettled, this, &DMainWidget::onDeviceWriteEnded,
             Qt::QueuedConnection);
     connect(m_devicePage, &DDevicePage::sigUpgradedDeviceSettled, this, [this] {
+        m_receiverRescanTimer->stop();
         if (m_updateFirmwareDia)
             m_updateFirmwareDia->setUpgradesHeld(false);
+    });
+    m_receiverRescanTimer = new QTimer(this);
+    m_receiverRescanTimer->setInterval(kReceiverRescanMs);
+    connect(m_receiverRescanTimer, &QTimer::timeout, this, [this] {
+        HidScanScheduler *scheduler = m_services.scanScheduler();
+        if (!scheduler || m_quitting || !m_devicePage->isAwaitingKeyboardBehindReceiver()) {
+            m_receiverRescanTimer->stop();
+            return;
+        }
+        scheduler->requestScan(MainHidInterFace::ScanArrival);
     });
     // Queued: the asker acts on the answer first.
     connect(
@@ -1181,13 +1196,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     dialog->setUpgradesHeld(m_devicePage->isAwaitingUpgradedDevice());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
-    // The upgraded device has the bootloader's arrival limit to come back
-    // and take its serial number again: the upgrade lasts until then.
     // Direct, before the window marks the transfer over.
-    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, [this, dialog] {
-        m_devicePage->upgradeTransferEnded(true, firmware::BootloaderUpgrade::kArrivalTimeoutMs);
-        dialog->setUpgradesHeld(m_devicePage->isAwaitingUpgradedDevice());
-    });
+    connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
+            [this, dialog] { onUpgradeTransferSucceeded(dialog); });
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this,
             [this] { m_devicePage->upgradeTransferEnded(false, 0); });
     // Queued: the window marks the upgrade over right after telling.
@@ -1198,6 +1209,16 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     centreOver(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
+}
+
+void DMainWidget::onUpgradeTransferSucceeded(DUpdateFirmwareDia *dialog)
+{
+    // The upgraded device has the bootloader's arrival limit to come back
+    // and tell its serial number: the upgrade lasts until then.
+    m_devicePage->upgradeTransferEnded(true, dialog->bootloaderUpgrade()->arrivalTimeout());
+    dialog->setUpgradesHeld(m_devicePage->isAwaitingUpgradedDevice());
+    if (m_devicePage->isAwaitingKeyboardBehindReceiver())
+        m_receiverRescanTimer->start();
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()

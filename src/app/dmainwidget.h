@@ -31,6 +31,7 @@ class QButtonGroup;
 class QMenu;
 class QPropertyAnimation;
 class QSessionManager;
+class QTimer;
 
 namespace Ui {
 class DMainWidget;
@@ -255,6 +256,9 @@ private:
     void stopRunningWork();
     // The first full scan, over before it returns.
     void runFirstScan();
+    // The upgrade window's transfer ended well: the upgraded device has the
+    // bootloader's arrival limit to come back and tell its serial number.
+    void onUpgradeTransferSucceeded(DUpdateFirmwareDia *dialog);
 
     // Set only when the window made its own services; declared first so
     // that they go after every other member. The pages keep the store's
@@ -293,6 +297,10 @@ private:
     // The delayed check found the device page holding a question, a dialog
     // or an operation: it runs again when the page holds none.
     bool m_firmwareCheckHeld = false;
+    // Runs only while a keyboard upgraded through its receiver is awaited
+    // back: the receiver, back first answering as "Dongle" (which a scan
+    // drops), is scanned again until its keyboard answers.
+    QTimer *m_receiverRescanTimer = nullptr;
     bool m_quitting = false;
     // A signal's or the session's quit waits for the write into a
     // device's memory to end.

@@ -179,7 +179,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(new Ui::DDeviceP
     connect(m_serialAskTimer, &QTimer::timeout, this, &DDevicePage::askSerialAgain);
 
     // Runs only while an upgraded device is awaited back after its
-    // transfer, or its acknowledgement of its serial number.
+    // transfer, until it tells its serial number.
     m_upgradeReturnTimer = new QTimer(this);
     m_upgradeReturnTimer->setSingleShot(true);
     connect(m_upgradeReturnTimer, &QTimer::timeout, this,

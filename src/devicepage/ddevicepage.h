@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidstructinfo.h"
+#include "owedserials.h"
 #include "xmlrecords.h"
 
 #include <QElapsedTimer>
@@ -131,27 +132,39 @@ public:
     bool hasHeldOperation() const;
     // Whether the page writes into a device's memory now: the on-board
     // download, a mouse button's data, new sleep times waiting for the
-    // keyboard's confirmation, or an upgraded device's serial number that
-    // is still to be written back (isAwaitingUpgradedDevice).
+    // keyboard's confirmation, or an upgrade's hand-over
+    // (isAwaitingUpgradedDevice).
     bool isWritingDeviceMemory() const
     {
         return m_isOnboardDownloading || m_isMouse0x47Sending || m_isSleepTimeWaiting || m_isAwaitingUpgradedDevice;
     }
-    // From an upgrade's start (setHidUpgradeStatus) until the upgraded
-    // device is back with its serial number written back (its answer with a
-    // whole number, or the device's acknowledgement of the number written),
-    // or found gone, or not back within the limit given when its transfer
-    // ended well; a transfer that failed ends it at once. The upgrade is
-    // not over before: the device would otherwise keep no serial number.
-    // sigUpgradedDeviceSettled tells the end.
+    // The hand-over of an upgrade: from its start (setHidUpgradeStatus),
+    // through the transfer, until the upgraded device is back with its own
+    // serial number in place (answered whole, or written back and answered
+    // whole), or found gone again, or not back within the limit given when
+    // its transfer ended well, or not taking the number written (the link's
+    // own bound); a transfer that failed ends it at once. The number to
+    // give back is owed to the device (OwedSerials) from the start and is
+    // given back whenever it comes, also after the hand-over and at a later
+    // start. sigUpgradedDeviceSettled tells the end.
     bool isAwaitingUpgradedDevice() const { return m_isAwaitingUpgradedDevice; }
+    // Whether the hand-over awaits a keyboard upgraded through its 2.4 GHz
+    // receiver that is not back yet: the receiver may be back without it,
+    // answering as "Dongle", and is to be asked again.
+    bool isAwaitingKeyboardBehindReceiver() const
+    {
+        return m_isAwaitingUpgradedDevice && m_upgradeAwaited.viaReceiver && m_upgradedLink.isNull();
+    }
     // The bootloader transfer of the upgrade ended; after a success the
-    // device has returnLimitMs to come back and take its serial number.
+    // device has returnLimitMs to come back and tell its serial number.
     void upgradeTransferEnded(bool succeeded, int returnLimitMs);
+    // What is left of the time the upgraded device has to come back; -1
+    // while it is not timed.
+    int upgradeReturnRemainingMs() const;
     // How the hand-over ended: the number in place on the device (answered
-    // whole, or acknowledged once written back), the device gone again
-    // before, the transfer failed, or the device not back (or its number
-    // not acknowledged) in time.
+    // whole, or written back and answered whole), the device gone again
+    // before, the transfer failed, or the device not back in time, or not
+    // taking the number written.
     enum UpgradeHandOverEnd { SerialInPlace, UpgradedDeviceGone, UpgradeTransferFailed, UpgradeOutOfTime };
 
     // ---- Services -------------------------------------------------------
@@ -182,6 +195,9 @@ public:
     // Whether the save-light question is open (its exec() not yet
     // returned).
     bool isAskingSaveLight() const { return m_isAskingSaveLight; }
+    // An upgrade starts for the listed device at hidPath whose serial
+    // number is strSN: the number is owed to it (OwedSerials) and the
+    // hand-over begins; false ends a hand-over not yet begun.
     void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
     void restoreMainPageButtons();
     void inquireLcdConfig();
@@ -658,9 +674,10 @@ private:
     // still the device shown on that link, still without a transport and
     // can be shown.
     void openDeviceWithLateSerial();
-    // The upgraded device's link told its serial number or the device's
-    // acknowledgement of the number written: the hand-over ends once the
-    // number is whole on the device.
+    // A link told its serial number, or its device answered the number
+    // written whole. The upgraded device's link (made for its path, or
+    // holding the number it is owed) ends the hand-over once the number is
+    // whole on the device; another device's link does nothing.
     void followUpgradedDevice(DDeviceKeyboardLink *link);
     // Ends the hand-over of the upgraded device's serial number and tells
     // how (sigUpgradedDeviceSettled).
@@ -1029,13 +1046,11 @@ private:
     // The transport the download started on: another one fails the attempt.
     MainHidInterFace *m_onboardDownloadHid = nullptr;
     QElapsedTimer m_onboardDownloadTimer;
-    bool m_isHidUpgrading = false;
-    QString m_upgradeHidPath;
-    QString m_upgradeSN;
     // The upgrade's hand-over of the serial number (isAwaitingUpgradedDevice):
-    // the link the returning device got, and the timer of the device's
-    // return after the transfer and of its acknowledgement of the number.
+    // the device awaited (what it is owed), the link the returning device
+    // got, and the timer of the device's return after the transfer.
     bool m_isAwaitingUpgradedDevice = false;
+    OwedSerial m_upgradeAwaited;
     QPointer<DDeviceKeyboardLink> m_upgradedLink;
     QTimer *m_upgradeReturnTimer = nullptr;
     QMovie *m_loadingMovie = nullptr;

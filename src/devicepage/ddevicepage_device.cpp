@@ -37,6 +37,7 @@
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "owedserials.h"
 #include "pathsafetext.h"
 #include "ui_ddevicepage.h"
 #include "xmlinterface.h"
@@ -825,8 +826,11 @@ void DDevicePage::askSerialAgain()
     if (m_serialAsksLeft > 0 && hid->isLoopRunning()) {
         --m_serialAsksLeft;
         qCDebug(lcDevicePage) << "device shown has no serial number; asked again:" << shownDevicePath();
-        // Its transport passes on the first answer after the lost one.
-        queueDeviceQuery(hid, HidReport::CmdSerialNumber);
+        // Its transport passes on the first answer after the lost one. A
+        // link that asks again itself (its model is owed a number) is not
+        // asked twice.
+        if (!link->isAskingSerial())
+            queueDeviceQuery(hid, HidReport::CmdSerialNumber);
         m_serialAskTimer->start(kSerialAskIntervalMs);
         return;
     }
@@ -853,7 +857,8 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
     DDeviceKeyboardLink *link = m_linkMap.value(path);
-    if (!link) {
+    const bool made = !link;
+    if (made) {
         ++m_linkCounter;
         link = new DDeviceKeyboardLink(m_linkCounter, nullptr);
         m_allLinks.append(link);
@@ -901,19 +906,27 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, &DDeviceKeyboardLink::sigSerialNumberWritten, this, [this, link] { followUpgradedDevice(link); });
         connect(link, &DDeviceKeyboardLink::sigEffectListsArrived, this,
                 [this, link] { onLinkEffectListsArrived(link); });
+        connect(link, &DDeviceKeyboardLink::sigSerialNumberLost, this, [this, link] {
+            if (m_isAwaitingUpgradedDevice && link == m_upgradedLink)
+                endUpgradeHandOver(UpgradeOutOfTime);
+        });
         m_linkMap.insert(path, link);
     }
 
-    if (m_isHidUpgrading && path == m_upgradeHidPath) {
-        m_isHidUpgrading = false;
-        link->setSerialToRestore(m_upgradeSN);
-        if (m_isAwaitingUpgradedDevice)
-            m_upgradedLink = link;
-    }
+    // The upgraded device back at its own path: this is its link (at
+    // another path its number tells, followUpgradedDevice).
+    if (made && m_isAwaitingUpgradedDevice && !m_upgradedLink && path == m_upgradeAwaited.path)
+        m_upgradedLink = link;
     link->openHidDevice(info);
     waitForLink(link);
 
     giveLinkItsProfile(link, info);
+    // A device of a model that is owed a number (an upgraded one, back
+    // perhaps) is asked again for its number whether shown or not: its
+    // transport passes on only the first answer, which may have been lost.
+    if (link->getCurrentSN().isEmpty() && !isReceiverAlone(info)
+        && OwedSerials::instance()->isOwedTo(nameOf(info)))
+        link->askSerialAgain(kSerialAsks, kSerialAskIntervalMs);
 }
 
 void DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)

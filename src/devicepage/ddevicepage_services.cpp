@@ -18,15 +18,11 @@
 #include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "owedserials.h"
+#include "protocol/identity.h"
 #include "ui_ddevicepage.h"
 
-namespace {
-
-// How long an upgraded device may take to acknowledge its serial number
-// written back, as long as a keyboard's verdict may take.
-constexpr int kUpgradedSerialAckMs = 3000;
-
-} // namespace
+#include <cstring>
 
 void DDevicePage::saveLightEffect()
 {
@@ -130,11 +126,17 @@ bool DDevicePage::settleLightEdit()
 
 void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN)
 {
-    m_isHidUpgrading = upgrading;
-    m_upgradeHidPath = hidPath;
-    m_upgradeSN = strSN;
-    // The device leaves for its bootloader and comes back without its
-    // number, perhaps: the upgrade lasts until it has it again.
+    // The device leaves for its bootloader and may come back without its
+    // number: from now on the number is owed to it, kept on disk with what
+    // identifies it, and the upgrade lasts until it has it again.
+    const hidStructInfo record = m_hidInfoMap.value(hidPath);
+    m_upgradeAwaited = OwedSerial();
+    if (upgrading) {
+        m_upgradeAwaited = {QString::fromUtf8(record.hidName), strSN, hidPath,
+                            std::strcmp(record.product, kReceiverAloneName) == 0};
+        if (strSN.size() == protocol::SerialNumber::Length)
+            OwedSerials::instance()->owe(m_upgradeAwaited);
+    }
     m_upgradedLink = nullptr;
     m_upgradeReturnTimer->stop();
     m_isAwaitingUpgradedDevice = upgrading;
@@ -150,19 +152,32 @@ void DDevicePage::upgradeTransferEnded(bool succeeded, int returnLimitMs)
         endUpgradeHandOver(UpgradeTransferFailed);
         return;
     }
-    // Already back and waiting for its acknowledgement: that wait stands.
-    if (!m_upgradeReturnTimer->isActive())
+    // Already back and being given its number: the link's own bound holds.
+    if (!m_upgradedLink || !m_upgradedLink->isSerialWritePending())
         m_upgradeReturnTimer->start(returnLimitMs);
+}
+
+int DDevicePage::upgradeReturnRemainingMs() const
+{
+    return m_upgradeReturnTimer->isActive() ? m_upgradeReturnTimer->remainingTime() : -1;
 }
 
 void DDevicePage::followUpgradedDevice(DDeviceKeyboardLink *link)
 {
-    if (!m_isAwaitingUpgradedDevice || !link || link != m_upgradedLink || link->getCurrentSN().isEmpty())
+    if (!m_isAwaitingUpgradedDevice || !link || link->getCurrentSN().isEmpty())
         return;
+    // The upgraded device's own link: the one made for it at its path, or
+    // one whose device holds (or is being given) the number owed to it.
+    const QString path = QString::fromLatin1(link->hidInfo().hidPath);
+    const bool owedHere = QString::fromLatin1(link->hidInfo().hidName) == m_upgradeAwaited.model
+                          && link->getCurrentSN() == m_upgradeAwaited.serial;
+    if (m_linkMap.value(path) != link || (link != m_upgradedLink && !owedHere))
+        return;
+    m_upgradedLink = link;
     if (link->isSerialWritePending()) {
-        // The number is on its way: the device's acknowledgement, or the
-        // time an answer takes at most, ends the hand-over.
-        m_upgradeReturnTimer->start(kUpgradedSerialAckMs);
+        // The number is on its way: the link checks it and tells when the
+        // device holds it, or that it did not take it.
+        m_upgradeReturnTimer->stop();
         return;
     }
     endUpgradeHandOver(SerialInPlace);
@@ -173,8 +188,8 @@ void DDevicePage::endUpgradeHandOver(UpgradeHandOverEnd how)
     if (!m_isAwaitingUpgradedDevice)
         return;
     if (how == UpgradeOutOfTime)
-        qCWarning(lcDevicePage) << "upgraded device" << m_upgradeHidPath
-                                << "not back with its serial number in time";
+        qCWarning(lcDevicePage) << "upgraded device" << m_upgradeAwaited.path
+                                << "not back with its serial number in time; it gets it when it comes";
     m_isAwaitingUpgradedDevice = false;
     m_upgradedLink = nullptr;
     m_upgradeReturnTimer->stop();

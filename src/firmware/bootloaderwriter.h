@@ -99,6 +99,9 @@ public:
     // The backend the bootloader is searched on; the program's by default.
     void setBackend(HidBackend *backend) { m_backend = backend; }
     void setArrivalTimeout(int ms) { m_arrivalTimer.setInterval(ms); }
+    // kArrivalTimeoutMs unless set: the bootloader's time to arrive, and
+    // the upgraded device's to come back after the transfer.
+    int arrivalTimeout() const { return m_arrivalTimer.interval(); }
 
     // The device was asked to enter its bootloader: the transfer will send
     // this job.

@@ -213,8 +213,10 @@ void DUpdateFirmwareDia::reportUpgradeSuccess()
 
 void DUpdateFirmwareDia::reportUpgradeFailure()
 {
-    emit sigUpgradeFirmwareFailed();
+    // Nothing is written any more: the window is closable before it tells,
+    // so that the hold its owner lifts on the failure reaches the rows.
     m_closable = true;
+    emit sigUpgradeFirmwareFailed();
 }
 
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
@@ -227,8 +229,7 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 {
     if (m_currentRow)
         m_currentRow->showUpgradeComplete();
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpgradeButtonEnabled(!m_upgradesHeld);
+    enableIdleRows();
     showNotice(tr("Upgrade successful"));
 }
 
@@ -238,8 +239,14 @@ void DUpdateFirmwareDia::setUpgradesHeld(bool held)
     // A running upgrade keeps its own rows' state until it ends.
     if (!m_closable)
         return;
+    enableIdleRows();
+}
+
+void DUpdateFirmwareDia::enableIdleRows()
+{
+    // A row that failed stays started: its button cannot be used again.
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpgradeButtonEnabled(!held);
+        row->setUpgradeButtonEnabled(!m_upgradesHeld && !row->isStarted());
 }
 
 void DUpdateFirmwareDia::showNotice(const QString &text)
@@ -249,6 +256,8 @@ void DUpdateFirmwareDia::showNotice(const QString &text)
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
+    // The other rows can be upgraded at once.
+    enableIdleRows();
     showNotice(tr("Upgrade failed"));
 }
 

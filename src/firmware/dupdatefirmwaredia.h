@@ -58,8 +58,8 @@ public:
     // then refuses every close and says why.
     bool isClosable() const { return m_closable.load(); }
     // While held, no row's upgrade can start (their buttons are disabled):
-    // the device upgraded last is not back with its serial number yet, and
-    // a second upgrade would take over what it is to be given.
+    // the device upgraded last is being awaited back with its serial
+    // number, one hand-over at a time.
     void setUpgradesHeld(bool held);
     // A toast in the middle of the window.
     void showNotice(const QString &text);
@@ -93,6 +93,9 @@ protected:
 
 private:
     void applyTheme();
+    // While no upgrade runs: every row's Upgrade button usable unless the
+    // upgrades are held or the row's upgrade failed.
+    void enableIdleRows();
 
     Ui::DUpdateFirmwareDia *ui;
     QVBoxLayout *m_rowsLayout = nullptr;

@@ -40,7 +40,10 @@ void UpdateFirmwareInfoItem::applyTheme()
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font: 75 10pt \"%4\";}"
                        "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
-                       "QPushButton:pressed{background-color: rgb(%5); color: rgb(%6); border: 1px solid rgb(%6);}")
+                       "QPushButton:pressed{background-color: rgb(%5); color: rgb(%6); border: 1px solid rgb(%6);}"
+                       // A button that cannot be used (upgrades held, or its own failed) looks it.
+                       "QPushButton:disabled{background-color: rgba(%2,60); color: rgba(%3,90);"
+                       " border: 1px dashed rgba(%1,90);}")
             .arg(c.DeviceBorderColor, c.DeviceControlDefaultColor, c.TextDefaultColor, c.TextFont,
                  c.DeviceControlHoverColor, c.TextCheckedColor));
 }

@@ -67,6 +67,12 @@ void DDeviceHidCmdSend::sendMouseKey(const unsigned char *state)
         qCDebug(lcHid) << "USB serial port [Write MouseKey] Failed ...";
 }
 
+void DDeviceHidCmdSend::inquireSerialNumber()
+{
+    if (queueInquiry(HidReport::CmdSerialNumber) != 0)
+        qCDebug(lcHid) << "---------- *** Inquire [Device SN] Failed *** ----------";
+}
+
 void DDeviceHidCmdSend::inquireLightMode()
 {
     if (queueInquiry(HidReport::CmdLightModeList) != 0)

@@ -32,6 +32,7 @@ public:
     void sendMouseKey(const unsigned char *state);
 
     // Inquiries (no payload).
+    void inquireSerialNumber(); // 0x15
     void inquireLightMode(); // 0x0A
     void inquireSideLightMode(); // 0x02
     void inquireKeyboardLightConfig(); // 0x07 sub 1

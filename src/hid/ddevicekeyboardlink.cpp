@@ -7,6 +7,7 @@
 #include "inputreports.h"
 #include "mainhidinterface.h"
 #include "modeltraits.h"
+#include "owedserials.h"
 #include "protocol/identity.h"
 #include "protocol/lcd.h"
 #include "xmlinterface.h"
@@ -21,6 +22,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     m_lcdClockTimer = new QTimer(this);
     m_lcdClockTimer->setInterval(kLcdClockIntervalMs);
     connect(m_lcdClockTimer, SIGNAL(timeout()), this, SLOT(onStartTimeSynchronizeRuning()));
+    m_serialTimer = new QTimer(this);
+    m_serialTimer->setObjectName(QStringLiteral("serialCheckTimer"));
+    m_serialTimer->setSingleShot(true);
+    connect(m_serialTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialTimer);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
@@ -116,12 +121,18 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &report, int length,
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
-    // The acknowledgement of a serial number written is kept whatever the
-    // mode and kind: whoever waits for the number to be in place learns it.
-    if (m_isSerialWritePending && report.size() > HidReport::CmdByte
-        && uchar(report.at(HidReport::CmdByte)) == HidReport::CmdWriteSerialNumber) {
-        m_isSerialWritePending = false;
-        emit sigSerialNumberWritten();
+    // A number written is checked whatever the mode and kind: its
+    // acknowledgement has the number asked for, and the answer tells
+    // whether the device holds it.
+    if (m_isSerialWritePending && report.size() > HidReport::CmdByte) {
+        const uchar cmd = uchar(report.at(HidReport::CmdByte));
+        if (cmd == HidReport::CmdWriteSerialNumber && m_serialStep == SerialStep::AwaitingAck) {
+            m_serialTimer->stop();
+            onSerialTimer();
+        } else if (cmd == HidReport::CmdSerialNumber && m_serialStep == SerialStep::Checking) {
+            const HidReport answer = InputReports::reportOf(report);
+            checkSerialAnswer(QString::fromLatin1(protocol::SerialNumber::decode(answer.data()).serial));
+        }
     }
     if (m_hidInfo.type == 1)
         dispatchMouseReport(InputReports::reportOf(report));
@@ -137,15 +148,22 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
         return;
     const HidReport data = InputReports::reportOf(report);
     const QString serial = QString::fromLatin1(protocol::SerialNumber::decode(data.data()).serial);
+    // The first answer came: asking again is over.
+    if (m_serialStep == SerialStep::Asking) {
+        m_serialStep = SerialStep::Idle;
+        m_serialTimer->stop();
+    }
 
     if (strHidName == QLatin1String(kReceiverAloneName)) {
         m_serialNumber = serial;
+    } else if (serial.size() != protocol::SerialNumber::Length) {
+        // Wiped (an upgrade) or never given: the number owed to it, if any.
+        writeSerialBack(OwedSerials::instance()->numberFor(QString::fromLatin1(m_hidInfo.hidName),
+                                                           QString::fromLatin1(m_hidInfo.hidPath)));
     } else {
-        if (serial.size() != protocol::SerialNumber::Length) {
-            m_serialNumber = m_cmdSend->writeSerialNumber(m_serialToRestore);
-            m_isSerialWritePending = true;
-        } else
-            m_serialNumber = serial;
+        m_serialNumber = serial;
+        // Its own number back: what it was owed is paid.
+        OwedSerials::instance()->settle(QString::fromLatin1(m_hidInfo.hidName), serial);
     }
     m_hid->setSerialNumber(m_serialNumber);
 
@@ -159,6 +177,82 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     else if (m_hidInfo.type == 1)
         m_cmdSend->checkMouseLightModeList();
     emit sigSerialNumberArrived();
+}
+
+void DDeviceKeyboardLink::askSerialAgain(int times, int intervalMs)
+{
+    if (!m_serialNumber.isEmpty() || m_serialStep != SerialStep::Idle || times <= 0 || !m_cmdSend)
+        return;
+    m_serialStep = SerialStep::Asking;
+    m_serialTriesLeft = times;
+    m_serialAskIntervalMs = intervalMs;
+    m_serialTimer->start(0);
+}
+
+int DDeviceKeyboardLink::serialCheckRemainingMs() const
+{
+    const bool checking = m_serialStep == SerialStep::AwaitingAck || m_serialStep == SerialStep::Checking;
+    return checking && m_serialTimer->isActive() ? m_serialTimer->remainingTime() : -1;
+}
+
+void DDeviceKeyboardLink::writeSerialBack(const QString &serial)
+{
+    m_serialNumber = m_cmdSend->writeSerialNumber(serial);
+    m_isSerialWritePending = true;
+    m_serialStep = SerialStep::AwaitingAck;
+    m_serialTriesLeft = kSerialChecks;
+    m_serialTimer->start(kSerialCheckMs);
+}
+
+void DDeviceKeyboardLink::onSerialTimer()
+{
+    // A device gone (or a transport closed) answers nothing more: whoever
+    // waits for it learns that it went.
+    if (!m_hid || !m_hid->isLoopRunning() || m_hid->isDeviceGone()) {
+        m_serialStep = SerialStep::Idle;
+        return;
+    }
+    if (m_serialTriesLeft <= 0) {
+        const bool written = m_serialStep != SerialStep::Asking;
+        m_serialStep = SerialStep::Idle;
+        if (written) {
+            qCWarning(lcHid) << "device" << QString::fromLatin1(m_hidInfo.hidPath)
+                             << "did not take the serial number written to it";
+            m_isSerialWritePending = false;
+            emit sigSerialNumberLost();
+        }
+        return;
+    }
+    --m_serialTriesLeft;
+    m_cmdSend->inquireSerialNumber();
+    if (m_serialStep == SerialStep::Asking) {
+        m_serialTimer->start(m_serialAskIntervalMs);
+        return;
+    }
+    // Acknowledged, or silent for too long: the number is asked for.
+    m_serialStep = SerialStep::Checking;
+    m_serialTimer->start(kSerialCheckMs);
+}
+
+void DDeviceKeyboardLink::checkSerialAnswer(const QString &serial)
+{
+    if (serial.size() != protocol::SerialNumber::Length) {
+        // The write was lost on its way: written again.
+        qCDebug(lcHid) << "serial number written not taken; written again";
+        const int triesLeft = m_serialTriesLeft;
+        writeSerialBack(m_serialNumber);
+        m_serialTriesLeft = triesLeft;
+        return;
+    }
+    m_serialTimer->stop();
+    m_serialStep = SerialStep::Idle;
+    m_isSerialWritePending = false;
+    if (serial != m_serialNumber) {
+        m_serialNumber = serial;
+        m_hid->setSerialNumber(m_serialNumber);
+    }
+    OwedSerials::instance()->settle(QString::fromLatin1(m_hidInfo.hidName), serial);
+    emit sigSerialNumberWritten();
 }
 
 void DDeviceKeyboardLink::saveLightConfig(int zone)

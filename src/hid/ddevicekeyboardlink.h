@@ -72,10 +72,25 @@ public:
     MainHidInterFace *getHidInterface() const { return m_hid; }
     // The serial number as the device reported it (or as written to it).
     QString getCurrentSN() const { return m_serialNumber; }
-    void setSerialToRestore(const QString &serial) { m_serialToRestore = serial; }
+    // A device whose answer holds no whole number is written one (0x16):
+    // the number owed to it after an upgrade (OwedSerials), else a new one.
+    // The write is checked: once the device acknowledges it, or after
+    // kSerialCheckMs without a word, the link asks the number (0x15) and
+    // writes it again while the answer is not whole, kSerialChecks times at
+    // most. The number is in place once the device answers it whole.
+    static constexpr int kSerialCheckMs = 3000;
+    static constexpr int kSerialChecks = 5;
     // The link wrote the device a serial number (0x16) that the device has
-    // not acknowledged yet.
+    // not answered whole yet, and still checks it.
     bool isSerialWritePending() const { return m_isSerialWritePending; }
+    // How long the link still waits before it asks for the number it wrote
+    // (its acknowledgement or its answer); -1 while it checks none.
+    int serialCheckRemainingMs() const;
+    // Asks the device for its serial number again, at once and then every
+    // intervalMs, times times, until its first answer comes: the transport
+    // passes on the first answer after a lost one.
+    void askSerialAgain(int times, int intervalMs);
+    bool isAskingSerial() const { return m_serialStep == SerialStep::Asking; }
     void setHidInfo(const hidStructInfo &info) { m_hidInfo = info; }
     const hidStructInfo &hidInfo() const { return m_hidInfo; }
     bool isKeyboardLightConfigReceived() const { return m_keyboardConfigReceived; }
@@ -112,12 +127,15 @@ signals:
     // number now); a device page that gave up waiting for it opens the
     // device then.
     void sigSerialNumberArrived();
-    // The device acknowledged the serial number the link wrote it.
+    // The device answered the serial number the link wrote it: it holds it.
     void sigSerialNumberWritten();
     // The device answered with an effect list (a keyboard's 0x0A or 0x02,
     // a mouse's 0x43): the lists and maxima the link holds are new. A page
     // that loaded the device before they came takes them then.
     void sigEffectListsArrived();
+    // The device never answered the number written whole, however often
+    // written and asked: it keeps none.
+    void sigSerialNumberLost();
 
 public slots:
     void onOpenHidSuccessful();
@@ -288,6 +306,12 @@ private:
     void dispatchInputReport(const HidReport &report);
     void dispatchMouseReport(HidReport report);
     bool hasLcdClock() const;
+    void onSerialTimer();
+    // Writes a serial number (the one owed, or a new one when empty) and
+    // checks it.
+    void writeSerialBack(const QString &serial);
+    // A 0x15 answer after the first, while a number written is checked.
+    void checkSerialAnswer(const QString &serial);
 
     // KeyFunctionHost (keyfunctions.cpp)
     xmlInterface *profileStore() const override { return m_store; }
@@ -359,8 +383,15 @@ private:
     char m_profilePath[256] = {};
     int m_profileIndex = 1;
     QString m_serialNumber;
-    QString m_serialToRestore;
     bool m_isSerialWritePending = false;
+    // Asking for the first answer again, waiting for a number written to
+    // be acknowledged, or asking for it; m_serialTimer (single-shot) runs
+    // only meanwhile.
+    enum class SerialStep { Idle, Asking, AwaitingAck, Checking };
+    SerialStep m_serialStep = SerialStep::Idle;
+    int m_serialTriesLeft = 0;
+    int m_serialAskIntervalMs = 0;
+    QTimer *m_serialTimer = nullptr;
     colorInfoData m_keyboardLight;
     colorInfoData m_sideLight;
     bool m_keyboardConfigReceived = false;

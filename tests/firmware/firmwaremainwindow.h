@@ -2,12 +2,19 @@
 
 // What the firmware tests on a main window share.
 
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
 #include "mainhidinterface.h"
 #include "ddevicepage.h"
+#include "updatefirmwareinfoitem.h"
 #include "usersettings.h"
+#include "virtualhidbus.h"
 #include "waiting.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -33,6 +40,55 @@ inline void storeCurrentVersion()
                   QSettings::IniFormat);
     ini.setValue(QStringLiteral("oldVersion/VersionInfo"), DefaultSettings().appVersion());
     ini.sync();
+}
+
+// No serial number owed to an upgraded device (the window made next reads
+// none).
+inline void clearOwedSerials()
+{
+    QFile::remove(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/OwedSerials.ini"));
+}
+
+// Whether the device's link knows its serial number, once it does.
+inline bool serialKnown(DDevicePage *page, VirtualHidDevice *device)
+{
+    return testsupport::waitUntil([&] {
+        const DDeviceKeyboardLink *link = page->getDeviceLinkMap().value(device->vendorPath());
+        return link && !link->getCurrentSN().isEmpty();
+    });
+}
+
+// The upgrade window's row of a device, by its path or its model.
+inline UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dia, VirtualHidDevice *device)
+{
+    for (UpdateFirmwareInfoItem *row : dia->rows())
+        if (row->getHidPath() == device->vendorPath())
+            return row;
+    return nullptr;
+}
+inline UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dia, const QString &model)
+{
+    for (UpdateFirmwareInfoItem *row : dia->rows())
+        if (row->getHidName() == model)
+            return row;
+    return nullptr;
+}
+
+inline QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)
+{
+    return row ? row->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update")) : nullptr;
+}
+
+// Once the transfer runs (its bootloader holds it: the device's scenario
+// has bootloaderHoldFrom), the time the upgraded device then has to come
+// back; the hold ends.
+inline bool limitReturnOnceRunning(VirtualHidBus &bus, DUpdateFirmwareDia *dia, int ms)
+{
+    if (!testsupport::waitUntil([&] { return bus.bootloader() && bus.bootloader()->isHolding(); }))
+        return false;
+    dia->bootloaderUpgrade()->setArrivalTimeout(ms);
+    bus.bootloader()->holdFrom(-1);
+    return true;
 }
 
 } // namespace firmwaretest

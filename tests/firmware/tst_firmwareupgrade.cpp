@@ -22,9 +22,11 @@
 #include "updatefirmwareinfoitem.h"
 #include "usersettings.h"
 #include "waiting.h"
+#include "widgetpixels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
@@ -33,16 +35,75 @@
 #include <QStandardPaths>
 
 using namespace hidtest;
+using firmwaretest::limitReturnOnceRunning;
+using firmwaretest::rowOf;
+using firmwaretest::serialKnown;
 using firmwaretest::settled;
+using firmwaretest::upgradeButton;
 using testsupport::mainWindowOn;
 
 class TestFirmwareUpgrade : public QObject
 {
     Q_OBJECT
 
-    static QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)
+    // A keyboard whose upgrade wipes its serial number and that stays away
+    // after its transfer until plugged in (as when pulled out then).
+    static VirtualDeviceScenario keyboardKeptAway()
     {
-        return row->findChild<QAbstractButton *>(QStringLiteral("pushButton_Update"));
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.wipeSerialOnUpgrade = true;
+        kb.backAfterUpgrade = false;
+        return kb;
+    }
+    static VirtualDeviceScenario mouseWithSerial(int n)
+    {
+        VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
+        mouse.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+        return mouse;
+    }
+    // The devices on a main window, each with its serial number told, and
+    // the upgrade window open; what runs ends with it.
+    struct Upgrading
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        QList<VirtualHidDevice *> devices;
+        std::unique_ptr<DMainWidget> w;
+        DDevicePage *page = nullptr;
+        DUpdateFirmwareDia *dia = nullptr;
+
+        bool open(const QList<VirtualDeviceScenario> &scenarios)
+        {
+            for (const VirtualDeviceScenario &s : scenarios)
+                devices.append(bus.addDevice(s));
+            w = mainWindowOn(bus);
+            page = w->devicePage();
+            if (!settled(w.get(), devices.size()))
+                return false;
+            for (VirtualHidDevice *d : qAsConst(devices))
+                if (!serialKnown(page, d))
+                    return false;
+            if (!w->collectUpgradeableDevices(1))
+                return false;
+            dia = w->upgradeWindow();
+            return dia != nullptr;
+        }
+        ~Upgrading()
+        {
+            // A writer held by the bootloader would hold the window's end.
+            if (VirtualBootloader *boot = bus.bootloader())
+                boot->holdFrom(-1);
+            if (w && !w->isQuitting()) {
+                if (w->upgradeWindow() && w->upgradeWindow()->isClosable())
+                    w->upgradeWindow()->reject();
+                page->stopAllDevices();
+            }
+        }
+    };
+    static bool pageShows(QStackedWidget *stack, const char *page)
+    {
+        return testsupport::waitUntil([&] { return stack->currentWidget()->objectName() == QLatin1String(page); },
+                                      testsupport::kLongWaitMs);
     }
     static int enterRequests(VirtualHidDevice *d, int sub)
     {
@@ -80,6 +141,9 @@ private slots:
         firmwaretest::storeCurrentVersion();
         setSupportedList();
     }
+
+    // Each test starts with no serial number owed to an upgraded device.
+    void init() { firmwaretest::clearOwedSerials(); }
 
     // Two rows in list order; starting one disables the other and the
     // window refuses to close; a double click sends one request; the
@@ -198,8 +262,9 @@ private slots:
         QTest::addColumn<int>("how");
         QTest::newRow("serial written back") << true << "answers" << int(DDevicePage::SerialInPlace);
         QTest::newRow("serial kept by the upgrade") << false << "answers" << int(DDevicePage::SerialInPlace);
+        // Its number asked for once the acknowledgement is overdue.
         QTest::newRow("serial written back, never acknowledged")
-            << true << "no acknowledgement" << int(DDevicePage::UpgradeOutOfTime);
+            << true << "no acknowledgement" << int(DDevicePage::SerialInPlace);
         QTest::newRow("gone again before it tells its serial")
             << true << "pulled out" << int(DDevicePage::UpgradedDeviceGone);
         // The window opened before the keyboard told its serial number, the
@@ -304,6 +369,188 @@ private slots:
         QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeOutOfTime));
         QVERIFY(!w->isWritingDeviceMemory());
         page->stopAllDevices();
+    }
+
+    // How long the hand-over gives the upgraded keyboard: the arrival
+    // limit from the transfer's success (30 s) while it is not back, and
+    // once it is back and its number written back, the wait for the
+    // acknowledgement (3 s) before the number is asked for. Read off the
+    // timers they arm, not measured.
+    void handOverTimeLimits_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("arrival") << "arrival";
+        QTest::newRow("acknowledgement") << "acknowledgement";
+    }
+    void handOverTimeLimits()
+    {
+        QFETCH(QString, limit);
+        const bool arrival = limit == QLatin1String("arrival");
+        VirtualDeviceScenario kb = keyboardKeptAway();
+        kb.backAfterUpgrade = !arrival;
+        Upgrading u;
+        QVERIFY(u.open({kb}));
+        VirtualHidDevice *keyboard = u.devices.first();
+        // It takes the number written back but keeps its acknowledgement.
+        if (!arrival)
+            keyboard->holdAnswers(HidReport::CmdWriteSerialNumber, true);
+        int returnLeft = -2;
+        connect(u.dia, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
+                [&] { returnLeft = u.page->upgradeReturnRemainingMs(); });
+        QSignalSpy settledSpy(u.page, &DDevicePage::sigUpgradedDeviceSettled);
+        upgradeButton(rowOf(u.dia, keyboard))->click();
+        if (arrival) {
+            QVERIFY(testsupport::waitUntil([&] { return returnLeft != -2; }, testsupport::kLongWaitMs));
+            // A coarse timer may come up to 5 % late.
+            QVERIFY2(returnLeft > 0 && returnLeft <= 31500, qPrintable(QString::number(returnLeft)));
+            u.bus.plug(keyboard);
+        } else {
+            int checkLeft = -2;
+            QVERIFY(testsupport::waitUntil(
+                [&] {
+                    const DDeviceKeyboardLink *link = u.page->getDeviceLinkMap().value(keyboard->vendorPath());
+                    if (!link || !link->isSerialWritePending() || keyboard->upgradeChunks() == 0)
+                        return false;
+                    checkLeft = link->serialCheckRemainingMs();
+                    return true;
+                },
+                testsupport::kLongWaitMs));
+            QVERIFY2(checkLeft >= 0 && checkLeft <= 3150, qPrintable(QString::number(checkLeft)));
+        }
+        QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::SerialInPlace));
+        QCOMPARE(keyboard->serial(), kb.serial);
+    }
+
+    // The upgrade window opened while the keyboard upgraded last is awaited
+    // back: its rows start held, and are released once the keyboard has its
+    // number.
+    void upgradeWindowOpenedDuringTheHandOverHoldsItsRows()
+    {
+        VirtualDeviceScenario kb = keyboardKeptAway();
+        kb.bootloaderHoldFrom = 100;
+        Upgrading u;
+        QVERIFY(u.open({kb, mouseWithSerial(2)}));
+        VirtualHidDevice *keyboard = u.devices.first();
+        UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
+        upgradeButton(row)->click();
+        QVERIFY(limitReturnOnceRunning(u.bus, u.dia, 120000));
+        QVERIFY(pageShows(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+        QVERIFY(u.page->isAwaitingUpgradedDevice());
+        u.dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!u.w->upgradeWindow());
+
+        QVERIFY(u.w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *again = u.w->upgradeWindow();
+        QVERIFY(again && again != u.dia);
+        u.dia = again;
+        QCOMPARE(again->rows().size(), 1);
+        QCOMPARE(again->rows().at(0)->getHidPath(), u.devices.last()->vendorPath());
+        QVERIFY(!upgradeButton(again->rows().at(0))->isEnabled());
+
+        u.bus.plug(keyboard);
+        QVERIFY(testsupport::waitUntil([&] { return upgradeButton(again->rows().at(0))->isEnabled(); }));
+        QCOMPARE(keyboard->serial(), kb.serial);
+        QVERIFY(!u.page->isAwaitingUpgradedDevice());
+    }
+
+    // While the upgraded keyboard is awaited back, another keyboard that
+    // comes and tells its number, or goes, does not end the hand-over: the
+    // upgraded keyboard's own return does, with its number in place.
+    void onlyTheUpgradedKeyboardEndsTheHandOver_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("another keyboard comes and tells its number") << "comes";
+        QTest::newRow("another keyboard goes") << "goes";
+    }
+    void onlyTheUpgradedKeyboardEndsTheHandOver()
+    {
+        QFETCH(QString, other);
+        VirtualDeviceScenario kb = keyboardKeptAway();
+        kb.bootloaderHoldFrom = 100;
+        Upgrading u;
+        QVERIFY(u.open({kb, keyboardWithSerial(QStringLiteral("BormetRGB"), 2)}));
+        VirtualHidDevice *keyboard = u.devices.first();
+        QSignalSpy settledSpy(u.page, &DDevicePage::sigUpgradedDeviceSettled);
+        UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
+        upgradeButton(row)->click();
+        QVERIFY(limitReturnOnceRunning(u.bus, u.dia, 120000));
+        QVERIFY(pageShows(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+
+        if (other == QLatin1String("comes")) {
+            VirtualHidDevice *third = u.bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 3));
+            QVERIFY(testsupport::waitUntil([&] {
+                const DDeviceKeyboardLink *link = u.page->getDeviceLinkMap().value(third->vendorPath());
+                return link && link->getCurrentSN() == third->serial();
+            }));
+        } else {
+            VirtualHidDevice *second = u.devices.last();
+            u.bus.unplug(second);
+            QVERIFY(testsupport::waitUntil([&] { return !u.page->getDeviceLinkMap().contains(second->vendorPath()); }));
+        }
+        QVERIFY(settledSpy.isEmpty());
+        QVERIFY(u.page->isAwaitingUpgradedDevice());
+        QVERIFY(u.w->isWritingDeviceMemory());
+
+        u.bus.plug(keyboard);
+        QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }));
+        QCOMPARE(settledSpy.count(), 1);
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::SerialInPlace));
+        QCOMPARE(keyboard->serial(), kb.serial);
+    }
+
+    // After a failed upgrade (the bootloader refuses every attempt) the
+    // other row can be upgraded at once; the failed row's button cannot be
+    // used again.
+    void afterAFailureTheOtherRowUpgrades()
+    {
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.bootloaderStatuses = {1};
+        Upgrading u;
+        QVERIFY(u.open({kb, mouseWithSerial(2)}));
+        VirtualHidDevice *keyboard = u.devices.first();
+        VirtualHidDevice *mouse = u.devices.last();
+        UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
+        UpdateFirmwareInfoItem *other = rowOf(u.dia, mouse);
+        QSignalSpy failed(u.dia, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        upgradeButton(row)->click();
+        QVERIFY(!upgradeButton(other)->isEnabled());
+        QVERIFY(testsupport::waitUntil([&] { return failed.count() == 1; }, testsupport::kLongWaitMs));
+        QVERIFY(upgradeButton(other)->isEnabled());
+        QVERIFY(!upgradeButton(row)->isEnabled());
+        QCOMPARE(keyboard->upgradeChunks(), 0);
+
+        upgradeButton(other)->click();
+        QVERIFY(testsupport::waitUntil(
+            [&] { return enterRequests(mouse, protocol::EnterBootloader::SubRequest) == 1; }));
+        QVERIFY(pageShows(other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+        QVERIFY(testsupport::waitUntil([&] { return versionOf(u.w.get(), QStringLiteral("MalvenRGB")) == "V1.03"; }));
+        QVERIFY(testsupport::waitUntil([&] { return !u.w->isWritingDeviceMemory(); }));
+    }
+
+    // An Upgrade button that cannot be used (the upgrades held) looks it:
+    // it is drawn unlike a usable one, and like one again once released.
+    void heldUpgradeButtonLooksDisabled()
+    {
+        Upgrading u;
+        QVERIFY(u.open({keyboardWithSerial(QStringLiteral("BalmunRGB"), 1)}));
+        u.dia->show();
+        QAbstractButton *button = upgradeButton(u.dia->rows().at(0));
+        QTRY_VERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        const QImage usable = testsupport::render(button);
+        u.dia->setUpgradesHeld(true);
+        QVERIFY(!button->isEnabled());
+        const QImage held = testsupport::render(button);
+        QCOMPARE(held.size(), usable.size());
+        int unlike = 0;
+        for (int y = 0; y < held.height(); ++y)
+            for (int x = 0; x < held.width(); ++x)
+                unlike += testsupport::channelDistance(held.pixel(x, y), usable.pixel(x, y)) > 40;
+        QVERIFY2(unlike > held.width(), qPrintable(QString::number(unlike)));
+        u.dia->setUpgradesHeld(false);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(testsupport::render(button), usable);
     }
 
     // A row's device name takes the room the row leaves it: a name that
@@ -766,6 +1013,48 @@ private slots:
         QVERIFY(!w->upgradeWindow());
         QTRY_COMPARE(shownMasks(), 0);
         w->devicePage()->stopAllDevices();
+    }
+
+    // A signal's quit during an upgrade whose hand-over ends out of time:
+    // the keyboard is not back within the limit, or never takes the number
+    // written back. The quit waits for the end and then ends the program
+    // by itself. Last of the tests: the program's end ends every event loop
+    // this process starts after it (QCoreApplication::exit), and the rows
+    // here wait by handling events, not in event loops of their own.
+    void aSignalsQuitEndsWithAHandOverOutOfTime_data()
+    {
+        QTest::addColumn<QString>("keyboard");
+        QTest::newRow("never back") << "never back";
+        QTest::newRow("never takes its number") << "never takes its number";
+    }
+    void aSignalsQuitEndsWithAHandOverOutOfTime()
+    {
+        QFETCH(QString, keyboard);
+        const bool neverBack = keyboard == QLatin1String("never back");
+        VirtualDeviceScenario kb = keyboardKeptAway();
+        kb.bootloaderHoldFrom = 100;
+        kb.backAfterUpgrade = !neverBack;
+        Upgrading u;
+        QVERIFY(u.open({kb}));
+        VirtualHidDevice *device = u.devices.first();
+        // Neither taking nor acknowledging a number written.
+        if (!neverBack)
+            device->setAnswerMissing(HidReport::CmdWriteSerialNumber, true);
+        QSignalSpy settledSpy(u.page, &DDevicePage::sigUpgradedDeviceSettled);
+        upgradeButton(rowOf(u.dia, device))->click();
+        QVERIFY(testsupport::waitUntil([&] { return u.bus.bootloader() && u.bus.bootloader()->isHolding(); }));
+        if (neverBack)
+            u.dia->bootloaderUpgrade()->setArrivalTimeout(200);
+        u.w->requestQuit(DMainWidget::QuitCause::Signal);
+        QVERIFY(u.w->isQuitWaitingForWrite());
+        QVERIFY(!u.w->isQuitting());
+        u.bus.bootloader()->holdFrom(-1);
+        QVERIFY(testsupport::waitUntil([&] { return u.w->isQuitting(); }, testsupport::kLongWaitMs));
+        QCOMPARE(settledSpy.count(), 1);
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeOutOfTime));
+        QCOMPARE(device->upgradeChunks(), 683);
+        if (!neverBack)
+            QVERIFY(device->countOf(HidReport::CmdWriteSerialNumber) >= 2);
     }
 };
 

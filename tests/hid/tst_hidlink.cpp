@@ -5,12 +5,14 @@
 #include "ddevicehidcmdsend.h"
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
+#include "owedserials.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
 #include "xmlinterface.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -262,7 +264,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("reported");
-        QTest::addColumn<QString>("toRestore");
+        QTest::addColumn<QString>("toRestore"); // owed to the model after an upgrade
         QTest::addColumn<QString>("kept"); // "new": a fresh 32-digit serial
         QTest::addColumn<bool>("written");
         const QString good = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -286,8 +288,11 @@ private slots:
         VirtualDeviceScenario s = VirtualDeviceScenario::keyboard();
         s.serial = reported;
         VirtualHidDevice *d = scope.bus->addDevice(s);
+        OwedSerials owed;
+        OwedSerials::install(&owed);
+        const auto uninstall = qScopeGuard([] { OwedSerials::install(nullptr); });
+        owed.owe({model, toRestore, d->vendorPath(), false});
         DDeviceKeyboardLink link(1);
-        link.setSerialToRestore(toRestore);
         link.openHidDevice(recordOf(d, model.toLatin1().constData(), 0));
         QVERIFY(waitForCmd(d, HidReport::CmdLightModeList));
         QTRY_VERIFY(!link.getCurrentSN().isEmpty() || kept.isEmpty());

@@ -23,7 +23,8 @@
 //               so, 4 otherwise
 //   lightquit   with a virtual keyboard: the backlight's brightness changed
 //               on the light tab and not saved, then the quit PROBE_QUIT
-//               names (close, trayquit, wmclose); the save-light question is
+//               names (close, trayquit, wmclose; trayduring, session and
+//               sessionopen: see changeLightAndQuit); the save-light question is
 //               answered with the button PROBE_ANSWER names. When the
 //               program stays, the probe ends it itself. PROBE_RESULT gets
 //               "key value" lines: asked, stayed, the 0x07 and 0x08 light
@@ -690,18 +691,32 @@ void changeLightAndQuit(DMainWidget *w)
     // tray's Quit is taken while it is open, before the answer. "session":
     // the test's session manager asks for the save, which asks the question;
     // the program then ends as the session manager or the test says.
+    // "sessionopen": the question comes from leaving the device page; the
+    // probe says "asking" and answers only once the test says "answer" (its
+    // session manager asks for the save meanwhile). With PROBE_GONE=1 the
+    // keyboard is pulled out before it says so.
     const bool trayDuring = way == QLatin1String("trayduring");
-    const bool session = way == QLatin1String("session");
+    const bool sessionOpen = way == QLatin1String("sessionopen");
+    const bool session = way == QLatin1String("session") || sessionOpen;
     auto *poll = new QTimer(w);
     poll->setInterval(20);
     // "wm": the window manager's close, through the X server; it is sent
     // once and the question closes when it arrives.
     QObject::connect(poll, &QTimer::timeout, w,
-                     [w, page, answer, trayDuring, session, closedSeen = false, closing = false,
-                      trayQuitTaken = false]() mutable {
+                     [w, page, answer, trayDuring, session, sessionOpen, closedSeen = false, closing = false,
+                      trayQuitTaken = false, saidAsking = false]() mutable {
         if (DTipInfoDia *question = shownQuestion()) {
             if (closing)
                 return;
+            if (sessionOpen && !heard.contains("answer")) {
+                if (!saidAsking) {
+                    saidAsking = true;
+                    if (qEnvironmentVariable("PROBE_GONE") == QLatin1String("1"))
+                        lightQuit.bus->unplug(lightQuit.keyboard);
+                    say("asking");
+                }
+                return;
+            }
             if (trayDuring && !trayQuitTaken) {
                 trayQuitTaken = true;
                 ++lightQuit.asked;
@@ -744,7 +759,7 @@ void changeLightAndQuit(DMainWidget *w)
         w->trayMenu()->actions().last()->trigger();
     else if (way == QLatin1String("wmclose"))
         sendWindowManagerClose(w);
-    else if (trayDuring)
+    else if (trayDuring || sessionOpen)
         QTimer::singleShot(0, w, [w] { w->findChild<QAbstractButton *>(QStringLiteral("pushButton_Home"))->click(); });
     else if (session)
         say("ready");

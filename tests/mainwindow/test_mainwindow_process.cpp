@@ -685,6 +685,48 @@ private slots:
         QCOMPARE(text.count("*** Stop collect log:"), goesOn ? 1 : 0);
     }
 
+    // The session's save while the save-light question is open already
+    // (the user left the device page), also once the keyboard shown was
+    // pulled out meanwhile: the logout is cancelled, and the question stays
+    // for the user, whose answer the program acts on.
+    void sessionSaveWhileTheLightQuestionIsOpen_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("keyboard there") << false;
+        QTest::newRow("keyboard pulled out meanwhile") << true;
+    }
+    void sessionSaveWhileTheLightQuestionIsOpen()
+    {
+        QFETCH(bool, gone);
+        FakeTray tray;
+        QVERIFY(tray.start(m_display));
+        TestSessionManager sm;
+        TalkingProbe probe;
+        QProcessEnvironment extra;
+        extra.insert("PROBE_QUIT", "sessionopen");
+        extra.insert("PROBE_ANSWER", "pushButton_Discard");
+        extra.insert("PROBE_GONE", gone ? "1" : "0");
+        startInTheSession(probe, sm, "lightquit", extra, "asking");
+        if (QTest::currentTestFailed())
+            return;
+
+        sm.saveYourself(true, SmInteractStyleAny);
+        QVERIFY(testsupport::waitUntil([&] { return sm.isSaveDone(); }, testsupport::kLongWaitMs));
+        QVERIFY2(!sm.saveSucceeded(), "the save was reported done with the question open");
+        QVERIFY(sm.cancelledShutdown());
+        sm.shutdownCancelled();
+        probe.tell("answer");
+        probe.tell("end");
+        QVERIFY(probe.waitForEnd());
+        QCOMPARE(probe.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.process().exitCode(), 0);
+        const QMap<QString, int> result = readResult(probe.resultPath());
+        QCOMPARE(result.value("asked"), 1);
+        QCOMPARE(result.value("stayed"), 0);
+        QCOMPARE(result.value("storedAtEnd"), result.value("stored"));
+        QCOMPARE(result.value("0x07"), 0);
+    }
+
     // SIGTERM, SIGHUP and SIGINT end the program through its quit: status
     // 0 and the daily log's stop line.
     void signalEndsTheProgramThroughItsQuit_data()

@@ -59,6 +59,18 @@ int commandOf(const QJsonValue &v)
     return ok ? cmd : -1;
 }
 
+// {"0x19": 3}: a number per command.
+QMap<int, int> countsPerCommand(const QJsonObject &counts)
+{
+    QMap<int, int> out;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const int cmd = commandOf(it.key());
+        if (cmd >= 0 && it.value().isDouble())
+            out.insert(cmd, it.value().toInt());
+    }
+    return out;
+}
+
 unsigned short hexId(const QJsonValue &v, unsigned short fallback)
 {
     if (v.isDouble())
@@ -146,6 +158,11 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("bootloaderLeaveAt", s.bootloaderLeaveAt);
     num("bootloaderHoldFrom", s.bootloaderHoldFrom);
     s.wipeSerialOnUpgrade = o.value(QStringLiteral("wipeSerialOnUpgrade")).toBool(s.wipeSerialOnUpgrade);
+    s.backAfterUpgrade = o.value(QStringLiteral("backAfterUpgrade")).toBool(s.backAfterUpgrade);
+    s.newPathsAfterUpgrade = o.value(QStringLiteral("newPathsAfterUpgrade")).toBool(s.newPathsAfterUpgrade);
+    num("dropAfterUpgradeMs", s.dropAfterUpgradeMs);
+    s.keyboardAwayAfterUpgrade =
+        o.value(QStringLiteral("keyboardAwayAfterUpgrade")).toBool(s.keyboardAwayAfterUpgrade);
     s.vid = hexId(o.value(QStringLiteral("vid")), s.vid);
     s.pid = hexId(o.value(QStringLiteral("pid")), s.pid);
     str("serial", s.serial);
@@ -199,12 +216,8 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
         if (cmd >= 0 && it.value().isDouble())
             s.answerDelays.insert(cmd, it.value().toInt());
     }
-    const QJsonObject drops = o.value(QStringLiteral("droppedAnswers")).toObject();
-    for (auto it = drops.begin(); it != drops.end(); ++it) {
-        const int cmd = commandOf(it.key());
-        if (cmd >= 0 && it.value().isDouble())
-            s.droppedAnswers.insert(cmd, it.value().toInt());
-    }
+    s.droppedAnswers = countsPerCommand(o.value(QStringLiteral("droppedAnswers")).toObject());
+    s.lostWrites = countsPerCommand(o.value(QStringLiteral("lostWrites")).toObject());
     s.downloadVerdicts = intList(o.value(QStringLiteral("downloadVerdicts")), s.downloadVerdicts);
     for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
         const int cmd = commandOf(v);

@@ -111,6 +111,10 @@ struct VirtualDeviceScenario
     // The n-th answer (from 1) to a command is lost. JSON:
     // "droppedAnswers": {"0x19": 3}.
     QMap<int, int> droppedAnswers;
+    // The n-th report (from 1) of a command the program writes is lost on
+    // its way: recorded, but neither taken nor answered. JSON:
+    // "lostWrites": {"0x16": 1}.
+    QMap<int, int> lostWrites;
     // The verdicts of on-board downloads, one per download, told in the
     // status (byte 13) after the last macro slot while the keyboard is in
     // on-board mode: 1 successful, 2 failed, 0 none; the last one stays.
@@ -144,6 +148,18 @@ struct VirtualDeviceScenario
     int bootloaderLeaveAt = -1;
     int bootloaderHoldFrom = -1;
     bool wipeSerialOnUpgrade = false;
+    // How the device comes back after its bootloader's end report: at
+    // once (backAfterUpgrade; false: it stays away until plugged in, as
+    // when pulled out at that moment), on other paths (newPathsAfterUpgrade,
+    // a node renumbered), and once back, silent to 0x15 for
+    // dropAfterUpgradeMs, then off the bus once more and back at once (-1:
+    // it stays). A receiver comes back without its keyboard
+    // (keyboardAwayAfterUpgrade: byte 12 = 1, answering 0x0D as "Dongle")
+    // until setReceiverKeyboardPresent(true). JSON: the same names.
+    bool backAfterUpgrade = true;
+    bool newPathsAfterUpgrade = false;
+    int dropAfterUpgradeMs = -1;
+    bool keyboardAwayAfterUpgrade = false;
 
     // The text the device answers to 0x0D. A receiver without its keyboard
     // (connection 1, byte 12 = 1) calls itself "Dongle".

@@ -72,6 +72,10 @@ void VirtualHidDevice::takeAnswerTimingLocked(const VirtualDeviceScenario &scena
         m_dropAt[it.key()] = it.value();
         m_answersCounted[it.key()] = 0;
     }
+    for (auto it = scenario.lostWrites.cbegin(); it != scenario.lostWrites.cend(); ++it) {
+        m_lostAt[it.key()] = it.value();
+        m_writesCounted[it.key()] = 0;
+    }
     for (int cmd : scenario.silent) {
         if (!m_missing.contains(cmd))
             m_missing.append(cmd);
@@ -298,6 +302,13 @@ void VirtualHidDevice::setAnswerDropped(int cmd, int n)
     std::lock_guard<std::mutex> g(m_bus->m_lock);
     m_dropAt[cmd] = n;
     m_answersCounted[cmd] = 0;
+}
+
+void VirtualHidDevice::setWriteLost(int cmd, int n)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    m_lostAt[cmd] = n;
+    m_writesCounted[cmd] = 0;
 }
 
 bool VirtualHidDevice::isAnswerMissing(int cmd) const
@@ -861,6 +872,13 @@ int VirtualHidBus::write(HidHandle *handle, const unsigned char *data, size_t le
     rec.handleId = h->id;
     d->m_records.append(rec);
     ++d->m_commandCounts[request[HidReport::CmdByte]];
+    // Lost on its way: the device neither takes nor answers it.
+    const auto lost = d->m_lostAt.find(request[HidReport::CmdByte]);
+    if (lost != d->m_lostAt.end() && lost->second > 0
+        && ++d->m_writesCounted[request[HidReport::CmdByte]] == lost->second) {
+        m_changed.notify_all();
+        return int(length);
+    }
     d->m_light.receive(request.data(), rec.timeNs);
     if (d->m_lightState.receive(request.data())) {
         // The written configuration is what the device reports from now on.
@@ -1007,6 +1025,9 @@ void VirtualHidBus::answerLocked(VirtualHidDevice *d, const QString &path, const
         }
         break;
     case HidReport::CmdSerialNumber:
+        // Back from an upgrade and about to drop off the bus again: silent.
+        if (d->m_dropPending)
+            break;
         answer([d](unsigned char *r) {
             protocol::SerialNumber{d->m_serial.toLatin1()}.encode(r, HidReport::CmdSerialNumber);
         });
@@ -1342,10 +1363,33 @@ void VirtualHidBus::bootloaderDone(VirtualHidDevice *d, VirtualBootloader *boot)
         if (sections.size() >= 6)
             s.firmwareVersion = QString::fromLatin1(sections.at(5));
     }
-    d->setScenario(s);
-    if (s.wipeSerialOnUpgrade) {
-        std::lock_guard<std::mutex> g(m_lock);
-        d->m_serial.clear();
+    // A receiver may come back before its keyboard is back on the air.
+    if (s.kind == VirtualDeviceScenario::Receiver && s.keyboardAwayAfterUpgrade) {
+        s.connectionMode = 1;
+        s.is24GValid = 1;
     }
+    d->setScenario(s);
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (s.wipeSerialOnUpgrade)
+            d->m_serial.clear();
+        if (s.newPathsAfterUpgrade)
+            d->m_instance += 1;
+        d->m_dropPending = s.backAfterUpgrade && s.dropAfterUpgradeMs >= 0;
+    }
+    if (!s.backAfterUpgrade)
+        return;
     plug(d);
+    if (s.dropAfterUpgradeMs >= 0) {
+        // Off the bus once more right after its restart, and back.
+        QTimer::singleShot(s.dropAfterUpgradeMs, this, [this, d] {
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                d->m_dropPending = false;
+                if (!d->m_plugged)
+                    return; // pulled out meanwhile: it stays out
+            }
+            replug(d);
+        });
+    }
 }

@@ -125,6 +125,9 @@ public:
     void holdAnswers(int cmd, bool on);
     // The n-th answer (from 1, counted from now) to cmd is lost; 0: none.
     void setAnswerDropped(int cmd, int n);
+    // The n-th report of cmd (from 1, counted from now) the device is
+    // written is lost on its way: recorded, neither taken nor answered.
+    void setWriteLost(int cmd, int n);
     // Before its answer to cmd the device sends this report (a stray key or
     // status report); an empty report removes it.
     void setStrayBeforeAnswer(int cmd, const QByteArray &report);
@@ -249,6 +252,10 @@ private:
     int m_verdictsTold = 0;
     std::map<int, int> m_dropAt; // cmd -> answer number lost
     std::map<int, int> m_answersCounted;
+    std::map<int, int> m_lostAt; // cmd -> report number lost on its way
+    std::map<int, int> m_writesCounted;
+    // Back from an upgrade that drops it once more: no 0x15 answer until.
+    bool m_dropPending = false;
     MouseSettings m_mouseSettings;
     VirtualLightReceiver m_light;
     VirtualLightState m_lightState;
