@@ -233,7 +233,10 @@ public:
     int consumerEdgeBit() const { return m_consumerEdgeBit; }
 
     // 1 on-board mode, 0 driver mode (the value at construction).
-    void setOnboardMode(int mode) { m_onboardMode = mode; }
+    // 1: the keyboard runs its own table (on-board), 0: the program runs
+    // the keys. Leaving on-board mode before the effect lists came asks for
+    // them again: those answered meanwhile were not taken.
+    void setOnboardMode(int mode);
     int getOnboardMode() const { return m_onboardMode; }
     // The key filter the keyboard reported in its last driver-mode status.
     bool isKeyFilterOn() const { return m_keyFilter; }

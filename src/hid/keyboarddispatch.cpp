@@ -229,6 +229,17 @@ void DDeviceKeyboardLink::relayConsumerReport(const HidReport &report)
     m_exec->relayConsumerKeys(relayed);
 }
 
+void DDeviceKeyboardLink::setOnboardMode(int mode)
+{
+    const bool leaving = m_onboardMode == 1 && mode != 1;
+    m_onboardMode = mode;
+    // The lists asked for after the serial number are the driver's: in
+    // on-board mode they are passed over (dispatchInputReport). A keyboard
+    // whose lists came only then has none yet: asked again now.
+    if (leaving && m_hidInfo.type == 0 && !m_lightTypeListReceived && !m_serialNumber.isEmpty() && m_cmdSend)
+        m_cmdSend->inquireLightMode();
+}
+
 void DDeviceKeyboardLink::parseLightTypeList(const unsigned char *data)
 {
     qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";

@@ -1931,6 +1931,45 @@ private slots:
         page.stopLightSync();
     }
 
+    // Lists that come while the keyboard runs its own table (on-board mode)
+    // are the keyboard's business and not taken then: once the program runs
+    // the keys again the keyboard is asked for them anew, and the page takes
+    // them.
+    void listsThatCameInOnboardModeAreAskedForAgain()
+    {
+        PageRig rig;
+        DDevicePage &page = rig.page;
+        VirtualDeviceScenario s = keyboardWithSerial(QStringLiteral("BormetRGB"), 48);
+        s.speedMax = s.brightnessMax = 9;
+        VirtualHidDevice *kb = loadWithHeldLists(rig, s);
+        QVERIFY(kb);
+        const DDeviceKeyboardLink *link = page.getDeviceLinkMap().value(kb->vendorPath());
+        QVERIFY(link);
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_onboardMode, 1);
+
+        // The answer reaches the link (its own queued slot runs before this
+        // one's) while the keyboard is in on-board mode.
+        bool answered = false;
+        QObject watch;
+        connect(
+            link->getHidInterface(), &MainHidInterFace::sigHidDataArrived, &watch,
+            [&answered](const QByteArray &report, int, int) {
+                answered = answered || uchar(report.at(HidReport::CmdByte)) == HidReport::CmdLightModeList;
+            },
+            Qt::QueuedConnection);
+        kb->holdAnswers(HidReport::CmdLightModeList, false);
+        QVERIFY(testsupport::waitUntil([&answered] { return answered; }));
+        QVERIFY(!link->isLightTypeListReceived());
+
+        page.onCurIndexChangedSelMode(0);
+        QVERIFY(testsupport::waitUntil([link] { return link->isLightTypeListReceived(); }));
+        openLightTab(page);
+        QCOMPARE(slider(page, "brightnessSlider")->maximum(), 9);
+        QCOMPARE(slider(page, "speedSlider")->maximum(), 9);
+        page.stopLightSync();
+    }
+
     // The lists of a keyboard beside the one shown change nothing on the
     // page (the shown one's, late too, are taken); that keyboard reads its
     // own when it is shown.
