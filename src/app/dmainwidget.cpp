@@ -611,6 +611,11 @@ bool DMainWidget::isWritingDeviceMemory() const
     return m_devicePage && m_devicePage->isWritingDeviceMemory();
 }
 
+bool DMainWidget::isEndWaitingForDevices() const
+{
+    return isWritingDeviceMemory() || (m_devicePage && m_devicePage->isAwaitingUpgradedDevice());
+}
+
 QList<QWidget *> DMainWidget::windowsOverThis() const
 {
     // How many windows lie between a window and this one.
@@ -684,7 +689,7 @@ bool DMainWidget::refuseQuitWhileWriting()
 
 void DMainWidget::onDeviceWriteEnded()
 {
-    if (!m_quitWhenWritten || m_quitting || isWritingDeviceMemory())
+    if (!m_quitWhenWritten || m_quitting || isEndWaitingForDevices())
         return;
     m_quitWhenWritten = false;
     quitApplication();
@@ -697,8 +702,9 @@ void DMainWidget::requestQuit(QuitCause cause)
     if (cause == QuitCause::Signal || cause == QuitCause::SessionEnd) {
         // The sender (or the session, which cannot be refused: its save was
         // the time to cancel a logout) asked for the end: a write into a
-        // device's memory is never cut, so the end waits for it, saying why.
-        if (isWritingDeviceMemory()) {
+        // device's memory is never cut, so the end waits for it, saying why
+        // (and for an upgraded device to be back with its number).
+        if (isEndWaitingForDevices()) {
             m_quitWhenWritten = true;
             sayDeviceBeingWritten();
             return;

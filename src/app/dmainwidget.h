@@ -151,13 +151,20 @@ public:
     // Whether a signal's or the session's quit waits for a write into a
     // device's memory.
     bool isQuitWaitingForWrite() const { return m_quitWhenWritten; }
-    // Whether a device's memory is being written: a firmware upgrade (from
-    // its Upgrade click until the upgraded device is back with its serial
-    // number written back, DDevicePage::isAwaitingUpgradedDevice), a
-    // picture or firmware going to an LCD screen, the on-board download or
-    // a mouse button's data. The user's quit is refused meanwhile, with a
-    // message that says why; the others wait for the write's end.
+    // Whether a device's memory is being written: a firmware upgrade's
+    // transfer, an upgraded device listed again and being given its serial
+    // number (DDevicePage::isGivingUpgradedDeviceItsNumber), a picture or
+    // firmware going to an LCD screen, the on-board download, a mouse
+    // button's data or new sleep times. The user's quit (and the session's
+    // save, which cancels a logout) is refused meanwhile, with a message
+    // that says why.
     bool isWritingDeviceMemory() const;
+    // What a signal's or the session's quit waits for before it ends the
+    // program: a write (isWritingDeviceMemory), and the whole hand-over of
+    // an upgrade (DDevicePage::isAwaitingUpgradedDevice: also while the
+    // upgraded device is still away, within the time it has to come back),
+    // so that the program ends with the device's number given back.
+    bool isEndWaitingForDevices() const;
     // Until the window is built it does not show: a request to show it
     // meanwhile (the tray's entries are served while its first scan waits)
     // is carried out once it is.

@@ -132,12 +132,20 @@ public:
     bool hasHeldOperation() const;
     // Whether the page writes into a device's memory now: the on-board
     // download, a mouse button's data, new sleep times waiting for the
-    // keyboard's confirmation, or an upgrade's hand-over
-    // (isAwaitingUpgradedDevice).
+    // keyboard's confirmation, or an upgraded device listed again and being
+    // given its serial number (isGivingUpgradedDeviceItsNumber). The user's
+    // quit is refused meanwhile.
     bool isWritingDeviceMemory() const
     {
-        return m_isOnboardDownloading || m_isMouse0x47Sending || m_isSleepTimeWaiting || m_isAwaitingUpgradedDevice;
+        return m_isOnboardDownloading || m_isMouse0x47Sending || m_isSleepTimeWaiting
+               || isGivingUpgradedDeviceItsNumber();
     }
+    // Within the upgrade's hand-over (isAwaitingUpgradedDevice): the
+    // upgraded device is listed again (its own link, or a device of its
+    // model back elsewhere and asked for its number) and its serial number
+    // is not yet in place. Not while it is away: its number waits on disk
+    // for it (OwedSerials), whenever it comes.
+    bool isGivingUpgradedDeviceItsNumber() const;
     // The hand-over of an upgrade: from its start (setHidUpgradeStatus),
     // through the transfer, until the upgraded device is back with its own
     // serial number in place (answered whole, or written back and answered

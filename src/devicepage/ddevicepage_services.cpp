@@ -157,6 +157,23 @@ void DDevicePage::upgradeTransferEnded(bool succeeded, int returnLimitMs)
         m_upgradeReturnTimer->start(returnLimitMs);
 }
 
+bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
+{
+    if (!m_isAwaitingUpgradedDevice)
+        return false;
+    // Its own link, made for its path or known by the number owed to it,
+    // while it is listed.
+    if (m_upgradedLink && m_linkMap.value(QString::fromLatin1(m_upgradedLink->hidInfo().hidPath)) == m_upgradedLink)
+        return true;
+    // Back at another path before its first answer: a device of its model
+    // that is asked for its number.
+    for (const DDeviceKeyboardLink *link : m_linkMap) {
+        if (link && link->isAskingSerial() && QString::fromLatin1(link->hidInfo().hidName) == m_upgradeAwaited.model)
+            return true;
+    }
+    return false;
+}
+
 int DDevicePage::upgradeReturnRemainingMs() const
 {
     return m_upgradeReturnTimer->isActive() ? m_upgradeReturnTimer->remainingTime() : -1;

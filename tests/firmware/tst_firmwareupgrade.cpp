@@ -17,6 +17,7 @@
 #include "dupdatefirmwaredia.h"
 #include "hidtestsupport.h"
 #include "mainwindowonbus.h"
+#include "owedserials.h"
 #include "protocol/bootloader.h"
 #include "sharedtexts.h"
 #include "updatefirmwareinfoitem.h"
@@ -249,9 +250,10 @@ private slots:
     }
 
     // The upgrade lasts until the upgraded keyboard is back with its serial
-    // number: the tray's Quit the moment the window says the transfer
-    // succeeded is refused (the window says why), no other upgrade can start
-    // meanwhile, and the upgrade ends with
+    // number: a signal's quit at the transfer's success would wait for it,
+    // no other upgrade can start meanwhile, the tray's Quit is refused while
+    // the keyboard is back and asked for its number (the window says why),
+    // and the upgrade ends with
     // the number in place on the keyboard (its answer whole, or its
     // acknowledgement of the number written back), with the keyboard gone
     // again before, or, unacknowledged, after the time an answer takes.
@@ -301,43 +303,46 @@ private slots:
             QVERIFY(testsupport::waitUntilDeviceLoaded(*page, device));
         }
 
-        // The keyboard that comes back keeps its serial-number answers
-        // until it is pulled out.
-        if (keyboard == QLatin1String("pulled out"))
-            device->holdAnswers(HidReport::CmdSerialNumber, true);
-        bool quittingAtSuccess = true;
+        // The keyboard that comes back keeps its serial-number answers for
+        // a while (until it is pulled out, in that row): listed again and
+        // asked for its number.
+        device->holdAnswers(HidReport::CmdSerialNumber, true);
+        bool endWaitsAtSuccess = false;
         bool upgradeOfferedAtSuccess = true;
-        QString said;
         connect(
             dia, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, dia,
             [&] {
                 upgradeOfferedAtSuccess = upgradeButton(dia->rows().at(0))->isEnabled();
-                w->onQuitApp();
-                quittingAtSuccess = w->isQuitting();
-                if (auto *notice = dia->findChild<CbNotice *>(); notice && notice->isVisible())
-                    said = notice->text();
+                endWaitsAtSuccess = w->isEndWaitingForDevices();
             },
             Qt::QueuedConnection);
         QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
         QString serialAtEnd = QStringLiteral("not ended");
         connect(page, &DDevicePage::sigUpgradedDeviceSettled, dia, [&] { serialAtEnd = device->serial(); });
+        const int askedBefore = device->countOf(HidReport::CmdSerialNumber);
         upgradeButton(dia->rows().at(0))->click();
         QVERIFY(w->isWritingDeviceMemory());
-        QVERIFY(testsupport::waitUntil([&] { return !quittingAtSuccess || !settledSpy.isEmpty(); },
+        QVERIFY(testsupport::waitUntil([&] { return device->upgradeChunks() == 683 && dia->isClosable(); },
                                        testsupport::kLongWaitMs));
-        QCOMPARE(device->upgradeChunks(), 683);
-        QVERIFY(!quittingAtSuccess);
-        QCOMPARE(said, sharedtexts::deviceBeingWritten());
-        // No second upgrade may start and take over the number to give back.
+        // A signal's or the session's quit would wait for the keyboard, and
+        // no second upgrade may start meanwhile.
+        QVERIFY(testsupport::waitUntil([&] { return endWaitsAtSuccess; }));
         QVERIFY(!upgradeOfferedAtSuccess);
 
-        if (keyboard == QLatin1String("pulled out")) {
-            // Back, asked for its number, then gone.
-            QVERIFY(testsupport::waitUntil([&] { return device->countOf(HidReport::CmdSerialNumber) >= 2; },
-                                           testsupport::kLongWaitMs));
-            QVERIFY(w->isWritingDeviceMemory());
+        // Back and asked for its number: the user's quit is refused, and
+        // the window says why.
+        QVERIFY(testsupport::waitUntil(
+            [&] { return device->countOf(HidReport::CmdSerialNumber) > askedBefore && w->isWritingDeviceMemory(); },
+            testsupport::kLongWaitMs));
+        w->onQuitApp();
+        QVERIFY(!w->isQuitting());
+        auto *notice = dia->findChild<CbNotice *>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), sharedtexts::deviceBeingWritten());
+        if (keyboard == QLatin1String("pulled out"))
             bus.unplug(device);
-        }
+        else
+            device->holdAnswers(HidReport::CmdSerialNumber, false);
         QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
         QCOMPARE(settledSpy.count(), 1);
         QCOMPARE(settledSpy.first().first().toInt(), how);
@@ -345,6 +350,59 @@ private slots:
         QVERIFY(upgradeButton(dia->rows().at(0))->isEnabled());
         if (keyboard != QLatin1String("pulled out"))
             QCOMPARE(serialAtEnd, kb.serial);
+        QVERIFY(!w->isQuitting());
+        dia->reject();
+        page->stopAllDevices();
+    }
+
+    // While the upgraded keyboard is away after its transfer (pulled out at
+    // that moment, or slow to restart) nothing is written into it: the
+    // user's quit is not refused, the number it is owed waiting on disk for
+    // it; a signal's or the session's quit would wait for it. Once it is
+    // back and being given its number the user's quit is refused again,
+    // until it has it.
+    void userQuitWhileTheUpgradedKeyboardIsAway()
+    {
+        BusScope scope;
+        VirtualHidBus &bus = *scope.bus;
+        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
+        kb.wipeSerialOnUpgrade = true;
+        kb.backAfterUpgrade = false;
+        VirtualHidDevice *device = bus.addDevice(kb);
+        auto w = mainWindowOn(bus);
+        QVERIFY(settled(w.get(), 1));
+        DDevicePage *page = w->devicePage();
+        QVERIFY(testsupport::waitUntilDeviceLoaded(*page, device));
+        const QString path = device->vendorPath();
+        QVERIFY(w->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia *dia = w->upgradeWindow();
+        QVERIFY(dia);
+        QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
+        upgradeButton(dia->rows().at(0))->click();
+        QVERIFY(w->isWritingDeviceMemory());
+        QVERIFY(testsupport::waitUntil([&] { return device->upgradeChunks() == 683 && dia->isClosable(); },
+                                       testsupport::kLongWaitMs));
+        QVERIFY(testsupport::waitUntil([&] { return !page->getDeviceLinkMap().contains(path); }));
+
+        QVERIFY(page->isAwaitingUpgradedDevice());
+        QVERIFY(w->isEndWaitingForDevices());
+        QVERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(settledSpy.isEmpty());
+        const OwedSerials onDisk(OwedSerials::instance()->file());
+        QCOMPARE(onDisk.numberFor(QStringLiteral("BalmunRGB"), path), kb.serial);
+
+        // Back, its answers held: listed and asked for its number.
+        device->holdAnswers(HidReport::CmdSerialNumber, true);
+        bus.plug(device);
+        QVERIFY(testsupport::waitUntil([&] { return page->getDeviceLinkMap().contains(path)
+                                                    && w->isWritingDeviceMemory(); },
+                                       testsupport::kLongWaitMs));
+        device->holdAnswers(HidReport::CmdSerialNumber, false);
+        QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
+        QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::SerialInPlace));
+        QCOMPARE(device->serial(), kb.serial);
+        QVERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(!w->isEndWaitingForDevices());
         QVERIFY(!w->isQuitting());
         dia->reject();
         page->stopAllDevices();
@@ -362,12 +420,12 @@ private slots:
         DDevicePage *page = w->devicePage();
         QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
         page->setHidUpgradeStatus(true, QStringLiteral("a path no device has"), QString(32, QLatin1Char('7')));
-        QVERIFY(w->isWritingDeviceMemory());
+        QVERIFY(w->isEndWaitingForDevices());
         page->upgradeTransferEnded(true, 50);
-        QVERIFY(w->isWritingDeviceMemory());
+        QVERIFY(w->isEndWaitingForDevices());
         QVERIFY(settledSpy.wait(testsupport::kLongWaitMs));
         QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeOutOfTime));
-        QVERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(!w->isEndWaitingForDevices());
         page->stopAllDevices();
     }
 
@@ -490,7 +548,7 @@ private slots:
         }
         QVERIFY(settledSpy.isEmpty());
         QVERIFY(u.page->isAwaitingUpgradedDevice());
-        QVERIFY(u.w->isWritingDeviceMemory());
+        QVERIFY(u.w->isEndWaitingForDevices());
 
         u.bus.plug(keyboard);
         QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }));
@@ -525,7 +583,7 @@ private slots:
             [&] { return enterRequests(mouse, protocol::EnterBootloader::SubRequest) == 1; }));
         QVERIFY(pageShows(other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
         QVERIFY(testsupport::waitUntil([&] { return versionOf(u.w.get(), QStringLiteral("MalvenRGB")) == "V1.03"; }));
-        QVERIFY(testsupport::waitUntil([&] { return !u.w->isWritingDeviceMemory(); }));
+        QVERIFY(testsupport::waitUntil([&] { return !u.w->isEndWaitingForDevices(); }));
     }
 
     // An Upgrade button that cannot be used (the upgrades held) looks it:
@@ -883,7 +941,7 @@ private slots:
         QTRY_COMPARE(versionOf(w.get(), QStringLiteral("BalmunRGB")), QStringLiteral("V1.03"));
         QVERIFY(!w->isQuitting());
         // Over once the keyboard has told its serial number again.
-        QVERIFY(testsupport::waitUntil([&] { return !w->isWritingDeviceMemory(); }));
+        QVERIFY(testsupport::waitUntil([&] { return !w->isEndWaitingForDevices(); }));
         dia->reject();
         QVERIFY(!w->upgradeWindow());
         w->devicePage()->stopAllDevices();
@@ -952,7 +1010,7 @@ private slots:
 
         bus.bootloader()->holdFrom(-1);
         QTRY_COMPARE(keyboard->upgradeChunks(), 683);
-        QTRY_VERIFY(!w->isWritingDeviceMemory());
+        QTRY_VERIFY(!w->isEndWaitingForDevices());
         QVERIFY(!w->isQuitting());
         dia->reject();
         w->devicePage()->stopAllDevices();

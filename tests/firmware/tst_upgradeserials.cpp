@@ -165,7 +165,7 @@ private slots:
         rig.upgraded->setAnswerDropped(HidReport::CmdSerialNumber, 1);
         QVERIFY(startUpgrade(rig, rig.upgraded));
         checkOwnNumberBack(rig, rig.upgraded);
-        QVERIFY(testsupport::waitUntil([&] { return !rig.w->isWritingDeviceMemory(); }));
+        QVERIFY(testsupport::waitUntil([&] { return !rig.w->isEndWaitingForDevices(); }));
         rig.w->devicePage()->stopAllDevices();
     }
 
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(limitReturnOnceRunning(rig.bus, dia, 200));
         QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
         QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::UpgradeOutOfTime));
-        QVERIFY(!rig.w->isWritingDeviceMemory());
+        QVERIFY(!rig.w->isEndWaitingForDevices());
 
         dia->bootloaderUpgrade()->setArrivalTimeout(firmware::BootloaderUpgrade::kArrivalTimeoutMs);
         QVERIFY(startUpgrade(rig, mouseDevice));
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(startUpgrade(rig, rig.upgraded));
         checkOwnNumberBack(rig, rig.upgraded);
         // Back for good: nothing is written any more.
-        QVERIFY(testsupport::waitUntil([&] { return !rig.w->isWritingDeviceMemory(); }));
+        QVERIFY(testsupport::waitUntil([&] { return !rig.w->isEndWaitingForDevices(); }));
         rig.w->devicePage()->stopAllDevices();
     }
 

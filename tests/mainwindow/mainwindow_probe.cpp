@@ -40,8 +40,9 @@
 //               manager's end does; logout: the test's session manager asks
 //               for the save; sessionlost: the test's session manager goes
 //               away without a word; sigterm, sighup, sigint: the signal). With
-//               PROBE_QUIT=success the transfer goes on and the tray's Quit
-//               comes the moment the upgrade window says the upgrade
+//               PROBE_QUIT=success the transfer goes on, the keyboard stays
+//               away after it (pulled out at that moment), and the tray's
+//               Quit comes the moment the upgrade window says the upgrade
 //               succeeded. A signal's or the session's quit ends the program
 //               by itself; otherwise, once the upgrade is over and the
 //               keyboard is back, the probe quits by the tray. PROBE_RESULT
@@ -49,9 +50,15 @@
 //               asked and at the end, the image's chunks, whether the
 //               program was still running after the quit was asked, whether
 //               the upgrade window said why, whether the keyboard has the
-//               image's version and its own serial number at the end; for
-//               sessionlost also how often the lost connection's descriptor
+//               image's version and its own serial number at the end,
+//               whether its number is still owed on disk and how many profile
+//               folders its model has; for sessionlost also how often the lost connection's descriptor
 //               woke the program while the bootloader held on after the quit
+//   owedreturn  the upgradequit keyboard back without its serial number (a
+//               later start on the same data folder): once it has a number
+//               the tray's Quit; PROBE_RESULT gets whether it has its own
+//               number back, whether a number is still owed on disk, and
+//               how many profile folders its model has
 //   lcdquit     the LCD window open (no device), then the tray's Quit:
 //               PROBE_RESULT gets how many times the window told the main
 //               window it closed and whether an overlay is left shown
@@ -91,6 +98,7 @@
 #include "hidreport.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
+#include "owedserials.h"
 #include "protocol/bootloader.h"
 #include "qarvixmain.h"
 #include "quitsignals.h"
@@ -832,7 +840,27 @@ void installUpgradeKeyboard()
     s.wipeSerialOnUpgrade = true;
     // The quit comes while the bootloader holds its hundred-and-first chunk.
     s.bootloaderHoldFrom = 100;
+    // Quit at the success: the keyboard stays away then (pulled out at that
+    // moment).
+    if (qEnvironmentVariable("PROBE_QUIT") == QLatin1String("success"))
+        s.backAfterUpgrade = false;
     upgradeQuit.bus = installKeyboard(s, &upgradeQuit.keyboard);
+}
+
+// The number the program keeps on disk for the upgrade keyboard at its path
+// (empty when none is owed).
+QString owedOnDisk()
+{
+    const OwedSerials onDisk(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/OwedSerials.ini"));
+    return onDisk.numberFor(QLatin1String(kUpgradeModel), upgradeQuit.keyboard->vendorPath());
+}
+
+// The profile folders of the upgrade keyboard's model.
+int upgradeModelFolders()
+{
+    return QDir(DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + QLatin1String(kUpgradeModel))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 QString reportedVersion(DMainWidget *w)
@@ -1018,6 +1046,44 @@ void writeUpgradeQuitResult()
                   .arg(upgradeQuit.keyboard->scenario().firmwareVersion == QLatin1String("V1.03") ? 1 : 0)
                   .arg(upgradeQuit.keyboard->serial() == QLatin1String(kUpgradeSerial) ? 1 : 0)
                   .toLatin1());
+    out.write(QStringLiteral("owedOnDisk %1\nfolders %2\n")
+                  .arg(owedOnDisk() == QLatin1String(kUpgradeSerial) ? 1 : 0)
+                  .arg(upgradeModelFolders())
+                  .toLatin1());
+}
+
+// ---- owedreturn ----
+
+// The upgrade keyboard back without its serial number at a later start: once
+// it has a number (or the probe's limit is near) the probe quits by the tray.
+void installReturningKeyboard()
+{
+    VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QLatin1String(kUpgradeModel));
+    s.serial.clear();
+    upgradeQuit.bus = installKeyboard(s, &upgradeQuit.keyboard);
+}
+
+void quitOnceTheKeyboardHasANumber(DMainWidget *w)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll] {
+        const DDeviceKeyboardLink *link =
+            w->devicePage()->getDeviceLinkMap().value(upgradeQuit.keyboard->vendorPath());
+        if (!link || link->getCurrentSN().isEmpty() || link->isSerialWritePending()
+            || w->isEndWaitingForDevices())
+            return;
+        poll->stop();
+        w->trayMenu()->actions().last()->trigger();
+    });
+    poll->start();
+}
+
+void writeOwedReturnResult()
+{
+    addResult({{QStringLiteral("serialBack"), upgradeQuit.keyboard->serial() == QLatin1String(kUpgradeSerial) ? 1 : 0},
+               {QStringLiteral("owedLeft"), owedOnDisk().isEmpty() ? 0 : 1},
+               {QStringLiteral("folders"), upgradeModelFolders()}});
 }
 
 // ---- lcdquit ----
@@ -1545,6 +1611,9 @@ int main(int argc, char *argv[])
     const bool settingsRefused = action == QLatin1String("settingsrefuse");
     if (upgrade || settingsRefused)
         installUpgradeKeyboard();
+    const bool owedReturn = action == QLatin1String("owedreturn");
+    if (owedReturn)
+        installReturningKeyboard();
     const bool lcdTransferAction = action == QLatin1String("lcdtransferquit");
     if (lcdTransferAction)
         installLcdKeyboard();
@@ -1603,6 +1672,8 @@ int main(int argc, char *argv[])
             whenLightKeyboardReady(w);
         } else if (action == QLatin1String("upgradequit")) {
             upgradeAndQuit(w);
+        } else if (action == QLatin1String("owedreturn")) {
+            quitOnceTheKeyboardHasANumber(w);
         } else if (action == QLatin1String("lcdquit")) {
             openLcdAndQuit(w);
         } else if (action == QLatin1String("idle")) {
@@ -1623,6 +1694,7 @@ int main(int argc, char *argv[])
         const bool long_ = action == QLatin1String("upgradequit") || action == QLatin1String("idle")
                            || action == QLatin1String("lcdtransferquit") || action == QLatin1String("settingsrefuse")
                            || action == QLatin1String("onboardquit") || action == QLatin1String("onboardsettings")
+                           || action == QLatin1String("owedreturn")
                            || qEnvironmentVariable("PROBE_QUIT") == QLatin1String("session");
         QTimer::singleShot(long_ ? 120000 : 20000, [] { QCoreApplication::exit(99); });
     });
@@ -1630,6 +1702,8 @@ int main(int argc, char *argv[])
         writeLightQuitResult();
     if (upgrade)
         writeUpgradeQuitResult();
+    if (owedReturn)
+        writeOwedReturnResult();
     if (lcdTransferAction)
         writeLcdTransferQuitResult();
     if (onboard)

@@ -186,8 +186,14 @@ class TestMainWindowProcess : public QObject
         QVERIFY(root.isValid());
         if (prepare)
             prepare(root.path() + "/data/mainwindow_probe");
+        runProbeIn(root.path(), action, extra, args);
+    }
+    // The same in the home under root, which a later run may use again.
+    void runProbeIn(const QString &root, const QString &action, const QProcessEnvironment &extra,
+                    const QStringList &args = QStringList())
+    {
         ProbeProcess p;
-        QProcessEnvironment env = m_xvfb.programEnvironment(root.path());
+        QProcessEnvironment env = m_xvfb.programEnvironment(root);
         env.insert("PROBE_ACTION", action);
         env.insert(extra);
         p.setProcessEnvironment(env);
@@ -376,25 +382,36 @@ private slots:
     }
 
     // The tray's Quit the moment the upgrade window says the upgrade
-    // succeeded, the keyboard not back yet from its bootloader without its
-    // serial number: refused, the window says why; once the keyboard has its
-    // own number again, the tray's Quit ends the program.
+    // succeeded, the keyboard away (pulled out at that moment, without its
+    // serial number): nothing is being written, so the program ends through
+    // its quit, the number owed to the keyboard kept on disk. At the next
+    // start the keyboard, back without a number, gets its own again, and its
+    // profiles stay in their one folder.
     void quitAsTheUpgradeSucceeds()
     {
         QTemporaryDir root("/tmp/qvmw-XXXXXX");
         QVERIFY(root.isValid());
         QProcessEnvironment extra;
         extra.insert("PROBE_QUIT", "success");
-        extra.insert("PROBE_RESULT", root.path() + "/result.txt");
-        runProbe("upgradequit", extra);
+        extra.insert("PROBE_RESULT", root.path() + "/upgrade.txt");
+        runProbeIn(root.path(), "upgradequit", extra);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, int> result = readResult(root.path() + "/result.txt");
+        QMap<QString, int> result = readResult(root.path() + "/upgrade.txt");
         QCOMPARE(result.value("chunks"), result.value("imageChunks"));
-        QCOMPARE(result.value("runningAfterQuit"), 1);
-        QCOMPARE(result.value("said"), 1);
-        QCOMPARE(result.value("back"), 1);
-        QCOMPARE(result.value("serialKept"), 1);
+        QCOMPARE(result.value("runningAfterQuit", -1), 0);
+        QCOMPARE(result.value("owedOnDisk"), 1);
+        QCOMPARE(result.value("folders"), 1);
+        QVERIFY(onlyDailyLog(root.path() + "/data/mainwindow_probe").contains("*** Stop collect log:"));
+
+        extra.insert("PROBE_RESULT", root.path() + "/return.txt");
+        runProbeIn(root.path(), "owedreturn", extra);
+        if (QTest::currentTestFailed())
+            return;
+        result = readResult(root.path() + "/return.txt");
+        QCOMPARE(result.value("serialBack"), 1);
+        QCOMPARE(result.value("owedLeft", -1), 0);
+        QCOMPARE(result.value("folders"), 1);
     }
 
     // Checks that the probe ended with status 0 through the program's quit:
