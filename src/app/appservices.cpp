@@ -25,8 +25,7 @@ AppServices::AppServices(QObject *parent)
     loadDeviceLists();
     writeFirstRunSettings();
     // What earlier runs owed to upgraded devices that had not come back.
-    m_owedSerials = std::make_unique<OwedSerials>(DDataManager::getInstance()->getUserConfigDir()
-                                                  + QStringLiteral("/OwedSerials.ini"));
+    m_owedSerials = std::make_unique<OwedSerials>(owedSerialsFile());
     OwedSerials::install(m_owedSerials.get());
     startDeviceNotifier();
     // Sleep and wake are only logged; without a system bus they are not.
@@ -50,6 +49,11 @@ AppServices::~AppServices()
     delete m_store;
     if (OwedSerials::instance() == m_owedSerials.get())
         OwedSerials::install(nullptr);
+}
+
+QString AppServices::owedSerialsFile()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/OwedSerials.ini");
 }
 
 void AppServices::stopScanning()

@@ -53,6 +53,10 @@ public:
 
     static constexpr int kMacroPathBuffer = 256;
 
+    // The file of the serial numbers owed to upgraded devices, in the data
+    // folder's UserConfig.
+    static QString owedSerialsFile();
+
     // Whether the first start writes the session's autostart entry (on by
     // default); set before the services are built.
     static void setRegistersAutoStart(bool on);

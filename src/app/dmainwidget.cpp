@@ -673,9 +673,7 @@ void DMainWidget::sayDeviceBeingWritten()
     } else if (top == m_lcdScreen) {
         m_lcdScreen->notice()->showNotice(text, m_lcdScreen->rect().center());
     } else {
-        CbNotice *notice = DialogHost::sayDeviceBeingWritten(top);
-        if (top == this)
-            m_quitNotice = notice;
+        DialogHost::sayDeviceBeingWritten(top);
     }
 }
 

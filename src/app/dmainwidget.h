@@ -320,10 +320,6 @@ private:
     bool m_building = true;
     bool m_showWhenBuilt = false;
 
-    // Says why a quit was refused: the window's toast "quitNotice"
-    // (DialogHost::sayDeviceBeingWritten), which also says why a window was
-    // refused during a write; made when first needed.
-    CbNotice *m_quitNotice = nullptr;
     // Shown once, when the window first shows.
     CbNotice *m_startupNotice = nullptr;
     QString m_startupNoticeText;

@@ -195,12 +195,12 @@ int DDeviceKeyboardLink::serialCheckRemainingMs() const
     return checking && m_serialTimer->isActive() ? m_serialTimer->remainingTime() : -1;
 }
 
-void DDeviceKeyboardLink::writeSerialBack(const QString &serial)
+void DDeviceKeyboardLink::writeSerialBack(const QString &serial, int checks)
 {
     m_serialNumber = m_cmdSend->writeSerialNumber(serial);
     m_isSerialWritePending = true;
     m_serialStep = SerialStep::AwaitingAck;
-    m_serialTriesLeft = kSerialChecks;
+    m_serialTriesLeft = checks;
     m_serialTimer->start(kSerialCheckMs);
 }
 
@@ -239,9 +239,7 @@ void DDeviceKeyboardLink::checkSerialAnswer(const QString &serial)
     if (serial.size() != protocol::SerialNumber::Length) {
         // The write was lost on its way: written again.
         qCDebug(lcHid) << "serial number written not taken; written again";
-        const int triesLeft = m_serialTriesLeft;
-        writeSerialBack(m_serialNumber);
-        m_serialTriesLeft = triesLeft;
+        writeSerialBack(m_serialNumber, m_serialTriesLeft);
         return;
     }
     m_serialTimer->stop();

@@ -311,8 +311,8 @@ private:
     bool hasLcdClock() const;
     void onSerialTimer();
     // Writes a serial number (the one owed, or a new one when empty) and
-    // checks it.
-    void writeSerialBack(const QString &serial);
+    // checks it, asking for it at most checks times.
+    void writeSerialBack(const QString &serial, int checks = kSerialChecks);
     // A 0x15 answer after the first, while a number written is checked.
     void checkSerialAnswer(const QString &serial);
 

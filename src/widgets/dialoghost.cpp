@@ -21,12 +21,21 @@ bool refuseWhileWriting(QWidget *origin)
     return true;
 }
 
+namespace {
+const char kDeviceBeingWrittenNotice[] = "quitNotice";
+} // namespace
+
+CbNotice *deviceBeingWrittenNotice(QWidget *window)
+{
+    return window->findChild<CbNotice *>(QLatin1String(kDeviceBeingWrittenNotice), Qt::FindDirectChildrenOnly);
+}
+
 CbNotice *sayDeviceBeingWritten(QWidget *window)
 {
-    auto *notice = window->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+    CbNotice *notice = deviceBeingWrittenNotice(window);
     if (!notice) {
         notice = new CbNotice(window);
-        notice->setObjectName(QStringLiteral("quitNotice"));
+        notice->setObjectName(QLatin1String(kDeviceBeingWrittenNotice));
         notice->setFontPixelSize(14);
     }
     notice->showNotice(sharedtexts::deviceBeingWritten(), window->rect().center());

@@ -29,6 +29,8 @@ bool refuseWhileWriting(QWidget *origin);
 // a quit is refused. One toast per window (a direct child named
 // "quitNotice"), made when first needed; returns it.
 CbNotice *sayDeviceBeingWritten(QWidget *window);
+// That toast of window's, once made; null before.
+CbNotice *deviceBeingWrittenNotice(QWidget *window);
 
 // Makes a parentless dialog modal to the program, keeps it above origin's
 // window and centres it there. origin may be null.

@@ -48,11 +48,6 @@ namespace vr = virtualreports;
 
 namespace {
 
-QString serialOf(int n)
-{
-    return QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-}
-
 QString userConfigDir()
 {
     return DDataManager::getInstance()->getUserConfigDir();

@@ -47,11 +47,6 @@ using testsupport::waitUntilDeviceLoaded;
 
 namespace {
 
-QString serialOf(int n)
-{
-    return QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-}
-
 QString userConfigDir()
 {
     return DDataManager::getInstance()->getUserConfigDir();

@@ -2,7 +2,7 @@
 
 // What the firmware tests on a main window share.
 
-#include "ddatamanager.h"
+#include "appservices.h"
 #include "ddevicekeyboardlink.h"
 #include "dmainwidget.h"
 #include "dupdatefirmwaredia.h"
@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStandardPaths>
 
 namespace firmwaretest {
@@ -46,7 +47,7 @@ inline void storeCurrentVersion()
 // none).
 inline void clearOwedSerials()
 {
-    QFile::remove(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/OwedSerials.ini"));
+    QFile::remove(AppServices::owedSerialsFile());
 }
 
 // Whether the device's link knows its serial number, once it does.
@@ -72,6 +73,15 @@ inline UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dia, const QString &mod
         if (row->getHidName() == model)
             return row;
     return nullptr;
+}
+
+// Waits until the row shows its upgrade complete.
+inline bool waitUntilRowComplete(UpdateFirmwareInfoItem *row)
+{
+    auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    return stack && testsupport::waitUntil(
+                        [stack] { return stack->currentWidget()->objectName() == QLatin1String("page_2"); },
+                        testsupport::kLongWaitMs);
 }
 
 inline QAbstractButton *upgradeButton(UpdateFirmwareInfoItem *row)

@@ -59,7 +59,7 @@ class TestFirmwareUpgrade : public QObject
     static VirtualDeviceScenario mouseWithSerial(int n)
     {
         VirtualDeviceScenario mouse = VirtualDeviceScenario::mouse();
-        mouse.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+        mouse.serial = serialOf(n);
         return mouse;
     }
     // The devices on a main window, each with its serial number told, and
@@ -101,11 +101,6 @@ class TestFirmwareUpgrade : public QObject
             }
         }
     };
-    static bool pageShows(QStackedWidget *stack, const char *page)
-    {
-        return testsupport::waitUntil([&] { return stack->currentWidget()->objectName() == QLatin1String(page); },
-                                      testsupport::kLongWaitMs);
-    }
     static int enterRequests(VirtualHidDevice *d, int sub)
     {
         int n = 0;
@@ -363,49 +358,38 @@ private slots:
     // until it has it.
     void userQuitWhileTheUpgradedKeyboardIsAway()
     {
-        BusScope scope;
-        VirtualHidBus &bus = *scope.bus;
-        VirtualDeviceScenario kb = keyboardWithSerial(QStringLiteral("BalmunRGB"), 1);
-        kb.wipeSerialOnUpgrade = true;
-        kb.backAfterUpgrade = false;
-        VirtualHidDevice *device = bus.addDevice(kb);
-        auto w = mainWindowOn(bus);
-        QVERIFY(settled(w.get(), 1));
-        DDevicePage *page = w->devicePage();
-        QVERIFY(testsupport::waitUntilDeviceLoaded(*page, device));
+        const VirtualDeviceScenario kb = keyboardKeptAway();
+        Upgrading u;
+        QVERIFY(u.open({kb}));
+        VirtualHidDevice *device = u.devices.first();
         const QString path = device->vendorPath();
-        QVERIFY(w->collectUpgradeableDevices(1));
-        DUpdateFirmwareDia *dia = w->upgradeWindow();
-        QVERIFY(dia);
-        QSignalSpy settledSpy(page, &DDevicePage::sigUpgradedDeviceSettled);
-        upgradeButton(dia->rows().at(0))->click();
-        QVERIFY(w->isWritingDeviceMemory());
-        QVERIFY(testsupport::waitUntil([&] { return device->upgradeChunks() == 683 && dia->isClosable(); },
+        QSignalSpy settledSpy(u.page, &DDevicePage::sigUpgradedDeviceSettled);
+        upgradeButton(u.dia->rows().at(0))->click();
+        QVERIFY(u.w->isWritingDeviceMemory());
+        QVERIFY(testsupport::waitUntil([&] { return device->upgradeChunks() == 683 && u.dia->isClosable(); },
                                        testsupport::kLongWaitMs));
-        QVERIFY(testsupport::waitUntil([&] { return !page->getDeviceLinkMap().contains(path); }));
+        QVERIFY(testsupport::waitUntil([&] { return !u.page->getDeviceLinkMap().contains(path); }));
 
-        QVERIFY(page->isAwaitingUpgradedDevice());
-        QVERIFY(w->isEndWaitingForDevices());
-        QVERIFY(!w->isWritingDeviceMemory());
+        QVERIFY(u.page->isAwaitingUpgradedDevice());
+        QVERIFY(u.w->isEndWaitingForDevices());
+        QVERIFY(!u.w->isWritingDeviceMemory());
         QVERIFY(settledSpy.isEmpty());
         const OwedSerials onDisk(OwedSerials::instance()->file());
         QCOMPARE(onDisk.numberFor(QStringLiteral("BalmunRGB"), path), kb.serial);
 
         // Back, its answers held: listed and asked for its number.
         device->holdAnswers(HidReport::CmdSerialNumber, true);
-        bus.plug(device);
-        QVERIFY(testsupport::waitUntil([&] { return page->getDeviceLinkMap().contains(path)
-                                                    && w->isWritingDeviceMemory(); },
-                                       testsupport::kLongWaitMs));
+        u.bus.plug(device);
+        QVERIFY(testsupport::waitUntil(
+            [&] { return u.page->getDeviceLinkMap().contains(path) && u.w->isWritingDeviceMemory(); },
+            testsupport::kLongWaitMs));
         device->holdAnswers(HidReport::CmdSerialNumber, false);
         QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
         QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::SerialInPlace));
         QCOMPARE(device->serial(), kb.serial);
-        QVERIFY(!w->isWritingDeviceMemory());
-        QVERIFY(!w->isEndWaitingForDevices());
-        QVERIFY(!w->isQuitting());
-        dia->reject();
-        page->stopAllDevices();
+        QVERIFY(!u.w->isWritingDeviceMemory());
+        QVERIFY(!u.w->isEndWaitingForDevices());
+        QVERIFY(!u.w->isQuitting());
     }
 
     // The upgraded device has a time to come back: none back within it
@@ -493,7 +477,7 @@ private slots:
         UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
         upgradeButton(row)->click();
         QVERIFY(limitReturnOnceRunning(u.bus, u.dia, 120000));
-        QVERIFY(pageShows(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+        QVERIFY(firmwaretest::waitUntilRowComplete(row));
         QVERIFY(u.page->isAwaitingUpgradedDevice());
         u.dia->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!u.w->upgradeWindow());
@@ -533,7 +517,7 @@ private slots:
         UpdateFirmwareInfoItem *row = rowOf(u.dia, keyboard);
         upgradeButton(row)->click();
         QVERIFY(limitReturnOnceRunning(u.bus, u.dia, 120000));
-        QVERIFY(pageShows(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+        QVERIFY(firmwaretest::waitUntilRowComplete(row));
 
         if (other == QLatin1String("comes")) {
             VirtualHidDevice *third = u.bus.addDevice(keyboardWithSerial(QStringLiteral("BormetRGB"), 3));
@@ -581,7 +565,7 @@ private slots:
         upgradeButton(other)->click();
         QVERIFY(testsupport::waitUntil(
             [&] { return enterRequests(mouse, protocol::EnterBootloader::SubRequest) == 1; }));
-        QVERIFY(pageShows(other->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")), "page_2"));
+        QVERIFY(firmwaretest::waitUntilRowComplete(other));
         QVERIFY(testsupport::waitUntil([&] { return versionOf(u.w.get(), QStringLiteral("MalvenRGB")) == "V1.03"; }));
         QVERIFY(testsupport::waitUntil([&] { return !u.w->isEndWaitingForDevices(); }));
     }

@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QSignalSpy>
-#include <QStackedWidget>
 
 using namespace hidtest;
 using firmwaretest::limitReturnOnceRunning;
@@ -33,22 +32,11 @@ namespace {
 const QString kUpgradedModel = QStringLiteral("BalmunRGB");
 const QString kShownModel = QStringLiteral("BormetRGB");
 
-QString serialOf(int n)
-{
-    return QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
-}
-
 // The profile folders kept under a model, one per serial number.
 QStringList profileFolders(const QString &model)
 {
     return QDir(DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + model)
         .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-bool rowComplete(UpdateFirmwareInfoItem *row)
-{
-    auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    return stack && stack->currentWidget()->objectName() == QLatin1String("page_2");
 }
 
 } // namespace
@@ -272,7 +260,7 @@ private slots:
         DUpdateFirmwareDia *dia = startUpgrade(rig, rig.upgraded);
         QVERIFY(dia);
         UpdateFirmwareInfoItem *row = rowOf(dia, rig.upgraded);
-        QVERIFY(testsupport::waitUntil([&] { return rowComplete(row); }, testsupport::kLongWaitMs));
+        QVERIFY(firmwaretest::waitUntilRowComplete(row));
         rig.w.reset();
 
         rig.w = mainWindowOn(rig.bus);

@@ -88,6 +88,7 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "devicenotifier.h"
+#include "dialoghost.h"
 #include "dmainwidget.h"
 #include "dlcdscreenabout.h"
 #include "dtipinfodia.h"
@@ -851,7 +852,7 @@ void installUpgradeKeyboard()
 // (empty when none is owed).
 QString owedOnDisk()
 {
-    const OwedSerials onDisk(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/OwedSerials.ini"));
+    const OwedSerials onDisk(AppServices::owedSerialsFile());
     return onDisk.numberFor(QLatin1String(kUpgradeModel), upgradeQuit.keyboard->vendorPath());
 }
 
@@ -1511,7 +1512,7 @@ void installVerdictKeyboard()
 // Whether the main window's toast says that a device is being written.
 bool mainWindowSaysWhy(DMainWidget *w)
 {
-    auto *notice = w->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+    CbNotice *notice = DialogHost::deviceBeingWrittenNotice(w);
     return notice && notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
 }
 

@@ -22,6 +22,7 @@
 #include "sharedtexts.h"
 #include "slidertoolarea.h"
 #include "virtualhidbus.h"
+#include "dialoghost.h"
 #include "dkeywithapppage.h"
 #include "dmacropage.h"
 #include "dlinkagepage.h"
@@ -143,6 +144,13 @@ class TestMainWindow : public QObject
     {
         QString shown;
         bool writeEndedWhileShown = false;
+        QByteArray text() const
+        {
+            return QStringLiteral("%1 shown; the write ended meanwhile: %2")
+                .arg(shown)
+                .arg(writeEndedWhileShown)
+                .toLocal8Bit();
+        }
     };
 
     // Clicks the named button; a dialog without it is rejected, so that a
@@ -921,8 +929,9 @@ private slots:
         QVERIFY(!quittingAfter);
         QVERIFY(!w->isQuitting());
         QVERIFY(w->isVisible());
-        QVERIFY(w->m_quitNotice);
-        QCOMPARE(w->m_quitNotice->text(), sharedtexts::deviceBeingWritten());
+        CbNotice *quitNotice = DialogHost::deviceBeingWrittenNotice(w.get());
+        QVERIFY(quitNotice);
+        QCOMPARE(quitNotice->text(), sharedtexts::deviceBeingWritten());
         QCOMPARE(page->m_notice->text(), DDevicePage::tr("Download config successful"));
         QCOMPARE(kb->onboardMacroSlots().size(), 10);
         QVERIFY(!kb->onboardKeyTable(0).isEmpty());
@@ -956,12 +965,11 @@ private slots:
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (top->inherits("DSettingsDia") && top->isVisible())
                     settings = top;
-            auto *notice = settings ? settings->findChild<CbNotice *>(QStringLiteral("quitNotice"),
-                                                                      Qt::FindDirectChildrenOnly)
-                                    : nullptr;
+            CbNotice *notice = settings ? DialogHost::deviceBeingWrittenNotice(settings) : nullptr;
             if (notice && notice->isVisible())
                 saidOnSettings = notice->text();
-            saidOnMain = w->m_quitNotice && w->m_quitNotice->isVisible();
+            CbNotice *onMain = DialogHost::deviceBeingWrittenNotice(w.get());
+            saidOnMain = onMain && onMain->isVisible();
         });
         // The download runs while the settings window's own loop runs.
         auto download = whenModal([&](QDialog *dlg) {
@@ -994,7 +1002,7 @@ private slots:
     // written.
     static bool saysDeviceBeingWritten(QWidget *window)
     {
-        auto *notice = window->findChild<CbNotice *>(QStringLiteral("quitNotice"), Qt::FindDirectChildrenOnly);
+        CbNotice *notice = DialogHost::deviceBeingWrittenNotice(window);
         return notice && notice->isVisible() && notice->text() == sharedtexts::deviceBeingWritten();
     }
 
@@ -1076,9 +1084,7 @@ private slots:
         });
         page->on_toolButton_OnboardDownload_clicked();
         QVERIFY(asked);
-        QVERIFY2(seen.shown.isEmpty(), qPrintable(QStringLiteral("%1 shown; the download ended meanwhile: %2")
-                                                      .arg(seen.shown)
-                                                      .arg(seen.writeEndedWhileShown)));
+        QVERIFY2(seen.shown.isEmpty(), seen.text().constData());
         QVERIFY(said);
         QCOMPARE(page->m_notice->text(), DDevicePage::tr("Download config successful"));
         QCOMPARE(kb->onboardMacroSlots().size(), 32);
@@ -1119,10 +1125,8 @@ private slots:
         auto w = windowWithMouseMacroButton(*scope.bus, &mouse);
         QVERIFY(w);
         DDevicePage *page = w->devicePage();
-        QFile profileFile(page->m_profileXmlPath);
-        QVERIFY(profileFile.open(QIODevice::ReadOnly));
-        const QByteArray profileBefore = profileFile.readAll();
-        profileFile.close();
+        const QByteArray profileBefore = testsupport::fileBytes(page->m_profileXmlPath);
+        QVERIFY(!profileBefore.isEmpty());
 
         WindowDuringWrite seen;
         auto watch = watchWindowsDuringWrite(&seen, [page] { return !page->isWritingDeviceMemory(); });
@@ -1135,15 +1139,12 @@ private slots:
         page->m_isMouse0x47Acked = false;
         page->sendMouseKeyData(4);
         QVERIFY(ask.ran);
-        QVERIFY2(seen.shown.isEmpty(), qPrintable(QStringLiteral("%1 shown; the data ended meanwhile: %2")
-                                                      .arg(seen.shown)
-                                                      .arg(seen.writeEndedWhileShown)));
+        QVERIFY2(seen.shown.isEmpty(), seen.text().constData());
         QVERIFY(said);
         // The last report is handed to the transport, which writes it on
         // its own thread.
         QTRY_COMPARE(hidtest::reportsOf(mouse, 0x47).size(), 4);
-        QVERIFY(profileFile.open(QIODevice::ReadOnly));
-        QVERIFY2(profileFile.readAll() == profileBefore, "the profile changed");
+        QVERIFY2(testsupport::fileBytes(page->m_profileXmlPath) == profileBefore, "the profile changed");
         setLightChanged(w.get(), false);
         page->stopAllDevices();
     }
@@ -1186,7 +1187,7 @@ private slots:
         kb->holdAnswers(HidReport::CmdHandshake, true);
         page->onLightAndKeyboardSleepTime(60, 900, 0);
         QVERIFY(quit.ran);
-        QVERIFY2(seen.shown.isEmpty(), qPrintable(seen.shown));
+        QVERIFY2(seen.shown.isEmpty(), seen.text().constData());
         QVERIFY(!quittingAfter);
         QVERIFY(!w->isQuitting());
         QVERIFY(said);
@@ -1210,7 +1211,7 @@ private slots:
         ++calls;
         const QByteArray macro = QByteArray::number(40 + calls);
         VirtualDeviceScenario s = VirtualDeviceScenario::mouse();
-        s.serial = QStringLiteral("%1").arg(82 + calls, 32, 10, QLatin1Char('0'));
+        s.serial = hidtest::serialOf(82 + calls);
         s.silent = {0x47};
         *mouse = bus.addDevice(s);
         auto w = testsupport::mainWindowOn(bus);
@@ -1271,8 +1272,9 @@ private slots:
         QVERIFY(!quittingAfter);
         QVERIFY(!w->isQuitting());
         QVERIFY(w->isVisible());
-        QVERIFY(w->m_quitNotice);
-        QCOMPARE(w->m_quitNotice->text(), sharedtexts::deviceBeingWritten());
+        CbNotice *quitNotice = DialogHost::deviceBeingWrittenNotice(w.get());
+        QVERIFY(quitNotice);
+        QCOMPARE(quitNotice->text(), sharedtexts::deviceBeingWritten());
         QTRY_COMPARE(hidtest::reportsOf(mouse, 0x47).size(), 4);
         QVERIFY(!w->isWritingDeviceMemory());
         page->stopAllDevices();

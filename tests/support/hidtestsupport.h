@@ -151,11 +151,17 @@ struct BusScope
     ~BusScope() { HidBackend::install(nullptr); }
 };
 
+// A whole serial number: n in 32 digits.
+inline QString serialOf(int n)
+{
+    return QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+}
+
 // A keyboard of the model whose serial number is n in 32 digits.
 inline VirtualDeviceScenario keyboardWithSerial(const QString &model, int n)
 {
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(model);
-    s.serial = QStringLiteral("%1").arg(n, 32, 10, QLatin1Char('0'));
+    s.serial = serialOf(n);
     return s;
 }
 

@@ -59,8 +59,9 @@ int commandOf(const QJsonValue &v)
     return ok ? cmd : -1;
 }
 
-// {"0x19": 3}: a number per command.
-QMap<int, int> countsPerCommand(const QJsonObject &counts)
+// {"0x19": 3}: a number per command (a delay, an answer's or a write's
+// place).
+QMap<int, int> numbersPerCommand(const QJsonObject &counts)
 {
     QMap<int, int> out;
     for (auto it = counts.begin(); it != counts.end(); ++it) {
@@ -210,14 +211,9 @@ VirtualDeviceScenario VirtualDeviceScenario::fromJson(const QJsonObject &o)
     num("lightSleepSeconds", s.lightSleepSeconds);
     num("keyboardSleepSeconds", s.keyboardSleepSeconds);
     num("prohibitSleep", s.prohibitSleep);
-    const QJsonObject delays = o.value(QStringLiteral("answerDelays")).toObject();
-    for (auto it = delays.begin(); it != delays.end(); ++it) {
-        const int cmd = commandOf(it.key());
-        if (cmd >= 0 && it.value().isDouble())
-            s.answerDelays.insert(cmd, it.value().toInt());
-    }
-    s.droppedAnswers = countsPerCommand(o.value(QStringLiteral("droppedAnswers")).toObject());
-    s.lostWrites = countsPerCommand(o.value(QStringLiteral("lostWrites")).toObject());
+    s.answerDelays = numbersPerCommand(o.value(QStringLiteral("answerDelays")).toObject());
+    s.droppedAnswers = numbersPerCommand(o.value(QStringLiteral("droppedAnswers")).toObject());
+    s.lostWrites = numbersPerCommand(o.value(QStringLiteral("lostWrites")).toObject());
     s.downloadVerdicts = intList(o.value(QStringLiteral("downloadVerdicts")), s.downloadVerdicts);
     for (const QJsonValue &v : o.value(QStringLiteral("silent")).toArray()) {
         const int cmd = commandOf(v);
