@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>فشلت الترقية</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>لم تبدأ الترقية: لا يمكن حفظ الرقم التسلسلي للجهاز (لا يمكن الكتابة في مجلد البيانات)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Aktualizace se nezdařila</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>Aktualizace nebyla spuštěna: sériové číslo zařízení nelze uložit (do datové složky nelze zapisovat)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

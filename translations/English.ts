@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>La mise à jour n&apos;a pas démarré&#xa0;: impossible d&apos;enregistrer le numéro de série du périphérique (impossible d&apos;écrire dans le dossier de données)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>Das Update wurde nicht gestartet: Die Seriennummer des Geräts kann nicht gespeichert werden (in den Datenordner kann nicht geschrieben werden)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

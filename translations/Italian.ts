@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>L&apos;aggiornamento non è stato avviato: impossibile salvare il numero di serie del dispositivo (impossibile scrivere nella cartella dei dati)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

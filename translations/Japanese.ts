@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>更新に失敗しました</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>更新を開始しませんでした：デバイスのシリアル番号を保存できません（データフォルダーに書き込めません）</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Błąd aktualizacji</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>Aktualizacja nie została rozpoczęta: nie można zapisać numeru seryjnego urządzenia (nie można zapisywać w folderze danych)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Falha na atualização</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>A atualização não foi iniciada: não é possível guardar o número de série do dispositivo (não é possível escrever na pasta de dados)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

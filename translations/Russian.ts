@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Ошибка обновления</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>Обновление не запущено: не удалось сохранить серийный номер устройства (нет доступа на запись в папку данных)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

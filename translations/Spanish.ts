@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Error en la actualización</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>La actualización no se ha iniciado: no se puede guardar el número de serie del dispositivo (no se puede escribir en la carpeta de datos)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

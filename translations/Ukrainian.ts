@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>Помилка оновлення</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>Оновлення не запущено: не вдалося зберегти серійний номер пристрою (немає доступу на запис до теки даних)</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>升级失败</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>未开始升级：无法保存设备的序列号（无法写入数据文件夹）</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

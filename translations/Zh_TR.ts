@@ -2814,6 +2814,10 @@
         <source>Upgrade failed</source>
         <translation>升級失敗</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <translation>未開始升級：無法儲存裝置的序號（無法寫入程式資料的資料夾）</translation>
+    </message>
 </context>
 <context>
     <name>DmouseConfigView</name>

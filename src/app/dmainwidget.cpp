@@ -18,6 +18,7 @@
 #include "dmacropage.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
+#include "updatefirmwareinfoitem.h"
 #include "hidscanscheduler.h"
 #include "mainhidinterface.h"
 #include "protocol/bootloader.h"
@@ -290,6 +291,7 @@ void DMainWidget::initPages()
             m_updateFirmwareDia->setUpgradesHeld(false);
     });
     m_receiverRescanTimer = new QTimer(this);
+    m_receiverRescanTimer->setObjectName(QStringLiteral("receiverRescanTimer"));
     m_receiverRescanTimer->setInterval(kReceiverRescanMs);
     connect(m_receiverRescanTimer, &QTimer::timeout, this, [this] {
         HidScanScheduler *scheduler = m_services.scanScheduler();
@@ -608,7 +610,14 @@ bool DMainWidget::isWritingDeviceMemory() const
         return true;
     if (m_lcdScreen && m_lcdScreen->isTransferRunning())
         return true;
-    return m_devicePage && m_devicePage->isWritingDeviceMemory();
+    if (!m_devicePage)
+        return false;
+    // The upgraded device is listed again from the scan that found it, before
+    // the page has its list: from then until it holds its number.
+    if (m_devicePage->isAwaitingUpgradedDevice() && m_services.scanner()
+        && m_devicePage->isUpgradedDeviceListedIn(m_services.scanner()->getHidStructInfoList()))
+        return true;
+    return m_devicePage->isWritingDeviceMemory();
 }
 
 bool DMainWidget::isEndWaitingForDevices() const
@@ -1262,6 +1271,18 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
                              << "  strSN:" << strSN << "  strHidName:" << strHidName;
     if (!m_updateFirmwareDia)
         return;
+    // The number the device is to have back is the one its link knows now:
+    // the row's was taken when the window opened, perhaps before the device
+    // told it. It is kept on disk before anything is sent to the device.
+    QString serial = strSN;
+    if (const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(strHidPath);
+        link && !link->getCurrentSN().isEmpty())
+        serial = link->getCurrentSN();
+    const UpdateFirmwareInfoItem *row = m_updateFirmwareDia->currentRow();
+    if (!m_devicePage->setHidUpgradeStatus(true, strHidPath, serial, row ? row->getNewVersion() : QString())) {
+        m_updateFirmwareDia->callOffUpgrade();
+        return;
+    }
     // The transfer takes its own copy: a check while it runs changes none
     // of it.
     firmware::UpgradeJob job;
@@ -1271,14 +1292,6 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     job.imageName = firmware::imageName(strHidName, job.dongleMode);
     job.imageSize = m_upgrade.imageSizes.value(strHidPath, 0);
     m_updateFirmwareDia->bootloaderUpgrade()->prepare(job);
-    // The number the device is to have back is the one its link knows now:
-    // the row's was taken when the window opened, perhaps before the device
-    // told it.
-    QString serial = strSN;
-    if (const DDeviceKeyboardLink *link = m_devicePage->getDeviceLinkMap().value(strHidPath);
-        link && !link->getCurrentSN().isEmpty())
-        serial = link->getCurrentSN();
-    m_devicePage->setHidUpgradeStatus(true, strHidPath, serial);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

@@ -153,7 +153,8 @@ public:
     bool isQuitWaitingForWrite() const { return m_quitWhenWritten; }
     // Whether a device's memory is being written: a firmware upgrade's
     // transfer, an upgraded device listed again and being given its serial
-    // number (DDevicePage::isGivingUpgradedDeviceItsNumber), a picture or
+    // number (DDevicePage::isGivingUpgradedDeviceItsNumber, and from the
+    // scan that lists it, before the page has the list), a picture or
     // firmware going to an LCD screen, the on-board download, a mouse
     // button's data or new sleep times. The user's quit (and the session's
     // save, which cancels a logout) is refused meanwhile, with a message

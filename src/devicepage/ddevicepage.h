@@ -141,11 +141,18 @@ public:
                || isGivingUpgradedDeviceItsNumber();
     }
     // Within the upgrade's hand-over (isAwaitingUpgradedDevice): the
-    // upgraded device is listed again (its own link, or a device of its
-    // model back elsewhere and asked for its number) and its serial number
-    // is not yet in place. Not while it is away: its number waits on disk
-    // for it (OwedSerials), whenever it comes.
+    // upgraded device is listed again and its serial number is not yet in
+    // place: its own link, or a device of its model and new firmware
+    // version listed since the upgrade began whose number is not yet known
+    // (with no link yet, in a list the page holds back, or just opened and
+    // asked). Not while it is away: its number waits on disk for it
+    // (OwedSerials), whenever it comes; nor for a device of its model that
+    // was listed before (a twin only asked for its number).
     bool isGivingUpgradedDeviceItsNumber() const;
+    // The same for the records of a device list not yet handed to the page
+    // (the scanner's newest): one of them is the upgraded device, listed
+    // again, with no number in place yet.
+    bool isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) const;
     // The hand-over of an upgrade: from its start (setHidUpgradeStatus),
     // through the transfer, until the upgraded device is back with its own
     // serial number in place (answered whole, or written back and answered
@@ -203,10 +210,12 @@ public:
     // Whether the save-light question is open (its exec() not yet
     // returned).
     bool isAskingSaveLight() const { return m_isAskingSaveLight; }
-    // An upgrade starts for the listed device at hidPath whose serial
-    // number is strSN: the number is owed to it (OwedSerials) and the
-    // hand-over begins; false ends a hand-over not yet begun.
-    void setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN);
+    // An upgrade to firmware newVersion starts for the listed device at
+    // hidPath whose serial number is strSN: the number is owed to it
+    // (OwedSerials, on disk) and the hand-over begins; false ends a
+    // hand-over not yet begun. Returns false, and begins nothing, when the
+    // number could not be stored: the upgrade must not start.
+    bool setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN, QString newVersion = QString());
     void restoreMainPageButtons();
     void inquireLcdConfig();
     void setLcdDownloadStatus(int downloadStatus);
@@ -687,6 +696,12 @@ private:
     // holding the number it is owed) ends the hand-over once the number is
     // whole on the device; another device's link does nothing.
     void followUpgradedDevice(DDeviceKeyboardLink *link);
+    // Whether a record may be the upgraded device back: its model, and the
+    // firmware version it was upgraded to (either unknown aside).
+    bool isUpgradedDeviceRecord(const hidStructInfo &info) const;
+    // Whether the record, listed during the hand-over, is the upgraded
+    // device without its number in place yet (see isGivingUpgradedDeviceItsNumber).
+    bool isUpgradedDeviceWithoutNumber(const hidStructInfo &info) const;
     // Ends the hand-over of the upgraded device's serial number and tells
     // how (sigUpgradedDeviceSettled).
     void endUpgradeHandOver(UpgradeHandOverEnd how);
@@ -1059,6 +1074,9 @@ private:
     // got, and the timer of the device's return after the transfer.
     bool m_isAwaitingUpgradedDevice = false;
     OwedSerial m_upgradeAwaited;
+    // The last link number given before the upgrade began: links numbered
+    // above it were made for devices listed since.
+    int m_upgradeLinksBefore = 0;
     QPointer<DDeviceKeyboardLink> m_upgradedLink;
     QTimer *m_upgradeReturnTimer = nullptr;
     QMovie *m_loadingMovie = nullptr;

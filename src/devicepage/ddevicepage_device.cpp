@@ -914,8 +914,11 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     }
 
     // The upgraded device back at its own path: this is its link (at
-    // another path its number tells, followUpgradedDevice).
-    if (made && m_isAwaitingUpgradedDevice && !m_upgradedLink && path == m_upgradeAwaited.path)
+    // another path its number tells, followUpgradedDevice). Another model,
+    // or its model at another firmware version, come to that path is
+    // another device: the hand-over goes on.
+    if (made && m_isAwaitingUpgradedDevice && !m_upgradedLink && path == m_upgradeAwaited.path
+        && isUpgradedDeviceRecord(info))
         m_upgradedLink = link;
     link->openHidDevice(info);
     waitForLink(link);

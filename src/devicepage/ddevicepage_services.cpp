@@ -22,6 +22,7 @@
 #include "protocol/identity.h"
 #include "ui_ddevicepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 void DDevicePage::saveLightEffect()
@@ -124,22 +125,30 @@ bool DDevicePage::settleLightEdit()
     return resolveLightEdit() != LightEditKept;
 }
 
-void DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN)
+bool DDevicePage::setHidUpgradeStatus(bool upgrading, QString hidPath, QString strSN, QString newVersion)
 {
     // The device leaves for its bootloader and may come back without its
     // number: from now on the number is owed to it, kept on disk with what
     // identifies it, and the upgrade lasts until it has it again.
-    const hidStructInfo record = m_hidInfoMap.value(hidPath);
-    m_upgradeAwaited = OwedSerial();
+    OwedSerial awaited;
     if (upgrading) {
-        m_upgradeAwaited = {QString::fromUtf8(record.hidName), strSN, hidPath,
-                            std::strcmp(record.product, kReceiverAloneName) == 0};
-        if (strSN.size() == protocol::SerialNumber::Length)
-            OwedSerials::instance()->owe(m_upgradeAwaited);
+        const hidStructInfo record = m_hidInfoMap.value(hidPath);
+        awaited = {QString::fromUtf8(record.hidName), strSN, hidPath,
+                   std::strcmp(record.product, kReceiverAloneName) == 0, newVersion};
+        // A number not kept on disk would be lost with a quit before the
+        // device is back: the upgrade does not begin.
+        if (awaited.isValid() && !OwedSerials::instance()->owe(awaited)) {
+            qCWarning(lcDevicePage) << "upgrade of" << hidPath << "not begun: its serial number cannot be stored";
+            return false;
+        }
     }
+    m_upgradeAwaited = awaited;
+    OwedSerials::instance()->setAwaited(m_upgradeAwaited);
+    m_upgradeLinksBefore = m_linkCounter;
     m_upgradedLink = nullptr;
     m_upgradeReturnTimer->stop();
     m_isAwaitingUpgradedDevice = upgrading;
+    return true;
 }
 
 void DDevicePage::upgradeTransferEnded(bool succeeded, int returnLimitMs)
@@ -147,14 +156,48 @@ void DDevicePage::upgradeTransferEnded(bool succeeded, int returnLimitMs)
     if (!m_isAwaitingUpgradedDevice)
         return;
     // A failed transfer leaves the device in its bootloader: nothing comes
-    // back to wait for (a device that does is still given its number).
+    // back to wait for (a device that does is still given its number). A
+    // device that never left (it did not confirm, or its bootloader never
+    // came) still holds its number: it is owed nothing.
     if (!succeeded) {
+        for (const DDeviceKeyboardLink *link : qAsConst(m_linkMap)) {
+            const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+            if (hid && hid->isLoopRunning() && !hid->isDeviceGone() && !link->isSerialWritePending()
+                && QString::fromUtf8(link->hidInfo().hidName) == m_upgradeAwaited.model
+                && link->getCurrentSN() == m_upgradeAwaited.serial)
+                OwedSerials::instance()->settle(m_upgradeAwaited.model, m_upgradeAwaited.serial);
+        }
         endUpgradeHandOver(UpgradeTransferFailed);
         return;
     }
     // Already back and being given its number: the link's own bound holds.
     if (!m_upgradedLink || !m_upgradedLink->isSerialWritePending())
         m_upgradeReturnTimer->start(returnLimitMs);
+}
+
+bool DDevicePage::isUpgradedDeviceRecord(const hidStructInfo &info) const
+{
+    return QString::fromUtf8(info.hidName) == m_upgradeAwaited.model
+           && OwedSerials::isSameVersion(QString::fromLatin1(info.firmwareVersion), m_upgradeAwaited.version);
+}
+
+bool DDevicePage::isUpgradedDeviceWithoutNumber(const hidStructInfo &info) const
+{
+    if (!isUpgradedDeviceRecord(info))
+        return false;
+    const DDeviceKeyboardLink *link = m_linkMap.value(QString::fromLatin1(info.hidPath));
+    // Listed, not yet opened: its number is still to be asked.
+    if (!link)
+        return true;
+    if (link == m_upgradedLink)
+        return true;
+    // Opened since the upgrade began and not yet told its number. A link
+    // made before (the device itself before it left, or a twin of its
+    // model that never told one) is not the device back.
+    if (link->linkIndex() <= m_upgradeLinksBefore || !link->getCurrentSN().isEmpty())
+        return false;
+    const MainHidInterFace *hid = link->getHidInterface();
+    return hid && hid->isLoopRunning() && !hid->isDeviceGone();
 }
 
 bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
@@ -165,13 +208,18 @@ bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
     // while it is listed.
     if (m_upgradedLink && m_linkMap.value(QString::fromLatin1(m_upgradedLink->hidInfo().hidPath)) == m_upgradedLink)
         return true;
-    // Back at another path before its first answer: a device of its model
-    // that is asked for its number.
-    for (const DDeviceKeyboardLink *link : m_linkMap) {
-        if (link && link->isAskingSerial() && QString::fromLatin1(link->hidInfo().hidName) == m_upgradeAwaited.model)
-            return true;
-    }
-    return false;
+    if (isUpgradedDeviceListedIn(m_hidDeviceList))
+        return true;
+    return std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
+                       [this](const PendingListChange &held) { return isUpgradedDeviceListedIn(held.list); });
+}
+
+bool DDevicePage::isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) const
+{
+    if (!m_isAwaitingUpgradedDevice)
+        return false;
+    return std::any_of(records.cbegin(), records.cend(),
+                       [this](const hidStructInfo &info) { return isUpgradedDeviceWithoutNumber(info); });
 }
 
 int DDevicePage::upgradeReturnRemainingMs() const
@@ -188,7 +236,15 @@ void DDevicePage::followUpgradedDevice(DDeviceKeyboardLink *link)
     const QString path = QString::fromLatin1(link->hidInfo().hidPath);
     const bool owedHere = QString::fromLatin1(link->hidInfo().hidName) == m_upgradeAwaited.model
                           && link->getCurrentSN() == m_upgradeAwaited.serial;
-    if (m_linkMap.value(path) != link || (link != m_upgradedLink && !owedHere))
+    if (m_linkMap.value(path) != link)
+        return;
+    if (link == m_upgradedLink && !owedHere && OwedSerials::isWholeNumber(m_upgradeAwaited.serial)) {
+        // A device of its model at its path that holds a number of its own
+        // is another one: the upgraded device is still awaited.
+        m_upgradedLink = nullptr;
+        return;
+    }
+    if (link != m_upgradedLink && !owedHere)
         return;
     m_upgradedLink = link;
     if (link->isSerialWritePending()) {
@@ -210,6 +266,8 @@ void DDevicePage::endUpgradeHandOver(UpgradeHandOverEnd how)
     m_isAwaitingUpgradedDevice = false;
     m_upgradedLink = nullptr;
     m_upgradeReturnTimer->stop();
+    // What is still owed goes by its path and model from now on.
+    OwedSerials::instance()->setAwaited(OwedSerial());
     emit sigUpgradedDeviceSettled(how);
 }
 

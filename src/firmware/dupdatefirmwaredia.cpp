@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include <utility>
+
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
 {
     ui->setupUi(this);
@@ -184,11 +186,26 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     m_closable = false;
     m_lastProgress = -1;
     m_currentRow = row;
+    m_calledOff = false;
     emit sigStartHidUpgrade(row->getHidPath(), row->getSerialNumber(), row->getHidName());
+    if (std::exchange(m_calledOff, false)) {
+        row->callOffStart();
+        m_currentRow = nullptr;
+        m_closable = true;
+        enableIdleRows();
+        showNotice(tr("The upgrade was not started: the device's serial number cannot be saved (the data folder "
+                      "cannot be written)"));
+        return;
+    }
     // Until the device confirms, the same time limit as after it.
     m_upgrade.awaitBootloader();
     for (UpdateFirmwareInfoItem *other : qAsConst(m_rows))
         other->setUpgradeButtonEnabled(other == row);
+}
+
+void DUpdateFirmwareDia::callOffUpgrade()
+{
+    m_calledOff = true;
 }
 
 void DUpdateFirmwareDia::reportUpgradeProgress(int total, int done)

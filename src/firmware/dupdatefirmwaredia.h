@@ -63,6 +63,11 @@ public:
     void setUpgradesHeld(bool held);
     // A toast in the middle of the window.
     void showNotice(const QString &text);
+    // The upgrade whose start is being told (sigStartHidUpgrade) does not
+    // begin: the device's serial number could not be stored. Nothing is
+    // sent to the device, the rows are as before the click, and the window
+    // says why.
+    void callOffUpgrade();
     // The transfer of the current row.
     firmware::BootloaderUpgrade *bootloaderUpgrade() { return &m_upgrade; }
 
@@ -107,6 +112,8 @@ private:
     CbNotice *m_notice = nullptr;
     std::atomic_bool m_closable{true};
     bool m_upgradesHeld = false;
+    // Set by callOffUpgrade while the start is being told.
+    bool m_calledOff = false;
     std::atomic_int m_lastProgress{-1};
     // Set while a close event ends the dialog, so that the reject() it
     // makes ends it rather than closing again.

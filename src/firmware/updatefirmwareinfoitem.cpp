@@ -103,6 +103,9 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
         return;
     m_started = true;
     emit sigStartUpgradeing();
+    // Called off (its serial number could not be stored): nothing is sent.
+    if (!m_started)
+        return;
     m_awaitingAnswer = sendEnterBootloader(protocol::EnterBootloader::SubRequest);
     if (!m_awaitingAnswer)
         emit sigEnterBootloaderRefused();
@@ -133,6 +136,12 @@ void UpdateFirmwareInfoItem::setUpgradeProgress(int value)
 void UpdateFirmwareInfoItem::showUpgradeComplete()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_2);
+    m_started = false;
+    m_awaitingAnswer = false;
+}
+
+void UpdateFirmwareInfoItem::callOffStart()
+{
     m_started = false;
     m_awaitingAnswer = false;
 }

@@ -46,6 +46,9 @@ public:
     void setUpgradeProgress(int value);
     // "Complete" in place of the button; the row can be started again.
     void showUpgradeComplete();
+    // The upgrade just started is called off before anything was sent to
+    // the device: the row is ready again.
+    void callOffStart();
     // The device as the scanner reports it now (after an upgrade: back with
     // its new firmware, perhaps on another path): its path and "Current
     // version".
@@ -58,6 +61,8 @@ public:
     QString getHidPath() const { return m_hidPath; }
     QString getSerialNumber() const { return m_serialNumber; }
     QString getHidName() const { return m_hidName; }
+    // The version of the image the row upgrades the device to.
+    QString getNewVersion() const { return m_newVersion; }
     bool isStarted() const { return m_started; }
 
 signals:

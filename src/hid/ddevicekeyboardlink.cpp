@@ -16,9 +16,22 @@
 #include <QDebug>
 #include <QTimer>
 
+namespace {
+
+// Every link alive, GUI thread only: a number owed goes to no device while
+// another one holds it.
+QList<const DDeviceKeyboardLink *> &liveLinks()
+{
+    static QList<const DDeviceKeyboardLink *> links;
+    return links;
+}
+
+} // namespace
+
 DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent), m_exec(new KeyFunctionExecutor(*this, this)), m_linkIndex(linkIndex)
 {
+    liveLinks().append(this);
     m_lcdClockTimer = new QTimer(this);
     m_lcdClockTimer->setInterval(kLcdClockIntervalMs);
     connect(m_lcdClockTimer, SIGNAL(timeout()), this, SLOT(onStartTimeSynchronizeRuning()));
@@ -30,6 +43,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    liveLinks().removeAll(this);
     m_exec->macros().deleteAll();
     m_lcdClockTimer->stop();
     if (m_hid) {
@@ -158,8 +172,9 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
         m_serialNumber = serial;
     } else if (serial.size() != protocol::SerialNumber::Length) {
         // Wiped (an upgrade) or never given: the number owed to it, if any.
-        writeSerialBack(OwedSerials::instance()->numberFor(QString::fromLatin1(m_hidInfo.hidName),
-                                                           QString::fromLatin1(m_hidInfo.hidPath)));
+        writeSerialBack(OwedSerials::instance()->numberFor(
+            QString::fromLatin1(m_hidInfo.hidName), QString::fromLatin1(m_hidInfo.hidPath),
+            QString::fromLatin1(m_hidInfo.firmwareVersion), serialsHeldBesides()));
     } else {
         m_serialNumber = serial;
         // Its own number back: what it was owed is paid.
@@ -177,6 +192,18 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, const QByteArray &rep
     else if (m_hidInfo.type == 1)
         m_cmdSend->checkMouseLightModeList();
     emit sigSerialNumberArrived();
+}
+
+QStringList DDeviceKeyboardLink::serialsHeldBesides() const
+{
+    QStringList held;
+    for (const DDeviceKeyboardLink *link : qAsConst(liveLinks())) {
+        if (link == this || link->m_serialNumber.isEmpty() || !link->m_hid || !link->m_hid->isLoopRunning()
+            || link->m_hid->isDeviceGone())
+            continue;
+        held.append(link->m_serialNumber);
+    }
+    return held;
 }
 
 void DDeviceKeyboardLink::askSerialAgain(int times, int intervalMs)

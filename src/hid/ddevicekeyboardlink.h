@@ -73,7 +73,9 @@ public:
     // The serial number as the device reported it (or as written to it).
     QString getCurrentSN() const { return m_serialNumber; }
     // A device whose answer holds no whole number is written one (0x16):
-    // the number owed to it after an upgrade (OwedSerials), else a new one.
+    // the number owed to it after an upgrade (OwedSerials: one kept for its
+    // model and firmware version that no other open device holds or is
+    // being written), else a new one.
     // The write is checked: once the device acknowledges it, or after
     // kSerialCheckMs without a word, the link asks the number (0x15) and
     // writes it again while the answer is not whole, kSerialChecks times at
@@ -91,6 +93,9 @@ public:
     // passes on the first answer after a lost one.
     void askSerialAgain(int times, int intervalMs);
     bool isAskingSerial() const { return m_serialStep == SerialStep::Asking; }
+    // The serial numbers the other links' devices hold or are being written
+    // now (devices open and not gone).
+    QStringList serialsHeldBesides() const;
     void setHidInfo(const hidStructInfo &info) { m_hidInfo = info; }
     const hidStructInfo &hidInfo() const { return m_hidInfo; }
     bool isKeyboardLightConfigReceived() const { return m_keyboardConfigReceived; }

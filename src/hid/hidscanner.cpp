@@ -138,6 +138,7 @@ void MainHidInterFace::getHidList(int mode)
             const QString identity =
                 identityOfKey(QString::fromLatin1(m_versionMap.value(path).key));
             setFixedText(info.identity, identity.toLatin1().constData());
+            setFixedText(info.firmwareVersion, m_infoMap.value(path).firmwareVersion);
         } else {
             m_foundMap.remove(path);
             paths.removeAll(path);

@@ -20,7 +20,9 @@ struct hidStructInfo
     // "Hid Name" until the information query names the device; the model
     // name then; "Dongle" for a receiver reached without its keyboard.
     char hidName[64] = {};
-    char reserved1[64] = {};
+    // Section 5 of the information text: the firmware version the device
+    // runs; empty until the information query answers.
+    char firmwareVersion[64] = {};
     char identity[64] = {}; // sections 0 to 3 of the information text, joined
     char reserved2[64] = {};
     int32_t type = 0; // 0 keyboard, 1 mouse

@@ -1,7 +1,9 @@
 #include "owedserials.h"
 
 #include "hidlog.h"
+#include "protocol/identity.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 namespace {
 
 const char kOwedGroup[] = "owed";
+
+// The record fields the texts end up in hold this many bytes with their NUL.
+constexpr int kNameBytes = 64;
+constexpr int kPathBytes = 256;
 
 OwedSerials *g_installedOwed = nullptr;
 
@@ -18,48 +24,127 @@ OwedSerials &memoryOwed()
     return owed;
 }
 
+bool isPrintable(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
 } // namespace
+
+bool OwedSerial::isValid() const
+{
+    return !model.isEmpty() && model.toUtf8().size() < kNameBytes && isPrintable(model)
+           && OwedSerials::isWholeNumber(serial) && path.size() < kPathBytes && isPrintable(path)
+           && version.size() < kNameBytes && isPrintable(version);
+}
 
 OwedSerials::OwedSerials(const QString &file) : m_file(file)
 {
-    if (m_file.isEmpty())
-        return;
-    QSettings ini(m_file, QSettings::IniFormat);
-    const int n = ini.beginReadArray(QLatin1String(kOwedGroup));
-    for (int i = 0; i < n; ++i) {
-        ini.setArrayIndex(i);
-        OwedSerial entry;
-        entry.model = ini.value(QStringLiteral("model")).toString();
-        entry.serial = ini.value(QStringLiteral("serial")).toString();
-        entry.path = ini.value(QStringLiteral("path")).toString();
-        entry.viaReceiver = ini.value(QStringLiteral("viaReceiver")).toBool();
-        if (entry.isValid())
-            m_entries.append(entry);
-    }
-    ini.endArray();
+    if (!m_file.isEmpty())
+        read();
 }
 
-void OwedSerials::owe(const OwedSerial &entry)
+bool OwedSerials::isWholeNumber(const QString &serial)
 {
-    if (!entry.isValid())
+    return serial.size() == protocol::SerialNumber::Length && isPrintable(serial);
+}
+
+bool OwedSerials::isSameVersion(const QString &version, const QString &entryVersion)
+{
+    return version.isEmpty() || entryVersion.isEmpty()
+           || version.trimmed().compare(entryVersion.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+void OwedSerials::read()
+{
+    const QFileInfo info(m_file);
+    if (!info.exists())
         return;
+    if (info.size() > kMaxFileBytes) {
+        qCWarning(lcHid) << "the file of serial numbers owed is" << info.size() << "bytes, more than it ever holds;"
+                         << "not read:" << m_file;
+        return;
+    }
+    QSettings ini(m_file, QSettings::IniFormat);
+    ini.beginGroup(QLatin1String(kOwedGroup));
+    // The entries the file holds, in the order written (oldest first),
+    // whatever count it claims.
+    QList<int> indexes;
+    for (const QString &group : ini.childGroups()) {
+        bool ok = false;
+        const int index = group.toInt(&ok);
+        if (ok)
+            indexes.append(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (int index : qAsConst(indexes)) {
+        const QString at = QString::number(index) + QLatin1Char('/');
+        OwedSerial entry;
+        entry.model = ini.value(at + QStringLiteral("model")).toString();
+        entry.serial = ini.value(at + QStringLiteral("serial")).toString();
+        entry.path = ini.value(at + QStringLiteral("path")).toString();
+        entry.viaReceiver = ini.value(at + QStringLiteral("viaReceiver")).toBool();
+        entry.version = ini.value(at + QStringLiteral("version")).toString();
+        if (!entry.isValid()) {
+            qCWarning(lcHid) << "serial number owed dropped: not a whole entry" << index << "of" << m_file;
+            continue;
+        }
+        keep(entry);
+    }
+    ini.endGroup();
+}
+
+void OwedSerials::keep(const OwedSerial &entry)
+{
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
                                    [&entry](const OwedSerial &e) {
                                        return e.model == entry.model && e.serial == entry.serial;
                                    }),
                     m_entries.end());
     m_entries.append(entry);
-    save();
+    // The newest few of the model stay.
+    const QString model = entry.model;
+    int kept = 0;
+    for (int i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).model != model)
+            continue;
+        if (++kept > kPerModel) {
+            qCWarning(lcHid) << "serial number owed to an older upgrade of" << model << "dropped: more than"
+                             << kPerModel << "kept";
+            m_entries.removeAt(i);
+        }
+    }
 }
 
-QString OwedSerials::numberFor(const QString &model, const QString &path) const
+bool OwedSerials::owe(const OwedSerial &entry)
 {
-    for (const OwedSerial &e : m_entries)
-        if (e.model == model && e.path == path)
-            return e.serial;
-    for (const OwedSerial &e : m_entries)
-        if (e.model == model)
-            return e.serial;
+    if (!entry.isValid())
+        return false;
+    const QList<OwedSerial> before = m_entries;
+    keep(entry);
+    if (save())
+        return true;
+    m_entries = before;
+    return false;
+}
+
+QString OwedSerials::numberFor(const QString &model, const QString &path, const QString &version,
+                               const QStringList &held) const
+{
+    auto fits = [&](const OwedSerial &e) {
+        return e.model == model && !held.contains(e.serial) && isSameVersion(version, e.version);
+    };
+    if (m_awaited.isValid() && fits(m_awaited)
+        && std::any_of(m_entries.cbegin(), m_entries.cend(), [this](const OwedSerial &e) {
+               return e.model == m_awaited.model && e.serial == m_awaited.serial;
+           }))
+        return m_awaited.serial;
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (fits(*it) && it->path == path)
+            return it->serial;
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (fits(*it))
+            return it->serial;
     return QString();
 }
 
@@ -80,10 +165,10 @@ bool OwedSerials::settle(const QString &model, const QString &serial)
     return true;
 }
 
-void OwedSerials::save() const
+bool OwedSerials::save() const
 {
     if (m_file.isEmpty())
-        return;
+        return true;
     QSettings ini(m_file, QSettings::IniFormat);
     ini.remove(QLatin1String(kOwedGroup));
     ini.beginWriteArray(QLatin1String(kOwedGroup), m_entries.size());
@@ -94,11 +179,15 @@ void OwedSerials::save() const
         ini.setValue(QStringLiteral("serial"), e.serial);
         ini.setValue(QStringLiteral("path"), e.path);
         ini.setValue(QStringLiteral("viaReceiver"), e.viaReceiver);
+        ini.setValue(QStringLiteral("version"), e.version);
     }
     ini.endArray();
     ini.sync();
-    if (ini.status() != QSettings::NoError)
+    if (ini.status() != QSettings::NoError) {
         qCWarning(lcHid) << "the serial numbers owed could not be written to" << m_file;
+        return false;
+    }
+    return true;
 }
 
 OwedSerials *OwedSerials::instance()

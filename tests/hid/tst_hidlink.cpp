@@ -6,6 +6,8 @@
 #include "ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
 #include "owedserials.h"
+#include "readonlyfolder.h"
+#include "scratch.h"
 #include "virtualinputreports.h"
 #include "waiting.h"
 #include "xmlinterface.h"
@@ -291,7 +293,7 @@ private slots:
         OwedSerials owed;
         OwedSerials::install(&owed);
         const auto uninstall = qScopeGuard([] { OwedSerials::install(nullptr); });
-        owed.owe({model, toRestore, d->vendorPath(), false});
+        owed.owe({model, toRestore, d->vendorPath(), false, QString()});
         DDeviceKeyboardLink link(1);
         link.openHidDevice(recordOf(d, model.toLatin1().constData(), 0));
         QVERIFY(waitForCmd(d, HidReport::CmdLightModeList));
@@ -308,6 +310,77 @@ private slots:
         const QList<int> cmds = commandsWithoutHandshake(d);
         if (written)
             QCOMPARE(cmds.indexOf(0x16), 1);
+    }
+
+    // Which number a device that came back without one is given, of those
+    // owed (oldest first; "model serial path version", serials by digit).
+    void owedNumberChoice_data()
+    {
+        QTest::addColumn<QStringList>("owed");
+        QTest::addColumn<int>("awaited"); // index into owed; -1: none
+        QTest::addColumn<QString>("device"); // "model path version"
+        QTest::addColumn<QStringList>("held"); // serials held by listed devices
+        QTest::addColumn<int>("given"); // serial digit; 0: none
+        const QStringList twoPaths{"K 1 p1 V3", "K 2 p2 V3", "K 3 p1 V3"};
+        QTest::newRow("newest at its path") << twoPaths << -1 << "K p1 V3" << QStringList() << 3;
+        QTest::newRow("newest of its model elsewhere") << twoPaths << -1 << "K p9 V3" << QStringList() << 3;
+        QTest::newRow("never one a listed device holds") << twoPaths << -1 << "K p1 V3" << QStringList{serialOf(3)} << 1;
+        QTest::newRow("the awaited upgrade's first") << twoPaths << 1 << "K p1 V3" << QStringList() << 2;
+        QTest::newRow("the awaited one held: the next") << twoPaths << 1 << "K p1 V3" << QStringList{serialOf(2)} << 3;
+        QTest::newRow("another firmware version: none") << twoPaths << 1 << "K p1 V2" << QStringList() << 0;
+        QTest::newRow("kept without a version: any") << QStringList{"K 1 p1 -"} << -1 << "K p1 V2" << QStringList() << 1;
+        QTest::newRow("another model: none") << twoPaths << 0 << "M p1 V3" << QStringList() << 0;
+    }
+    void owedNumberChoice()
+    {
+        QFETCH(QStringList, owed);
+        QFETCH(int, awaited);
+        QFETCH(QString, device);
+        QFETCH(QStringList, held);
+        QFETCH(int, given);
+        OwedSerials numbers;
+        QList<OwedSerial> entries;
+        for (const QString &line : owed) {
+            const QStringList f = line.split(QLatin1Char(' '));
+            OwedSerial e;
+            e.model = f.at(0);
+            e.serial = serialOf(f.at(1).toInt());
+            e.path = f.at(2);
+            e.version = f.at(3) == QLatin1String("-") ? QString() : f.at(3);
+            QVERIFY(numbers.owe(e));
+            entries.append(e);
+        }
+        if (awaited >= 0)
+            numbers.setAwaited(entries.at(awaited));
+        const QStringList d = device.split(QLatin1Char(' '));
+        QCOMPARE(numbers.numberFor(d.at(0), d.at(1), d.at(2), held), given ? serialOf(given) : QString());
+    }
+
+    // A model keeps its newest numbers owed, a few at most; a number that
+    // cannot be written to the file is not kept, and the file stays.
+    void owedNumbersBoundAndStored()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("OwedSerials.ini"));
+        OwedSerials numbers(file);
+        for (int n = 1; n <= OwedSerials::kPerModel + 2; ++n)
+            QVERIFY(numbers.owe({QStringLiteral("K"), serialOf(n), QStringLiteral("p"), false, QString()}));
+        QVERIFY(numbers.owe({QStringLiteral("M"), serialOf(50), QStringLiteral("p"), false, QString()}));
+        QStringList kept;
+        for (const OwedSerial &e : OwedSerials(file).entries())
+            kept.append(e.serial.right(2));
+        QCOMPARE(kept, (QStringList{"03", "04", "05", "06", "50"}));
+
+        const QByteArray before = testsupport::fileBytes(file);
+        {
+            ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.effective(file))
+                QSKIP("the folder cannot be made read-only here");
+            QVERIFY(!numbers.owe({QStringLiteral("M"), serialOf(51), QStringLiteral("p"), false, QString()}));
+        }
+        QCOMPARE(numbers.entries().size(), 5);
+        QCOMPARE(testsupport::fileBytes(file), before);
     }
 
     void lcdClock_data()

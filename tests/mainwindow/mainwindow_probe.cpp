@@ -1061,6 +1061,8 @@ void installReturningKeyboard()
 {
     VirtualDeviceScenario s = VirtualDeviceScenario::keyboard(QLatin1String(kUpgradeModel));
     s.serial.clear();
+    // At the firmware it was upgraded to.
+    s.firmwareVersion = QStringLiteral("V1.03");
     upgradeQuit.bus = installKeyboard(s, &upgradeQuit.keyboard);
 }
 

@@ -1163,41 +1163,85 @@ private slots:
     {
         QFETCH(bool, lightEdit);
         hidtest::BusScope scope;
-        VirtualHidDevice *kb = scope.bus->addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), 71));
-        auto w = windowWithDevice(*scope.bus, kb);
+        VirtualHidDevice *kb = nullptr;
+        auto w = windowOnKeyboard(*scope.bus, 71, &kb);
         QVERIFY(w);
-        nav(w.get(), "pushButton_Device")->click();
-        DDevicePage *page = w->devicePage();
-
         WindowDuringWrite seen;
-        auto watch = watchWindowsDuringWrite(&seen, [page] { return !page->m_isSleepTimeWaiting; });
         bool quittingAfter = true;
         bool said = false;
-        testsupport::RunOnceWhen quit([&] { return page->m_isSleepTimeWaiting; },
-                                      [&] {
-                                          if (lightEdit)
-                                              setLightChanged(w.get(), true);
-                                          w->onQuitApp();
-                                          quittingAfter = w->isQuitting();
-                                          said = saysDeviceBeingWritten(w.get());
-                                          kb->holdAnswers(HidReport::CmdHandshake, false);
-                                      });
-        // The keyboard's confirmation (its status report) comes once the
-        // quit has been asked.
-        kb->holdAnswers(HidReport::CmdHandshake, true);
-        page->onLightAndKeyboardSleepTime(60, 900, 0);
-        QVERIFY(quit.ran);
+        QVERIFY(setSleepTimesWith(w.get(), kb, &seen, [&] {
+            if (lightEdit)
+                setLightChanged(w.get(), true);
+            w->onQuitApp();
+            quittingAfter = w->isQuitting();
+            said = saysDeviceBeingWritten(w.get());
+        }));
         QVERIFY2(seen.shown.isEmpty(), seen.text().constData());
         QVERIFY(!quittingAfter);
         QVERIFY(!w->isQuitting());
         QVERIFY(said);
-        QCOMPARE(page->m_notice->text(), DDevicePage::tr("Sleep time has been set"));
-        QCOMPARE(kb->sleepTimes().lightSeconds, 60);
-        QCOMPARE(kb->sleepTimes().keyboardSeconds, 900);
-        QCOMPARE(page->getLightConfigChanged(), lightEdit);
+        QCOMPARE(w->devicePage()->getLightConfigChanged(), lightEdit);
         QVERIFY(!w->isWritingDeviceMemory());
         setLightChanged(w.get(), false);
-        page->stopAllDevices();
+        w->devicePage()->stopAllDevices();
+    }
+
+    // The windows the user can ask for while new sleep times wait for the
+    // keyboard's confirmation (user input let in): each is refused, the
+    // main window says why, and the times are confirmed and kept.
+    void windowsRefusedDuringTheSleepTimes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("settings window") << "settings";
+        QTest::newRow("macro import's file dialog") << "macro import";
+    }
+    void windowsRefusedDuringTheSleepTimes()
+    {
+        QFETCH(QString, window);
+        hidtest::BusScope scope;
+        VirtualHidDevice *kb = nullptr;
+        auto w = windowOnKeyboard(*scope.bus, 72, &kb);
+        QVERIFY(w);
+        WindowDuringWrite seen;
+        bool said = false;
+        QVERIFY(setSleepTimesWith(w.get(), kb, &seen, [&] {
+            askForWindow(w.get(), window);
+            said = saysDeviceBeingWritten(w.get());
+        }));
+        QVERIFY2(seen.shown.isEmpty(), seen.text().constData());
+        QVERIFY(said);
+        w->devicePage()->stopAllDevices();
+    }
+
+    // A main window on the device page of a keyboard BalmunRGB whose serial
+    // number is n.
+    static std::unique_ptr<DMainWidget> windowOnKeyboard(VirtualHidBus &bus, int n, VirtualHidDevice **kb)
+    {
+        *kb = bus.addDevice(hidtest::keyboardWithSerial(QStringLiteral("BalmunRGB"), n));
+        auto w = windowWithDevice(bus, *kb);
+        if (w)
+            nav(w.get(), "pushButton_Device")->click();
+        return w;
+    }
+
+    // New sleep times (60 s, 900 s) for the keyboard shown: while the page
+    // waits for the keyboard's confirmation (its status report, held back
+    // until then), duringWait runs once; a window asked for meanwhile is
+    // noted in seen. Whether it ran and the times were confirmed and kept.
+    static bool setSleepTimesWith(DMainWidget *w, VirtualHidDevice *kb, WindowDuringWrite *seen,
+                                  const std::function<void()> &duringWait)
+    {
+        DDevicePage *page = w->devicePage();
+        auto watch = watchWindowsDuringWrite(seen, [page] { return !page->m_isSleepTimeWaiting; });
+        testsupport::RunOnceWhen during([&] { return page->m_isSleepTimeWaiting; },
+                                        [&] {
+                                            duringWait();
+                                            kb->holdAnswers(HidReport::CmdHandshake, false);
+                                        });
+        kb->holdAnswers(HidReport::CmdHandshake, true);
+        page->onLightAndKeyboardSleepTime(60, 900, 0);
+        return during.ran && page->m_notice->text() == DDevicePage::tr("Sleep time has been set")
+               && kb->sleepTimes().lightSeconds == 60 && kb->sleepTimes().keyboardSeconds == 900;
     }
 
     // A main window on the device page of a mouse that never answers key

@@ -123,6 +123,22 @@ QString VirtualHidDevice::vendorPath() const
     return path(i);
 }
 
+unsigned VirtualHidDevice::node() const
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    return m_instance;
+}
+
+void VirtualHidDevice::setNode(unsigned node)
+{
+    std::lock_guard<std::mutex> g(m_bus->m_lock);
+    if (m_plugged) {
+        qWarning("virtual device %d: a plugged device keeps its node", m_id);
+        return;
+    }
+    m_instance = node;
+}
+
 QString VirtualHidDevice::usbPath() const
 {
     std::lock_guard<std::mutex> g(m_bus->m_lock);

@@ -65,6 +65,11 @@ public:
     QStringList paths() const;
     // The USB device path a device notification names.
     QString usbPath() const;
+    // The node the device's paths are made from. A device not plugged in
+    // can be given another one: a node renumbered, or the node of a device
+    // unplugged before, handed out again.
+    unsigned node() const;
+    void setNode(unsigned node);
     bool isPlugged() const;
     VirtualDeviceScenario scenario() const;
     void setScenario(const VirtualDeviceScenario &scenario);
