@@ -2815,8 +2815,8 @@
         <translation>فشلت الترقية</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>لم تبدأ الترقية: لا يمكن حفظ الرقم التسلسلي للجهاز (لا يمكن الكتابة في مجلد البيانات)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>لم تبدأ الترقية: تعذر حفظ الرقم التسلسلي</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>Aktualizace se nezdařila</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>Aktualizace nebyla spuštěna: sériové číslo zařízení nelze uložit (do datové složky nelze zapisovat)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Aktualizace nespuštěna: sériové číslo nelze uložit</translation>
     </message>
 </context>
 <context>

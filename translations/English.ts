@@ -2815,7 +2815,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
+        <source>Upgrade not started: the serial number cannot be saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2815,8 +2815,8 @@
         <translation>Échec de la mise à jour</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>La mise à jour n&apos;a pas démarré&#xa0;: impossible d&apos;enregistrer le numéro de série du périphérique (impossible d&apos;écrire dans le dossier de données)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Mise à jour non lancée&#xa0;: impossible d&apos;enregistrer le numéro de série</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>Update fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>Das Update wurde nicht gestartet: Die Seriennummer des Geräts kann nicht gespeichert werden (in den Datenordner kann nicht geschrieben werden)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Update nicht gestartet: Die Seriennummer kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>L&apos;aggiornamento non è stato avviato: impossibile salvare il numero di serie del dispositivo (impossibile scrivere nella cartella dei dati)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Aggiornamento non avviato: impossibile salvare il numero di serie</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>更新に失敗しました</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>更新を開始しませんでした：デバイスのシリアル番号を保存できません（データフォルダーに書き込めません）</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>更新を開始しませんでした：シリアル番号を保存できません</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>업그레이드에 실패했습니다</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>업그레이드를 시작하지 않았습니다: 장치의 일련 번호를 저장할 수 없습니다(데이터 폴더에 쓸 수 없습니다)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>업그레이드를 시작하지 않았습니다: 일련 번호를 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>

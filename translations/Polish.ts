@@ -2815,8 +2815,8 @@
         <translation>Błąd aktualizacji</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>Aktualizacja nie została rozpoczęta: nie można zapisać numeru seryjnego urządzenia (nie można zapisywać w folderze danych)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Aktualizacja nie została rozpoczęta: nie można zapisać numeru seryjnego</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>Falha na atualização</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>A atualização não foi iniciada: não é possível guardar o número de série do dispositivo (não é possível escrever na pasta de dados)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Atualização não iniciada: não é possível guardar o número de série</translation>
     </message>
 </context>
 <context>

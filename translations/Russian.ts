@@ -2815,8 +2815,8 @@
         <translation>Ошибка обновления</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>Обновление не запущено: не удалось сохранить серийный номер устройства (нет доступа на запись в папку данных)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Обновление не запущено: не удалось сохранить серийный номер</translation>
     </message>
 </context>
 <context>

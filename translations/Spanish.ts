@@ -2815,8 +2815,8 @@
         <translation>Error en la actualización</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>La actualización no se ha iniciado: no se puede guardar el número de serie del dispositivo (no se puede escribir en la carpeta de datos)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Actualización no iniciada: no se puede guardar el número de serie</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>Помилка оновлення</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>Оновлення не запущено: не вдалося зберегти серійний номер пристрою (немає доступу на запис до теки даних)</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>Оновлення не запущено: не вдалося зберегти серійний номер</translation>
     </message>
 </context>
 <context>

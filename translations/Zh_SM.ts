@@ -2815,8 +2815,8 @@
         <translation>升级失败</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>未开始升级：无法保存设备的序列号（无法写入数据文件夹）</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>未开始升级：无法保存序列号</translation>
     </message>
 </context>
 <context>

@@ -2815,8 +2815,8 @@
         <translation>升級失敗</translation>
     </message>
     <message>
-        <source>The upgrade was not started: the device&apos;s serial number cannot be saved (the data folder cannot be written)</source>
-        <translation>未開始升級：無法儲存裝置的序號（無法寫入程式資料的資料夾）</translation>
+        <source>Upgrade not started: the serial number cannot be saved</source>
+        <translation>未開始升級：無法儲存序號</translation>
     </message>
 </context>
 <context>

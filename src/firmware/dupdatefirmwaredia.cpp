@@ -144,7 +144,12 @@ void DUpdateFirmwareDia::updateDevices(const QList<HidDeviceInfo> &devices)
     QStringList paths;
     for (const HidDeviceInfo &info : devices)
         paths.append(QString::fromLatin1(info.hidPath));
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+    // The row upgraded last chooses first: of two devices of one identity,
+    // the one back at a new path is most likely the one just upgraded.
+    QList<UpdateFirmwareInfoItem *> order = m_rows;
+    if (m_currentRow && order.removeOne(m_currentRow))
+        order.prepend(m_currentRow);
+    for (UpdateFirmwareInfoItem *row : qAsConst(order)) {
         const int here = paths.indexOf(row->getHidPath());
         if (here >= 0) {
             row->followDevice(devices.at(here));
@@ -193,8 +198,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
         m_currentRow = nullptr;
         m_closable = true;
         enableIdleRows();
-        showNotice(tr("The upgrade was not started: the device's serial number cannot be saved (the data folder "
-                      "cannot be written)"));
+        showNotice(tr("Upgrade not started: the serial number cannot be saved"));
         return;
     }
     // Until the device confirms, the same time limit as after it.

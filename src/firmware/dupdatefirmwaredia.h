@@ -40,7 +40,8 @@ public:
     // The devices the scanner lists now: each row shows the firmware
     // version its device reports. A row whose device left its path (it
     // restarted after an upgrade) follows a device of the same identity on
-    // a path that was not listed before and that no other row shows.
+    // a path that was not listed before and that no other row shows; the
+    // row upgraded last chooses first.
     void updateDevices(const QList<HidDeviceInfo> &devices);
     // How rows find their device's transport when they write (by default
     // the one the row was listed with).

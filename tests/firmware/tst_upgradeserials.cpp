@@ -88,8 +88,7 @@ bool isWholeNumber(const QString &serial)
 // The text the upgrade window shows when the number cannot be kept.
 QString notStoredText()
 {
-    return DUpdateFirmwareDia::tr("The upgrade was not started: the device's serial number cannot be saved (the data "
-                                  "folder cannot be written)");
+    return DUpdateFirmwareDia::tr("Upgrade not started: the serial number cannot be saved");
 }
 
 } // namespace
@@ -444,6 +443,12 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return !settledSpy.isEmpty(); }, testsupport::kLongWaitMs));
         QCOMPARE(settledSpy.first().first().toInt(), int(DDevicePage::SerialInPlace));
         checkOwnNumberBack(rig, second, 3);
+        if (!atFirstsNode) {
+            // Its row in the upgrade window follows it to its new node.
+            UpdateFirmwareInfoItem *row = nullptr;
+            QVERIFY(testsupport::waitUntil([&] { return (row = rowOf(dia, second)) != nullptr; }));
+            QCOMPARE(row->getSerialNumber(), serialOf(3));
+        }
 
         rig.bus.plug(rig.upgraded);
         checkOwnNumberBack(rig, rig.upgraded);

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QTimer>
 
 VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
@@ -28,6 +29,7 @@ VirtualControlWindow::VirtualControlWindow(VirtualHidBus *bus, QWidget *parent)
         name->setToolTip(d->paths().join(QLatin1Char('\n')));
         auto *plugged = new QCheckBox(QStringLiteral("Plugged in"));
         plugged->setChecked(d->isPlugged());
+        m_plugged.append(plugged);
         connect(plugged, &QCheckBox::toggled, this, [this, d](bool on) {
             if (on)
                 m_bus->plug(d);
@@ -176,11 +178,17 @@ void VirtualControlWindow::refresh()
 {
     const QList<VirtualHidDevice *> devices = m_bus->devices();
     for (int i = 0; i < devices.size() && i < m_counts.size(); ++i) {
+        if (i < m_plugged.size() && m_plugged.at(i)->isChecked() != devices.at(i)->isPlugged()) {
+            const QSignalBlocker quiet(m_plugged.at(i));
+            m_plugged.at(i)->setChecked(devices.at(i)->isPlugged());
+        }
         QStringList parts;
         for (const auto &count : devices.at(i)->commandCounts())
             parts.append(QStringLiteral("0x%1: %2").arg(count.first, 2, 16, QLatin1Char('0')).arg(count.second));
         QString text = QStringLiteral("received  ")
                        + (parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("   ")));
+        text += QStringLiteral("\nserial: %1").arg(devices.at(i)->serial().isEmpty() ? QStringLiteral("none")
+                                                                                    : devices.at(i)->serial());
         if (devices.at(i)->scenario().kind == VirtualDeviceScenario::Keyboard) {
             const VirtualHidDevice::SleepTimes sleep = devices.at(i)->sleepTimes();
             text += QStringLiteral("\nsleep: light %1 s, keyboard %2 s%3   profile resets: %4")

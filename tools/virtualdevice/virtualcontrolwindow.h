@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class VirtualHidBus;
 class VirtualHidDevice;
@@ -25,6 +26,9 @@ private:
 
     VirtualHidBus *m_bus;
     QList<QLabel *> m_counts;
+    // Each device's "Plugged in", kept in step with the bus (an upgrade
+    // takes a device off and puts it back by itself).
+    QList<QCheckBox *> m_plugged;
     // What the light writes set on each device.
     QList<QLabel *> m_lights;
 };
