@@ -98,6 +98,10 @@ function(qarvix_add_test name)
   target_link_libraries(${name} PRIVATE qarvix_testsupport ${ARG_LIBS})
   qarvix_test_compile_settings(${name})
   target_precompile_headers(${name} REUSE_FROM qarvix_testpch)
+  # A test includes its own moc output, so the file AUTOMOC adds is empty:
+  # without the precompiled header it compiles in a tenth of the time.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

@@ -197,6 +197,9 @@ DDevicePage::~DDevicePage()
     // The engines and links must not outlive the views' buttons; links
     // close their transports and wait for them.
     stopAllDevices();
+    // No upgrade is awaited by a page that is gone.
+    if (m_isAwaitingUpgradedDevice)
+        OwedSerials::instance()->setAwaited(OwedSerial());
     m_lightDealMain->setHidInterface(nullptr);
     m_mouseLightDealMain->setHidInterface(nullptr);
     for (DDeviceKeyboardLink *link : qAsConst(m_allLinks))

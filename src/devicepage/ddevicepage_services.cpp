@@ -19,7 +19,6 @@
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "owedserials.h"
-#include "protocol/identity.h"
 #include "ui_ddevicepage.h"
 
 #include <algorithm>
@@ -186,18 +185,17 @@ bool DDevicePage::isUpgradedDeviceWithoutNumber(const hidStructInfo &info) const
     if (!isUpgradedDeviceRecord(info))
         return false;
     const DDeviceKeyboardLink *link = m_linkMap.value(QString::fromLatin1(info.hidPath));
-    // Listed, not yet opened: its number is still to be asked.
-    if (!link)
+    const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+    // Listed, not yet opened (or only a closed link of the device that was
+    // at that path): its number is still to be asked.
+    if (!hid || !hid->isLoopRunning() || hid->isDeviceGone())
         return true;
     if (link == m_upgradedLink)
         return true;
     // Opened since the upgrade began and not yet told its number. A link
     // made before (the device itself before it left, or a twin of its
     // model that never told one) is not the device back.
-    if (link->linkIndex() <= m_upgradeLinksBefore || !link->getCurrentSN().isEmpty())
-        return false;
-    const MainHidInterFace *hid = link->getHidInterface();
-    return hid && hid->isLoopRunning() && !hid->isDeviceGone();
+    return link->linkIndex() > m_upgradeLinksBefore && link->getCurrentSN().isEmpty();
 }
 
 bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
