@@ -77,10 +77,12 @@ endfunction()
 # What every test and the tests' precompiled header (qarvix_testpch) compile
 # with, so that all tests can reuse that header: the same Qt modules (hence
 # the same Qt macros) and _REENTRANT, which some system libraries' flags
-# define anyway.
+# define anyway. A test's own sources are not optimised (-O0 after the
+# build type's flags): they compile in half the time, and what they test,
+# the libraries, keeps the build type's optimisation.
 function(qarvix_test_compile_settings target)
   target_link_libraries(${target} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
-  target_compile_options(${target} PRIVATE ${QARVIX_WARNINGS})
+  target_compile_options(${target} PRIVATE ${QARVIX_WARNINGS} -O0)
   target_compile_definitions(${target} PRIVATE _REENTRANT)
 endfunction()
 

@@ -78,13 +78,6 @@ VirtualDeviceScenario keyboardWithoutNumber(const QString &version)
     return s;
 }
 
-// A number as a device answers it whole: 32 printable characters.
-bool isWholeNumber(const QString &serial)
-{
-    return serial.size() == 32
-           && std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-}
-
 // The text the upgrade window shows when the number cannot be kept.
 QString notStoredText()
 {
@@ -563,7 +556,7 @@ private slots:
         if (given) {
             QCOMPARE(keyboard->serial(), number);
         } else {
-            QVERIFY(isWholeNumber(keyboard->serial()));
+            QVERIFY(OwedSerials::isWholeNumber(keyboard->serial()));
             QVERIFY(!keyboard->serial().startsWith(number.left(32)));
         }
         // Another model's entry stays unless the file was not read.
@@ -572,7 +565,7 @@ private slots:
             std::any_of(left.cbegin(), left.cend(), [&](const OwedSerial &e) { return e.serial == other.serial; });
         QCOMPARE(otherKept, padding == 0);
         for (const OwedSerial &e : left)
-            QVERIFY(isWholeNumber(e.serial));
+            QVERIFY(OwedSerials::isWholeNumber(e.serial));
         w->devicePage()->stopAllDevices();
     }
 
