@@ -613,7 +613,8 @@ bool DMainWidget::isWritingDeviceMemory() const
     if (!m_devicePage)
         return false;
     // The upgraded device is listed again from the scan that found it, before
-    // the page has its list: from then until it holds its number.
+    // the page has its list (what the page holds it answers for below): from
+    // then until it holds its number.
     if (m_devicePage->isAwaitingUpgradedDevice() && m_services.scanner()
         && m_devicePage->isUpgradedDeviceListedIn(m_services.scanner()->getHidStructInfoList()))
         return true;

@@ -149,9 +149,10 @@ public:
     // (OwedSerials), whenever it comes; nor for a device of its model that
     // was listed before (a twin only asked for its number).
     bool isGivingUpgradedDeviceItsNumber() const;
-    // The same for the records of a device list not yet handed to the page
-    // (the scanner's newest): one of them is the upgraded device, listed
-    // again, with no number in place yet.
+    // The same for a device list newer than the page's (the scanner's): one
+    // of its records that the page does not hold yet (in its list or in a
+    // list it holds back) is the upgraded device, listed again, with no
+    // number in place yet. What the page holds, it answers for itself.
     bool isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) const;
     // The hand-over of an upgrade: from its start (setHidUpgradeStatus),
     // through the transfer, until the upgraded device is back with its own
@@ -702,6 +703,11 @@ private:
     // Whether the record, listed during the hand-over, is the upgraded
     // device without its number in place yet (see isGivingUpgradedDeviceItsNumber).
     bool isUpgradedDeviceWithoutNumber(const hidStructInfo &info) const;
+    // Whether one of the records is the upgraded device without its number.
+    bool hasUpgradedDeviceWithoutNumber(const QList<hidStructInfo> &records) const;
+    // Whether the page holds the record: the same device (path, model and
+    // firmware version) in its list or in a list it holds back.
+    bool holdsRecord(const hidStructInfo &info) const;
     // Ends the hand-over of the upgraded device's serial number and tells
     // how (sigUpgradedDeviceSettled).
     void endUpgradeHandOver(UpgradeHandOverEnd how);

@@ -206,18 +206,37 @@ bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
     // while it is listed.
     if (m_upgradedLink && m_linkMap.value(QString::fromLatin1(m_upgradedLink->hidInfo().hidPath)) == m_upgradedLink)
         return true;
-    if (isUpgradedDeviceListedIn(m_hidDeviceList))
+    if (hasUpgradedDeviceWithoutNumber(m_hidDeviceList))
         return true;
     return std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
-                       [this](const PendingListChange &held) { return isUpgradedDeviceListedIn(held.list); });
+                       [this](const PendingListChange &held) { return hasUpgradedDeviceWithoutNumber(held.list); });
+}
+
+bool DDevicePage::hasUpgradedDeviceWithoutNumber(const QList<hidStructInfo> &records) const
+{
+    return std::any_of(records.cbegin(), records.cend(),
+                       [this](const hidStructInfo &info) { return isUpgradedDeviceWithoutNumber(info); });
+}
+
+bool DDevicePage::holdsRecord(const hidStructInfo &info) const
+{
+    auto same = [&info](const hidStructInfo &held) {
+        return std::strcmp(held.hidPath, info.hidPath) == 0 && std::strcmp(held.hidName, info.hidName) == 0
+               && std::strcmp(held.firmwareVersion, info.firmwareVersion) == 0;
+    };
+    auto inList = [&same](const QList<hidStructInfo> &list) { return std::any_of(list.cbegin(), list.cend(), same); };
+    return inList(m_hidDeviceList)
+           || std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
+                          [&inList](const PendingListChange &held) { return inList(held.list); });
 }
 
 bool DDevicePage::isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) const
 {
     if (!m_isAwaitingUpgradedDevice)
         return false;
-    return std::any_of(records.cbegin(), records.cend(),
-                       [this](const hidStructInfo &info) { return isUpgradedDeviceWithoutNumber(info); });
+    return std::any_of(records.cbegin(), records.cend(), [this](const hidStructInfo &info) {
+        return !holdsRecord(info) && isUpgradedDeviceWithoutNumber(info);
+    });
 }
 
 int DDevicePage::upgradeReturnRemainingMs() const

@@ -323,11 +323,17 @@ private slots:
         // The bus is scanned every second while the keyboard is away...
         auto *rescan = rig.w->findChild<QTimer *>(QStringLiteral("receiverRescanTimer"));
         QVERIFY(rescan && rescan->isActive());
+        // (Connected after the main window: this runs once it has taken the
+        // hand-over's end.)
+        int scanningAtTheEnd = -1;
+        connect(rig.w->devicePage(), &DDevicePage::sigUpgradedDeviceSettled, rig.w.get(),
+                [&] { scanningAtTheEnd = rescan->isActive() ? 1 : 0; });
         rig.upgraded->setReceiverKeyboardPresent(true);
         checkOwnNumberBack(rig, rig.upgraded);
-        // ...and no more once the hand-over is over.
+        // ...and no more from the hand-over's end.
         QVERIFY(testsupport::waitUntil([&] { return !rig.w->devicePage()->isAwaitingUpgradedDevice(); }));
-        QVERIFY(testsupport::waitUntil([&] { return !rescan->isActive(); }));
+        QCOMPARE(scanningAtTheEnd, 0);
+        QVERIFY(!rescan->isActive());
         rig.w->devicePage()->stopAllDevices();
     }
 
