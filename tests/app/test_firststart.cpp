@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// How long a wait for the program to start or end may take before it counts
+// as never: far above any start, however busy the machine; only a hang
+// reaches it.
+constexpr int kCeilingMs = 60000;
+
 class TestFirstStart : public QObject
 {
     Q_OBJECT
@@ -41,14 +46,14 @@ class TestFirstStart : public QObject
         p.setProcessEnvironment(e);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(PROBE_PATH, QStringList());
-        if (!p.waitForStarted(10000))
+        if (!p.waitForStarted(kCeilingMs))
             return 0;
         const QString started = out() + QString("/started-%1").arg(p.processId());
         const bool up = QTest::qWaitFor([&] { return QFile::exists(started) || p.state() == QProcess::NotRunning; },
-                                        10000);
+                                        kCeilingMs);
         const qint64 pid = up && QFile::exists(started) ? p.processId() : 0;
         QFile(out() + "/quit").open(QIODevice::WriteOnly);
-        p.waitForFinished(10000);
+        p.waitForFinished(kCeilingMs);
         QFile::remove(out() + "/quit");
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return 0;

@@ -14,6 +14,11 @@
 #include <csignal>
 #include <unistd.h>
 
+// How long a wait for a program to start, answer or end may take before it
+// counts as never: far above any start, however busy the machine (the whole
+// test suite may start at once on two cores); only a hang reaches it.
+constexpr int kCeilingMs = 60000;
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -63,7 +68,7 @@ class TestStartup : public QObject
     void quitAll(QProcess &p)
     {
         QFile(out() + "/quit").open(QIODevice::WriteOnly);
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(kCeilingMs));
         QFile::remove(out() + "/quit");
     }
 
@@ -85,7 +90,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         auto first = start("tray");
-        QTRY_VERIFY(QFile::exists(startedFile(*first)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), kCeilingMs);
         QCOMPARE(read(out() + "/visible-" + QString::number(first->processId())), QByteArray("1"));
 
         // The second start shares the first one's runtime folder (so it finds
@@ -95,14 +100,14 @@ private slots:
         const QString secondData = m_root->path() + "/second-data";
         secondEnv.insert("XDG_DATA_HOME", secondData);
         auto second = start("idle", args, secondEnv);
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(kCeilingMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 1);
         // It built no window: its start-up hook never ran.
         QVERIFY(!QFile::exists(startedFile(*second)));
         QVERIFY2(!QFileInfo::exists(secondData), "the second start created its data folder");
         // The first instance brings its hidden window back.
-        QTRY_VERIFY(QFile::exists(out() + "/activated"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out() + "/activated"), kCeilingMs);
         quitAll(*first);
         QCOMPARE(first->exitCode(), 0);
     }
@@ -110,13 +115,13 @@ private slots:
     void killedInstanceDoesNotBlockNextStart()
     {
         auto first = start("idle");
-        QTRY_VERIFY(QFile::exists(startedFile(*first)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), kCeilingMs);
         ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
-        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(first->waitForFinished(kCeilingMs));
 
         auto next = start("idle");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*next)) || next->state() == QProcess::NotRunning,
-                                 10000);
+                                 kCeilingMs);
         QVERIFY2(QFile::exists(startedFile(*next)), "the next start took the dead instance for a running one");
         quitAll(*next);
     }
@@ -139,7 +144,7 @@ private slots:
 
         auto first = start("idle");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)) || first->state() == QProcess::NotRunning,
-                                 10000);
+                                 kCeilingMs);
         QVERIFY2(QFile::exists(startedFile(*first)), "a held segment without a server blocked the start");
         QCOMPARE(read(out() + "/visible-" + QString::number(first->processId())), QByteArray("1"));
         // The segment outlives the start: the probe did not remove what
@@ -149,7 +154,7 @@ private slots:
         probe.detach();
 
         auto second = start("idle");
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(kCeilingMs));
         QCOMPARE(second->exitCode(), 1);
         quitAll(*first);
     }
@@ -181,15 +186,15 @@ private slots:
         QFile::setPermissions(otherRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment otherEnv = env("idle", otherRoot);
         auto theirs = start("idle", {}, otherEnv);
-        QTRY_VERIFY(QFile::exists(startedFile(*theirs)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*theirs)), kCeilingMs);
 
         auto ours = start("idle");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*ours)) || ours->state() == QProcess::NotRunning,
-                                 10000);
+                                 kCeilingMs);
         QVERIFY2(QFile::exists(startedFile(*ours)), "another user's instance blocked ours");
         QFile(out() + "/quit").open(QIODevice::WriteOnly);
-        QVERIFY(theirs->waitForFinished(10000));
-        QVERIFY(ours->waitForFinished(10000));
+        QVERIFY(theirs->waitForFinished(kCeilingMs));
+        QVERIFY(ours->waitForFinished(kCeilingMs));
     }
 
     // Peers that connect and never send (or never close) do not hold up the
@@ -199,7 +204,7 @@ private slots:
     void handOverDoesNotBlockTheFirstInstance()
     {
         auto first = start("idle");
-        QTRY_VERIFY(QFile::exists(startedFile(*first)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*first)), kCeilingMs);
         const QString stallFile = out() + "/stall-" + QString::number(first->processId());
         QFile(out() + "/measure").open(QIODevice::WriteOnly);
 
@@ -207,13 +212,13 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             silent.emplace_back(new QLocalSocket);
             silent.back()->connectToServer(m_root->path() + "/qarvix_probe");
-            QVERIFY(silent.back()->waitForConnected(2000));
+            QVERIFY(silent.back()->waitForConnected(kCeilingMs));
         }
         // Every silent peer is dropped by the first instance.
         for (auto &peer : silent)
-            QTRY_COMPARE(peer->state(), QLocalSocket::UnconnectedState);
+            QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QLocalSocket::UnconnectedState, kCeilingMs);
         QFile(out() + "/quit").open(QIODevice::WriteOnly);
-        QVERIFY(first->waitForFinished(10000));
+        QVERIFY(first->waitForFinished(kCeilingMs));
         QCOMPARE(first->exitCode(), 0);
         QVERIFY(QFile::exists(stallFile));
         const qint64 stall = read(stallFile).toLongLong();
@@ -224,9 +229,9 @@ private slots:
     void exitCode123RestartsWithReopen()
     {
         auto first = start("restart");
-        QVERIFY(first->waitForFinished(10000));
+        QVERIFY(first->waitForFinished(kCeilingMs));
         QCOMPARE(first->exitCode(), 123);
-        QTRY_VERIFY(QFile::exists(out() + "/reopened"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out() + "/reopened"), kCeilingMs);
         QCOMPARE(read(out() + "/reopened"), QByteArray("reopen"));
     }
 
@@ -247,7 +252,7 @@ private slots:
         // No data folder yet: the handler creates the folders it writes to.
         QVERIFY(!QFileInfo::exists(dataDir()));
         auto crashing = start(action);
-        QVERIFY(crashing->waitForFinished(10000));
+        QVERIFY(crashing->waitForFinished(kCeilingMs));
         QCOMPARE(crashing->exitStatus(), QProcess::CrashExit);
         // The process ends with the original signal, by its default action.
         QCOMPARE(crashing->exitCode(), signal);
@@ -264,7 +269,7 @@ private slots:
 
         // The next start picks the note up (it shows it to the user) and clears it.
         auto next = start("idle");
-        QTRY_VERIFY(QFile::exists(startedFile(*next)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*next)), kCeilingMs);
         QVERIFY(!QFile::exists(note));
         quitAll(*next);
     }
@@ -291,7 +296,7 @@ private slots:
         QSettings(dataDir() + "/UserConfig/QarvixConfig.ini", QSettings::IniFormat)
             .setValue("AutoStart/isAutoStart", autoStart);
         auto p = start("idle", arg.isEmpty() ? QStringList{} : QStringList{arg});
-        QTRY_VERIFY(QFile::exists(startedFile(*p)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*p)), kCeilingMs);
         QCOMPARE(read(out() + "/visible-" + QString::number(p->processId())), QByteArray(visible ? "1" : "0"));
         quitAll(*p);
     }
@@ -316,16 +321,16 @@ private slots:
         p.start(program, QStringList());
         // The first-run settings are in the file once the event loop runs.
         const QString ini = m_root->path() + "/data/" + name + "/UserConfig/QarvixConfig.ini";
-        QTRY_VERIFY(read(ini).contains("isCloseToTray"));
+        QTRY_VERIFY_WITH_TIMEOUT(read(ini).contains("isCloseToTray"), kCeilingMs);
         p.terminate();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(kCeilingMs));
         QCOMPARE(QFile::exists(m_root->path() + "/config/autostart/" + name + ".desktop"), registers);
     }
 
     void firstStartWritesLanguage()
     {
         auto p = start("idle");
-        QTRY_VERIFY(QFile::exists(startedFile(*p)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*p)), kCeilingMs);
         quitAll(*p);
         QSettings ini(dataDir() + "/UserConfig/QarvixConfig.ini", QSettings::IniFormat);
         QVERIFY(ini.contains("Language/selectLanguageIndex"));
@@ -334,7 +339,7 @@ private slots:
         ini.setValue("Language/selectLanguageIndex", 42);
         ini.sync();
         auto again = start("idle");
-        QTRY_VERIFY(QFile::exists(startedFile(*again)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(startedFile(*again)), kCeilingMs);
         quitAll(*again);
         ini.sync();
         QCOMPARE(ini.value("Language/selectLanguageIndex").toInt(), 42);

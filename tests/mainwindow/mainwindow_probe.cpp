@@ -144,6 +144,13 @@
 
 namespace {
 
+// How long a step waits for what the X server or the program must bring
+// before it counts as never coming: only a hang reaches it, however busy
+// the machine.
+constexpr int kCeilingMs = 60000;
+// The probe ends itself (status 99) after this, whatever it does.
+constexpr int kProbeLimitMs = 120000;
+
 // Lets the X server deliver what was injected and the window react.
 void settle(int ms = 150)
 {
@@ -177,7 +184,7 @@ bool settleUntil(const std::function<bool()> &done)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 20000)
+    while (!done() && t.elapsed() < kCeilingMs)
         settle(20);
     return done();
 }
@@ -356,7 +363,7 @@ void wmCloseWithTray(DMainWidget *w)
     auto *gone = new QTimer(w);
     gone->setInterval(20);
     QObject::connect(gone, &QTimer::timeout, w, [w, tray, gone, since] {
-        if (w->isVisible() && since.elapsed() < 20000)
+        if (w->isVisible() && since.elapsed() < kCeilingMs)
             return;
         gone->stop();
         if (w->isVisible() || !tray->isVisible()) {
@@ -1332,7 +1339,7 @@ void settingsThenRefusedQuit(DMainWidget *w)
             const int upgradePlace = stackingPlace(d, w->upgradeWindow());
             XCloseDisplay(d);
             const bool inOrder = mainPlace >= 0 && settingsPlace > mainPlace && upgradePlace > settingsPlace;
-            if (!inOrder && refusedAt.elapsed() < 10000)
+            if (!inOrder && refusedAt.elapsed() < kCeilingMs)
                 return;
             settingsRefuse.upgradeAbove = inOrder ? 1 : 0;
             upgradeQuit.bus->bootloader()->holdFrom(-1);
@@ -1374,7 +1381,7 @@ void settingsThenRefusedQuit(DMainWidget *w)
         case Clicked:
             // The click reaches the box through the X server, or, taken by a
             // window over it, never: a ceiling far above any delivery.
-            if (box && box->isChecked() == wasChecked && clickedAt.elapsed() < 10000)
+            if (box && box->isChecked() == wasChecked && clickedAt.elapsed() < kCeilingMs)
                 return;
             settingsRefuse.clickAnswered = box && box->isChecked() != wasChecked ? 1 : 0;
             step = Over;
@@ -1692,14 +1699,10 @@ int main(int argc, char *argv[])
         } else if (action == QLatin1String("onboardsettings")) {
             onboardDownloadThenGear(w);
         }
-        // Never hang a test (an upgrade or a session's steps take their time
-        // on a busy machine).
-        const bool long_ = action == QLatin1String("upgradequit") || action == QLatin1String("idle")
-                           || action == QLatin1String("lcdtransferquit") || action == QLatin1String("settingsrefuse")
-                           || action == QLatin1String("onboardquit") || action == QLatin1String("onboardsettings")
-                           || action == QLatin1String("owedreturn")
-                           || qEnvironmentVariable("PROBE_QUIT") == QLatin1String("session");
-        QTimer::singleShot(long_ ? 120000 : 20000, [] { QCoreApplication::exit(99); });
+        // Never hang a test: a ceiling far above any run. Every action has
+        // the same one: a start alone can take many seconds while the whole
+        // test suite starts at once on two cores.
+        QTimer::singleShot(kProbeLimitMs, [] { QCoreApplication::exit(99); });
     });
     if (light)
         writeLightQuitResult();

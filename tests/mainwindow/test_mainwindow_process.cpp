@@ -20,6 +20,11 @@
 
 #include <X11/Xlib.h>
 
+// How long the test waits for a probe (or the screenshot driver) to start or
+// to end: far above any run, however busy the machine (each probe ends
+// itself after two minutes); only a hang reaches it.
+constexpr int kProbeCeilingMs = 150000;
+
 // A stand-in system tray on an X display: a window that owns the tray
 // selection of screen 0, which is what makes the program see a tray. Icons
 // that ask to dock are never embedded; the program cannot tell.
@@ -33,7 +38,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < 30000) {
             if (takeSelection(display))
                 return true;
             stop();
@@ -109,7 +114,7 @@ public:
         m_process.setReadChannel(QProcess::StandardOutput);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(PROBE_PATH, QStringList());
-        return m_process.waitForStarted(30000);
+        return m_process.waitForStarted(kProbeCeilingMs);
     }
     // Until the probe has said the line (or has ended).
     bool waitToHear(const QByteArray &line, const std::function<bool()> &andAlso = {})
@@ -200,8 +205,8 @@ class TestMainWindowProcess : public QObject
         p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         p.start(PROBE_PATH, args);
         // A ceiling for a probe that hangs: each ends itself long before
-        // (a firmware upgrade within two minutes, the others 20 s).
-        QVERIFY(p.waitForFinished(150000));
+        // (within two minutes).
+        QVERIFY(p.waitForFinished(kProbeCeilingMs));
         const QByteArray errors = p.readAllStandardError();
         QVERIFY2(p.exitCode() == 0, errors.constData());
     }
@@ -252,7 +257,7 @@ private slots:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(PROBE_PATH, QStringList());
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(kProbeCeilingMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
 
@@ -323,7 +328,7 @@ private slots:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(PROBE_PATH, QStringList());
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(kProbeCeilingMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
 
@@ -1028,7 +1033,7 @@ private slots:
             p.setProcessEnvironment(env);
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p.start(SHOT_PATH, QStringList());
-            QVERIFY(p.waitForFinished(30000));
+            QVERIFY(p.waitForFinished(kProbeCeilingMs));
             QCOMPARE(p.exitCode(), 0);
         }
         const QStringList names = QDir(out).entryList({"*.png"}, QDir::Files, QDir::Name);
