@@ -703,8 +703,9 @@ private:
     // Whether the record, listed during the hand-over, is the upgraded
     // device without its number in place yet (see isGivingUpgradedDeviceItsNumber).
     bool isUpgradedDeviceWithoutNumber(const hidStructInfo &info) const;
-    // Whether one of the records is the upgraded device without its number.
-    bool hasUpgradedDeviceWithoutNumber(const QList<hidStructInfo> &records) const;
+    // Whether a record of the page's list, or of a list it holds back,
+    // passes the test.
+    bool anyHeldRecord(const std::function<bool(const hidStructInfo &)> &test) const;
     // Whether the page holds the record: the same device (path, model and
     // firmware version) in its list or in a list it holds back.
     bool holdsRecord(const hidStructInfo &info) const;

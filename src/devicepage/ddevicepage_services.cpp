@@ -206,28 +206,23 @@ bool DDevicePage::isGivingUpgradedDeviceItsNumber() const
     // while it is listed.
     if (m_upgradedLink && m_linkMap.value(QString::fromLatin1(m_upgradedLink->hidInfo().hidPath)) == m_upgradedLink)
         return true;
-    if (hasUpgradedDeviceWithoutNumber(m_hidDeviceList))
-        return true;
-    return std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
-                       [this](const PendingListChange &held) { return hasUpgradedDeviceWithoutNumber(held.list); });
+    return anyHeldRecord([this](const hidStructInfo &info) { return isUpgradedDeviceWithoutNumber(info); });
 }
 
-bool DDevicePage::hasUpgradedDeviceWithoutNumber(const QList<hidStructInfo> &records) const
+bool DDevicePage::anyHeldRecord(const std::function<bool(const hidStructInfo &)> &test) const
 {
-    return std::any_of(records.cbegin(), records.cend(),
-                       [this](const hidStructInfo &info) { return isUpgradedDeviceWithoutNumber(info); });
+    auto inList = [&test](const QList<hidStructInfo> &list) { return std::any_of(list.cbegin(), list.cend(), test); };
+    return inList(m_hidDeviceList)
+           || std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
+                          [&inList](const PendingListChange &held) { return inList(held.list); });
 }
 
 bool DDevicePage::holdsRecord(const hidStructInfo &info) const
 {
-    auto same = [&info](const hidStructInfo &held) {
+    return anyHeldRecord([&info](const hidStructInfo &held) {
         return std::strcmp(held.hidPath, info.hidPath) == 0 && std::strcmp(held.hidName, info.hidName) == 0
                && std::strcmp(held.firmwareVersion, info.firmwareVersion) == 0;
-    };
-    auto inList = [&same](const QList<hidStructInfo> &list) { return std::any_of(list.cbegin(), list.cend(), same); };
-    return inList(m_hidDeviceList)
-           || std::any_of(m_pendingListChanges.cbegin(), m_pendingListChanges.cend(),
-                          [&inList](const PendingListChange &held) { return inList(held.list); });
+    });
 }
 
 bool DDevicePage::isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) const
@@ -235,7 +230,7 @@ bool DDevicePage::isUpgradedDeviceListedIn(const QList<hidStructInfo> &records) 
     if (!m_isAwaitingUpgradedDevice)
         return false;
     return std::any_of(records.cbegin(), records.cend(), [this](const hidStructInfo &info) {
-        return !holdsRecord(info) && isUpgradedDeviceWithoutNumber(info);
+        return isUpgradedDeviceWithoutNumber(info) && !holdsRecord(info);
     });
 }
 
