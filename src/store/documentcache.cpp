@@ -179,17 +179,17 @@ int nestingDepth(const char *p, const char *end, int limit)
     return deepest;
 }
 
-// True when the text ends inside a UTF-8 sequence: its last lead byte
-// announces more bytes than follow. TinyXML steps over a whole sequence at
-// its lead byte, so it would read past the end of its buffer there.
+// True when the text ends inside a UTF-8 sequence: a lead byte among its
+// last three announces more bytes than follow it. TinyXML steps over a whole
+// sequence at its lead byte, whatever the bytes after it are, so it would
+// read past the end of its buffer there.
 bool endsInsideUtf8Sequence(const char *begin, const char *end)
 {
     for (int back = 1; back <= 3 && end - back >= begin; ++back) {
         const unsigned char c = static_cast<unsigned char>(end[-back]);
-        if ((c & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back
         const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back;
+        if (length > back)
+            return true;
     }
     return false;
 }

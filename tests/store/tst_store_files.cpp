@@ -355,6 +355,11 @@ private slots:
         QTest::newRow("cut inside a UTF-8 sequence")
             << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"3\"><config index=\"1\" name=\"\xf0")
             << false << QByteArray();
+        // A name whose lead byte's sequence the end cuts, though a plain
+        // byte follows it.
+        QTest::newRow("a lead byte two bytes before the end")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"3\"><config \xe0" "e")
+            << false << QByteArray();
     }
     void readingGuards()
     {
